@@ -255,8 +255,9 @@ void KQ_RunRowPass(void (*task)(TaskFuncParams), TaskFuncParams base, int height
 void KQ_RunValuePass(void (*task)(TaskFuncParams), TaskFuncParams base);
 // Kernel-row pass: row offsets -r..r split among KQ_idealThreadCount tasks (end inclusive).
 void KQ_RunKernelRowPass(void (*task)(TaskFuncParams), TaskFuncParams base, int r);
-// Main pass in stripes of about 512 rows. After every `postEvery`-th stripe (and the last)
-// progress is posted when _category >= 0; postEvery <= 0 posts nothing.
+// Main pass in stripes of about 512 rows. Progress is posted when _category >= 0 after the
+// stripes whose index is a multiple of `postEvery` (0, postEvery, 2 * postEvery, ...; the last
+// stripe only when its index is one of them); postEvery <= 0 posts nothing.
 void KQ_RunMainPass(void (*task)(TaskFuncParams), TaskFuncParams base, int height, int tasks,
                     int postEvery);
 // Fills localexp for row offsets -r..r and column offsets -c..c:
