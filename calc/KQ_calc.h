@@ -17,7 +17,11 @@ enum {
     KQ_ERR_NOBUFFER = -2,      // a null source or destination reached the dispatcher
     KQ_ERR_LOWCONTRAST = -3,   // alignment: not enough contrast
     KQ_ERR_ALIGNED = -4,       // alignment: already aligned
-    KQ_ERR_NOIMPROVEMENT = -5  // alignment: no improvement
+    KQ_ERR_NOIMPROVEMENT = -5, // alignment: no improvement
+    // -6 is the device path's launch failure; it never leaves the execution front.
+    KQ_ERR_UNKNOWN_KERNEL = -7, // dispatcher: the name matches no registered kernel
+    KQ_ERR_NOT_BUILT = -8,      // dispatcher: registered kernel without a processor entry in this build
+    KQ_ERR_BUSY = -9            // execution front: called again from the thread that runs a kernel
 };
 
 // Calculation modes.
