@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -127,6 +126,18 @@ protected:
     }
 };
 
+// One timing line: "%11.4f ms " followed by `tail` and a line end.
+bool IsTimingLine(const std::string& out, const std::string& tail)
+{
+    const size_t ms = out.find(" ms ");
+    if (ms == std::string::npos || ms < 11) return false;
+    const std::string number = out.substr(0, ms);
+    if (number[number.size() - 5] != '.') return false;
+    for (char c : number)
+        if (c != ' ' && c != '.' && (c < '0' || c > '9')) return false;
+    return out.substr(ms + 4) == tail + "\n";
+}
+
 std::vector<uint16_t> MirrorX(const std::vector<uint16_t>& in, int w, int h)
 {
     std::vector<uint16_t> out(in.size());
@@ -164,9 +175,7 @@ TEST_F(ExecuteKernel, ToneMappingRunFillsBlockAndPrintsTimingLine)
     EXPECT_FLOAT_EQ(s_seen.gpuDivisor, 14.0f);
     EXPECT_FLOAT_EQ(s_seen.anim, 3.0f);
     EXPECT_EQ(dst, src);
-    EXPECT_TRUE(std::regex_match(out, std::regex(" *[0-9]+\\.[0-9]{4} ms "
-                                                 "KQ_calcPixelTestToneMapping/CPU/komplett\\(250,500\\),Err:0\n")))
-        << out;
+    EXPECT_TRUE(IsTimingLine(out, "KQ_calcPixelTestToneMapping/CPU/komplett(250,500),Err:0")) << out;
     EXPECT_EQ(KQ_UI_GetCalcMode(), KQ_CALCMODE_CPU);
 }
 
@@ -350,8 +359,9 @@ TEST_F(ExecuteKernel, WholePictureAndStripedRoadsAgree)
         const char* name;
         int w, h;
         float p00;
-    } cases[] = {{"KQ_calcPixelXFlip", 7, 620, 0.f}, {"KQ_calcPixelTestToneMapping", 5, 800, 1.f},
-                 {"KQ_calcPixelYFlip", 3, 700, 0.f}};
+        int kh;
+    } cases[] = {{"KQ_calcPixelXFlip", 7, 620, 0.f, 1}, {"KQ_calcPixelTestToneMapping", 5, 800, 1.f, 250},
+                 {"KQ_calcPixelYFlip", 3, 700, 0.f, 1}};
     for (const Case& c : cases) {
         const std::vector<uint16_t> src = kqtest::MakePicture(c.w, c.h, 7);
         std::vector<uint16_t> whole(src.size()), striped(src.size());
@@ -372,9 +382,9 @@ TEST_F(ExecuteKernel, WholePictureAndStripedRoadsAgree)
 
         EXPECT_EQ(whole, striped) << c.name;
         EXPECT_EQ(0, std::memcmp(p.lx, q.lx, sizeof p.lx)) << c.name;
-        const std::regex shape(".*/CPU/komplett\\([0-9]+,500\\),Err:0\n");
-        EXPECT_TRUE(std::regex_match(outWhole, shape)) << outWhole;
-        EXPECT_TRUE(std::regex_match(outStriped, shape)) << outStriped;
+        const std::string tail = std::string(c.name) + "/CPU/komplett(" + std::to_string(c.kh) + ",500),Err:0";
+        EXPECT_TRUE(IsTimingLine(outWhole, tail)) << outWhole << tail;
+        EXPECT_TRUE(IsTimingLine(outStriped, tail)) << outStriped << tail;
     }
     // Reference for the mirror.
     const std::vector<uint16_t> src = kqtest::MakePicture(7, 620, 7);

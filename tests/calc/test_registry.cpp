@@ -2,12 +2,12 @@
 // written out here by hand, not derived from the registry table.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -458,7 +458,6 @@ TEST_F(Registry, CatalogueKernelsAreRegistered)
     const fs::path dir = fs::path(BRIVANTO_SOURCE_DIR) / "resources" / "operators";
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) GTEST_SKIP() << "no operator catalogues in " << dir;
-    const std::regex attribute("kernel\\s*=\\s*\"([^\"]*)\"");
     int seen = 0;
     for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
         if (e.path().extension() != ".xml") continue;
@@ -466,8 +465,12 @@ TEST_F(Registry, CatalogueKernelsAreRegistered)
         std::stringstream text;
         text << in.rdbuf();
         const std::string s = text.str();
-        for (std::sregex_iterator it(s.begin(), s.end(), attribute), end; it != end; ++it) {
-            const std::string name = (*it)[1];
+        // every kernel="..." attribute
+        for (size_t at = s.find("kernel=\""); at != std::string::npos; at = s.find("kernel=\"", at + 1)) {
+            if (at > 0 && (std::isalnum((unsigned char)s[at - 1]) || s[at - 1] == '_')) continue;
+            const size_t first = at + 8, last = s.find('"', first);
+            if (last == std::string::npos) break;
+            const std::string name = s.substr(first, last - first);
             EXPECT_NE(KQ_FindKernel(name.c_str()), nullptr) << e.path().filename() << ": " << name;
             ++seen;
         }
