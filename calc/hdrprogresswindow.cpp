@@ -243,10 +243,6 @@ HDRProgressThread::HDRProgressThread(unsigned uiCategories, const QString& sTitl
 
 void HDRProgressThread::Init(unsigned uiCategories, const QString& sTitle, unsigned uiDelay)
 {
-    {
-        QMutexLocker instanceLock(&s_InstanceMutex);
-        s_pInstance = this;
-    }
     // The count divides the overall progress; 0 would make it meaningless.
     m_uiCategoryCount = std::max(1u, uiCategories);
     m_uiDelay = uiDelay;
@@ -273,6 +269,13 @@ void HDRProgressThread::Init(unsigned uiCategories, const QString& sTitle, unsig
             &HDRProgressWindow::updateWindowTitle, Qt::QueuedConnection);
     connect(m_pWindow->m_pContinueButton, &QPushButton::clicked, this,
             &HDRProgressThread::continueClicked, Qt::QueuedConnection);
+
+    // Current only once the window and its connections exist, so that no
+    // post from a worker reaches a half-built reporter.
+    {
+        QMutexLocker instanceLock(&s_InstanceMutex);
+        s_pInstance = this;
+    }
 
     if (m_uiDelay == 0)
     {
