@@ -140,7 +140,7 @@ constexpr KQ_RadiusRule RP = KQ_RADIUS_P00;
 // KQ_ERR_NOT_BUILT; when the kernel lands, replace that nullptr by its entry function
 // (declared in kernels/kernels.h) and change nothing else in the row.
 const KQ_KernelInfo s_Kernels[] = {
-    {"KQ_calcPixelCombinedPrePass", nullptr, R2, CPU, nullptr, nullptr},
+    {"KQ_calcPixelCombinedPrePass", KQ_calcPixelCombinedPrePass, R2, CPU, nullptr, nullptr},
     {"KQ_calcPixelYFlip", YFlipEntry, R0, FULL, BENCH(YFlip), nullptr},
     {"KQ_calcPixelXFlip", XFlipEntry, R0, 0, BENCH(XFlip), nullptr},
     {"KQ_calcPixelEnhance", nullptr, R500P, PANO, nullptr, nullptr},
@@ -161,8 +161,8 @@ const KQ_KernelInfo s_Kernels[] = {
     {"KQ_calcPixelDeNoiseMedian", nullptr, R1, NOSCALE | PANO, BENCH(DeNoiseMedian), NeutralStrength},
     {"KQ_calcPixelDeNoiseVariance", nullptr, R50P, PANO, nullptr, nullptr},
     {"KQ_calcPixelDeNoiseMinMax", nullptr, R1, NOSCALE | PANO, nullptr, NeutralStrength},
-    {"KQ_calcPixelSyntheticExposePicture", nullptr, R0, 0, BENCH(SyntheticExposePicture), nullptr},
-    {"KQ_calcPixelReExposePicture", nullptr, R0, 0, BENCH(ReExposePicture), nullptr},
+    {"KQ_calcPixelSyntheticExposePicture", KQ_calcPixelSyntheticExposePicture, R0, 0, BENCH(SyntheticExposePicture), nullptr},
+    {"KQ_calcPixelReExposePicture", KQ_calcPixelReExposePicture, R0, 0, BENCH(ReExposePicture), nullptr},
     {"KQ_calcPixelLocalWhitebalance", nullptr, R500P, PANO, BENCH(LocalWhitebalance), NeutralSecondSlider},
     {"KQ_calcPixelColorIntensity", nullptr, R0, 0, BENCH(ColorIntensity), NeutralMiddle1},
     {"KQ_calcPixelColorTemperature", nullptr, R0, 0, BENCH(ColorTemperature), NeutralColorTemperature},
@@ -225,7 +225,7 @@ const KQ_KernelInfo s_Kernels[] = {
     {"KQ_calcPixelRadialBlur", nullptr, R200P, NOSCALE | FULL, nullptr, NeutralRadialBlur},
     {"KQ_calcPixelWaveDistort", nullptr, R0, FULL, BENCH(WaveDistort), nullptr},
     {"KQ_calcPixelBorder", nullptr, R0, 0, nullptr, nullptr},
-    {"KQ_calcPixelColorSpaceConversion", nullptr, R0, 0, BENCH(ColorSpaceConversion), nullptr},
+    {"KQ_calcPixelColorSpaceConversion", KQ_calcPixelColorSpaceConversion, R0, 0, BENCH(ColorSpaceConversion), nullptr},
     {"KQ_calcPixelSinCity", nullptr, R0, 0, nullptr, nullptr},
     {"KQ_calcPixelInvSinCity", nullptr, R0, 0, nullptr, nullptr},
     {"KQ_calcPixelStars", nullptr, R0, CPU, nullptr, nullptr},
@@ -250,7 +250,7 @@ const KQ_KernelInfo s_Kernels[] = {
     {"KQ_calcPixelHDRquadriclinear", KQ_calcPixelHDRquadriclinear, R50P, 0, BENCH(HDRquadriclinear), nullptr},
     {"KQ_calcPixelHDRsatlig", KQ_calcPixelHDRsatlig, R50P, 0, BENCH(HDRsatlig), nullptr},
     {"KQ_calcPixelFastHDRabsdist", KQ_calcPixelFastHDRabsdist, R0, 0, nullptr, nullptr},
-    {"KQ_calcPixelHDRlinBlurHorVer", nullptr, RP, CPU, nullptr, nullptr},
+    {"KQ_calcPixelHDRlinBlurHorVer", KQ_calcPixelHDRlinBlurHorVer, RP, CPU, nullptr, nullptr},
     {"KQ_calcPixelHDRfocusstackrgb", nullptr, R50P, OCLONLY, nullptr, nullptr},
     {"KQ_calcPixelHDRfocusstackvar", nullptr, R50P, OCLONLY, nullptr, nullptr},
 };
