@@ -211,24 +211,28 @@ int KQ_calcPixelHistogramEqualize(int sizex, int sizey, unsigned short* source, 
     // Distribution of bins 10..16374; the darkest and brightest bins take no part.
     for (int j = 11; j <= 16374; ++j) h[j] += h[j - 1];
     const double n = (double)h[16374];
-    auto dist = [&](int j, float x) -> float {
-        // No sample in the counted range: keep the diagonal, the curve stays the identity.
-        return n > 0.0 ? (float)((double)h[j] / n) : x;
-    };
-    const float pts[4][3] = {{0.2f, 0.35f, 0.0f}, {0.4f, 0.7f, 0.0f}, {0.6f, 0.7f, 0.0f}, {0.8f, 0.35f, 0.0f}};
-    const int bins[4] = {3276, 6553, 9830, 13107};
     float* k = params->p[0];
+    const float xs[4] = {0.2f, 0.4f, 0.6f, 0.8f};
+    const float pull[4] = {0.35f, 0.7f, 0.7f, 0.35f};
+    const int bins[4] = {3276, 6553, 9830, 13107};  // 0.2, 0.4, 0.6, 0.8 of 16384
     k[0] = 0.0f;
     k[1] = 0.0f;
     for (int i = 0; i < 4; ++i) {
-        const float x = pts[i][0];
-        k[2 + 2 * i] = x;
-        k[3 + 2 * i] = x + pts[i][1] * s * (dist(bins[i], x) - x);
+        const float d = n > 0.0 ? (float)((double)h[bins[i]] / n) : xs[i];
+        k[2 + 2 * i] = xs[i];
+        k[3 + 2 * i] = xs[i] + pull[i] * s * (d - xs[i]);
     }
     k[10] = 1.0f;
     k[11] = 1.0f;
     params->p[1][0] = 0.0f;
     params->p[1][1] = 100.0f;
+    if (n <= 0.0) {
+        // No sample in the counted bins: nothing to equalise. The diagonal stays in the block
+        // and the picture is left as it is (the spline through the diagonal knots would still
+        // lift the deepest shadows).
+        if (destination != source) std::memcpy(destination, source, PictureBytes(sizex, sizey, 6));
+        return 0;
+    }
     KQ_calcPixelGradationLagrange(sizex, sizey, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
                                   params);
     return 0;
