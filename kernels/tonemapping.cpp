@@ -26,6 +26,30 @@ namespace tonemap {
 TaskParamsV g_taskValues;
 Vec4 g_rangeTerms[131071];
 
+constexpr int kMaxFlat = 65536;
+static int s_flatOffset[kMaxFlat];
+static float s_flatWeight[kMaxFlat];
+
+void BuildFlatWalk(int sizex)
+{
+    TaskParamsV& v = g_taskValues;
+    const int r = v.kernelsize, ls = v.loopstep;
+    int n = 0;
+    for (int ky = -r; ky <= r && n >= 0; ky += ls)
+        for (int kx = -v.lx[500 + ky]; kx <= v.lx[500 + ky]; kx += ls) {
+            if (n == kMaxFlat) {
+                n = -1;
+                break;
+            }
+            s_flatOffset[n] = ky * sizex + kx;
+            s_flatWeight[n] = localexp[ky + 500][kx + 500];
+            ++n;
+        }
+    v.nflat = n < 0 ? 0 : n;
+    v.flatoffset = s_flatOffset;
+    v.flatweight = s_flatWeight;
+}
+
 void FillRangeTerms(int first, int end)
 {
     for (int i = first; i < end; ++i) {
@@ -55,6 +79,8 @@ int PrepareWalk(int sizex, int sizey, KQ_Params* params, bool halfScale)
         v.lx[500 + ky] = l;
         widest = std::max(widest, l);
     }
+    v.reachx = widest;
+    v.nflat = 0;
     v.panorama = KQ_UI_GetPanoramaMode() != 0;
     v.wrapcol = nullptr;
     v.wrapoffset = widest;
@@ -153,6 +179,7 @@ int RunPlaneKernel(int sizex, int sizey, const unsigned short* source, unsigned 
     const int tasks = KQ_UI_GetIdealThreadCountByHeight(sizey);
     KQ_RunRowPass(TaskPre2_luminancePlane, base, sizey, tasks);
     KQ_FillSpatialWeights(v.kernelsize, widest, v.scale);
+    BuildFlatWalk(sizex);
     KQ_RunValuePass(TaskPre1_valueTables, base);
     KQ_Pre_calcPixelLItable(params->p[2][0]);
     v.licomp = params->p[2][0];
@@ -211,29 +238,34 @@ static void MeandiffRows(const TaskFuncParams& t)
             const int X = Index16(lum0);
             const Vec4* T = g_rangeTerms + 65535 + X;
             Vec4 acc = {0, 0, 0, 0}, col = {0.01f, 0.01f, 0.01f, 0.0f};
-            int ky = -r, y2 = r;
-            if (!Pano) {
-                if (y + ky < 0) ky += ((-(y + ky) + ls - 1) / ls) * ls;
-                if (y + r >= h - 1) y2 = h - 1 - y;
-            }
-            for (; ky <= y2; ky += ls) {
-                const int yy = Pano ? WrapRow(y + ky, h) : y + ky;
-                const unsigned short* row = src + (size_t)yy * w * 3;
-                const float* erow = localexp[ky + 500] + 500;
-                const int lxr = v.lx[500 + ky];
-                int kx = -lxr, x2 = lxr;
+            auto add = [&](const unsigned short* q, float spatial) {
+                const int R = q[0], G = q[1], B = q[2];
+                const int L = (int)(((int64_t)R * ir + (int64_t)G * ig + (int64_t)B * ib) >> 14);
+                const Vec4 t = spatial * T[-L];
+                acc += t;
+                col += Vec4{(float)R, (float)G, (float)B, 0.0f} * t[0];
+            };
+            if (Inside(v, x, y)) {
+                const unsigned short* base = src + i;
+                for (int k = 0; k < v.nflat; ++k) add(base + 3 * (ptrdiff_t)v.flatoffset[k], v.flatweight[k]);
+            } else {
+                int ky = -r, y2 = r;
                 if (!Pano) {
-                    if (x + kx < 0) kx += ((-(x + kx) + ls - 1) / ls) * ls;
-                    if (x + lxr >= w - 1) x2 = w - 1 - x;
+                    if (y + ky < 0) ky += ((-(y + ky) + ls - 1) / ls) * ls;
+                    if (y + r >= h - 1) y2 = h - 1 - y;
                 }
-                const int* wc = Pano ? v.wrapcol + v.wrapoffset + x : nullptr;
-                for (; kx <= x2; kx += ls) {
-                    const unsigned short* q = row + 3 * (Pano ? wc[kx] : x + kx);
-                    const int R = q[0], G = q[1], B = q[2];
-                    const int L = (int)(((int64_t)R * ir + (int64_t)G * ig + (int64_t)B * ib) >> 14);
-                    const Vec4 t = erow[kx] * T[-L];
-                    acc += t;
-                    col += Vec4{(float)R, (float)G, (float)B, 0.0f} * t[0];
+                for (; ky <= y2; ky += ls) {
+                    const int yy = Pano ? WrapRow(y + ky, h) : y + ky;
+                    const unsigned short* row = src + (size_t)yy * w * 3;
+                    const float* erow = localexp[ky + 500] + 500;
+                    const int lxr = v.lx[500 + ky];
+                    int kx = -lxr, x2 = lxr;
+                    if (!Pano) {
+                        if (x + kx < 0) kx += ((-(x + kx) + ls - 1) / ls) * ls;
+                        if (x + lxr >= w - 1) x2 = w - 1 - x;
+                    }
+                    const int* wc = Pano ? v.wrapcol + v.wrapoffset + x : nullptr;
+                    for (; kx <= x2; kx += ls) add(row + 3 * (Pano ? wc[kx] : x + kx), erow[kx]);
                 }
             }
             if (!(acc[0] > 0.0f)) {
@@ -390,6 +422,7 @@ int KQ_calcPixelTMmeandiff(int sizex, int sizey, unsigned short* source, unsigne
 
     const TaskFuncParams base{0, 0, params, &v};
     KQ_FillSpatialWeights(v.kernelsize, widest, v.scale);
+    BuildFlatWalk(sizex);
     KQ_RunValuePass(KQ_TaskPre2_calcPixelTMmeandiff, base);
     KQ_RunValuePass(KQ_TaskPre1_calcPixelTMmeandiff, base);
     KQ_Pre_calcPixelLItable(params->p[2][0]);

@@ -33,6 +33,14 @@ struct TaskParamsV {
     const int* wrapcol;  // wrapcol[wrapoffset + x] = x mod width, for x in -wrapoffset..w-1+wrapoffset
     int wrapoffset;
     int lx[1001];  // row half-widths of the walk, clamped to 0..500
+
+    // The whole walk as one list for pixels whose neighbourhood lies inside the picture:
+    // plane offsets ky * width + kx and their spatial weights, in walk order. nflat is 0
+    // when the list would not fit; every pixel then walks row by row.
+    int nflat;
+    const int* flatoffset;
+    const float* flatweight;
+    int reachx;  // widest column offset of the walk
 };
 
 extern TaskParamsV g_taskValues;
@@ -109,6 +117,35 @@ extern Vec4 g_rangeTerms[131071];
 // Fills the entries of |d| in [first, end) from KQ_temp_table and KQ_temp2_table.
 void FillRangeTerms(int first, int end);
 
+// Whether pixel (x, y) takes the flat list: every neighbour of its walk inside the picture.
+inline bool Inside(const TaskParamsV& v, int x, int y)
+{
+    return v.nflat > 0 && x >= v.reachx && x < v.sizex - v.reachx && y >= v.kernelsize &&
+           y < v.sizey - v.kernelsize;
+}
+
+// Builds the flat list after the spatial weights are in localexp (calling thread).
+void BuildFlatWalk(int sizex);
+
+// Walk of an inside pixel: `base` points at the pixel in the plane.
+inline Vec4 WalkFlat(const TaskParamsV& v, const uint16_t* base, int X)
+{
+    const Vec4* T = g_rangeTerms + 65535 + X;
+    const int* off = v.flatoffset;
+    const float* wt = v.flatweight;
+    const int n = v.nflat;
+    Vec4 a0 = {0, 0, 0, 0}, a1 = a0, a2 = a0, a3 = a0;
+    int k = 0;
+    for (; k + 3 < n; k += 4) {
+        a0 += wt[k] * T[-(int)base[off[k]]];
+        a1 += wt[k + 1] * T[-(int)base[off[k + 1]]];
+        a2 += wt[k + 2] * T[-(int)base[off[k + 2]]];
+        a3 += wt[k + 3] * T[-(int)base[off[k + 3]]];
+    }
+    for (; k < n; ++k) a0 += wt[k] * T[-(int)base[off[k]]];
+    return (a0 + a1) + (a2 + a3);
+}
+
 // Bilateral walk over the luminance plane. X is the centre's 16-bit luminance index.
 // Neighbours go round-robin into four accumulators that are added in a fixed order, so the
 // sums depend only on the neighbourhood, never on the thread split.
@@ -172,7 +209,7 @@ void MainRows(const TaskFuncParams& t, float damping, Formula formula)
                                    v.source[i + 2] / 65535.0f};
             const float lum0 = lw.x * color0.x + lw.y * color0.y + lw.z * color0.z;
             const int X = Index16(lum0);
-            Vec4 a = WalkPlane<Pano>(v, x, y, X);
+            Vec4 a = Inside(v, x, y) ? WalkFlat(v, v.scratch + (size_t)y * w + x, X) : WalkPlane<Pano>(v, x, y, X);
             if (!(a[0] > 0.0f)) {
                 // No sampled neighbour (a picture narrower than the loop step): the pixel
                 // is its own neighbourhood.
