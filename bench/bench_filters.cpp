@@ -72,6 +72,12 @@ void RunInPlace(benchmark::State& state, int (*f)(int, int, unsigned short*, uns
     std::vector<uint16_t> pic(Picture24MP().size());
     const int oldPano = KQ_UI_GetPanoramaMode();
     KQ_UI_SetPanoramaMode(panorama ? 1 : 0);
+    {
+        // Untimed first run: the scratch buffer's pages are touched once, as in a session.
+        std::memcpy(pic.data(), Picture24MP().data(), pic.size() * 2);
+        KQ_Params p = params;
+        f(kWidth, kHeight, pic.data(), pic.data(), 6, 6, &p);
+    }
     for (auto _ : state) {
         state.PauseTiming();
         std::memcpy(pic.data(), Picture24MP().data(), pic.size() * 2);
