@@ -7,27 +7,21 @@
 
 #include <vector>
 
-#include "kernels/tonemapping.h"
+#include "openclmanager.h"
 #include "testutil.h"
-#include "../tests/kernels/tm_front.h"
 
 namespace {
 
-using Entry = int (*)(int, int, unsigned short*, unsigned short*, int, int, KQ_Params*);
-
 struct Kernel {
     const char* name;
-    Entry entry;
     float strength;
 };
 
 // The five offered kernels with their catalogue strength, then the others.
 const Kernel kKernels[] = {
-    {"TMfattal", KQ_calcPixelTMfattal, 0.65f},         {"TMmeanlog", KQ_calcPixelTMmeanlog, 0.701f},
-    {"TMmeanexp", KQ_calcPixelTMmeanexp, 0.701f},      {"TMsigmoid", KQ_calcPixelTMsigmoid, 0.701f},
-    {"TMmeandiff", KQ_calcPixelTMmeandiff, 0.701f},    {"TMmeanlin", KQ_calcPixelTMmeanlin, 0.701f},
-    {"TMgradlum", KQ_calcPixelTMgradlum, 0.701f},      {"TMconstgradlum", KQ_calcPixelTMconstgradlum, 0.701f},
-    {"TMlummeangrad", KQ_calcPixelTMlummeangrad, 0.701f},
+    {"KQ_calcPixelTMfattal", 0.65f},   {"KQ_calcPixelTMmeanlog", 0.701f},   {"KQ_calcPixelTMmeanexp", 0.701f},
+    {"KQ_calcPixelTMsigmoid", 0.701f}, {"KQ_calcPixelTMmeandiff", 0.701f},  {"KQ_calcPixelTMmeanlin", 0.701f},
+    {"KQ_calcPixelTMgradlum", 0.701f}, {"KQ_calcPixelTMconstgradlum", 0.701f}, {"KQ_calcPixelTMlummeangrad", 0.701f},
 };
 
 struct Size {
@@ -50,7 +44,6 @@ KQ_Params Params(float radius, float strength, float psf)
         p.p[5][2 * k] = 0.2f * (float)k;
         p.p[5][2 * k + 1] = 1.0f;
     }
-    kqtest::FillLikeExecutionFront(p, 500);
     return p;
 }
 
@@ -66,11 +59,14 @@ void BM_ToneMapping(benchmark::State& state)
     const float radius = mode == 3 ? 1.0f : 0.5f;
     std::vector<uint16_t> pic = kqtest::MakePicture(s.w, s.h, 5);
     KQ_Params p = Params(radius, k.strength, psf);
-    _category = -1;
-    state.SetLabel(k.name);
+    KQ_UI_SetShowExexcuteKernelOutput(0);
+    state.SetLabel(k.name + 12);
+    float* buf = reinterpret_cast<float*>(pic.data());
     for (auto _ : state) {
-        // In place, as the post-processing chain runs it.
-        if (k.entry(s.w, s.h, pic.data(), pic.data(), 6, 6, &p) != 0) state.SkipWithError("no scratch");
+        // In place and by name, as the post-processing chain runs it.
+        if (OpenCLManager::getInstance()->executeKernel(k.name, s.w, s.h, buf, buf, 6, 6, &p, -1, 0.0f, 1.0f, true,
+                                                        true) != 0)
+            state.SkipWithError("kernel failed");
         benchmark::ClobberMemory();
     }
     state.counters["MP/s"] = benchmark::Counter((double)s.w * s.h * 1e-6 * (double)state.iterations(),

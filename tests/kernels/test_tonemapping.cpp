@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "KQ_calccl.h"
 #include "kernels/tonemapping.h"
+#include "openclmanager.h"
 #include "testutil.h"
 #include "tm_front.h"
 #include "tm_reference.h"
@@ -457,6 +459,39 @@ TEST_F(ToneMapping, RadiusBeyondTheTablesIsHeld)
         EXPECT_EQ(rc, 0) << k.name;
         EXPECT_NE(got, std::vector<uint16_t>(src.size(), 0x5A5A)) << k.name;
     }
+}
+
+// Through the registry and the execution front, as the post-processing chain runs them:
+// in place, the front filling lx and the loop-step divisors. The bytes equal a direct call
+// with the block filled the same way, and the reference.
+TEST_F(ToneMapping, RunByNameThroughTheExecutionFront)
+{
+    const int w = 40, h = 30;
+    const std::vector<uint16_t> src = kqtest::MakePicture(w, h, 41);
+    const int show = KQ_UI_GetShowExexcuteKernelOutput();
+    KQ_UI_SetShowExexcuteKernelOutput(0);
+    for (const KernelRow& k : kKernels) {
+        const std::string name = std::string("KQ_calcPixel") + k.name;
+        if (!IsPooled(k)) {
+            // Complete kernels that no catalogue offers and the dispatcher does not know.
+            EXPECT_EQ(KQ_UI_checkKernelIsTonemapping(name.c_str()), 0) << name;
+            continue;
+        }
+        EXPECT_EQ(KQ_UI_checkKernelIsTonemapping(name.c_str()), 1) << name;
+        KQ_Params p = MakeParams(kParamSets[3]);
+        KQ_Params byName = p;
+        for (int i = 0; i < 1001; ++i) byName.lx[i] = 0;
+        byName.cpu_loopstep_mulitplier = byName.gpu_loopstep_mulitplier = 0.0f;
+        std::vector<uint16_t> pic = src;
+        float* buf = reinterpret_cast<float*>(pic.data());
+        ASSERT_EQ(OpenCLManager::getInstance()->executeKernel(name.c_str(), w, h, buf, buf, 6, 6, &byName, -1, 0.0f,
+                                                              1.0f, true, true),
+                  0)
+            << name;
+        EXPECT_EQ(pic, RunKernel(k, w, h, src, p)) << name;
+        EXPECT_LE(Compare(pic, tmref::Run(k.ref, w, h, src, byName)).maxAbs, 2) << name;
+    }
+    KQ_UI_SetShowExexcuteKernelOutput(show);
 }
 
 // The finishing stages in isolation against their formulas.
