@@ -47,6 +47,8 @@ KQ_Params Params(float radius, float strength, float psf)
     return p;
 }
 
+// Real time is the figure; the CPU column is the whole process (all pool threads), so on
+// a busy machine it shows what a run costs.
 // state.range(0): kernel index; range(1): 0 = 1 MP preview (scale 0.2), 1 = 1 MP at full-size
 // radius, 2 = 24 MP default radius, 3 = 24 MP radius 250.
 void BM_ToneMapping(benchmark::State& state)
@@ -78,7 +80,7 @@ void KernelArgs(benchmark::internal::Benchmark* b)
     for (int k = 0; k < (int)(sizeof kKernels / sizeof kKernels[0]); ++k)
         for (int mode = 0; mode < 4; ++mode) b->Args({k, mode});
 }
-BENCHMARK(BM_ToneMapping)->Apply(KernelArgs)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
+BENCHMARK(BM_ToneMapping)->Apply(KernelArgs)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(0.5);
 
 // Baseline: one read and one write of every channel through the row-task pool.
 struct PlainValues {
@@ -106,7 +108,7 @@ void BM_PlainPass(benchmark::State& state)
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_PlainPass)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainPass)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 

@@ -409,6 +409,42 @@ TEST_F(ToneMapping, RowProgressOfSerialKernelsOnVeryTallPictures)
     KQ_SetMessageHook(nullptr);
 }
 
+// A lone bright pixel in black: with a loop step of 4 the walk skips the centre column, so
+// the bright pixel sees only black neighbours (local mean 0) and must not divide by it.
+TEST_F(ToneMapping, LoneBrightPixelInBlack)
+{
+    const int w = 60, h = 50;
+    std::vector<uint16_t> src((size_t)w * h * 3, 0);
+    const size_t c = ((size_t)25 * w + 30) * 3;
+    src[c] = 50000;
+    src[c + 1] = 30000;
+    src[c + 2] = 0;  // a zero channel times an infinite gain would be NaN
+    KQ_Params p = MakeParams(kParamSets[4]);
+    ASSERT_NE(p.lx[500] % 4, 0);
+    for (const KernelRow& k : kKernels) {
+        const std::vector<uint16_t> got = RunKernel(k, w, h, src, p);
+        const std::vector<uint16_t> want = tmref::Run(k.ref, w, h, src, p);
+        EXPECT_LE(Compare(got, want).maxAbs, 2) << k.name;
+        EXPECT_EQ(got[c + 2], 0) << k.name;
+        EXPECT_GT(got[c], 0) << k.name;
+    }
+}
+
+// Panorama wrapping on a picture smaller than the neighbourhood wraps more than once.
+TEST_F(ToneMapping, PanoramaOnAPictureSmallerThanTheRadius)
+{
+    const int w = 9, h = 7;
+    const std::vector<uint16_t> src = kqtest::MakePicture(w, h, 43);
+    KQ_UI_SetPanoramaMode(1);
+    for (const KernelRow& k : kKernels) {
+        if (!IsPooled(k)) continue;
+        KQ_Params p = MakeParams(kParamSets[4]);  // r = 48 over 9 x 7 pixels
+        tmref::Options opt;
+        opt.panorama = true;
+        EXPECT_LE(Compare(RunKernel(k, w, h, src, p), tmref::Run(k.ref, w, h, src, p, opt)).maxAbs, 2) << k.name;
+    }
+}
+
 // A walk that samples no neighbour (a one-column picture with a loop step that never lands
 // on column 0) falls back to the pixel itself instead of dividing 0 by 0.
 TEST_F(ToneMapping, PictureNarrowerThanTheLoopStep)
