@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <type_traits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

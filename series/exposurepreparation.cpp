@@ -12,11 +12,11 @@
 #include "KQ_calc.h"
 #include "app/options.h"
 #include "calc/hdrprogresswindow.h"
-#include "calc/KQ_conversions.h"
+#include "calc/KQ_convert.h"
 #include "calc/KQ_preview.h"
 #include "calc/KQ_statistics.h"
 #include "calc/openclmanager.h"
-#include "kernels/preparation.h"
+#include "kernels/colorspaces.h"
 #include "series/exposure.h"
 #include "series/imageloader.h"
 
@@ -206,10 +206,11 @@ void CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP* pBitmap, unsigned short* 
         break;
     case FIT_RGBF:
         KQ_UI_SetLoadedIsHDRMode(1);
-        ClearNonFinite(pBitmap);
+        // Non-finite components count as 0 (the library conversion clears them itself).
         if (bLibrary) {
             KQ_own_FreeImage_fromrgbf(width, height, pBitmap, (int)FreeImage_GetPitch(pBitmap), pPicture);
         } else {
+            ClearNonFinite(pBitmap);
             const float exponent = 1.0f / KQ_UI_GetHDRGammaValue();
             for (int s = 0; s < height; ++s) {
                 const float* pLine = reinterpret_cast<const float*>(FreeImage_GetScanLine(pBitmap, s));
@@ -291,6 +292,17 @@ bool CExposure::ConvertToExposure(FIBITMAP*& pBitmap, float fPreviewLuminance)
     params.kernel_exponent = KQ_UI_GetKernelExponent();
     KQ_UI_GetLuminanzConvRGB(&params.lumr, &params.lumg, &params.lumb);
     float(&p)[9][16] = params.p;
+    // A development step that did not run is reported, not passed over.
+    auto develop = [&](const char* szKernel) {
+        const int result = RunKernel(szKernel, m_iWidth, m_iHeight, m_pBuffer, m_pBuffer, &params);
+        if (result != 0)
+            HDRProgressThread::AddMessage(
+                2,
+                m_strFileName + ": " + szKernel + ": " +
+                    QCoreApplication::translate("IExposure", "Bearbeitungsschritt wurde nicht ausgeführt") +
+                    QString(" (%1)").arg(result),
+                1);
+    };
 
     if (settings.bDeNoise && settings.bHotPixel) {
         // 3 x 3 median at full strength, flat mask, normal layer at 100 %; panorama mode so
@@ -303,7 +315,7 @@ bool CExposure::ConvertToExposure(FIBITMAP*& pBitmap, float fPreviewLuminance)
         std::memcpy(p[1], curve, sizeof curve);
         p[2][0] = 0.0f;
         p[2][1] = 100.0f;
-        RunKernel("KQ_calcPixelDeNoiseMedian", m_iWidth, m_iHeight, m_pBuffer, m_pBuffer, &params);
+        develop("KQ_calcPixelDeNoiseMedian");
         KQ_UI_SetPanoramaMode(panorama);
     }
 
@@ -353,11 +365,11 @@ bool CExposure::ConvertToExposure(FIBITMAP*& pBitmap, float fPreviewLuminance)
     }
 
     if (mask == 8) {
-        RunKernel("KQ_calcPixelColorSpaceConversion", m_iWidth, m_iHeight, m_pBuffer, m_pBuffer, &params);
+        develop("KQ_calcPixelColorSpaceConversion");
     } else if (mask > 0) {
         const int panorama = KQ_UI_GetPanoramaMode();
         KQ_UI_SetPanoramaMode(1);
-        RunKernel("KQ_calcPixelCombinedPrePass", m_iWidth, m_iHeight, m_pBuffer, m_pBuffer, &params);
+        develop("KQ_calcPixelCombinedPrePass");
         KQ_UI_SetPanoramaMode(panorama);
     }
     std::fflush(stdout);
