@@ -289,7 +289,12 @@ TEST_F(ConvertTest, UnsupportedTypesAndEmptyBitmapsWriteNothing)
         EXPECT_EQ(KQ_UI_GetLoadedIsHDRMode(), 1) << type;
     }
     // A header-only bitmap has no pixels to convert.
-    Bitmap header(FreeImage_AllocateHeader(FALSE, 3, 2, 24));
+    QTemporaryDir dir;
+    Bitmap png = MakeRGB8(3, 2, [](int, int) { return 0x123456u; });
+    ASSERT_TRUE(Save(FIF_PNG, png.get(), dir.filePath("h.png")));
+    Bitmap header(FreeImage_Load(FIF_PNG, Path8(dir.filePath("h.png")).constData(), FIF_LOAD_NOPIXELS));
+    ASSERT_TRUE(header);
+    ASSERT_FALSE(FreeImage_HasPixels(header.get()));
     const auto pic = Convert(header.get(), true);
     for (unsigned short v : pic) ASSERT_EQ(v, 0xDEAD);
     // The loader's check marker is no bitmap.

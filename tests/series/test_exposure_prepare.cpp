@@ -224,9 +224,15 @@ TEST_F(PrepareTest, CombinedPrePassBlocks)
         // One information line per step, in category 2.
         const int steps = (c.wb ? 1 : 0) + (c.denoise ? 1 : 0) + (c.darkAreas ? 1 : 0);
         EXPECT_EQ((int)messages.Texts(0, 2).size(), steps) << c.what;
-        if (c.wb) EXPECT_EQ(messages.CountContaining("probe.png: Weißabgleich wird berechnet", 0), 1);
-        if (c.denoise) EXPECT_EQ(messages.CountContaining("probe.png: Entrauschen wird berechnet", 0), 1);
-        if (c.darkAreas) EXPECT_EQ(messages.CountContaining("probe.png: dunkle Bereiche werden optimiert", 0), 1);
+        if (c.wb) {
+            EXPECT_EQ(messages.CountContaining("probe.png: Weißabgleich wird berechnet", 0), 1);
+        }
+        if (c.denoise) {
+            EXPECT_EQ(messages.CountContaining("probe.png: Entrauschen wird berechnet", 0), 1);
+        }
+        if (c.darkAreas) {
+            EXPECT_EQ(messages.CountContaining("probe.png: dunkle Bereiche werden optimiert", 0), 1);
+        }
     }
 }
 

@@ -172,7 +172,9 @@ TEST_F(LoaderTest, WavesOfTheThreadLimit)
     };
     for (const auto& later : loads)
         for (const auto& earlier : loads)
-            if (waveOf(later) == waveOf(earlier) + 1) EXPECT_GE(later.start, earlier.end);
+            if (waveOf(later) == waveOf(earlier) + 1) {
+                EXPECT_GE(later.start, earlier.end);
+            }
     int perWave[3] = {0, 0, 0};
     for (const auto& call : loads) ++perWave[waveOf(call)];
     EXPECT_EQ(perWave[0], 4);
