@@ -1,0 +1,398 @@
+// Tone-mapping machinery and the mean family.
+//
+// Shared pipeline of a run: radius r = int(500 * p00 * previewscale * quality) trimmed to a
+// multiple of the loop step; 16-bit luminance plane L = (iR R + iG G + iB B) >> 14; spatial
+// weights exp(-d^2 / r^2) (exp(-d^2 / (2 r^2)) for meanlog/meanexp/meanlin), clamped to
+// exp(-1) beyond r; range weights 1 / (|X - L| / 65535 + 0.001); then per pixel
+//   lumsum = sum(w L) / (sum(w) 65535),  lumdet = sum(w sign(d) sqrt(|d| / 65535)) / sum(w),
+// highlight compression of the centre colour, the kernel's operator formula, damping,
+// detail and dark compression, and a blend with the compressed source through the mask curve.
+//
+// Mean family:
+//   meandiff  ce = (1 - s) c0 + s (lum0 + 0.001) / (lumsum + 0.001) * M / |M|   (M: mean colour)
+//   meanexp   ce = c0 ((lum0 + v) 0.5 / lumsum)^(1.5 v)
+//   meanlog   ce = c0 (log2(1 + v) / log2(1 + lumsum))^v
+//   meanlin   ce = c0 ((1 - s) + s (1 + lum0) / ((1 + clamp(lumsum - lumdet)) |c0|))
+#include "tonemapping.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "tonemapping_common.h"
+
+namespace tonemap {
+
+TaskParamsV g_taskValues;
+
+int PrepareWalk(int sizex, int sizey, KQ_Params* params, bool halfScale)
+{
+    TaskParamsV& v = g_taskValues;
+    int ls = 1;
+    int r = KQ_calcKernelRadius(500, params, &ls);
+    // localexp and lx end at +-500; a radius beyond (p00 above 1) is held at the largest
+    // multiple of the step that fits.
+    if (r > 500) r = 500 - (500 % ls);
+    if (r < 1) r = 1;
+    v.sizex = sizex;
+    v.sizey = sizey;
+    v.kernelsize = r;
+    v.loopstep = ls;
+    v.scale = halfScale ? 65535.0f / (2.0f * (float)(r * r)) : 65535.0f / (float)(r * r);
+    int widest = r;
+    for (int ky = -r; ky <= r; ++ky) {
+        int l = std::clamp((int)params->lx[500 + ky], 0, 500);
+        v.lx[500 + ky] = l;
+        widest = std::max(widest, l);
+    }
+    v.panorama = KQ_UI_GetPanoramaMode() != 0;
+    v.wrapcol = nullptr;
+    v.wrapoffset = widest;
+    for (int k = 0; k < 12; ++k) v.knots[k] = params->p[5][k];
+    v.microdetail = params->p[4][0];
+    v.detail = params->p[3][0];
+    return widest;
+}
+
+long long ScratchBytes(long long pictureBytes, int sizex, int widest, bool panorama)
+{
+    long long total = pictureBytes;
+    if (panorama) total = (total + 15) / 16 * 16 + ((long long)sizex + 2LL * widest) * (long long)sizeof(int);
+    return total > INT_MAX ? -1 : total;
+}
+
+void BuildWrapTable(unsigned char* scratch, long long pictureBytes, int sizex, int widest)
+{
+    int* table = reinterpret_cast<int*>(scratch + (pictureBytes + 15) / 16 * 16);
+    for (int j = 0; j < sizex + 2 * widest; ++j) {
+        int c = j - widest;
+        c %= sizex;
+        if (c < 0) c += sizex;
+        table[j] = c;
+    }
+    g_taskValues.wrapcol = table;
+    g_taskValues.wrapoffset = widest;
+}
+
+void TaskPre2_luminancePlane(TaskFuncParams t)
+{
+    const TaskParamsV& v = *static_cast<const TaskParamsV*>(t.taskvalues);
+    const int ir = (int)(t.params->lumr * 16384.0f);
+    const int ig = (int)(t.params->lumg * 16384.0f);
+    const int ib = (int)(t.params->lumb * 16384.0f);
+    const int w = v.sizex;
+    for (int y = t.first; y < t.end; ++y) {
+        const unsigned short* s = v.source + (size_t)y * w * 3;
+        unsigned short* l = v.scratch + (size_t)y * w;
+        for (int x = 0; x < w; ++x)
+            l[x] = (unsigned short)(((int64_t)s[3 * x] * ir + (int64_t)s[3 * x + 1] * ig +
+                                     (int64_t)s[3 * x + 2] * ib) >> 14);
+    }
+}
+
+static void CurveTable(int first, int end)
+{
+    const float* k = g_taskValues.knots;
+    KQ_cubicSplineTable(first, end, KQ_temp3_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3],
+                        k[5], k[7], k[9], k[11]);
+}
+
+// Range weight, signed-root term and mask curve (and for meanlog 1 / log2(1 + i/65535)^v).
+void TaskPre1_valueTables(TaskFuncParams t)
+{
+    const TaskParamsV& v = *static_cast<const TaskParamsV*>(t.taskvalues);
+    for (int i = t.first; i < t.end; ++i) {
+        float x = (float)i / 65535.0f;
+        KQ_temp_table[i] = 1.0f / (x + 0.001f);
+        KQ_temp2_table[i] = std::sqrt(x);
+    }
+    CurveTable(t.first, t.end);
+    if (v.meanlogTable) {
+        const float e = 0.999f * v.strength;
+        for (int i = t.first; i < t.end; ++i) KQ_temp4_table[i] = 1.0f / std::pow(KQ_log2_table[i], e);
+    }
+}
+
+int RunPlaneKernel(int sizex, int sizey, const unsigned short* source, unsigned short* dest,
+                   KQ_Params* params, bool halfScale, float strength, bool meanlogTable,
+                   void (*mainTask)(TaskFuncParams))
+{
+    if (sizex <= 0 || sizey <= 0) return 0;
+    const int widest = PrepareWalk(sizex, sizey, params, halfScale);
+    TaskParamsV& v = g_taskValues;
+    const long long planeBytes = (long long)sizex * sizey * 2;
+    const long long bytes = ScratchBytes(planeBytes, sizex, widest, v.panorama);
+    if (bytes < 0) return -1;
+    unsigned char* scratch = static_cast<unsigned char*>(KQ_UpdateBuffer((int)bytes));
+    if (!scratch) return -1;
+    if (v.panorama) BuildWrapTable(scratch, planeBytes, sizex, widest);
+    v.source = source;
+    v.dest = dest;
+    v.scratch = reinterpret_cast<unsigned short*>(scratch);
+    v.strength = strength;
+    v.meanlogTable = meanlogTable;
+    if (meanlogTable) {
+        const float e = 0.999f * strength;
+        v.logfactor = std::pow(KQ_log2_table[Index16(e)], e);
+    } else {
+        v.logfactor = 0.0f;
+    }
+
+    const TaskFuncParams base{0, 0, params, &v};
+    const int tasks = KQ_UI_GetIdealThreadCountByHeight(sizey);
+    KQ_RunRowPass(TaskPre2_luminancePlane, base, sizey, tasks);
+    KQ_FillSpatialWeights(v.kernelsize, widest, v.scale);
+    KQ_RunValuePass(TaskPre1_valueTables, base);
+    KQ_Pre_calcPixelLItable(params->p[2][0]);
+    v.licomp = params->p[2][0];
+    KQ_RunMainPass(mainTask, base, sizey, tasks, 1);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Mean family.
+
+static void KQ_Task_calcPixelTMmeanlog(TaskFuncParams t)
+{
+    const float lf = g_taskValues.logfactor;
+    MainTask<kDistNone>(t, 0.8f, [lf](KQ_float3 c0, float, const Stats& st, int) {
+        const float q = lf * KQ_temp4_table[Index16(st.lumsum)];
+        return KQ_float3{c0.x * q, c0.y * q, c0.z * q};
+    });
+}
+
+static void KQ_Task_calcPixelTMmeanexp(TaskFuncParams t)
+{
+    const float v = 0.999f * g_taskValues.strength;
+    MainTask<kDistNone>(t, 0.8f, [v](KQ_float3 c0, float lum0, const Stats& st, int) {
+        const float q = st.lumsum > 0.0f ? std::pow((lum0 + v) * 0.5f / st.lumsum, 1.5f * v) : 1.0f;
+        return KQ_float3{c0.x * q, c0.y * q, c0.z * q};
+    });
+}
+
+static void KQ_Task_calcPixelTMmeanlin(TaskFuncParams t)
+{
+    const float s = g_taskValues.strength;
+    MainTask<kDistNone>(t, 0.8f, [s](KQ_float3 c0, float lum0, const Stats& st, int) {
+        const float a = KQ_clamp(st.lumsum - st.lumdet, 0.0f, 1.0f);
+        const float q = (1.0f - s) + s * (1.0f + lum0) / ((1.0f + a) * std::sqrt(SquaredLength(c0) + 0.001f));
+        return KQ_float3{c0.x * q, c0.y * q, c0.z * q};
+    });
+}
+
+// Surreal: the neighbours' colours enter the formula, so the walk reads the source picture
+// and the result goes to a scratch picture that is copied to dest at the end.
+template <bool Pano>
+static void MeandiffRows(const TaskFuncParams& t)
+{
+    const TaskParamsV& v = *static_cast<const TaskParamsV*>(t.taskvalues);
+    const KQ_Params* p = t.params;
+    const KQ_float3 lw{p->lumr, p->lumg, p->lumb};
+    const int ir = (int)(p->lumr * 16384.0f), ig = (int)(p->lumg * 16384.0f), ib = (int)(p->lumb * 16384.0f);
+    const int w = v.sizex, h = v.sizey, r = v.kernelsize, ls = v.loopstep;
+    const float s = v.strength;
+    const unsigned short* src = v.source;
+    for (int y = t.first; y < t.end; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const size_t i = ((size_t)y * w + x) * 3;
+            const KQ_float3 color0{src[i] / 65535.0f, src[i + 1] / 65535.0f, src[i + 2] / 65535.0f};
+            const float lum0 = lw.x * color0.x + lw.y * color0.y + lw.z * color0.z;
+            const int X = Index16(lum0);
+            float sw = 0.0f, swl = 0.0f, sdet = 0.0f, sr = 0.01f, sg = 0.01f, sb = 0.01f;
+            int ky = -r, y2 = r;
+            if (!Pano) {
+                if (y + ky < 0) ky += ((-(y + ky) + ls - 1) / ls) * ls;
+                if (y + r >= h - 1) y2 = h - 1 - y;
+            }
+            for (; ky <= y2; ky += ls) {
+                const int yy = Pano ? WrapRow(y + ky, h) : y + ky;
+                const unsigned short* row = src + (size_t)yy * w * 3;
+                const float* erow = localexp[ky + 500] + 500;
+                const int lxr = v.lx[500 + ky];
+                int kx = -lxr, x2 = lxr;
+                if (!Pano) {
+                    if (x + kx < 0) kx += ((-(x + kx) + ls - 1) / ls) * ls;
+                    if (x + lxr >= w - 1) x2 = w - 1 - x;
+                }
+                const int* wc = Pano ? v.wrapcol + v.wrapoffset + x : nullptr;
+                for (; kx <= x2; kx += ls) {
+                    const unsigned short* q = row + 3 * (Pano ? wc[kx] : x + kx);
+                    const int R = q[0], G = q[1], B = q[2];
+                    const int L = (int)(((int64_t)R * ir + (int64_t)G * ig + (int64_t)B * ib) >> 14);
+                    const int d = X - L;
+                    const int ad = d < 0 ? -d : d;
+                    const float wgt = erow[kx] * KQ_temp_table[ad];
+                    const float sq = KQ_sqrt_table[ad];
+                    sw += wgt;
+                    swl += wgt * (float)L;
+                    sdet += wgt * (d < 0 ? -sq : sq);
+                    sr += (float)R * wgt;
+                    sg += (float)G * wgt;
+                    sb += (float)B * wgt;
+                }
+            }
+            if (!(sw > 0.0f)) {
+                const int R = src[i], G = src[i + 1], B = src[i + 2];
+                const int L = (int)(((int64_t)R * ir + (int64_t)G * ig + (int64_t)B * ib) >> 14);
+                const int d = X - L;
+                const int ad = d < 0 ? -d : d;
+                sw = 1.0f;
+                swl = (float)L;
+                sdet = d < 0 ? -KQ_sqrt_table[ad] : KQ_sqrt_table[ad];
+                sr += (float)R;
+                sg += (float)G;
+                sb += (float)B;
+            }
+            const float lumsum = swl / (sw * 65535.0f);
+            const float lumdet = sdet / sw;
+            const float norm = sw * 65535.0f;
+            const KQ_float3 M{sr / norm, sg / norm, sb / norm};
+            const float il = 1.0f / std::sqrt(M.x * M.x + M.y * M.y + M.z * M.z + 0.001f);
+            const KQ_float3 c0 = ToneCompress(color0, lum0, v.licomp);
+            const float gain = s * (lum0 + 0.001f) / (lumsum + 0.001f);
+            KQ_float3 ce{(1.0f - s) * c0.x + gain * (M.x * il), (1.0f - s) * c0.y + gain * (M.y * il),
+                         (1.0f - s) * c0.z + gain * (M.z * il)};
+            ce = DampDetDark(c0, ce, lw, 0.8f, lumdet, v.detail, v.microdetail, lum0);
+            const float m = KQ_temp3_table[X];
+            unsigned short* out = v.scratch + i;
+            out[0] = Store(c0.x, ce.x, m);
+            out[1] = Store(c0.y, ce.y, m);
+            out[2] = Store(c0.z, ce.z, m);
+        }
+    }
+}
+
+static void KQ_Task_calcPixelTMmeandiff(TaskFuncParams t)
+{
+    if (static_cast<const TaskParamsV*>(t.taskvalues)->panorama)
+        MeandiffRows<true>(t);
+    else
+        MeandiffRows<false>(t);
+}
+
+// Bilateral range weights for the colour walk.
+static void KQ_TaskPre2_calcPixelTMmeandiff(TaskFuncParams t)
+{
+    for (int i = t.first; i < t.end; ++i) KQ_temp_table[i] = 1.0f / ((float)i / 65535.0f + 0.001f);
+}
+
+static void KQ_TaskPre1_calcPixelTMmeandiff(TaskFuncParams t) { CurveTable(t.first, t.end); }
+
+}  // namespace tonemap
+
+using namespace tonemap;
+
+extern "C" {
+
+void KQ_TaskPre_calcPixelLItable(TaskFuncParams t)
+{
+    const float e = static_cast<const TaskParamsV*>(t.taskvalues)->licomp;
+    for (int i = t.first; i < t.end; ++i) KQ_litemp_table[i] = std::pow((float)i / 65535.0f, e);
+}
+
+void KQ_Pre_calcPixelLItable(float compression)
+{
+    g_taskValues.licomp = 0.999f * compression + 1.0f + 0.001f;
+    KQ_RunValuePass(KQ_TaskPre_calcPixelLItable, TaskFuncParams{0, 0, nullptr, &g_taskValues});
+}
+
+KQ_float3 KQ_calcTMtonecompressionfromtable(KQ_float3 color, float lum0, float compression)
+{
+    return ToneCompress(color, lum0, compression);
+}
+
+KQ_float3 KQ_calcTMtonecompression(KQ_float3 c, float lum0, float compression)
+{
+    const float e = 1.001f + 0.999f * compression;
+    float v = 0.99f * compression + 0.01f;
+    float t = (lum0 - (1.0f - v)) / v;
+    if (t > 0.0f) {
+        c.x = (1.0f - t) * c.x + t * std::pow(c.x, e);
+        c.y = (1.0f - t) * c.y + t * std::pow(c.y, e);
+        c.z = (1.0f - t) * c.z + t * std::pow(c.z, e);
+    }
+    return c;
+}
+
+KQ_float3 KQ_calcTMdampdetdark(KQ_float3 color0, KQ_float3 colore, KQ_float3 lumw, float damping,
+                               float lumdet, float detail, float microdetail, float lum0)
+{
+    return DampDetDark(color0, colore, lumw, damping, lumdet, detail, microdetail, lum0);
+}
+
+KQ_float3 KQ_calcTMdampbrightness(KQ_float3 c0, KQ_float3 ce, KQ_float3 lw, float damping)
+{
+    float E = KQ_clamp(ce.x * lw.x + ce.y * lw.y + ce.z * lw.z, 0.0f, 1.0f);
+    float g = 1.0f - E * damping;
+    return KQ_float3{g * ce.x + (1.0f - g) * c0.x, g * ce.y + (1.0f - g) * c0.y, g * ce.z + (1.0f - g) * c0.z};
+}
+
+KQ_float3 KQ_calcTMdarkcompression(KQ_float3 c0, KQ_float3 ce, float lum0)
+{
+    float q = (0.5f - lum0) * 2.0f;
+    float q2 = q * q;
+    float k = 1.0f - q2 * q2 * q2;
+    return KQ_float3{c0.x * (1.0f - k) + k * ce.x, c0.y * (1.0f - k) + k * ce.y, c0.z * (1.0f - k) + k * ce.z};
+}
+
+KQ_float3 KQ_calcTMdetail(KQ_float3 ce, float det, float detail, float micro)
+{
+    float len = std::sqrt(SquaredLength(ce));
+    float n = len > 0.0f ? 1.0f / len : 0.0f;
+    float S = (1.0f - detail) + detail * ((1.0f + 1.3f * det) * (1.0f - micro) + (1.0f + 5.0f * det * n) * micro);
+    return KQ_float3{S * ce.x, S * ce.y, S * ce.z};
+}
+
+int KQ_calcPixelTMmeanlog(int sizex, int sizey, unsigned short* source, unsigned short* dest, int, int,
+                          KQ_Params* params)
+{
+    return RunPlaneKernel(sizex, sizey, source, dest, params, true, params->p[1][0] + 0.001f, true,
+                          KQ_Task_calcPixelTMmeanlog);
+}
+
+int KQ_calcPixelTMmeanexp(int sizex, int sizey, unsigned short* source, unsigned short* dest, int, int,
+                          KQ_Params* params)
+{
+    return RunPlaneKernel(sizex, sizey, source, dest, params, true, params->p[1][0] + 0.001f, false,
+                          KQ_Task_calcPixelTMmeanexp);
+}
+
+int KQ_calcPixelTMmeanlin(int sizex, int sizey, unsigned short* source, unsigned short* dest, int, int,
+                          KQ_Params* params)
+{
+    return RunPlaneKernel(sizex, sizey, source, dest, params, true, params->p[1][0] + 0.001f, false,
+                          KQ_Task_calcPixelTMmeanlin);
+}
+
+int KQ_calcPixelTMmeandiff(int sizex, int sizey, unsigned short* source, unsigned short* dest, int, int,
+                           KQ_Params* params)
+{
+    if (sizex <= 0 || sizey <= 0) return 0;
+    const int widest = PrepareWalk(sizex, sizey, params, false);
+    TaskParamsV& v = g_taskValues;
+    // The output picture is always 6 bytes a pixel, whatever dstBpp says.
+    const long long pictureBytes = (long long)sizex * sizey * 6;
+    const long long bytes = ScratchBytes(pictureBytes, sizex, widest, v.panorama);
+    if (bytes < 0) return -1;
+    unsigned char* scratch = static_cast<unsigned char*>(KQ_UpdateBuffer((int)bytes));
+    if (!scratch) return -1;
+    if (v.panorama) BuildWrapTable(scratch, pictureBytes, sizex, widest);
+    v.source = source;
+    v.dest = dest;
+    v.scratch = reinterpret_cast<unsigned short*>(scratch);
+    v.strength = 0.99f * params->p[1][0] + 0.01f;
+    v.logfactor = 0.0f;
+    v.meanlogTable = 0;
+
+    const TaskFuncParams base{0, 0, params, &v};
+    KQ_FillSpatialWeights(v.kernelsize, widest, v.scale);
+    KQ_RunValuePass(KQ_TaskPre2_calcPixelTMmeandiff, base);
+    KQ_RunValuePass(KQ_TaskPre1_calcPixelTMmeandiff, base);
+    KQ_Pre_calcPixelLItable(params->p[2][0]);
+    v.licomp = params->p[2][0];
+    KQ_RunMainPass(KQ_Task_calcPixelTMmeandiff, base, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 1);
+    std::memcpy(dest, scratch, (size_t)pictureBytes);
+    return 0;
+}
+
+}  // extern "C"
