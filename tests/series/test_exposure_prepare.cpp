@@ -362,6 +362,9 @@ TEST_F(PrepareTest, ReloadRebuildsThePreviewAndChecksTheFile)
     ASSERT_TRUE(Save(FIF_PNG, original.get(), path));
     SPreparationSettings settings = Off();
     settings.bAlignment = true;  // the preparation leaves the preview to the alignment
+    // A reload on the GUI thread develops with the settings current at that moment.
+    const SPreparationSettings saved = SPreparationSettings::Live();
+    SPreparationSettings::Live() = settings;
     CExposure e;
     e.SetPreparationSettings(settings);
     FIBITMAP* bitmap = FreeImage_Load(FIF_PNG, Path8(path).constData(), 0);
@@ -397,6 +400,7 @@ TEST_F(PrepareTest, ReloadRebuildsThePreviewAndChecksTheFile)
         EXPECT_FALSE(e.Reload());
         EXPECT_EQ(messages.CountContaining("reload.png: Die Bilddatei konnte nicht neu geladen werden", 2), 1);
     }
+    SPreparationSettings::Live() = saved;
 }
 
 TEST_F(PrepareTest, BatchVariant)

@@ -221,28 +221,25 @@ TEST_F(LoaderTest, CorruptAndTruncatedFilesGiveErrorsNotCrashes)
     const QString cutJpeg = WriteBytes(m_Dir, "halb.jpg", jpeg.left(jpeg.size() / 2));
     const QString cutPng = WriteBytes(m_Dir, "halb.png", png.left(png.size() / 2));
     const QString empty = WriteBytes(m_Dir, "leer.png", QByteArray());
+    const QString nameless = WriteBytes(m_Dir, "leer", QByteArray());
+    const QStringList paths = {broken, cutJpeg, cutPng, empty, nameless};
     MessageLog log;
     CImageLoader loader;
-    for (const QString& p : {broken, cutJpeg, cutPng, empty}) loader.Enqueue(p, true);
+    for (const QString& p : paths) loader.Enqueue(p, true);
     loader.Load();
-    ASSERT_EQ(loader.m_vecBitmaps.size(), 4);
-    // The rubbish JPEG and the empty file yield nothing; an exposure reports the former.
-    EXPECT_EQ(loader.m_vecBitmaps[0], nullptr);
-    EXPECT_EQ(loader.m_vecBitmaps[3], nullptr);
-    EXPECT_EQ(log.CountContaining("leer.png: Datei ist kein Bild", 2), 1);
-    for (int i = 0; i < 4; ++i) {
-        const QString path = QStringList{broken, cutJpeg, cutPng, empty}[i];
+    ASSERT_EQ(loader.m_vecBitmaps.size(), 5);
+    // Neither content nor name tells a type: not an image. The others are recognised (the
+    // empty "leer.png" by its name) but decode to nothing.
+    const auto errors = log.Texts(2, 1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text, "leer: Datei ist kein Bild");
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(loader.m_vecBitmaps[i], nullptr) << i;
+        // The exposure that receives nothing says which file could not be loaded.
         CExposure exposure;
-        FIBITMAP* bitmap = loader.m_vecBitmaps[i];
-        if (!bitmap) {
-            EXPECT_FALSE(exposure.Load(path, bitmap));
-            EXPECT_EQ(log.CountContaining(QFileInfo(path).fileName() + ": Datei konnte nicht geladen werden.", 2), 1);
-        } else {
-            // A decoder that gives back what it could read hands over a whole bitmap.
-            EXPECT_TRUE(exposure.Load(path, bitmap));
-            EXPECT_GT(exposure.m_iWidth, 0);
-            FreeImage_Unload(bitmap);
-        }
+        EXPECT_FALSE(exposure.Load(paths[i], loader.m_vecBitmaps[i]));
+        EXPECT_EQ(log.CountContaining(QFileInfo(paths[i]).fileName() + ": Datei konnte nicht geladen werden.", 2), 1)
+            << i;
     }
     loader.m_vecBitmaps.clear();
 }
@@ -262,6 +259,8 @@ TEST_F(LoaderTest, EveryBitmapIsReleasedExactlyOnce)
     loader.Load();
     ASSERT_EQ(loader.m_vecBitmaps.size(), 3);
     const QVector<FIBITMAP*> bitmaps = loader.m_vecBitmaps;
+    // Allocated while the loaded bitmaps still exist, so that it cannot reuse an address.
+    Bitmap big = MakeRGB8(600, 520, [](int, int) { return 0x808080u; });
     {
         std::vector<std::unique_ptr<CExposure>> exposures;
         for (int i = 0; i < 2; ++i) {
@@ -277,7 +276,6 @@ TEST_F(LoaderTest, EveryBitmapIsReleasedExactlyOnce)
         EXPECT_FALSE(wrong.Prepare(bitmaps[2], -1.0f));  // a 30 x 6 bitmap
     }
     // The batch variant leaves the bitmap with its caller.
-    Bitmap big = MakeRGB8(600, 520, [](int, int) { return 0x808080u; });
     {
         CExposureBatch batch;
         ASSERT_TRUE(batch.Load("batch.png", big.get()));
