@@ -17,7 +17,11 @@ enum {
     KQ_ERR_NOBUFFER = -2,      // a null source or destination reached the dispatcher
     KQ_ERR_LOWCONTRAST = -3,   // alignment: not enough contrast
     KQ_ERR_ALIGNED = -4,       // alignment: already aligned
-    KQ_ERR_NOIMPROVEMENT = -5  // alignment: no improvement
+    KQ_ERR_NOIMPROVEMENT = -5, // alignment: no improvement
+    // -6 is the device path's launch failure; it never leaves the execution front.
+    KQ_ERR_UNKNOWN_KERNEL = -7, // dispatcher: the name matches no registered kernel
+    KQ_ERR_NOT_BUILT = -8,      // dispatcher: registered kernel without a processor entry in this build
+    KQ_ERR_BUSY = -9            // execution front: called again from the thread that runs a kernel
 };
 
 // Calculation modes.
@@ -255,8 +259,9 @@ void KQ_RunRowPass(void (*task)(TaskFuncParams), TaskFuncParams base, int height
 void KQ_RunValuePass(void (*task)(TaskFuncParams), TaskFuncParams base);
 // Kernel-row pass: row offsets -r..r split among KQ_idealThreadCount tasks (end inclusive).
 void KQ_RunKernelRowPass(void (*task)(TaskFuncParams), TaskFuncParams base, int r);
-// Main pass in stripes of about 512 rows. After every `postEvery`-th stripe (and the last)
-// progress is posted when _category >= 0; postEvery <= 0 posts nothing.
+// Main pass in stripes of about 512 rows. Progress is posted when _category >= 0 after the
+// stripes whose index is a multiple of `postEvery` (0, postEvery, 2 * postEvery, ...; the last
+// stripe only when its index is one of them); postEvery <= 0 posts nothing.
 void KQ_RunMainPass(void (*task)(TaskFuncParams), TaskFuncParams base, int height, int tasks,
                     int postEvery);
 // Fills localexp for row offsets -r..r and column offsets -c..c:

@@ -196,6 +196,42 @@ TEST_F(TaskPool, StripesPostProgress)
     s_hits = nullptr;
 }
 
+// Sparse cadences select stripe indices 0, n, 2n, ...: 4700 rows make 9 stripes, so every
+// 8th posts after stripes 0 and 8 and every 4th after 0, 4 and 8.
+TEST_F(TaskPool, SparseCadencePostsFromTheFirstStripe)
+{
+    kqtest::ThreadCountGuard guard(2);
+    KQ_SetMessageHook(RecordPost);
+    const int height = 4700;
+    std::vector<std::atomic<int>> hits(height);
+    s_hits = &hits;
+    const int tasks = KQ_UI_GetIdealThreadCountByHeight(height);  // 2 x 7
+    // Last bound of stripe s: trunc(T * h / (T * 9) + s / 9 * h), the last stripe ends at h.
+    auto stripeEnd = [&](int s) {
+        if (s == 8) return height;
+        return (int)((float)tasks * (float)height / (float)(tasks * 9) + (float)s / 9.0f * (float)height);
+    };
+    struct Case {
+        int every;
+        std::vector<int> stripes;
+    } cases[] = {{8, {0, 8}}, {4, {0, 4, 8}}, {1, {0, 1, 2, 3, 4, 5, 6, 7, 8}}};
+    _category = 1;
+    _progressstart = 0.0f;
+    _progressdelta = 1.0f;
+    for (const Case& c : cases) {
+        s_posts.clear();
+        KQ_RunMainPass(KQ_Task_countRows, TaskFuncParams{0, 0, nullptr, nullptr}, height, tasks, c.every);
+        ASSERT_EQ(s_posts.size(), c.stripes.size()) << "every " << c.every;
+        for (size_t i = 0; i < c.stripes.size(); ++i)
+            EXPECT_FLOAT_EQ(s_posts[i].second, (float)stripeEnd(c.stripes[i]) / (float)height)
+                << "every " << c.every << " post " << i;
+    }
+    EXPECT_EQ(stripeEnd(0), 522);
+    _category = -1;
+    KQ_SetMessageHook(nullptr);
+    s_hits = nullptr;
+}
+
 TEST_F(TaskPool, SpatialWeightsCoverTheWiderOfRadiusAndHalfWidth)
 {
     for (auto& row : localexp) std::fill(std::begin(row), std::end(row), -1.0f);

@@ -1,0 +1,431 @@
+// Kernel registry and dispatcher. One table row per kernel; every query and the dispatcher
+// look the name up exactly and answer from the row.
+#include "KQ_calccl.h"
+
+#include <atomic>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "kernels/kernels.h"
+
+extern "C" {
+int forceCPU_KQ_calcPixelReExposePicture = 0;
+int forceCPU_KQ_calcPixelSyntheticExposePicture = 0;
+int forceCPU_KQ_calcPixelmanualbwpoint = 0;
+int forceCPU_KQ_calcPixelBasicTools = 0;
+int forceCPU_KQ_calcPixelColorTint = 0;
+int forceCPU_KQ_calcPixelNegative = 0;
+int forceCPU_KQ_calcPixelGreyscale = 0;
+int forceCPU_KQ_calcPixelColorSolarize = 0;
+int forceCPU_KQ_calcPixelGammaColor = 0;
+int forceCPU_KQ_calcPixelColorBalance = 0;
+int forceCPU_KQ_calcPixelColorIntensity = 0;
+int forceCPU_KQ_calcPixelColorTemperature = 0;
+int forceCPU_KQ_calcPixelWhitebalance = 0;
+int forceCPU_KQ_calcPixelGradationLagrange = 0;
+int forceCPU_KQ_calcPixelBleachBypass = 0;
+int forceCPU_KQ_calcPixelXFlip = 0;
+int forceCPU_KQ_calcPixelYFlip = 0;
+int forceCPU_KQ_calcPixelUnderWater = 0;
+int forceCPU_KQ_calcPixelDeNoiseMedian = 0;
+int forceCPU_KQ_calcPixelDeNoiseAverage = 0;
+int forceCPU_KQ_calcPixelCombinedPrePass = 0;
+int forceCPU_KQ_calcPixelSepia = 0;
+int forceCPU_KQ_calcPixelPosterize = 0;
+int forceCPU_KQ_calcPixelSharpen = 0;
+int forceCPU_KQ_calcPixelLocalWhitebalance = 0;
+int forceCPU_KQ_calcPixelLightShadow = 0;
+int forceCPU_KQ_calcPixelColorLightShadow = 0;
+int forceCPU_KQ_calcPixelHSL = 0;
+int forceCPU_KQ_calcPixelVignette = 0;
+int forceCPU_KQ_calcPixelLensCorrection = 0;
+int forceCPU_KQ_calcPixelAirbag = 0;
+int forceCPU_KQ_calcPixelWaveDistort = 0;
+int forceCPU_KQ_calcPixelColorPalette = 0;
+int forceCPU_KQ_calcPixelColorSpaceConversion = 0;
+int forceCPU_KQ_calcPixelHDRaverage = 0;
+int forceCPU_KQ_calcPixelFastHDRentropy = 0;
+int forceCPU_KQ_calcPixelFastHDRrgrbgb = 0;
+int forceCPU_KQ_calcPixelFastHDRdistance = 0;
+int forceCPU_KQ_calcPixelHDRlumentropy = 0;
+int forceCPU_KQ_calcPixelHDRlumrgb = 0;
+int forceCPU_KQ_calcPixelHDRlinear = 0;
+int forceCPU_KQ_calcPixelHDRloglinear = 0;
+int forceCPU_KQ_calcPixelHDRquadriclinear = 0;
+int forceCPU_KQ_calcPixelHDRsatlig = 0;
+int forceCPU_KQ_calcPixelFastHDRabsdist = 0;
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Neutral tests, all in single precision: a NaN never counts as neutral.
+inline bool Low(float v) { return v <= 0.001f; }
+inline bool High(float v) { return v >= 0.999f; }
+inline bool Middle(float v) { return v >= 0.499f && v <= 0.501f; }
+inline bool Near(float a, float b) { return std::fabs(a - b) <= 0.001f; }
+
+bool MiddleSliders(const KQ_Params* p, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (!Middle(p->p[i][0])) return false;
+    return true;
+}
+
+int NeutralStrength(const KQ_Params* p) { return Low(p->p[0][0]); }
+int NeutralSecondSlider(const KQ_Params* p) { return Low(p->p[1][0]); }
+int NeutralRotate(const KQ_Params* p) { return Middle(p->p[0][0]) && Middle(p->p[1][0]) && Low(p->p[2][0]); }
+int NeutralLightShadow(const KQ_Params* p)
+{
+    return High(p->p[0][0]) && Low(p->p[1][0]) && Middle(p->p[2][0]) && Middle(p->p[3][0]);
+}
+int NeutralManualBW(const KQ_Params* p) { return Low(p->p[0][0]) && High(p->p[1][0]); }
+int NeutralMiddle1(const KQ_Params* p) { return MiddleSliders(p, 1); }
+int NeutralMiddle2(const KQ_Params* p) { return MiddleSliders(p, 2); }
+int NeutralMiddle3(const KQ_Params* p) { return MiddleSliders(p, 3); }
+int NeutralMiddle6(const KQ_Params* p) { return MiddleSliders(p, 6); }
+int NeutralMiddle8(const KQ_Params* p) { return MiddleSliders(p, 8); }
+int NeutralRadialBlur(const KQ_Params* p) { return Low(p->p[0][0]) && Middle(p->p[1][0]); }
+// A grey picked colour (red, green, blue in p[0][2..4]) leaves the white balance alone.
+int NeutralWhitebalance(const KQ_Params* p)
+{
+    const float* c = p->p[0];
+    return Near(c[2], c[3]) && Near(c[3], c[4]) && Near(c[2], c[4]);
+}
+// 0.353851852 is the catalogue's default temperature as a slider fraction.
+int NeutralColorTemperature(const KQ_Params* p) { return Near(p->p[0][0], 0.353851852f); }
+// Every knot (x, y) of the curve on the diagonal: the identity.
+int NeutralGradation(const KQ_Params* p)
+{
+    for (int k = 0; k < 6; ++k)
+        if (!Near(p->p[0][2 * k], p->p[0][2 * k + 1])) return false;
+    return true;
+}
+
+// XFlip and YFlip take no parameter block.
+int XFlipEntry(int w, int h, unsigned short* s, unsigned short* d, int sb, int db, KQ_Params*)
+{
+    return KQ_calcPixelXFlip(w, h, s, d, sb, db);
+}
+int YFlipEntry(int w, int h, unsigned short* s, unsigned short* d, int sb, int db, KQ_Params*)
+{
+    return KQ_calcPixelYFlip(w, h, s, d, sb, db);
+}
+
+constexpr int NOSCALE = KQ_KF_NOSCALE;
+constexpr int TONEMAP = KQ_KF_TONEMAP;
+constexpr int FULL = KQ_KF_FULLSIZE;
+constexpr int CPU = KQ_KF_CPU;
+constexpr int PANO = KQ_KF_PANORAMA_CPU;
+constexpr int OCLONLY = KQ_KF_OPENCL_ONLY;
+
+constexpr KQ_RadiusRule R0 = KQ_RADIUS_NONE;
+constexpr KQ_RadiusRule R500P = KQ_RADIUS_500P;
+constexpr KQ_RadiusRule R200P = KQ_RADIUS_200P;
+constexpr KQ_RadiusRule R50P = KQ_RADIUS_50P;
+constexpr KQ_RadiusRule R500S = KQ_RADIUS_500S;
+constexpr KQ_RadiusRule R50S = KQ_RADIUS_50S;
+constexpr KQ_RadiusRule R25S = KQ_RADIUS_25S;
+constexpr KQ_RadiusRule R2 = KQ_RADIUS_2;
+constexpr KQ_RadiusRule R1 = KQ_RADIUS_1;
+constexpr KQ_RadiusRule RP = KQ_RADIUS_P00;
+
+#define BENCH(word) &forceCPU_KQ_calcPixel##word
+
+// The registry, in dispatcher order; the two OpenCL-only kernels close it.
+// Columns: name, processor entry, radius rule, flags, benchmark flag, neutral test.
+// A row whose kernel is not in this build has nullptr as its entry and answers
+// KQ_ERR_NOT_BUILT; when the kernel lands, replace that nullptr by its entry function
+// (declared in kernels/kernels.h) and change nothing else in the row.
+const KQ_KernelInfo s_Kernels[] = {
+    {"KQ_calcPixelCombinedPrePass", KQ_calcPixelCombinedPrePass, R2, CPU, nullptr, nullptr},
+    {"KQ_calcPixelYFlip", YFlipEntry, R0, FULL, BENCH(YFlip), nullptr},
+    {"KQ_calcPixelXFlip", XFlipEntry, R0, 0, BENCH(XFlip), nullptr},
+    {"KQ_calcPixelEnhance", nullptr, R500P, PANO, nullptr, nullptr},
+    {"KQ_calcPixelColorEnhance", nullptr, R500P, PANO, nullptr, nullptr},
+    {"KQ_calcPixelArtworkEnhance", nullptr, R500P, PANO, nullptr, nullptr},
+    {"KQ_calcPixelOilpaint", nullptr, R500P, PANO, nullptr, nullptr},
+    {"KQ_calcPixelTMmeandiff", KQ_calcPixelTMmeandiff, R500P, TONEMAP | PANO, nullptr, nullptr},
+    {"KQ_calcPixelTMmeanlog", KQ_calcPixelTMmeanlog, R500P, TONEMAP | PANO, nullptr, nullptr},
+    {"KQ_calcPixelTMmeanlin", KQ_calcPixelTMmeanlin, R500P, TONEMAP | PANO, nullptr, nullptr},
+    {"KQ_calcPixelTMmeanexp", KQ_calcPixelTMmeanexp, R500P, TONEMAP | PANO, nullptr, nullptr},
+    {"KQ_calcPixelTMfattal", KQ_calcPixelTMfattal, R500P, TONEMAP | PANO, nullptr, nullptr},
+    {"KQ_calcPixelTMgradlum", KQ_calcPixelTMgradlum, R500P, TONEMAP | PANO, nullptr, nullptr},
+    {"KQ_calcPixelTMconstgradlum", KQ_calcPixelTMconstgradlum, R500P, TONEMAP | PANO, nullptr, nullptr},
+    {"KQ_calcPixelTMsigmoid", KQ_calcPixelTMsigmoid, R500P, TONEMAP | PANO, nullptr, nullptr},
+    {"KQ_calcPixelTMlummeangrad", KQ_calcPixelTMlummeangrad, R500P, TONEMAP | PANO, nullptr, nullptr},
+    {"KQ_calcPixelDeNoiseAverage", nullptr, R2, NOSCALE | PANO, BENCH(DeNoiseAverage), NeutralStrength},
+    {"KQ_calcPixelSubDeNoiseAverage", nullptr, R2, NOSCALE | PANO, nullptr, nullptr},
+    {"KQ_calcPixelDeNoiseMedian", nullptr, R1, NOSCALE | PANO, BENCH(DeNoiseMedian), NeutralStrength},
+    {"KQ_calcPixelDeNoiseVariance", nullptr, R50P, PANO, nullptr, nullptr},
+    {"KQ_calcPixelDeNoiseMinMax", nullptr, R1, NOSCALE | PANO, nullptr, NeutralStrength},
+    {"KQ_calcPixelSyntheticExposePicture", KQ_calcPixelSyntheticExposePicture, R0, 0, BENCH(SyntheticExposePicture), nullptr},
+    {"KQ_calcPixelReExposePicture", KQ_calcPixelReExposePicture, R0, 0, BENCH(ReExposePicture), nullptr},
+    {"KQ_calcPixelLocalWhitebalance", nullptr, R500P, PANO, BENCH(LocalWhitebalance), NeutralSecondSlider},
+    {"KQ_calcPixelColorIntensity", nullptr, R0, 0, BENCH(ColorIntensity), NeutralMiddle1},
+    {"KQ_calcPixelColorTemperature", nullptr, R0, 0, BENCH(ColorTemperature), NeutralColorTemperature},
+    {"KQ_calcPixelDaytime", nullptr, R0, 0, nullptr, nullptr},
+    {"KQ_calcPixelColorTint", nullptr, R0, 0, BENCH(ColorTint), NeutralStrength},
+    {"KQ_calcPixelbwpoint", nullptr, R0, CPU, nullptr, nullptr},
+    {"KQ_calcPixelmanualbwpoint", nullptr, R0, 0, BENCH(manualbwpoint), NeutralManualBW},
+    {"KQ_calcPixelautomaticbwpoint", nullptr, R0, CPU, nullptr, nullptr},
+    {"KQ_calcPixelLightShadow", nullptr, R0, 0, BENCH(LightShadow), NeutralLightShadow},
+    {"KQ_calcPixelColorLightShadow", nullptr, R0, 0, BENCH(ColorLightShadow), NeutralMiddle2},
+    {"KQ_calcPixelChromaticAberration", nullptr, R50P, PANO, nullptr, nullptr},
+    {"KQ_calcPixelComicPaint", nullptr, R50P, PANO, nullptr, nullptr},
+    {"KQ_calcPixelPencilPaint", nullptr, R25S, PANO, nullptr, nullptr},
+    {"KQ_calcPixelChannelSmooth", nullptr, R500P, PANO, nullptr, nullptr},
+    {"KQ_calcPixelImageSmooth", nullptr, R500P, PANO, nullptr, NeutralSecondSlider},
+    {"KQ_calcPixelVeilingGlare", nullptr, R500P, PANO, nullptr, nullptr},
+    {"KQ_calcPixelLocalContrast", nullptr, R500P, PANO, nullptr, nullptr},
+    {"KQ_calcPixelColorSmooth", nullptr, R500P, PANO, nullptr, nullptr},
+    {"KQ_calcPixelSkySmooth", nullptr, R500P, PANO, nullptr, nullptr},
+    {"KQ_calcPixelImageBloom", nullptr, R500P, PANO, nullptr, NeutralSecondSlider},
+    {"KQ_calcPixelSharpen", nullptr, R1, PANO, BENCH(Sharpen), NeutralStrength},
+    {"KQ_calcPixelSubSharpen", nullptr, R1, PANO, nullptr, nullptr},
+    {"KQ_calcPixelBasicTools", nullptr, R0, 0, BENCH(BasicTools), NeutralMiddle3},
+    {"KQ_calcPixelAddGrain", nullptr, R0, CPU, nullptr, NeutralStrength},
+    {"KQ_calcPixelHSL", nullptr, R0, 0, BENCH(HSL), NeutralMiddle3},
+    {"KQ_calcPixelHueShift", nullptr, R0, 0, nullptr, NeutralMiddle6},
+    {"KQ_calcPixelHueExpose", nullptr, R0, 0, nullptr, NeutralMiddle6},
+    {"KQ_calcPixelVignette", nullptr, R0, FULL, BENCH(Vignette), nullptr},
+    {"KQ_calcPixelCenterLight", nullptr, R0, FULL, nullptr, nullptr},
+    {"KQ_calcPixelLensCorrection", nullptr, R0, FULL, BENCH(LensCorrection), nullptr},
+    {"KQ_calcPixelFocus", nullptr, R500P, 0, nullptr, nullptr},
+    {"KQ_calcPixelTiltShift", nullptr, R500P, FULL, nullptr, nullptr},
+    {"KQ_calcPixelTiltFog", nullptr, R0, FULL, nullptr, nullptr},
+    {"KQ_calcPixelTiltColor", nullptr, R0, FULL, nullptr, nullptr},
+    {"KQ_calcPixelHistogramEqualize", nullptr, R0, CPU, nullptr, nullptr},
+    {"KQ_calcPixelWhitebalance", nullptr, R0, 0, BENCH(Whitebalance), NeutralWhitebalance},
+    {"KQ_calcPixelGradationLagrange", nullptr, R0, 0, BENCH(GradationLagrange), NeutralGradation},
+    {"KQ_calcPixelBleachBypass", nullptr, R0, 0, BENCH(BleachBypass), nullptr},
+    {"KQ_calcPixelPosterize", nullptr, R0, 0, BENCH(Posterize), nullptr},
+    {"KQ_calcPixelLightTuner", nullptr, R50P, PANO, nullptr, nullptr},
+    {"KQ_calcPixelWaxPaint", nullptr, R50P, PANO, nullptr, nullptr},
+    {"KQ_calcPixelPlastics", nullptr, R50P, PANO, nullptr, nullptr},
+    {"KQ_calcPixelAddReflector", nullptr, R50S, PANO, nullptr, nullptr},
+    {"KQ_calcPixelUnderWater", nullptr, R0, FULL, BENCH(UnderWater), nullptr},
+    {"KQ_calcPixelColorSolarize", nullptr, R0, 0, BENCH(ColorSolarize), nullptr},
+    {"KQ_calcPixelGreyscale", nullptr, R0, 0, BENCH(Greyscale), nullptr},
+    {"KQ_calcPixelNegative", nullptr, R0, 0, BENCH(Negative), nullptr},
+    {"KQ_calcPixelGammaColor", nullptr, R0, 0, BENCH(GammaColor), nullptr},
+    {"KQ_calcPixelSepia", nullptr, R0, 0, BENCH(Sepia), nullptr},
+    {"KQ_calcPixelColorBalance", nullptr, R0, 0, BENCH(ColorBalance), NeutralMiddle3},
+    {"KQ_calcPixelColorPalette", nullptr, R0, 0, BENCH(ColorPalette), NeutralMiddle8},
+    {"KQ_calcPixelC64", nullptr, R0, CPU, nullptr, nullptr},
+    {"KQ_calcPixelBubble", nullptr, R0, CPU, nullptr, nullptr},
+    {"KQ_calcPixelAirbag", nullptr, R0, NOSCALE | FULL, BENCH(Airbag), nullptr},
+    {"KQ_calcPixelRotate", nullptr, R0, NOSCALE | FULL, nullptr, NeutralRotate},
+    {"KQ_calcPixelTwirl", nullptr, R0, NOSCALE | FULL, nullptr, nullptr},
+    {"KQ_calcPixelMagnet", nullptr, R0, NOSCALE | FULL, nullptr, nullptr},
+    {"KQ_calcPixelWarp", nullptr, R500P, NOSCALE | FULL, nullptr, nullptr},
+    {"KQ_calcPixelDirBlur", nullptr, R500S, NOSCALE | FULL, nullptr, nullptr},
+    {"KQ_calcPixelRadialBlur", nullptr, R200P, NOSCALE | FULL, nullptr, NeutralRadialBlur},
+    {"KQ_calcPixelWaveDistort", nullptr, R0, FULL, BENCH(WaveDistort), nullptr},
+    {"KQ_calcPixelBorder", nullptr, R0, 0, nullptr, nullptr},
+    {"KQ_calcPixelColorSpaceConversion", KQ_calcPixelColorSpaceConversion, R0, 0, BENCH(ColorSpaceConversion), nullptr},
+    {"KQ_calcPixelSinCity", nullptr, R0, 0, nullptr, nullptr},
+    {"KQ_calcPixelInvSinCity", nullptr, R0, 0, nullptr, nullptr},
+    {"KQ_calcPixelStars", nullptr, R0, CPU, nullptr, nullptr},
+    {"KQ_calcPixelMoon", nullptr, R0, CPU, nullptr, nullptr},
+    {"KQ_calcPixelGlasStruct", nullptr, R0, CPU, nullptr, nullptr},
+    {"KQ_calcPixelCubify", nullptr, R0, CPU, nullptr, nullptr},
+    {"KQ_calcPixelStructureCloth", nullptr, R0, CPU, nullptr, nullptr},
+    {"KQ_calcPixelStructureCrack", nullptr, R0, CPU, nullptr, nullptr},
+    {"KQ_calcPixelStructurePaper", nullptr, R0, CPU, nullptr, nullptr},
+    {"KQ_calcPixelBlackWhite", nullptr, R500P, CPU, nullptr, nullptr},
+    {"KQ_calcPixelLensFlare", nullptr, R0, CPU, nullptr, nullptr},
+    {"KQ_calcPixelRain", nullptr, R0, CPU, nullptr, nullptr},
+    {"KQ_calcPixelRegenbogen", nullptr, R0, CPU, nullptr, nullptr},
+    {"KQ_calcPixelHDRaverage", KQ_calcPixelHDRaverage, R0, 0, BENCH(HDRaverage), nullptr},
+    {"KQ_calcPixelFastHDRentropy", KQ_calcPixelFastHDRentropy, R0, 0, BENCH(FastHDRentropy), nullptr},
+    {"KQ_calcPixelFastHDRdistance", KQ_calcPixelFastHDRdistance, R0, 0, BENCH(FastHDRdistance), nullptr},
+    {"KQ_calcPixelFastHDRrgrbgb", KQ_calcPixelFastHDRrgrbgb, R0, 0, BENCH(FastHDRrgrbgb), nullptr},
+    {"KQ_calcPixelHDRlumentropy", KQ_calcPixelHDRlumentropy, R50P, 0, BENCH(HDRlumentropy), nullptr},
+    {"KQ_calcPixelHDRlumrgb", KQ_calcPixelHDRlumrgb, R50P, 0, BENCH(HDRlumrgb), nullptr},
+    {"KQ_calcPixelHDRlinear", KQ_calcPixelHDRlinear, R50P, 0, BENCH(HDRlinear), nullptr},
+    {"KQ_calcPixelHDRloglinear", KQ_calcPixelHDRloglinear, R50P, 0, BENCH(HDRloglinear), nullptr},
+    {"KQ_calcPixelHDRquadriclinear", KQ_calcPixelHDRquadriclinear, R50P, 0, BENCH(HDRquadriclinear), nullptr},
+    {"KQ_calcPixelHDRsatlig", KQ_calcPixelHDRsatlig, R50P, 0, BENCH(HDRsatlig), nullptr},
+    {"KQ_calcPixelFastHDRabsdist", KQ_calcPixelFastHDRabsdist, R0, 0, nullptr, nullptr},
+    {"KQ_calcPixelHDRlinBlurHorVer", KQ_calcPixelHDRlinBlurHorVer, RP, CPU, nullptr, nullptr},
+    {"KQ_calcPixelHDRfocusstackrgb", nullptr, R50P, OCLONLY, nullptr, nullptr},
+    {"KQ_calcPixelHDRfocusstackvar", nullptr, R50P, OCLONLY, nullptr, nullptr},
+};
+
+#undef BENCH
+
+constexpr int s_iKernelCount = (int)(sizeof s_Kernels / sizeof s_Kernels[0]);
+static_assert(s_iKernelCount == 113, "111 processor kernels and 2 OpenCL-only kernels");
+
+constexpr int kMaxTestKernels = 8;
+std::atomic<const KQ_KernelInfo*> s_TestKernels[kMaxTestKernels];
+
+const KQ_KernelInfo* FindBuiltIn(const char* name)
+{
+    for (const KQ_KernelInfo& k : s_Kernels)
+        if (std::strcmp(name, k.name) == 0) return &k;
+    return nullptr;
+}
+
+// Single-precision product truncated toward zero; NaN and values beyond the int range
+// (a corrupt control value) cannot reach the conversion.
+int TruncRadius(float v)
+{
+    if (std::isnan(v)) return 0;
+    if (v <= -2147483520.0f) return INT_MIN;
+    if (v >= 2147483520.0f) return INT_MAX;
+    return (int)v;
+}
+
+}  // namespace
+
+extern "C" {
+
+const KQ_KernelInfo* KQ_FindKernel(const char* name)
+{
+    if (!name) return nullptr;
+    if (const KQ_KernelInfo* k = FindBuiltIn(name)) return k;
+    for (auto& slot : s_TestKernels) {
+        const KQ_KernelInfo* k = slot.load(std::memory_order_acquire);
+        if (k && std::strcmp(name, k->name) == 0) return k;
+    }
+    return nullptr;
+}
+
+int KQ_KernelCount(void) { return s_iKernelCount; }
+
+const KQ_KernelInfo* KQ_KernelAt(int index)
+{
+    return index >= 0 && index < s_iKernelCount ? &s_Kernels[index] : nullptr;
+}
+
+int KQ_RegisterTestKernel(const KQ_KernelInfo* info)
+{
+    if (!info || !info->name || KQ_FindKernel(info->name)) return -1;
+    for (auto& slot : s_TestKernels) {
+        const KQ_KernelInfo* expected = nullptr;
+        if (slot.compare_exchange_strong(expected, info)) return 0;
+    }
+    return -1;
+}
+
+void KQ_ClearTestKernels(void)
+{
+    for (auto& slot : s_TestKernels) slot.store(nullptr);
+}
+
+int KQ_UI_getKernelSize(const char* name, KQ_Params* params)
+{
+    const KQ_KernelInfo* k = KQ_FindKernel(name);
+    if (!k) return 500;
+    const float p00 = params ? params->p[0][0] : 0.0f;
+    const float psf = params ? params->previewscalingfactor : 0.0f;
+    switch (k->radius) {
+    case KQ_RADIUS_NONE: return 0;
+    case KQ_RADIUS_500P: return TruncRadius(500.0f * p00 * psf);
+    case KQ_RADIUS_200P: return TruncRadius(200.0f * p00 * psf);
+    case KQ_RADIUS_50P: return TruncRadius(50.0f * p00 * psf);
+    case KQ_RADIUS_500S: return TruncRadius(500.0f * psf);
+    case KQ_RADIUS_50S: return TruncRadius(50.0f * psf);
+    case KQ_RADIUS_25S: return TruncRadius(25.0f * psf);
+    case KQ_RADIUS_2: return 2;
+    case KQ_RADIUS_1: return 1;
+    case KQ_RADIUS_P00: return TruncRadius(p00);
+    }
+    return 0;
+}
+
+int KQ_UI_getMaxPixelPerKernel(const char* name, KQ_Params* params)
+{
+    const float ukm = params ? params->unit_kernel_multiplier : 0.0f;
+    const float e = params ? params->kernel_exponent : 0.0f;
+    const int k = TruncRadius((float)KQ_UI_getKernelSize(name, params) * ukm);
+    int d;
+    if (k <= 2) d = 128;
+    else if (k <= 10) d = 112;
+    else if (k <= 20) d = 96;
+    else if (k <= 30) d = 88;
+    else if (k <= 50) d = 80;
+    else if (k <= 70) d = 72;
+    else if (k <= 110) d = 64;
+    else if (k <= 150) d = 56;
+    else if (k <= 250) d = 48;
+    else if (k <= 350) d = 40;
+    else if (k <= 450) d = 36;
+    else d = 32;
+    if (k > 2) d = TruncRadius((float)d * ((1.0f + e) * 0.5f));
+    if (d <= 1) return 16384;
+    if (d <= 256) return d * 8192;
+    return 2097152;
+}
+
+int KQ_UI_checkKernelAllowsScaling(const char* name)
+{
+    const KQ_KernelInfo* k = KQ_FindKernel(name);
+    return k && (k->flags & KQ_KF_NOSCALE) ? 0 : 1;
+}
+
+int KQ_UI_checkKernelIsTonemapping(const char* name)
+{
+    const KQ_KernelInfo* k = KQ_FindKernel(name);
+    return k && (k->flags & KQ_KF_TONEMAP) ? 1 : 0;
+}
+
+int KQ_UI_checkKernelForcesCPU(const char* name)
+{
+    const KQ_KernelInfo* k = KQ_FindKernel(name);
+    if (!k) return 0;
+    int result = 0;
+    if (k->flags & KQ_KF_CPU) result = 1;
+    else if (k->benchflag) result = *k->benchflag;
+    // Wrapping neighbourhoods exist only in the processor kernels.
+    if ((k->flags & KQ_KF_PANORAMA_CPU) && KQ_UI_GetPanoramaMode()) result = 1;
+    return result;
+}
+
+int KQ_UI_checkKernelNeedFullSize(const char* name)
+{
+    const KQ_KernelInfo* k = KQ_FindKernel(name);
+    return k && (k->flags & KQ_KF_FULLSIZE) ? 1 : 0;
+}
+
+int KQ_UI_isKernelExecutionNeeded(const char* name, KQ_Params* params)
+{
+    const KQ_KernelInfo* k = KQ_FindKernel(name);
+    if (!k || !k->neutral || !params) return 1;
+    return k->neutral(params) ? 0 : 1;
+}
+
+int KQ_UI_executeKernel(const char* name, int width, int height, unsigned short* source,
+                        unsigned short* destination, int sourceBytesPerPixel,
+                        int destinationBytesPerPixel, KQ_Params* params, int category,
+                        float progressStart, float progressDelta)
+{
+    _category = category;
+    _progressstart = progressStart;
+    _progressdelta = progressDelta;
+    if (!source || !destination || !params) return KQ_ERR_NOBUFFER;
+
+    const KQ_KernelInfo* k = KQ_FindKernel(name);
+    if (!k) {
+        std::printf("KQ_UI_executeKernel: unknown kernel \"%s\"\n", name ? name : "(null)");
+        std::fflush(stdout);
+        return KQ_ERR_UNKNOWN_KERNEL;
+    }
+    if (k->flags & KQ_KF_OPENCL_ONLY) {
+        std::printf("KQ_UI_executeKernel: %s has no processor implementation, nothing computed\n", k->name);
+        std::fflush(stdout);
+        return KQ_OK;
+    }
+    if (!k->entry) {
+        std::printf("KQ_UI_executeKernel: %s is not built\n", k->name);
+        std::fflush(stdout);
+        return KQ_ERR_NOT_BUILT;
+    }
+    return k->entry(width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel, params);
+}
+
+}  // extern "C"

@@ -1,0 +1,75 @@
+// Row splitting for the conversions, statistics and preview renderers.
+//
+// These functions are called from several threads at once (image loaders, series jobs, the
+// batch thread), so they cannot use the process-wide task list of the kernels. Each call
+// queues its ranges on Qt's global thread pool with a task group of its own and waits for
+// it; a waiting thread that finds a range not yet started runs it itself, so a call made
+// from inside the pool cannot starve.
+//
+// The ranges follow the row-pass rule (split points k * rows / tasks in single precision,
+// the last pinned to `rows`). Work that depends only on its own rows gives the same bytes for
+// any split; reductions keep one partial per fixed block of rows (not per task) and combine
+// them in block order, so their results do not depend on the thread count either.
+#pragma once
+
+#include <QFuture>
+#include <QVarLengthArray>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+
+#include "KQ_calc.h"
+
+namespace kq {
+
+struct RowRange {
+    int first;
+    int end;
+};
+
+// Splits [0, rows) into at most `tasks` non-empty ranges.
+inline int SplitRows(int rows, int tasks, QVarLengthArray<RowRange, 128>& out)
+{
+    out.clear();
+    if (rows <= 0) return 0;
+    if (tasks < 1) tasks = 1;
+    int first = 0;
+    for (int i = 1; i <= tasks; ++i) {
+        int end = i == tasks ? rows : std::min(rows, (int)((float)i * (float)rows / (float)tasks));
+        if (end > first) {
+            out.append(RowRange{first, end});
+            first = end;
+        }
+    }
+    return (int)out.size();
+}
+
+// Runs fn(first, end) for every range of [0, rows) split into `tasks` ranges. With
+// `parallel` false (small jobs, where queuing costs more than the work) the ranges run in
+// order on the calling thread.
+template <class F>
+void ForRowRanges(int rows, int tasks, bool parallel, F&& fn)
+{
+    QVarLengthArray<RowRange, 128> ranges;
+    int n = SplitRows(rows, tasks, ranges);
+    if (n == 0) return;
+    if (!parallel || n == 1) {
+        for (int k = 0; k < n; ++k) fn(ranges[k].first, ranges[k].end);
+        return;
+    }
+    QVarLengthArray<QFuture<void>, 128> futures;
+    for (int k = 0; k < n - 1; ++k) {
+        RowRange r = ranges[k];
+        futures.append(QtConcurrent::run([&fn, r] { fn(r.first, r.end); }));
+    }
+    fn(ranges[n - 1].first, ranges[n - 1].end);
+    for (auto& f : futures) f.waitForFinished();
+}
+
+// Tasks for a job over `rows` rows: the library's tasks-per-pass rule.
+inline int TasksForRows(int rows) { return KQ_UI_GetIdealThreadCountByHeight(rows); }
+
+// Below this many values touched a job runs on the calling thread.
+constexpr long long kParallelThreshold = 1 << 16;
+
+}  // namespace kq

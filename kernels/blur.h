@@ -1,0 +1,18 @@
+// Weight-map blur: repeated box blurs of a 16-bit weight map, on the calling thread.
+#pragma once
+
+#include "KQ_calc.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// p[0][0]: total radius in pixels, p[1][0]: number of passes; each pass has radius
+// int(p[0][0] / p[1][0]). Source and destination may be the same map. Uses no shared state
+// of the library, so several maps may be blurred at once on different threads.
+int KQ_calcPixelHDRlinBlurHorVer(int sizex, int sizey, unsigned short* source, unsigned short* dest,
+                                 int srcBpp, int dstBpp, KQ_Params* params);
+
+#ifdef __cplusplus
+}
+#endif
