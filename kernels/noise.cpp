@@ -1,0 +1,401 @@
+// Noise reduction: pull each pixel towards a local mean or median, less where the
+// neighbourhood shows structure.
+//
+//   DeNoiseAverage:    e = m (1 - M) + c M, M = mean over the 3x3 window of (|dL|/65535)^(s+0.005)
+//   SubDeNoiseAverage: (1-g) c + g (V c + (1-V) ((1-f) c + f m)), V from a blended luminance
+//   DeNoiseMedian:     per-channel median of the 3x3 window, blended by s
+//   DeNoiseVariance:   e = c M + m (1 - M), m the mean weighted by exp(-d^2/2r^2) / (|dL| + 0.05)
+//   DeNoiseMinMax:     c scaled by the pull of its luminance towards the window mean, less where
+//                      the window's luminance range is large
+// All five read neighbours of the source and so write a staging buffer that is copied into
+// the destination at the end (source and destination may be one buffer).
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "filterframe.h"
+#include "filters.h"
+
+using namespace KQFilter;
+
+namespace {
+
+// The staging area holds one picture of destination pixels; the filters always write 6 bytes
+// a pixel, so it is sized for at least that.
+size_t StagingBytes(int sizex, int sizey, int destinationBytesPerPixel)
+{
+    return PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6));
+}
+
+void CopyStaging(const uint16_t* staging, uint16_t* destination, int sizex, int sizey)
+{
+    std::memcpy(destination, staging, PictureBytes(sizex, sizey, 6));
+}
+
+void PowerTableTask(TaskFuncParams t)
+{
+    const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
+    for (int i = t.first; i < t.end; ++i) v->valuetable[i] = powf((float)i * kInv65535, v->power);
+}
+
+// --- DeNoiseAverage ----------------------------------------------------------------------
+
+void KQ_Task_calcPixelDeNoiseAverage(TaskFuncParams t)
+{
+    const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
+    const KQ_Params* p = t.params;
+    const SLumWeights w = LumWeights(p, 16383.0f);
+    const bool pano = KQ_UI_GetPanoramaMode() != 0;
+    const int sx = v->sizex;
+    for (int y = t.first; y < t.end; ++y) {
+        const SWindow3 rows = Window3(y, v->sizey, pano);
+        for (int x = 0; x < sx; ++x) {
+            const SWindow3 cols = Window3(x, sx, pano);
+            const uint16_t* c = v->source + ((size_t)y * sx + x) * 3;
+            const int l0 = LumIndexRaw(p, c);
+            float m = 0.0f;
+            int64_t sr = 0, sg = 0, sb = 0;
+            for (int i = 0; i < rows.n; ++i) {
+                const uint16_t* line = v->source + (size_t)rows.idx[i] * sx * 3;
+                for (int j = 0; j < cols.n; ++j) {
+                    const uint16_t* q = line + (size_t)cols.idx[j] * 3;
+                    m += KQ_temp_table[std::abs(l0 - Lum14(w, q))];
+                    sr += q[0];
+                    sg += q[1];
+                    sb += q[2];
+                }
+            }
+            const int n = rows.n * cols.n;
+            const float inv = 1.0f / (float)n;
+            m = inv * m;
+            const float mask = KQ_temp2_table[l0];
+            const float s[3] = {(float)sr, (float)sg, (float)sb};
+            uint16_t* d = v->dest + ((size_t)y * sx + x) * 3;
+            for (int ch = 0; ch < 3; ++ch) {
+                const float cv = (float)c[ch];
+                const float e = s[ch] * inv * (1.0f - m) + cv * m;
+                d[ch] = WriteUnit(((1.0f - mask) * cv + e * mask) * kInv65535);
+            }
+        }
+    }
+}
+
+// --- SubDeNoiseAverage -------------------------------------------------------------------
+
+void KQ_Task_calcPixelSubDeNoiseAverage(TaskFuncParams t)
+{
+    const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
+    const KQ_Params* p = t.params;
+    const SLumWeights w = LumWeights(p, 16383.0f);
+    const bool pano = KQ_UI_GetPanoramaMode() != 0;
+    const int sx = v->sizex;
+    const float g = v->intensity, f = v->scale;
+    const float tbf = 16384.0f * f;
+    // The blend factor comes from the executor and may leave 0..1; 64-bit keeps the sums exact.
+    const int64_t tb = tbf == tbf && std::fabs(tbf) < 1e15f ? (int64_t)tbf : 0;
+    for (int y = t.first; y < t.end; ++y) {
+        const SWindow3 rows = Window3(y, v->sizey, pano);
+        for (int x = 0; x < sx; ++x) {
+            const SWindow3 cols = Window3(x, sx, pano);
+            const uint16_t* c = v->source + ((size_t)y * sx + x) * 3;
+            const int64_t l0 = LumIndexRaw(p, c);
+            int64_t sr = 0, sg = 0, sb = 0;
+            for (int i = 0; i < rows.n; ++i) {
+                const uint16_t* line = v->source + (size_t)rows.idx[i] * sx * 3;
+                for (int j = 0; j < cols.n; ++j) {
+                    const uint16_t* q = line + (size_t)cols.idx[j] * 3;
+                    sr += q[0];
+                    sg += q[1];
+                    sb += q[2];
+                }
+            }
+            const int64_t n = rows.n * cols.n;
+            const int64_t lm = ((w.wr * sr + w.wg * sg + w.wb * sb) / n) >> 14;
+            const int64_t yv = ((lm * tb + l0 * (16384 - tb)) >> 14) / n;
+            const float inv = 1.0f / (float)n;
+            const float vv = (float)std::llabs(l0 - yv) * inv * kInv65535;
+            const float s[3] = {(float)sr, (float)sg, (float)sb};
+            const float keep = ((1.0f - vv) * (1.0f - f) + vv) * g + (1.0f - g);
+            uint16_t* d = v->dest + ((size_t)y * sx + x) * 3;
+            for (int ch = 0; ch < 3; ++ch) d[ch] = WriteRaw(s[ch] * inv * f * (1.0f - vv) * g + (float)c[ch] * keep);
+        }
+    }
+}
+
+// --- DeNoiseMedian -----------------------------------------------------------------------
+
+inline void Sort2(uint16_t& a, uint16_t& b)
+{
+    const uint16_t lo = std::min(a, b), hi = std::max(a, b);
+    a = lo;
+    b = hi;
+}
+
+// Median of nine by a 19-step compare-and-swap network.
+inline uint16_t Median9(uint16_t* p)
+{
+    Sort2(p[1], p[2]); Sort2(p[4], p[5]); Sort2(p[7], p[8]);
+    Sort2(p[0], p[1]); Sort2(p[3], p[4]); Sort2(p[6], p[7]);
+    Sort2(p[1], p[2]); Sort2(p[4], p[5]); Sort2(p[7], p[8]);
+    Sort2(p[0], p[3]); Sort2(p[5], p[8]); Sort2(p[4], p[7]);
+    Sort2(p[3], p[6]); Sort2(p[1], p[4]); Sort2(p[2], p[5]);
+    Sort2(p[4], p[7]); Sort2(p[4], p[2]); Sort2(p[6], p[4]);
+    Sort2(p[4], p[2]);
+    return p[4];
+}
+
+// The chosen value of a window of n values collected in window order.
+inline uint16_t ChooseValue(uint16_t* vals, int n)
+{
+    switch (n) {
+    case 9:
+        return Median9(vals);
+    case 6:
+        return std::max(std::max(std::max(vals[0], vals[1]), vals[2]), std::min(std::min(vals[3], vals[4]), vals[5]));
+    case 4:
+        return std::max(std::max(vals[0], vals[1]), std::min(vals[2], vals[3]));
+    default:
+        return vals[n / 2];
+    }
+}
+
+void KQ_Task_calcPixelDeNoiseMedian(TaskFuncParams t)
+{
+    const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
+    const KQ_Params* p = t.params;
+    const bool pano = KQ_UI_GetPanoramaMode() != 0;
+    const int sx = v->sizex;
+    const float s = v->smoothsharp;
+    for (int y = t.first; y < t.end; ++y) {
+        const SWindow3 rows = Window3(y, v->sizey, pano);
+        for (int x = 0; x < sx; ++x) {
+            const SWindow3 cols = Window3(x, sx, pano);
+            const uint16_t* c = v->source + ((size_t)y * sx + x) * 3;
+            const int l0 = LumIndexRaw(p, c);
+            const float mask = KQ_temp2_table[l0];
+            uint16_t* d = v->dest + ((size_t)y * sx + x) * 3;
+            for (int ch = 0; ch < 3; ++ch) {
+                uint16_t vals[9];
+                int n = 0;
+                for (int i = 0; i < rows.n; ++i) {
+                    const uint16_t* line = v->source + (size_t)rows.idx[i] * sx * 3 + ch;
+                    for (int j = 0; j < cols.n; ++j) vals[n++] = line[(size_t)cols.idx[j] * 3];
+                }
+                const float med = (float)ChooseValue(vals, n);
+                const float cv = (float)c[ch];
+                d[ch] = WriteUnit(((1.0f - mask) * cv + (med * s + cv * (1.0f - s)) * mask) * kInv65535);
+            }
+        }
+    }
+}
+
+// --- DeNoiseVariance ---------------------------------------------------------------------
+
+void KQ_TaskPre1_calcPixelDeNoiseVariance(TaskFuncParams t)
+{
+    const float power = static_cast<const STaskValues*>(t.taskvalues)->power;
+    for (int i = t.first; i < t.end; ++i) {
+        const float x = (float)i * kInv65535;
+        KQ_temp_table[i] = powf(x, power);
+        KQ_temp3_table[i] = 1.0f / (x + 0.05f);
+    }
+}
+
+void KQ_Task_calcPixelDeNoiseVariance(TaskFuncParams t)
+{
+    const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
+    const KQ_Params* p = t.params;
+    const SLumWeights w = LumWeights(p, 16384.0f);
+    const SWalk walk = MakeWalk(v->kernelsize, 1, p);
+    const int sx = v->sizex;
+    for (int y = t.first; y < t.end; ++y) {
+        for (int x = 0; x < sx; ++x) {
+            const uint16_t* c = v->source + ((size_t)y * sx + x) * 3;
+            const float cr = ReadUnit(c[0]), cg = ReadUnit(c[1]), cb = ReadUnit(c[2]);
+            const int l0 = LumIndex(p, cr, cg, cb);
+            float tsum = 0.0f, wsum = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+            Walk(walk, x, y, [&](int kx, int ky, int qx, int qy) {
+                const uint16_t* q = v->source + ((size_t)qy * sx + qx) * 3;
+                const int i = std::abs(l0 - Lum14(w, q));
+                const float wt = localexp[ky + 500][kx + 500] * KQ_temp3_table[i];
+                tsum += wt * KQ_temp_table[i];
+                sr += (float)q[0] * wt;
+                sg += (float)q[1] * wt;
+                sb += (float)q[2] * wt;
+                wsum += wt;
+            });
+            const float invw = 1.0f / wsum;
+            const float m = invw * tsum;
+            const float ms = invw * kInv65535;
+            const float mask = KQ_temp2_table[l0];
+            const float cc[3] = {cr, cg, cb};
+            const float s[3] = {sr, sg, sb};
+            uint16_t* d = v->dest + ((size_t)y * sx + x) * 3;
+            for (int ch = 0; ch < 3; ++ch) {
+                const float e = cc[ch] * m + s[ch] * ms * (1.0f - m);
+                d[ch] = WriteUnit((1.0f - mask) * cc[ch] + e * mask);
+            }
+        }
+    }
+}
+
+// --- DeNoiseMinMax -----------------------------------------------------------------------
+
+void KQ_Task_calcPixelDeNoiseMinMax(TaskFuncParams t)
+{
+    const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
+    const KQ_Params* p = t.params;
+    const SLumWeights w = LumWeights(p, 16384.0f);
+    const bool pano = KQ_UI_GetPanoramaMode() != 0;
+    const int sx = v->sizex, sy = v->sizey;
+    const float s = v->strength;
+    const float s4 = s * s * s * s;
+    const float sq = powf(s, 0.25f);
+    const float k = 1.0f + (1.0f - s4) * 10.0f;
+    // Column extent of the three window rows from the row half-widths (0 or 1).
+    int hw[3];
+    for (int i = 0; i < 3; ++i) hw[i] = std::clamp((int)p->lx[499 + i], 0, 1);
+    for (int y = t.first; y < t.end; ++y) {
+        for (int x = 0; x < sx; ++x) {
+            const uint16_t* c = v->source + ((size_t)y * sx + x) * 3;
+            const int32_t l = Lum14(w, c);
+            int32_t mx = 0, mn = 65535, sum = 0, n = 0;
+            for (int ky = -1; ky <= 1; ++ky) {
+                int qy = y + ky;
+                if (qy < 0 || qy >= sy) {
+                    if (!pano) continue;
+                    qy = WrapIndex(qy, sy);
+                }
+                const uint16_t* line = v->source + (size_t)qy * sx * 3;
+                const int h = hw[ky + 1];
+                for (int kx = -h; kx <= h; ++kx) {
+                    int qx = x + kx;
+                    if (qx < 0 || qx >= sx) {
+                        if (!pano) continue;
+                        qx = WrapIndex(qx, sx);
+                    }
+                    const int32_t lv = Lum14(w, line + (size_t)qx * 3);
+                    mx = std::max(mx, lv);
+                    mn = std::min(mn, lv);
+                    sum += lv;
+                    ++n;
+                }
+            }
+            float gain = 1.0f;
+            if (mx - mn > 0) {
+                const float tt = KQ_min((float)(mx - mn) * kInv65535 * k, 1.0f);
+                gain = (((float)sum / (float)n) * kInv65535 / ((float)l * kInv65535 + 0.001f) * (1.0f - tt) + tt) * sq +
+                       (1.0f - sq);
+            }
+            const float mask = KQ_temp2_table[std::min(l, 65535)];
+            uint16_t* d = v->dest + ((size_t)y * sx + x) * 3;
+            for (int ch = 0; ch < 3; ++ch) {
+                const float cv = (float)c[ch];
+                d[ch] = WriteUnit((cv * (1.0f - mask) + cv * gain * mask) * kInv65535);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+int KQ_calcPixelDeNoiseAverage(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
+                               int destinationBytesPerPixel, KQ_Params* params)
+{
+    uint16_t* staging = static_cast<uint16_t*>(Scratch(StagingBytes(sizex, sizey, destinationBytesPerPixel)));
+    if (!staging) return -1;
+    TaskParamsV.sizex = sizex;
+    TaskParamsV.sizey = sizey;
+    TaskParamsV.kernelsize = 1;
+    TaskParamsV.smoothsharp = params->p[0][0];
+    TaskParamsV.power = params->p[0][0] + 0.005f;
+    TaskParamsV.valuetable = KQ_temp_table;
+    RunValuePass(PowerTableTask, params);
+    RunMaskTablePass(KQ_temp2_table, params->p[1], params);
+    TaskParamsV.source = source;
+    TaskParamsV.dest = staging;
+    RunMainPass(KQ_Task_calcPixelDeNoiseAverage, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 4);
+    CopyStaging(staging, destination, sizex, sizey);
+    return 0;
+}
+
+int KQ_calcPixelSubDeNoiseAverage(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
+                                  int destinationBytesPerPixel, KQ_Params* params)
+{
+    uint16_t* staging = static_cast<uint16_t*>(Scratch(StagingBytes(sizex, sizey, destinationBytesPerPixel)));
+    if (!staging) return -1;
+    TaskParamsV.sizex = sizex;
+    TaskParamsV.sizey = sizey;
+    TaskParamsV.kernelsize = 1;
+    TaskParamsV.intensity = params->p[0][0];
+    TaskParamsV.scale = params->p[1][0];
+    TaskParamsV.source = source;
+    TaskParamsV.dest = staging;
+    RunMainPass(KQ_Task_calcPixelSubDeNoiseAverage, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 8);
+    CopyStaging(staging, destination, sizex, sizey);
+    return 0;
+}
+
+int KQ_calcPixelDeNoiseMedian(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
+                              int destinationBytesPerPixel, KQ_Params* params)
+{
+    const size_t bytes = StagingBytes(sizex, sizey, destinationBytesPerPixel);
+    uint16_t* staging = static_cast<uint16_t*>(std::malloc(bytes > 0 ? bytes : 1));
+    if (!staging) return -1;
+    TaskParamsV.sizex = sizex;
+    TaskParamsV.sizey = sizey;
+    TaskParamsV.kernelsize = 1;
+    TaskParamsV.smoothsharp = params->p[0][0];
+    RunMaskTablePass(KQ_temp2_table, params->p[1], params);
+    TaskParamsV.source = source;
+    TaskParamsV.dest = staging;
+    RunMainPass(KQ_Task_calcPixelDeNoiseMedian, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 4);
+    CopyStaging(staging, destination, sizex, sizey);
+    std::free(staging);
+    return 0;
+}
+
+int KQ_calcPixelDeNoiseVariance(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
+                                int destinationBytesPerPixel, KQ_Params* params)
+{
+    uint16_t* staging = static_cast<uint16_t*>(Scratch(StagingBytes(sizex, sizey, destinationBytesPerPixel)));
+    if (!staging) return -1;
+    bool rawPositive = false;
+    const int r = Radius(50, params->p[0][0], params, false, nullptr, &rawPositive);
+    TaskParamsV.sizex = sizex;
+    TaskParamsV.sizey = sizey;
+    TaskParamsV.kernelsize = r;
+    TaskParamsV.loopstep = 1;
+    TaskParamsV.kernelscale = SpatialScale(r, rawPositive);
+    TaskParamsV.power = 0.999f * params->p[1][0] + 0.001f;
+    FillSpatialWeights(r, TaskParamsV.kernelscale, params);
+    RunValuePass(KQ_TaskPre1_calcPixelDeNoiseVariance, params);
+    RunMaskTablePass(KQ_temp2_table, params->p[2], params);
+    TaskParamsV.source = source;
+    TaskParamsV.dest = staging;
+    RunMainPass(KQ_Task_calcPixelDeNoiseVariance, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 1);
+    CopyStaging(staging, destination, sizex, sizey);
+    return 0;
+}
+
+int KQ_calcPixelDeNoiseMinMax(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
+                              int destinationBytesPerPixel, KQ_Params* params)
+{
+    uint16_t* staging = static_cast<uint16_t*>(Scratch(StagingBytes(sizex, sizey, destinationBytesPerPixel)));
+    if (!staging) return -1;
+    TaskParamsV.sizex = sizex;
+    TaskParamsV.sizey = sizey;
+    TaskParamsV.kernelsize = 1;
+    TaskParamsV.strength = params->p[0][0];
+    RunMaskTablePass(KQ_temp2_table, params->p[1], params);
+    TaskParamsV.source = source;
+    TaskParamsV.dest = staging;
+    RunMainPass(KQ_Task_calcPixelDeNoiseMinMax, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 8);
+    CopyStaging(staging, destination, sizex, sizey);
+    return 0;
+}
+
+}  // extern "C"

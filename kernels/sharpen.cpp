@@ -1,0 +1,327 @@
+// Edge enhancement and sharpening.
+//
+//   Enhance:      C = sum w sign(d) sqrt(|d|/65535) / sum w, w = exp(-dist^2/2r^2) / (|d|/65535 + 0.001),
+//                 d = L0 - L1; gain F = (1-a) + a ((1-m)(1 + 1.3 C) + m (1 + 5 C / |c|))
+//   ColorEnhance: the same kind of gain, weighted by (1 - hue distance)^24 between the
+//                 neighbourhood's mean colour and a target colour
+//   Sharpen:      luminance remapped from [min/2, 0.5 + max/2] of the 3x3 window to [0, 1]
+//   SubSharpen:   the same stretch without threshold and mask, the window blended towards
+//                 the centre; a step of the 3-D tone mapping
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "filterframe.h"
+#include "filters.h"
+
+using namespace KQFilter;
+
+namespace {
+
+// --- Enhance -----------------------------------------------------------------------------
+
+void KQ_TaskPre1_calcPixelEnhance(TaskFuncParams t)
+{
+    for (int i = t.first; i < t.end; ++i) {
+        const float x = (float)i * kInv65535;
+        KQ_temp_table[i] = 1.0f / (x + 0.001f);
+        KQ_temp2_table[i] = sqrtf(x);
+    }
+}
+
+void KQ_Task_calcPixelEnhance(TaskFuncParams t)
+{
+    const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
+    const KQ_Params* p = t.params;
+    const SWalk walk = MakeWalk(v->kernelsize, v->loopstep, p);
+    const int sx = v->sizex;
+    const float a = v->detail, m = v->microdetail;
+    const uint16_t* lum = v->lumbuffer;
+    for (int y = t.first; y < t.end; ++y) {
+        for (int x = 0; x < sx; ++x) {
+            const uint16_t* s = v->source + ((size_t)y * sx + x) * 3;
+            const float r = ReadUnit(s[0]), g = ReadUnit(s[1]), b = ReadUnit(s[2]);
+            const int l0 = LumIndex(p, r, g, b);
+            float wsum = 0.0f, tsum = 0.0f;
+            Walk(walk, x, y, [&](int kx, int ky, int qx, int qy) {
+                const int d = l0 - (int)lum[(size_t)qy * sx + qx];
+                const int i = std::abs(d);
+                const float w = localexp[ky + 500][kx + 500] * KQ_temp_table[i];
+                const float tt = w * KQ_temp2_table[i];
+                wsum += w;
+                tsum += d < 0 ? -tt : tt;
+            });
+            const float c = (1.0f / wsum) * tsum;
+            const float dd = 1.3f * c + 1.0f;
+            const float len = sqrtf(r * r + g * g + b * b);
+            const float f = (1.0f - a) + a * ((1.0f - m) * dd + m * (1.0f + 5.0f * c / len));
+            const float mask = KQ_temp3_table[l0];
+            uint16_t* o = v->dest + ((size_t)y * sx + x) * 3;
+            o[0] = WriteUnit(r * (1.0f - mask) + r * f * mask);
+            o[1] = WriteUnit(g * (1.0f - mask) + g * f * mask);
+            o[2] = WriteUnit(b * (1.0f - mask) + b * f * mask);
+        }
+    }
+}
+
+// --- ColorEnhance ------------------------------------------------------------------------
+
+void KQ_TaskPre1_calcPixelColorEnhance(TaskFuncParams t)
+{
+    const float power = static_cast<const STaskValues*>(t.taskvalues)->power;
+    for (int i = t.first; i < t.end; ++i) {
+        const float x = (float)i * kInv65535;
+        KQ_temp_table[i] = powf(x, power);
+        KQ_temp2_table[i] = powf(x, 24.0f);
+        KQ_temp3_table[i] = 1.0f / (x + 0.001f);
+    }
+}
+
+void KQ_Task_calcPixelColorEnhance(TaskFuncParams t)
+{
+    const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
+    const KQ_Params* p = t.params;
+    const SWalk walk = MakeWalk(v->kernelsize, v->loopstep, p);
+    const int sx = v->sizex;
+    const float m = v->microcontrast;
+    const KQ_float3 target = KQ_normalize(v->colr + 0.001f, v->colg + 0.001f, v->colb + 0.001f);
+    const uint16_t* lum = v->lumbuffer;
+    for (int y = t.first; y < t.end; ++y) {
+        for (int x = 0; x < sx; ++x) {
+            const uint16_t* s = v->source + ((size_t)y * sx + x) * 3;
+            const float r = ReadUnit(s[0]), g = ReadUnit(s[1]), b = ReadUnit(s[2]);
+            const int l0 = LumIndex(p, r, g, b);
+            float wsum = 0.0001f, tsum = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+            Walk(walk, x, y, [&](int kx, int ky, int qx, int qy) {
+                const size_t q = (size_t)qy * sx + qx;
+                const int d = l0 - (int)lum[q];
+                const int i = std::abs(d);
+                const float w = localexp[ky + 500][kx + 500] * KQ_temp3_table[i];
+                const float tt = w * KQ_temp_table[i];
+                tsum += d < 0 ? -tt : tt;
+                const uint16_t* px = v->source + q * 3;
+                sr += (float)px[0] * w;
+                sg += (float)px[1] * w;
+                sb += (float)px[2] * w;
+                wsum += w;
+            });
+            const float c = (1.0f / wsum) * tsum;
+            const float ms = (1.0f / wsum) * kInv65535;
+            const float ar = sr * ms + 0.001f, ag = sg * ms + 0.001f, ab = sb * ms + 0.001f;
+            const float len = sqrtf(r * r + g * g + b * b);
+            const float k = m * (1.0f + 5.0f * c / (len + 0.001f)) + (1.0f - m) * (1.0f + c);
+            const float alen = sqrtf(ar * ar + ag * ag + ab * ab);
+            const float delta = (std::fabs(target.x - ar / alen) + std::fabs(target.y - ag / alen) +
+                                 std::fabs(target.z - ab / alen)) *
+                                0.333333f;
+            const float jf = (1.0f - delta) * 65535.0f;
+            const int ji = jf > 0.0f ? (jf < 65535.0f ? (int)jf : 65535) : 0;
+            const float j = KQ_temp2_table[ji];
+            uint16_t* o = v->dest + ((size_t)y * sx + x) * 3;
+            o[0] = WriteUnit(KQ_clamp(r * (1.0f - j) + r * k * j, 0.0f, 1.0f));
+            o[1] = WriteUnit(KQ_clamp(g * (1.0f - j) + g * k * j, 0.0f, 1.0f));
+            o[2] = WriteUnit(KQ_clamp(b * (1.0f - j) + b * k * j, 0.0f, 1.0f));
+        }
+    }
+}
+
+// Radius, step, luminance plane and spatial weights of Enhance and ColorEnhance.
+// Returns the plane, or null when the scratch buffer cannot be had.
+uint16_t* PrepareEdgeKernel(int sizex, int sizey, unsigned short* source, KQ_Params* params, size_t extraBytes,
+                            void (*valueTask)(TaskFuncParams))
+{
+    const size_t planeBytes = PictureBytes(sizex, sizey, 2);
+    uint16_t* plane = static_cast<uint16_t*>(Scratch(planeBytes + extraBytes));
+    if (!plane) return nullptr;
+    const int tasks = KQ_UI_GetIdealThreadCountByHeight(sizey);
+    int ls = 1;
+    bool rawPositive = false;
+    const int r = Radius(500, params->p[0][0], params, true, &ls, &rawPositive);
+    TaskParamsV.sizex = sizex;
+    TaskParamsV.sizey = sizey;
+    TaskParamsV.kernelsize = r;
+    TaskParamsV.loopstep = ls;
+    TaskParamsV.kernelscale = SpatialScale(r, rawPositive);
+    TaskParamsV.source = source;
+    TaskParamsV.lumbuffer = plane;
+    RunLuminancePlanePass(params, tasks);
+    FillSpatialWeights(r, TaskParamsV.kernelscale, params);
+    RunValuePass(valueTask, params);
+    return plane;
+}
+
+// --- Sharpen and SubSharpen --------------------------------------------------------------
+
+void KQ_Task_calcPixelSharpen(TaskFuncParams t)
+{
+    const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
+    const SLumWeights w = LumWeights(t.params, 16384.0f);
+    const bool pano = KQ_UI_GetPanoramaMode() != 0;
+    const int sx = v->sizex;
+    const float s = v->strength;
+    const uint16_t* lum = v->lumbuffer;
+    for (int y = t.first; y < t.end; ++y) {
+        const SWindow3 rows = Window3(y, v->sizey, pano);
+        for (int x = 0; x < sx; ++x) {
+            const SWindow3 cols = Window3(x, sx, pano);
+            const uint16_t* src = v->source + ((size_t)y * sx + x) * 3;
+            uint16_t* o = v->dest + ((size_t)y * sx + x) * 3;
+            const int32_t L = std::min(Lum14(w, src), 65535);
+            if (L == 0) {
+                // (l - lo) / span / l is not a number here: the pixel is written black.
+                o[0] = o[1] = o[2] = 0;
+                continue;
+            }
+            int mn = 65535, mx = 0;
+            for (int i = 0; i < rows.n; ++i) {
+                const uint16_t* line = lum + (size_t)rows.idx[i] * sx;
+                for (int j = 0; j < cols.n; ++j) {
+                    const int q = line[cols.idx[j]];
+                    mn = std::min(mn, q);
+                    mx = std::max(mx, q);
+                }
+            }
+            const float l = (float)L * kInv65535;
+            const float fmn = (float)mn * kInv65535, fmx = (float)mx * kInv65535;
+            const float q = KQ_min(1.0f, 20.0f * (fmx - fmn));
+            const float lo = fmn * 0.5f;
+            const float span = fmx * 0.5f + 0.5f - lo;
+            const float f = span > 0.0f ? s * ((1.0f - q) + q * ((l - lo) / span) / l) + (1.0f - s) : 1.0f;
+            const float mask = KQ_temp2_table[L];
+            for (int ch = 0; ch < 3; ++ch) {
+                const float c = (float)src[ch];
+                o[ch] = WriteUnit((c * (1.0f - mask) + c * f * mask) * kInv65535);
+            }
+        }
+    }
+}
+
+void KQ_Task_calcPixelSubSharpen(TaskFuncParams t)
+{
+    const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
+    const SLumWeights w = LumWeights(t.params, 16384.0f);
+    const bool pano = KQ_UI_GetPanoramaMode() != 0;
+    const int sx = v->sizex;
+    const float c = v->intensity;
+    const float tbf = 16384.0f * v->scale;
+    // The blend comes from the executor and may leave 0..1: 64-bit keeps the products exact.
+    const int64_t tb = tbf == tbf && std::fabs(tbf) < 1e15f ? (int64_t)tbf : 0;
+    const uint16_t* lum = v->lumbuffer;
+    for (int y = t.first; y < t.end; ++y) {
+        const SWindow3 rows = Window3(y, v->sizey, pano);
+        for (int x = 0; x < sx; ++x) {
+            const SWindow3 cols = Window3(x, sx, pano);
+            const uint16_t* src = v->source + ((size_t)y * sx + x) * 3;
+            uint16_t* o = v->dest + ((size_t)y * sx + x) * 3;
+            const int64_t L = Lum14(w, src);
+            const int64_t e = (16384 - tb) * L;
+            int64_t mn = 65535, mx = 0;
+            for (int i = 0; i < rows.n; ++i) {
+                const uint16_t* line = lum + (size_t)rows.idx[i] * sx;
+                for (int j = 0; j < cols.n; ++j) {
+                    const int64_t n = (e + tb * (int64_t)line[cols.idx[j]]) >> 14;
+                    mn = std::min(mn, n);
+                    mx = std::max(mx, n);
+                }
+            }
+            const float l = (float)L * kInv65535;
+            const float lo = (float)mn * kInv65535 * 0.5f;
+            const float span = (float)mx * kInv65535 * 0.5f + 0.5f - lo;
+            if (span > 0.0f) {
+                const float g = (l - lo) / (span * (l + 0.001f));
+                for (int ch = 0; ch < 3; ++ch) {
+                    const float cv = (float)src[ch];
+                    o[ch] = WriteRaw(cv * (1.0f - c) + KQ_min(cv * g, 65535.0f) * c);
+                }
+            } else {
+                const uint16_t r = src[0], gg = src[1], b = src[2];
+                o[0] = r;
+                o[1] = gg;
+                o[2] = b;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+int KQ_calcPixelEnhance(int sizex, int sizey, unsigned short* source, unsigned short* destination, int, int,
+                        KQ_Params* params)
+{
+    uint16_t* plane = PrepareEdgeKernel(sizex, sizey, source, params, 0, KQ_TaskPre1_calcPixelEnhance);
+    if (!plane) return -1;
+    RunMaskTablePass(KQ_temp3_table, params->p[3], params);
+    TaskParamsV.detail = params->p[1][0];
+    TaskParamsV.microdetail = params->p[2][0];
+    TaskParamsV.source = source;
+    TaskParamsV.dest = destination;
+    TaskParamsV.lumbuffer = plane;
+    RunMainPass(KQ_Task_calcPixelEnhance, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 1);
+    return 0;
+}
+
+int KQ_calcPixelColorEnhance(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
+                             int destinationBytesPerPixel, KQ_Params* params)
+{
+    // Neighbours' colours are read from the source, so an in-place run writes a staging area
+    // beside the plane and copies it at the end.
+    const bool inPlace = source == destination;
+    const size_t planeBytes = PictureBytes(sizex, sizey, 2);
+    const size_t stagingBytes = inPlace ? PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6)) : 0;
+    TaskParamsV.power = 1.0f - 0.5f * params->p[1][0];
+    uint16_t* plane = PrepareEdgeKernel(sizex, sizey, source, params, stagingBytes, KQ_TaskPre1_calcPixelColorEnhance);
+    if (!plane) return -1;
+    uint16_t* staging = inPlace ? reinterpret_cast<uint16_t*>(reinterpret_cast<char*>(plane) + planeBytes) : nullptr;
+    TaskParamsV.microcontrast = params->p[2][0];
+    TaskParamsV.colr = params->p[3][2];
+    TaskParamsV.colg = params->p[3][3];
+    TaskParamsV.colb = params->p[3][4];
+    TaskParamsV.source = source;
+    TaskParamsV.dest = inPlace ? staging : destination;
+    TaskParamsV.lumbuffer = plane;
+    RunMainPass(KQ_Task_calcPixelColorEnhance, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 1);
+    if (inPlace) std::memcpy(destination, staging, PictureBytes(sizex, sizey, 6));
+    return 0;
+}
+
+int KQ_calcPixelSharpen(int sizex, int sizey, unsigned short* source, unsigned short* destination, int, int,
+                        KQ_Params* params)
+{
+    uint16_t* plane = static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, 2)));
+    if (!plane) return -1;
+    const int tasks = KQ_UI_GetIdealThreadCountByHeight(sizey);
+    TaskParamsV.sizex = sizex;
+    TaskParamsV.sizey = sizey;
+    TaskParamsV.kernelsize = 1;
+    TaskParamsV.source = source;
+    TaskParamsV.lumbuffer = plane;
+    RunLuminancePlanePass(params, tasks);
+    RunMaskTablePass(KQ_temp2_table, params->p[1], params);
+    TaskParamsV.strength = params->p[0][0];
+    TaskParamsV.dest = destination;
+    RunMainPass(KQ_Task_calcPixelSharpen, params, sizey, tasks, 8);
+    return 0;
+}
+
+int KQ_calcPixelSubSharpen(int sizex, int sizey, unsigned short* source, unsigned short* destination, int, int,
+                           KQ_Params* params)
+{
+    uint16_t* plane = static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, 2)));
+    if (!plane) return -1;
+    const int tasks = KQ_UI_GetIdealThreadCountByHeight(sizey);
+    TaskParamsV.sizex = sizex;
+    TaskParamsV.sizey = sizey;
+    TaskParamsV.kernelsize = 1;
+    TaskParamsV.source = source;
+    TaskParamsV.lumbuffer = plane;
+    RunLuminancePlanePass(params, tasks);
+    TaskParamsV.intensity = params->p[0][0];
+    TaskParamsV.scale = params->p[1][0];
+    TaskParamsV.dest = destination;
+    RunMainPass(KQ_Task_calcPixelSubSharpen, params, sizey, tasks, 8);
+    return 0;
+}
+
+}  // extern "C"
