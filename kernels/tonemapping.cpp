@@ -24,6 +24,40 @@
 namespace tonemap {
 
 TaskParamsV g_taskValues;
+Vec4 g_rangeTerms[131071];
+
+constexpr int kMaxFlat = 65536;
+static int s_flatOffset[kMaxFlat];
+static float s_flatWeight[kMaxFlat];
+
+void BuildFlatWalk(int sizex)
+{
+    TaskParamsV& v = g_taskValues;
+    const int r = v.kernelsize, ls = v.loopstep;
+    int n = 0;
+    for (int ky = -r; ky <= r && n >= 0; ky += ls)
+        for (int kx = -v.lx[500 + ky]; kx <= v.lx[500 + ky]; kx += ls) {
+            if (n == kMaxFlat) {
+                n = -1;
+                break;
+            }
+            s_flatOffset[n] = ky * sizex + kx;
+            s_flatWeight[n] = localexp[ky + 500][kx + 500];
+            ++n;
+        }
+    v.nflat = n < 0 ? 0 : n;
+    v.flatoffset = s_flatOffset;
+    v.flatweight = s_flatWeight;
+}
+
+void FillRangeTerms(int first, int end)
+{
+    for (int i = first; i < end; ++i) {
+        const float w = KQ_temp_table[i], root = KQ_temp2_table[i], d = (float)i;
+        g_rangeTerms[65535 + i] = Vec4{w, w * root, w * d, w * d};
+        g_rangeTerms[65535 - i] = Vec4{w, -(w * root), -(w * d), w * d};
+    }
+}
 
 int PrepareWalk(int sizex, int sizey, KQ_Params* params, bool halfScale)
 {
@@ -45,6 +79,8 @@ int PrepareWalk(int sizex, int sizey, KQ_Params* params, bool halfScale)
         v.lx[500 + ky] = l;
         widest = std::max(widest, l);
     }
+    v.reachx = widest;
+    v.nflat = 0;
     v.panorama = KQ_UI_GetPanoramaMode() != 0;
     v.wrapcol = nullptr;
     v.wrapoffset = widest;
@@ -106,6 +142,7 @@ void TaskPre1_valueTables(TaskFuncParams t)
         KQ_temp_table[i] = 1.0f / (x + 0.001f);
         KQ_temp2_table[i] = std::sqrt(x);
     }
+    FillRangeTerms(t.first, t.end);
     CurveTable(t.first, t.end);
     if (v.meanlogTable) {
         const float e = 0.999f * v.strength;
@@ -142,6 +179,7 @@ int RunPlaneKernel(int sizex, int sizey, const unsigned short* source, unsigned 
     const int tasks = KQ_UI_GetIdealThreadCountByHeight(sizey);
     KQ_RunRowPass(TaskPre2_luminancePlane, base, sizey, tasks);
     KQ_FillSpatialWeights(v.kernelsize, widest, v.scale);
+    BuildFlatWalk(sizex);
     KQ_RunValuePass(TaskPre1_valueTables, base);
     KQ_Pre_calcPixelLItable(params->p[2][0]);
     v.licomp = params->p[2][0];
@@ -198,55 +236,49 @@ static void MeandiffRows(const TaskFuncParams& t)
             const KQ_float3 color0{src[i] / 65535.0f, src[i + 1] / 65535.0f, src[i + 2] / 65535.0f};
             const float lum0 = lw.x * color0.x + lw.y * color0.y + lw.z * color0.z;
             const int X = Index16(lum0);
-            float sw = 0.0f, swl = 0.0f, sdet = 0.0f, sr = 0.01f, sg = 0.01f, sb = 0.01f;
-            int ky = -r, y2 = r;
-            if (!Pano) {
-                if (y + ky < 0) ky += ((-(y + ky) + ls - 1) / ls) * ls;
-                if (y + r >= h - 1) y2 = h - 1 - y;
-            }
-            for (; ky <= y2; ky += ls) {
-                const int yy = Pano ? WrapRow(y + ky, h) : y + ky;
-                const unsigned short* row = src + (size_t)yy * w * 3;
-                const float* erow = localexp[ky + 500] + 500;
-                const int lxr = v.lx[500 + ky];
-                int kx = -lxr, x2 = lxr;
+            const Vec4* T = g_rangeTerms + 65535 + X;
+            Vec4 acc = {0, 0, 0, 0}, col = {0.01f, 0.01f, 0.01f, 0.0f};
+            auto add = [&](const unsigned short* q, float spatial) {
+                const int R = q[0], G = q[1], B = q[2];
+                const int L = (int)(((int64_t)R * ir + (int64_t)G * ig + (int64_t)B * ib) >> 14);
+                const Vec4 t = spatial * T[-L];
+                acc += t;
+                col += Vec4{(float)R, (float)G, (float)B, 0.0f} * t[0];
+            };
+            if (Inside(v, x, y)) {
+                const unsigned short* base = src + i;
+                for (int k = 0; k < v.nflat; ++k) add(base + 3 * (ptrdiff_t)v.flatoffset[k], v.flatweight[k]);
+            } else {
+                int ky = -r, y2 = r;
                 if (!Pano) {
-                    if (x + kx < 0) kx += ((-(x + kx) + ls - 1) / ls) * ls;
-                    if (x + lxr >= w - 1) x2 = w - 1 - x;
+                    if (y + ky < 0) ky += ((-(y + ky) + ls - 1) / ls) * ls;
+                    if (y + r >= h - 1) y2 = h - 1 - y;
                 }
-                const int* wc = Pano ? v.wrapcol + v.wrapoffset + x : nullptr;
-                for (; kx <= x2; kx += ls) {
-                    const unsigned short* q = row + 3 * (Pano ? wc[kx] : x + kx);
-                    const int R = q[0], G = q[1], B = q[2];
-                    const int L = (int)(((int64_t)R * ir + (int64_t)G * ig + (int64_t)B * ib) >> 14);
-                    const int d = X - L;
-                    const int ad = d < 0 ? -d : d;
-                    const float wgt = erow[kx] * KQ_temp_table[ad];
-                    const float sq = KQ_sqrt_table[ad];
-                    sw += wgt;
-                    swl += wgt * (float)L;
-                    sdet += wgt * (d < 0 ? -sq : sq);
-                    sr += (float)R * wgt;
-                    sg += (float)G * wgt;
-                    sb += (float)B * wgt;
+                for (; ky <= y2; ky += ls) {
+                    const int yy = Pano ? WrapRow(y + ky, h) : y + ky;
+                    const unsigned short* row = src + (size_t)yy * w * 3;
+                    const float* erow = localexp[ky + 500] + 500;
+                    const int lxr = v.lx[500 + ky];
+                    int kx = -lxr, x2 = lxr;
+                    if (!Pano) {
+                        if (x + kx < 0) kx += ((-(x + kx) + ls - 1) / ls) * ls;
+                        if (x + lxr >= w - 1) x2 = w - 1 - x;
+                    }
+                    const int* wc = Pano ? v.wrapcol + v.wrapoffset + x : nullptr;
+                    for (; kx <= x2; kx += ls) add(row + 3 * (Pano ? wc[kx] : x + kx), erow[kx]);
                 }
             }
-            if (!(sw > 0.0f)) {
+            if (!(acc[0] > 0.0f)) {
                 const int R = src[i], G = src[i + 1], B = src[i + 2];
                 const int L = (int)(((int64_t)R * ir + (int64_t)G * ig + (int64_t)B * ib) >> 14);
-                const int d = X - L;
-                const int ad = d < 0 ? -d : d;
-                sw = 1.0f;
-                swl = (float)L;
-                sdet = d < 0 ? -KQ_sqrt_table[ad] : KQ_sqrt_table[ad];
-                sr += (float)R;
-                sg += (float)G;
-                sb += (float)B;
+                acc = T[-L] * (1.0f / T[-L][0]);
+                col += Vec4{(float)R, (float)G, (float)B, 0.0f};
             }
-            const float lumsum = swl / (sw * 65535.0f);
-            const float lumdet = sdet / sw;
+            const float sw = acc[0];
+            const float lumsum = ((float)X * sw - acc[2]) / (sw * 65535.0f);
+            const float lumdet = acc[1] / sw;
             const float norm = sw * 65535.0f;
-            const KQ_float3 M{sr / norm, sg / norm, sb / norm};
+            const KQ_float3 M{col[0] / norm, col[1] / norm, col[2] / norm};
             const float il = 1.0f / std::sqrt(M.x * M.x + M.y * M.y + M.z * M.z + 0.001f);
             const KQ_float3 c0 = ToneCompress(color0, lum0, v.licomp);
             const float gain = s * (lum0 + 0.001f) / (lumsum + 0.001f);
@@ -273,7 +305,11 @@ static void KQ_Task_calcPixelTMmeandiff(TaskFuncParams t)
 // Bilateral range weights for the colour walk.
 static void KQ_TaskPre2_calcPixelTMmeandiff(TaskFuncParams t)
 {
-    for (int i = t.first; i < t.end; ++i) KQ_temp_table[i] = 1.0f / ((float)i / 65535.0f + 0.001f);
+    for (int i = t.first; i < t.end; ++i) {
+        KQ_temp_table[i] = 1.0f / ((float)i / 65535.0f + 0.001f);
+        KQ_temp2_table[i] = KQ_sqrt_table[i];
+    }
+    FillRangeTerms(t.first, t.end);
 }
 
 static void KQ_TaskPre1_calcPixelTMmeandiff(TaskFuncParams t) { CurveTable(t.first, t.end); }
@@ -386,6 +422,7 @@ int KQ_calcPixelTMmeandiff(int sizex, int sizey, unsigned short* source, unsigne
 
     const TaskFuncParams base{0, 0, params, &v};
     KQ_FillSpatialWeights(v.kernelsize, widest, v.scale);
+    BuildFlatWalk(sizex);
     KQ_RunValuePass(KQ_TaskPre2_calcPixelTMmeandiff, base);
     KQ_RunValuePass(KQ_TaskPre1_calcPixelTMmeandiff, base);
     KQ_Pre_calcPixelLItable(params->p[2][0]);

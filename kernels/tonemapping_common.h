@@ -33,6 +33,14 @@ struct TaskParamsV {
     const int* wrapcol;  // wrapcol[wrapoffset + x] = x mod width, for x in -wrapoffset..w-1+wrapoffset
     int wrapoffset;
     int lx[1001];  // row half-widths of the walk, clamped to 0..500
+
+    // The whole walk as one list for pixels whose neighbourhood lies inside the picture:
+    // plane offsets ky * width + kx and their spatial weights, in walk order. nflat is 0
+    // when the list would not fit; every pixel then walks row by row.
+    int nflat;
+    const int* flatoffset;
+    const float* flatweight;
+    int reachx;  // widest column offset of the walk
 };
 
 extern TaskParamsV g_taskValues;
@@ -97,23 +105,57 @@ inline unsigned short Store(float c0, float ce, float m)
 
 inline float SquaredLength(KQ_float3 c) { return c.x * c.x + c.y * c.y + c.z * c.z; }
 
-// Sums of one pixel's neighbourhood.
-struct Sums {
-    float w;     // sum of weights
-    float wl;    // sum of w * L (16-bit plane values)
-    float wdet;  // sum of w * sign(d) * sqrt(|d| / 65535)
-    float wdist; // sum of w * |d| or w * d
-};
-
 enum { kDistNone = 0, kDistAbs = 1, kDistSigned = 2 };
 
+// Per-difference terms of a neighbour, indexed by d + 65535 (d = X - L in -65535..65535):
+// { w, w sign(d) sqrt(|d| / 65535), w d, w |d| } with the range weight
+// w = 1 / (|d| / 65535 + 0.001). A neighbour then adds spatial * entry to all four sums in
+// one vector operation; sum(w L) follows as X sum(w) - sum(w d).
+typedef float Vec4 __attribute__((vector_size(16)));
+extern Vec4 g_rangeTerms[131071];
+
+// Fills the entries of |d| in [first, end) from KQ_temp_table and KQ_temp2_table.
+void FillRangeTerms(int first, int end);
+
+// Whether pixel (x, y) takes the flat list: every neighbour of its walk inside the picture.
+inline bool Inside(const TaskParamsV& v, int x, int y)
+{
+    return v.nflat > 0 && x >= v.reachx && x < v.sizex - v.reachx && y >= v.kernelsize &&
+           y < v.sizey - v.kernelsize;
+}
+
+// Builds the flat list after the spatial weights are in localexp (calling thread).
+void BuildFlatWalk(int sizex);
+
+// Walk of an inside pixel: `base` points at the pixel in the plane.
+inline Vec4 WalkFlat(const TaskParamsV& v, const uint16_t* base, int X)
+{
+    const Vec4* T = g_rangeTerms + 65535 + X;
+    const int* off = v.flatoffset;
+    const float* wt = v.flatweight;
+    const int n = v.nflat;
+    Vec4 a0 = {0, 0, 0, 0}, a1 = a0, a2 = a0, a3 = a0;
+    int k = 0;
+    for (; k + 3 < n; k += 4) {
+        a0 += wt[k] * T[-(int)base[off[k]]];
+        a1 += wt[k + 1] * T[-(int)base[off[k + 1]]];
+        a2 += wt[k + 2] * T[-(int)base[off[k + 2]]];
+        a3 += wt[k + 3] * T[-(int)base[off[k + 3]]];
+    }
+    for (; k < n; ++k) a0 += wt[k] * T[-(int)base[off[k]]];
+    return (a0 + a1) + (a2 + a3);
+}
+
 // Bilateral walk over the luminance plane. X is the centre's 16-bit luminance index.
-template <int Dist, bool Pano>
-inline void WalkPlane(const TaskParamsV& v, int x, int y, int X, Sums& s)
+// Neighbours go round-robin into four accumulators that are added in a fixed order, so the
+// sums depend only on the neighbourhood, never on the thread split.
+template <bool Pano>
+inline Vec4 WalkPlane(const TaskParamsV& v, int x, int y, int X)
 {
     const int w = v.sizex, h = v.sizey, r = v.kernelsize, ls = v.loopstep;
     const uint16_t* plane = v.scratch;
-    float sw = 0.0f, swl = 0.0f, sdet = 0.0f, sdist = 0.0f;
+    const Vec4* T = g_rangeTerms + 65535 + X;  // T[-L]: the entry of d = X - L
+    Vec4 a0 = {0, 0, 0, 0}, a1 = a0, a2 = a0, a3 = a0;
     int ky = -r, y2 = r;
     if (!Pano) {
         if (y + ky < 0) ky += ((-(y + ky) + ls - 1) / ls) * ls;
@@ -129,24 +171,19 @@ inline void WalkPlane(const TaskParamsV& v, int x, int y, int X, Sums& s)
             if (x + kx < 0) kx += ((-(x + kx) + ls - 1) / ls) * ls;
             if (x + lxr >= w - 1) x2 = w - 1 - x;
         }
+        // Luminance at column offset k; wrapping changes where it is read, not the order of the sums.
         const int* wc = Pano ? v.wrapcol + v.wrapoffset + x : nullptr;
-        for (; kx <= x2; kx += ls) {
-            const int L = Pano ? row[wc[kx]] : row[x + kx];
-            const int d = X - L;
-            const int ad = d < 0 ? -d : d;
-            const float wgt = erow[kx] * KQ_temp_table[ad];
-            const float sq = KQ_temp2_table[ad];
-            sw += wgt;
-            swl += wgt * (float)L;
-            sdet += wgt * (d < 0 ? -sq : sq);
-            if (Dist == kDistAbs) sdist += wgt * (float)ad;
-            if (Dist == kDistSigned) sdist += wgt * (float)d;
+        const uint16_t* rx = row + x;
+        auto lum = [&](int k) { return Pano ? (int)row[wc[k]] : (int)rx[k]; };
+        for (; kx + 3 * ls <= x2; kx += 4 * ls) {
+            a0 += erow[kx] * T[-lum(kx)];
+            a1 += erow[kx + ls] * T[-lum(kx + ls)];
+            a2 += erow[kx + 2 * ls] * T[-lum(kx + 2 * ls)];
+            a3 += erow[kx + 3 * ls] * T[-lum(kx + 3 * ls)];
         }
+        for (; kx <= x2; kx += ls) a0 += erow[kx] * T[-lum(kx)];
     }
-    s.w = sw;
-    s.wl = swl;
-    s.wdet = sdet;
-    s.wdist = sdist;
+    return (a0 + a1) + (a2 + a3);
 }
 
 // Neighbourhood statistics in 0..1 units.
@@ -172,23 +209,17 @@ void MainRows(const TaskFuncParams& t, float damping, Formula formula)
                                    v.source[i + 2] / 65535.0f};
             const float lum0 = lw.x * color0.x + lw.y * color0.y + lw.z * color0.z;
             const int X = Index16(lum0);
-            Sums s;
-            WalkPlane<Dist, Pano>(v, x, y, X, s);
-            if (!(s.w > 0.0f)) {
+            Vec4 a = Inside(v, x, y) ? WalkFlat(v, v.scratch + (size_t)y * w + x, X) : WalkPlane<Pano>(v, x, y, X);
+            if (!(a[0] > 0.0f)) {
                 // No sampled neighbour (a picture narrower than the loop step): the pixel
                 // is its own neighbourhood.
-                const int L = v.scratch[(size_t)y * w + x];
-                const int d = X - L;
-                const int ad = d < 0 ? -d : d;
-                s.w = 1.0f;
-                s.wl = (float)L;
-                s.wdet = d < 0 ? -KQ_temp2_table[ad] : KQ_temp2_table[ad];
-                s.wdist = Dist == kDistSigned ? (float)d : (float)ad;
+                a = g_rangeTerms[65535 + X - v.scratch[(size_t)y * w + x]];
             }
+            const float sw = a[0];
             Stats st;
-            st.lumsum = s.wl / (s.w * 65535.0f);
-            st.lumdet = s.wdet / s.w;
-            st.lumdist = s.wdist / (s.w * 65535.0f);
+            st.lumsum = ((float)X * sw - a[2]) / (sw * 65535.0f);
+            st.lumdet = a[1] / sw;
+            st.lumdist = (Dist == kDistSigned ? a[2] : a[3]) / (sw * 65535.0f);
             const KQ_float3 c0 = ToneCompress(color0, lum0, v.licomp);
             KQ_float3 ce = formula(c0, lum0, st, X);
             ce = DampDetDark(c0, ce, lw, damping, st.lumdet, v.detail, v.microdetail, lum0);

@@ -178,6 +178,7 @@ int KQ_calcPixelTMgradpowlum(int sizex, int sizey, unsigned short* source, unsig
         KQ_temp_table[i] = 1.0f / (x + 0.001f);
         KQ_temp2_table[i] = std::sqrt(x);
     }
+    FillRangeTerms(0, 65536);
     SerialCurveTable();
     KQ_Pre_calcPixelLItable(params->p[2][0]);
     v.licomp = params->p[2][0];

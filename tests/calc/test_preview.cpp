@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <vector>
+
+#include <QVector>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "KQ_preview.h"
 #include "testutil.h"
@@ -296,6 +300,31 @@ TEST_F(PreviewTest, ZoomsGiveTheSameBytesForEveryThreadCount)
             EXPECT_EQ(RunZoom(KQ_UI_zoomPreviewPicture, src, z), one) << t << " threads, " << z.dw;
         }
     }
+}
+
+TEST_F(PreviewTest, ZoomsRunConcurrentlyFromSeveralThreads)
+{
+    // Series jobs rebuild several previews at once, some from inside Qt's pool; each call
+    // must keep to its own buffers and finish even when the pool is saturated.
+    const Zoom z{397, 251, 397, 1201, 901, 0, 0, 1201, 901};
+    std::vector<Pic> sources, expected;
+    for (int k = 0; k < 6; ++k) {
+        sources.push_back(kqtest::MakePicture(1201, 901, 40 + k));
+        expected.push_back(RunZoom(KQ_UI_zoomPreviewPicture, sources.back(), z));
+    }
+    kqtest::ThreadCountGuard guard(2);
+    std::vector<Pic> got(6);
+    QVector<QFuture<void>> jobs;
+    for (int k = 0; k < 6; ++k)
+        jobs.append(QtConcurrent::run([&, k] { got[k] = RunZoom(KQ_UI_zoomPreviewPicture, sources[k], z); }));
+    std::vector<std::thread> threads;
+    std::vector<Pic> fromThreads(3);
+    for (int k = 0; k < 3; ++k)
+        threads.emplace_back([&, k] { fromThreads[k] = RunZoom(KQ_UI_zoomPreviewPicture, sources[k], z); });
+    for (auto& t : threads) t.join();
+    for (auto& j : jobs) j.waitForFinished();
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(got[k], expected[k]) << k;
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(fromThreads[k], expected[k]) << k;
 }
 
 TEST_F(PreviewTest, ZoomsIgnoreMissingBuffersAndEmptyDestinations)

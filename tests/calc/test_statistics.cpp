@@ -271,10 +271,21 @@ std::vector<unsigned int> RefHistogram(const std::vector<uint16_t>& pic, int wid
     for (int y = 0; y < height; y += sy)
         for (int x = 0; x < width; x += sx) {
             const uint16_t* p = &pic[((size_t)y * width + x) * 3];
-            h[1][(p[0] * bins) >> 16]++;
-            h[2][(p[1] * bins) >> 16]++;
-            h[3][(p[2] * bins) >> 16]++;
-            h[0][(((wg * p[1] + wr * p[0] + wb * p[2]) >> 8) * bins) >> 16]++;
+            if (bins <= 16383) {
+                h[1][(p[0] * bins) >> 16]++;
+                h[2][(p[1] * bins) >> 16]++;
+                h[3][(p[2] * bins) >> 16]++;
+                h[0][(((wg * p[1] + wr * p[0] + wb * p[2]) >> 8) * bins) >> 16]++;
+            } else {
+                // Wide histograms bin in single precision; a luminance reaching `bins` lands
+                // in the spare entry.
+                const float f = 1.0f / 65536.0f, fb = (float)bins;
+                h[1][(int)(p[0] * f * fb)]++;
+                h[2][(int)(p[1] * f * fb)]++;
+                h[3][(int)(p[2] * f * fb)]++;
+                int il = (int)((p[0] * lr + p[1] * lg + p[2] * lb) * f * fb);
+                h[0][std::min(il, bins)]++;
+            }
         }
     if (r > 0)
         for (int c : {1, 2, 3, 0}) {
@@ -381,6 +392,7 @@ TEST_F(StatisticsTest, HistogramMatchesReferenceRenderer)
         {1201, 733, 300, 100, true, true, false, true, true, 3},
         {611, 457, 151, 61, false, true, true, true, false, 2},   // radius 1
         {97, 1000, 49, 50, true, false, true, false, false, 1},
+        {3001, 2003, 16400, 12, true, true, true, true, false, 2},  // float binning
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " bins " << c.bins << " cum " << c.cum);
@@ -425,6 +437,22 @@ TEST_F(StatisticsTest, HistogramIsTheSameForEveryThreadCount)
     };
     auto one = draw(1);
     for (int t : {2, 3, 8}) EXPECT_EQ(draw(t), one) << t;
+}
+
+TEST_F(StatisticsTest, HistogramTinyImagesFinish)
+{
+    // Below 5 bins or rows the grid steps are 0; the histogram still draws and returns.
+    auto pic = kqtest::MakePicture(16, 16);
+    for (int bins : {1, 2, 4}) {
+        for (int rows : {1, 3}) {
+            std::vector<unsigned int> img((size_t)bins * rows, 0);
+            EXPECT_EQ(KQ_UI_calcHistogram(pic.data(), img.data(), bins, 16, 16, bins, rows, 1, 1, 1, 1, 1), KQ_OK);
+            for (unsigned int v : img) EXPECT_EQ(v >> 24, 0xFFu);
+        }
+    }
+    std::vector<unsigned int> img(8, 0x12345678u);
+    EXPECT_EQ(KQ_UI_calcHistogram(pic.data(), img.data(), 8, 16, 16, 0, 1, 1, 1, 1, 1, 0), KQ_OK);
+    for (unsigned int v : img) EXPECT_EQ(v, 0x12345678u);
 }
 
 TEST_F(StatisticsTest, HistogramRejectsMissingBuffers)

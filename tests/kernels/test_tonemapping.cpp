@@ -139,6 +139,27 @@ TEST_F(ToneMapping, MatchesReferenceForEveryKernelAndParameterSet)
         }
 }
 
+// A picture large enough that most pixels' neighbourhoods lie inside it, with a loop step
+// of 4 (r = 48), so that the walk over inside pixels and the clipped walk at the borders
+// both meet the reference.
+TEST_F(ToneMapping, MatchesReferenceWithSteppedWalkOnALargerPicture)
+{
+    const int w = 150, h = 120;
+    const std::vector<uint16_t> src = kqtest::MakePicture(w, h, 37);
+    for (int pano = 0; pano <= 1; ++pano) {
+        KQ_UI_SetPanoramaMode(pano);
+        for (const KernelRow& k : kKernels) {
+            if (pano && !IsPooled(k)) continue;
+            KQ_Params p = MakeParams(kParamSets[4]);
+            const std::vector<uint16_t> got = RunKernel(k, w, h, src, p);
+            tmref::Options opt;
+            opt.panorama = pano != 0;
+            const std::vector<uint16_t> want = tmref::Run(k.ref, w, h, src, p, opt);
+            EXPECT_LE(Compare(got, want).maxAbs, 2) << k.name << " panorama " << pano;
+        }
+    }
+}
+
 TEST_F(ToneMapping, MatchesReferenceInPanoramaMode)
 {
     const int w = 21, h = 17;
