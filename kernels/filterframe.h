@@ -210,8 +210,7 @@ struct SWindow3 {
 };
 inline SWindow3 Window3(int v, int size, bool panorama)
 {
-    SWindow3 w;
-    w.n = 0;
+    SWindow3 w = {{0, 0, 0}, 0};
     for (int d = -1; d <= 1; ++d) {
         int p = v + d;
         if (p < 0 || p >= size) {

@@ -29,41 +29,33 @@ inline int TableLumIndex(const KQ_Params* p, const uint16_t* px)
 
 // --- black and white point ---------------------------------------------------------------
 
-void KQ_TaskPre1_calcPixelbwpoint(TaskFuncParams t)
+__attribute__((target_clones("avx2", "default"))) void KQ_Task_calcPixelbwpoint(TaskFuncParams t)
 {
+    // The stretch of the table, evaluated per value with the same single-precision steps:
+    // bit-identical to a lookup, and it vectorises where a 16-bit gather does not.
+    const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const KQ_Params* p = t.params;
-    uint16_t* s = static_cast<uint16_t*>(const_cast<void*>(static_cast<const STaskValues*>(t.taskvalues)->table));
     const float d = p->lummax - p->lummin;
     const float k = d > 0.0f ? 1.0f / d : 1.0f;
     const float lo = p->lummin;
-    for (int i = t.first; i < t.end; ++i) {
-        const float v = ((float)i * kInv65535 - lo) * k;
-        s[i] = v > 1.0f ? (uint16_t)65535 : WriteUnit(v);
-    }
-}
-
-void KQ_Task_calcPixelbwpoint(TaskFuncParams t)
-{
-    const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
-    const uint16_t* table = static_cast<const uint16_t*>(v->table);
     const size_t a = (size_t)t.first * v->sizex * 3, b = (size_t)t.end * v->sizex * 3;
-    const uint16_t* src = v->source;
-    uint16_t* dst = v->dest;
-    for (size_t i = a; i < b; ++i) dst[i] = table[src[i]];
+    const uint16_t* __restrict src = v->source;
+    uint16_t* __restrict dst = v->dest;
+    if (src == dst) {
+        uint16_t* buf = v->dest;
+        for (size_t i = a; i < b; ++i) buf[i] = WriteUnit(((float)buf[i] * kInv65535 - lo) * k);
+    } else {
+        for (size_t i = a; i < b; ++i) dst[i] = WriteUnit(((float)src[i] * kInv65535 - lo) * k);
+    }
 }
 
 int RunStretch(int sizex, int sizey, unsigned short* source, unsigned short* destination, KQ_Params* params)
 {
-    uint16_t* table = static_cast<uint16_t*>(Scratch(65536 * sizeof(uint16_t)));
-    if (!table) return -1;
-    const int tasks = KQ_UI_GetIdealThreadCountByHeight(sizey);
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
-    TaskParamsV.table = table;
-    RunValuePass(KQ_TaskPre1_calcPixelbwpoint, params);
     TaskParamsV.source = source;
     TaskParamsV.dest = destination;
-    RunRowPass(KQ_Task_calcPixelbwpoint, params, sizey, tasks);
+    RunRowPass(KQ_Task_calcPixelbwpoint, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey));
     return 0;
 }
 

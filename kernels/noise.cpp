@@ -160,32 +160,87 @@ inline uint16_t ChooseValue(uint16_t* vals, int n)
     }
 }
 
+// One pixel of the median with its window collected through SWindow3 (borders, small pictures).
+inline void MedianPixel(const STaskValues* v, const KQ_Params* p, const SWindow3& rows, int x, int y, bool pano)
+{
+    const int sx = v->sizex;
+    const float s = v->smoothsharp;
+    const SWindow3 cols = Window3(x, sx, pano);
+    const uint16_t* c = v->source + ((size_t)y * sx + x) * 3;
+    const float mask = KQ_temp2_table[LumIndexRaw(p, c)];
+    uint16_t* d = v->dest + ((size_t)y * sx + x) * 3;
+    for (int ch = 0; ch < 3; ++ch) {
+        uint16_t vals[9];
+        int n = 0;
+        for (int i = 0; i < rows.n; ++i) {
+            const uint16_t* line = v->source + (size_t)rows.idx[i] * sx * 3 + ch;
+            for (int j = 0; j < cols.n; ++j) vals[n++] = line[(size_t)cols.idx[j] * 3];
+        }
+        const float med = (float)ChooseValue(vals, n);
+        const float cv = (float)c[ch];
+        d[ch] = WriteUnit(((1.0f - mask) * cv + (med * s + cv * (1.0f - s)) * mask) * kInv65535);
+    }
+}
+
+inline uint16_t Med3(uint16_t a, uint16_t b, uint16_t c)
+{
+    return std::max(std::min(a, b), std::min(std::max(a, b), c));
+}
+
+// Columns 1..sx-2 of a row whose three window rows exist. Each window column is sorted once
+// (lo <= mid <= hi) and shared by three pixels; the median of nine is then
+// med3(max of the lows, med3 of the mids, min of the highs).
+void MedianInteriorRow(const STaskValues* v, const KQ_Params* p, const uint16_t* up, const uint16_t* cur,
+                       const uint16_t* down, int y)
+{
+    constexpr int kChunk = 256;  // pixels per chunk
+    uint16_t lo[(kChunk + 2) * 3], mid[(kChunk + 2) * 3], hi[(kChunk + 2) * 3];
+    const int sx = v->sizex;
+    const float s = v->smoothsharp;
+    for (int x0 = 1; x0 < sx - 1; x0 += kChunk) {
+        const int x1 = std::min(sx - 1, x0 + kChunk);
+        const int j0 = (x0 - 1) * 3, n = (x1 - x0 + 2) * 3;
+        for (int j = 0; j < n; ++j) {
+            const uint16_t a = up[j0 + j], b = cur[j0 + j], c = down[j0 + j];
+            const uint16_t l = std::min(a, b), h = std::max(a, b);
+            lo[j] = std::min(l, c);
+            hi[j] = std::max(h, c);
+            mid[j] = std::max(l, std::min(h, c));
+        }
+        for (int x = x0; x < x1; ++x) {
+            const uint16_t* c = cur + (size_t)x * 3;
+            const float mask = KQ_temp2_table[LumIndexRaw(p, c)];
+            uint16_t* d = v->dest + ((size_t)y * sx + x) * 3;
+            const int j = (x - x0 + 1) * 3;
+            for (int ch = 0; ch < 3; ++ch) {
+                const int k = j + ch;
+                const uint16_t mxlo = std::max(std::max(lo[k - 3], lo[k]), lo[k + 3]);
+                const uint16_t mnhi = std::min(std::min(hi[k - 3], hi[k]), hi[k + 3]);
+                const uint16_t md = Med3(mid[k - 3], mid[k], mid[k + 3]);
+                const float med = (float)Med3(mxlo, md, mnhi);
+                const float cv = (float)c[ch];
+                d[ch] = WriteUnit(((1.0f - mask) * cv + (med * s + cv * (1.0f - s)) * mask) * kInv65535);
+            }
+        }
+    }
+}
+
 void KQ_Task_calcPixelDeNoiseMedian(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const KQ_Params* p = t.params;
     const bool pano = KQ_UI_GetPanoramaMode() != 0;
     const int sx = v->sizex;
-    const float s = v->smoothsharp;
     for (int y = t.first; y < t.end; ++y) {
         const SWindow3 rows = Window3(y, v->sizey, pano);
-        for (int x = 0; x < sx; ++x) {
-            const SWindow3 cols = Window3(x, sx, pano);
-            const uint16_t* c = v->source + ((size_t)y * sx + x) * 3;
-            const int l0 = LumIndexRaw(p, c);
-            const float mask = KQ_temp2_table[l0];
-            uint16_t* d = v->dest + ((size_t)y * sx + x) * 3;
-            for (int ch = 0; ch < 3; ++ch) {
-                uint16_t vals[9];
-                int n = 0;
-                for (int i = 0; i < rows.n; ++i) {
-                    const uint16_t* line = v->source + (size_t)rows.idx[i] * sx * 3 + ch;
-                    for (int j = 0; j < cols.n; ++j) vals[n++] = line[(size_t)cols.idx[j] * 3];
-                }
-                const float med = (float)ChooseValue(vals, n);
-                const float cv = (float)c[ch];
-                d[ch] = WriteUnit(((1.0f - mask) * cv + (med * s + cv * (1.0f - s)) * mask) * kInv65535);
-            }
+        if (rows.n == 3 && sx >= 3) {
+            const size_t stride = (size_t)sx * 3;
+            MedianInteriorRow(v, p, v->source + rows.idx[0] * stride, v->source + rows.idx[1] * stride,
+                              v->source + rows.idx[2] * stride, y);
+            MedianPixel(v, p, rows, 0, y, pano);
+            MedianPixel(v, p, rows, sx - 1, y, pano);
+        } else {
+            for (int x = 0; x < sx; ++x) MedianPixel(v, p, rows, x, y, pano);
         }
     }
 }
@@ -242,6 +297,27 @@ void KQ_Task_calcPixelDeNoiseVariance(TaskFuncParams t)
 
 // --- DeNoiseMinMax -----------------------------------------------------------------------
 
+struct SMinMaxValues {
+    float k, sq;
+};
+
+// The pixel's pull towards its window's mean luminance, from the window's luminance statistics.
+inline void MinMaxPixel(const uint16_t* c, uint16_t* d, int32_t l, int32_t mx, int32_t mn, int32_t sum, int32_t n,
+                        const SMinMaxValues& m)
+{
+    float gain = 1.0f;
+    if (mx - mn > 0) {
+        const float tt = KQ_min((float)(mx - mn) * kInv65535 * m.k, 1.0f);
+        gain = (((float)sum / (float)n) * kInv65535 / ((float)l * kInv65535 + 0.001f) * (1.0f - tt) + tt) * m.sq +
+               (1.0f - m.sq);
+    }
+    const float mask = KQ_temp2_table[std::min(l, 65535)];
+    for (int ch = 0; ch < 3; ++ch) {
+        const float cv = (float)c[ch];
+        d[ch] = WriteUnit((cv * (1.0f - mask) + cv * gain * mask) * kInv65535);
+    }
+}
+
 void KQ_Task_calcPixelDeNoiseMinMax(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
@@ -251,50 +327,74 @@ void KQ_Task_calcPixelDeNoiseMinMax(TaskFuncParams t)
     const int sx = v->sizex, sy = v->sizey;
     const float s = v->strength;
     const float s4 = s * s * s * s;
-    const float sq = powf(s, 0.25f);
-    const float k = 1.0f + (1.0f - s4) * 10.0f;
+    const SMinMaxValues m = {1.0f + (1.0f - s4) * 10.0f, powf(s, 0.25f)};
     // Column extent of the three window rows from the row half-widths (0 or 1).
     int hw[3];
     for (int i = 0; i < 3; ++i) hw[i] = std::clamp((int)p->lx[499 + i], 0, 1);
-    for (int y = t.first; y < t.end; ++y) {
-        for (int x = 0; x < sx; ++x) {
-            const uint16_t* c = v->source + ((size_t)y * sx + x) * 3;
-            const int32_t l = Lum14(w, c);
-            int32_t mx = 0, mn = 65535, sum = 0, n = 0;
-            for (int ky = -1; ky <= 1; ++ky) {
-                int qy = y + ky;
-                if (qy < 0 || qy >= sy) {
+    const bool full = hw[0] == 1 && hw[1] == 1 && hw[2] == 1;
+    const size_t stride = (size_t)sx * 3;
+
+    // Any pixel, its window collected position by position (borders, narrow pictures).
+    auto slowPixel = [&](int x, int y) {
+        const uint16_t* c = v->source + (size_t)y * stride + (size_t)x * 3;
+        int32_t mx = 0, mn = 65535, sum = 0, n = 0;
+        for (int ky = -1; ky <= 1; ++ky) {
+            int qy = y + ky;
+            if (qy < 0 || qy >= sy) {
+                if (!pano) continue;
+                qy = WrapIndex(qy, sy);
+            }
+            const uint16_t* line = v->source + (size_t)qy * stride;
+            const int h = hw[ky + 1];
+            for (int kx = -h; kx <= h; ++kx) {
+                int qx = x + kx;
+                if (qx < 0 || qx >= sx) {
                     if (!pano) continue;
-                    qy = WrapIndex(qy, sy);
+                    qx = WrapIndex(qx, sx);
                 }
-                const uint16_t* line = v->source + (size_t)qy * sx * 3;
-                const int h = hw[ky + 1];
-                for (int kx = -h; kx <= h; ++kx) {
-                    int qx = x + kx;
-                    if (qx < 0 || qx >= sx) {
-                        if (!pano) continue;
-                        qx = WrapIndex(qx, sx);
-                    }
-                    const int32_t lv = Lum14(w, line + (size_t)qx * 3);
-                    mx = std::max(mx, lv);
-                    mn = std::min(mn, lv);
-                    sum += lv;
-                    ++n;
-                }
-            }
-            float gain = 1.0f;
-            if (mx - mn > 0) {
-                const float tt = KQ_min((float)(mx - mn) * kInv65535 * k, 1.0f);
-                gain = (((float)sum / (float)n) * kInv65535 / ((float)l * kInv65535 + 0.001f) * (1.0f - tt) + tt) * sq +
-                       (1.0f - sq);
-            }
-            const float mask = KQ_temp2_table[std::min(l, 65535)];
-            uint16_t* d = v->dest + ((size_t)y * sx + x) * 3;
-            for (int ch = 0; ch < 3; ++ch) {
-                const float cv = (float)c[ch];
-                d[ch] = WriteUnit((cv * (1.0f - mask) + cv * gain * mask) * kInv65535);
+                const int32_t lv = Lum14(w, line + (size_t)qx * 3);
+                mx = std::max(mx, lv);
+                mn = std::min(mn, lv);
+                sum += lv;
+                ++n;
             }
         }
+        MinMaxPixel(c, v->dest + (size_t)y * stride + (size_t)x * 3, Lum14(w, c), mx, mn, sum, n, m);
+    };
+
+    constexpr int kChunk = 256;
+    int32_t lum[3][kChunk + 2], cmx[kChunk + 2], cmn[kChunk + 2], csum[kChunk + 2];
+    for (int y = t.first; y < t.end; ++y) {
+        const SWindow3 rows = Window3(y, sy, pano);
+        if (!full || rows.n != 3 || sx < 3) {
+            for (int x = 0; x < sx; ++x) slowPixel(x, y);
+            continue;
+        }
+        // Columns 1..sx-2: luminances of the three rows once, column statistics once, shared
+        // by the three pixels whose windows hold the column.
+        for (int x0 = 1; x0 < sx - 1; x0 += kChunk) {
+            const int x1 = std::min(sx - 1, x0 + kChunk);
+            const int n = x1 - x0 + 2;
+            for (int r = 0; r < 3; ++r) {
+                const uint16_t* line = v->source + (size_t)rows.idx[r] * stride + (size_t)(x0 - 1) * 3;
+                for (int j = 0; j < n; ++j) lum[r][j] = Lum14(w, line + (size_t)j * 3);
+            }
+            for (int j = 0; j < n; ++j) {
+                cmx[j] = std::max(std::max(lum[0][j], lum[1][j]), lum[2][j]);
+                cmn[j] = std::min(std::min(lum[0][j], lum[1][j]), lum[2][j]);
+                csum[j] = lum[0][j] + lum[1][j] + lum[2][j];
+            }
+            for (int x = x0; x < x1; ++x) {
+                const int j = x - x0 + 1;
+                const int32_t mx = std::max(std::max(cmx[j - 1], cmx[j]), cmx[j + 1]);
+                const int32_t mn = std::min(std::min(cmn[j - 1], cmn[j]), cmn[j + 1]);
+                const int32_t sum = csum[j - 1] + csum[j] + csum[j + 1];
+                const size_t off = (size_t)y * stride + (size_t)x * 3;
+                MinMaxPixel(v->source + off, v->dest + off, lum[1][j], mx, mn, sum, 9, m);
+            }
+        }
+        slowPixel(0, y);
+        slowPixel(sx - 1, y);
     }
 }
 
@@ -342,8 +442,9 @@ int KQ_calcPixelSubDeNoiseAverage(int sizex, int sizey, unsigned short* source, 
 int KQ_calcPixelDeNoiseMedian(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
                               int destinationBytesPerPixel, KQ_Params* params)
 {
-    const size_t bytes = StagingBytes(sizex, sizey, destinationBytesPerPixel);
-    uint16_t* staging = static_cast<uint16_t*>(std::malloc(bytes > 0 ? bytes : 1));
+    // The staging area lives in the grow-only scratch buffer: a fresh allocation per call
+    // costs a page fault per 4 KiB on first touch, which dominated the whole filter.
+    uint16_t* staging = static_cast<uint16_t*>(Scratch(StagingBytes(sizex, sizey, destinationBytesPerPixel)));
     if (!staging) return -1;
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
@@ -354,7 +455,6 @@ int KQ_calcPixelDeNoiseMedian(int sizex, int sizey, unsigned short* source, unsi
     TaskParamsV.dest = staging;
     RunMainPass(KQ_Task_calcPixelDeNoiseMedian, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 4);
     CopyStaging(staging, destination, sizex, sizey);
-    std::free(staging);
     return 0;
 }
 

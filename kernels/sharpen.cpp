@@ -152,6 +152,27 @@ uint16_t* PrepareEdgeKernel(int sizex, int sizey, unsigned short* source, KQ_Par
 
 // --- Sharpen and SubSharpen --------------------------------------------------------------
 
+// One pixel of Sharpen from the luminance range [mn, mx] of its window.
+inline void SharpenPixel(const uint16_t* src, uint16_t* o, int32_t L, int mn, int mx, float s)
+{
+    if (L == 0) {
+        // (l - lo) / span / l is not a number here: the pixel is written black.
+        o[0] = o[1] = o[2] = 0;
+        return;
+    }
+    const float l = (float)L * kInv65535;
+    const float fmn = (float)mn * kInv65535, fmx = (float)mx * kInv65535;
+    const float q = KQ_min(1.0f, 20.0f * (fmx - fmn));
+    const float lo = fmn * 0.5f;
+    const float span = fmx * 0.5f + 0.5f - lo;
+    const float f = span > 0.0f ? s * ((1.0f - q) + q * ((l - lo) / span) / l) + (1.0f - s) : 1.0f;
+    const float mask = KQ_temp2_table[L];
+    for (int ch = 0; ch < 3; ++ch) {
+        const float c = (float)src[ch];
+        o[ch] = WriteUnit((c * (1.0f - mask) + c * f * mask) * kInv65535);
+    }
+}
+
 void KQ_Task_calcPixelSharpen(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
@@ -160,39 +181,50 @@ void KQ_Task_calcPixelSharpen(TaskFuncParams t)
     const int sx = v->sizex;
     const float s = v->strength;
     const uint16_t* lum = v->lumbuffer;
-    for (int y = t.first; y < t.end; ++y) {
-        const SWindow3 rows = Window3(y, v->sizey, pano);
-        for (int x = 0; x < sx; ++x) {
-            const SWindow3 cols = Window3(x, sx, pano);
-            const uint16_t* src = v->source + ((size_t)y * sx + x) * 3;
-            uint16_t* o = v->dest + ((size_t)y * sx + x) * 3;
-            const int32_t L = std::min(Lum14(w, src), 65535);
-            if (L == 0) {
-                // (l - lo) / span / l is not a number here: the pixel is written black.
-                o[0] = o[1] = o[2] = 0;
-                continue;
-            }
-            int mn = 65535, mx = 0;
-            for (int i = 0; i < rows.n; ++i) {
-                const uint16_t* line = lum + (size_t)rows.idx[i] * sx;
-                for (int j = 0; j < cols.n; ++j) {
-                    const int q = line[cols.idx[j]];
-                    mn = std::min(mn, q);
-                    mx = std::max(mx, q);
-                }
-            }
-            const float l = (float)L * kInv65535;
-            const float fmn = (float)mn * kInv65535, fmx = (float)mx * kInv65535;
-            const float q = KQ_min(1.0f, 20.0f * (fmx - fmn));
-            const float lo = fmn * 0.5f;
-            const float span = fmx * 0.5f + 0.5f - lo;
-            const float f = span > 0.0f ? s * ((1.0f - q) + q * ((l - lo) / span) / l) + (1.0f - s) : 1.0f;
-            const float mask = KQ_temp2_table[L];
-            for (int ch = 0; ch < 3; ++ch) {
-                const float c = (float)src[ch];
-                o[ch] = WriteUnit((c * (1.0f - mask) + c * f * mask) * kInv65535);
+    auto slowPixel = [&](const SWindow3& rows, int x, int y) {
+        const SWindow3 cols = Window3(x, sx, pano);
+        int mn = 65535, mx = 0;
+        for (int i = 0; i < rows.n; ++i) {
+            const uint16_t* line = lum + (size_t)rows.idx[i] * sx;
+            for (int j = 0; j < cols.n; ++j) {
+                const int q = line[cols.idx[j]];
+                mn = std::min(mn, q);
+                mx = std::max(mx, q);
             }
         }
+        const size_t off = ((size_t)y * sx + x) * 3;
+        SharpenPixel(v->source + off, v->dest + off, std::min(Lum14(w, v->source + off), 65535), mn, mx, s);
+    };
+    constexpr int kChunk = 512;
+    uint16_t cmn[kChunk + 2], cmx[kChunk + 2];
+    for (int y = t.first; y < t.end; ++y) {
+        const SWindow3 rows = Window3(y, v->sizey, pano);
+        if (rows.n != 3 || sx < 3) {
+            for (int x = 0; x < sx; ++x) slowPixel(rows, x, y);
+            continue;
+        }
+        const uint16_t* r0 = lum + (size_t)rows.idx[0] * sx;
+        const uint16_t* r1 = lum + (size_t)rows.idx[1] * sx;
+        const uint16_t* r2 = lum + (size_t)rows.idx[2] * sx;
+        // Columns 1..sx-2: each window column's range once, shared by three pixels.
+        for (int x0 = 1; x0 < sx - 1; x0 += kChunk) {
+            const int x1 = std::min(sx - 1, x0 + kChunk);
+            const int n = x1 - x0 + 2;
+            for (int j = 0; j < n; ++j) {
+                const int x = x0 - 1 + j;
+                cmn[j] = std::min(std::min(r0[x], r1[x]), r2[x]);
+                cmx[j] = std::max(std::max(r0[x], r1[x]), r2[x]);
+            }
+            for (int x = x0; x < x1; ++x) {
+                const int j = x - x0 + 1;
+                const int mn = std::min(std::min(cmn[j - 1], cmn[j]), cmn[j + 1]);
+                const int mx = std::max(std::max(cmx[j - 1], cmx[j]), cmx[j + 1]);
+                const size_t off = ((size_t)y * sx + x) * 3;
+                SharpenPixel(v->source + off, v->dest + off, std::min(Lum14(w, v->source + off), 65535), mn, mx, s);
+            }
+        }
+        slowPixel(rows, 0, y);
+        slowPixel(rows, sx - 1, y);
     }
 }
 
