@@ -7,27 +7,21 @@
 
 #include <vector>
 
-#include "kernels/tonemapping.h"
+#include "openclmanager.h"
 #include "testutil.h"
-#include "../tests/kernels/tm_front.h"
 
 namespace {
 
-using Entry = int (*)(int, int, unsigned short*, unsigned short*, int, int, KQ_Params*);
-
 struct Kernel {
     const char* name;
-    Entry entry;
     float strength;
 };
 
 // The five offered kernels with their catalogue strength, then the others.
 const Kernel kKernels[] = {
-    {"TMfattal", KQ_calcPixelTMfattal, 0.65f},         {"TMmeanlog", KQ_calcPixelTMmeanlog, 0.701f},
-    {"TMmeanexp", KQ_calcPixelTMmeanexp, 0.701f},      {"TMsigmoid", KQ_calcPixelTMsigmoid, 0.701f},
-    {"TMmeandiff", KQ_calcPixelTMmeandiff, 0.701f},    {"TMmeanlin", KQ_calcPixelTMmeanlin, 0.701f},
-    {"TMgradlum", KQ_calcPixelTMgradlum, 0.701f},      {"TMconstgradlum", KQ_calcPixelTMconstgradlum, 0.701f},
-    {"TMlummeangrad", KQ_calcPixelTMlummeangrad, 0.701f},
+    {"KQ_calcPixelTMfattal", 0.65f},   {"KQ_calcPixelTMmeanlog", 0.701f},   {"KQ_calcPixelTMmeanexp", 0.701f},
+    {"KQ_calcPixelTMsigmoid", 0.701f}, {"KQ_calcPixelTMmeandiff", 0.701f},  {"KQ_calcPixelTMmeanlin", 0.701f},
+    {"KQ_calcPixelTMgradlum", 0.701f}, {"KQ_calcPixelTMconstgradlum", 0.701f}, {"KQ_calcPixelTMlummeangrad", 0.701f},
 };
 
 struct Size {
@@ -50,10 +44,11 @@ KQ_Params Params(float radius, float strength, float psf)
         p.p[5][2 * k] = 0.2f * (float)k;
         p.p[5][2 * k + 1] = 1.0f;
     }
-    kqtest::FillLikeExecutionFront(p, 500);
     return p;
 }
 
+// Real time is the figure; the CPU column is the whole process (all pool threads), so on
+// a busy machine it shows what a run costs.
 // state.range(0): kernel index; range(1): 0 = 1 MP preview (scale 0.2), 1 = 1 MP at full-size
 // radius, 2 = 24 MP default radius, 3 = 24 MP radius 250.
 void BM_ToneMapping(benchmark::State& state)
@@ -66,11 +61,14 @@ void BM_ToneMapping(benchmark::State& state)
     const float radius = mode == 3 ? 1.0f : 0.5f;
     std::vector<uint16_t> pic = kqtest::MakePicture(s.w, s.h, 5);
     KQ_Params p = Params(radius, k.strength, psf);
-    _category = -1;
-    state.SetLabel(k.name);
+    KQ_UI_SetShowExexcuteKernelOutput(0);
+    state.SetLabel(k.name + 12);
+    float* buf = reinterpret_cast<float*>(pic.data());
     for (auto _ : state) {
-        // In place, as the post-processing chain runs it.
-        if (k.entry(s.w, s.h, pic.data(), pic.data(), 6, 6, &p) != 0) state.SkipWithError("no scratch");
+        // In place and by name, as the post-processing chain runs it.
+        if (OpenCLManager::getInstance()->executeKernel(k.name, s.w, s.h, buf, buf, 6, 6, &p, -1, 0.0f, 1.0f, true,
+                                                        true) != 0)
+            state.SkipWithError("kernel failed");
         benchmark::ClobberMemory();
     }
     state.counters["MP/s"] = benchmark::Counter((double)s.w * s.h * 1e-6 * (double)state.iterations(),
@@ -82,7 +80,7 @@ void KernelArgs(benchmark::internal::Benchmark* b)
     for (int k = 0; k < (int)(sizeof kKernels / sizeof kKernels[0]); ++k)
         for (int mode = 0; mode < 4; ++mode) b->Args({k, mode});
 }
-BENCHMARK(BM_ToneMapping)->Apply(KernelArgs)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
+BENCHMARK(BM_ToneMapping)->Apply(KernelArgs)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(0.5);
 
 // Baseline: one read and one write of every channel through the row-task pool.
 struct PlainValues {
@@ -110,7 +108,7 @@ void BM_PlainPass(benchmark::State& state)
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_PlainPass)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainPass)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "KQ_calccl.h"
 #include "kernels/tonemapping.h"
+#include "openclmanager.h"
 #include "testutil.h"
 #include "tm_front.h"
 #include "tm_reference.h"
@@ -407,6 +409,42 @@ TEST_F(ToneMapping, RowProgressOfSerialKernelsOnVeryTallPictures)
     KQ_SetMessageHook(nullptr);
 }
 
+// A lone bright pixel in black: with a loop step of 4 the walk skips the centre column, so
+// the bright pixel sees only black neighbours (local mean 0) and must not divide by it.
+TEST_F(ToneMapping, LoneBrightPixelInBlack)
+{
+    const int w = 60, h = 50;
+    std::vector<uint16_t> src((size_t)w * h * 3, 0);
+    const size_t c = ((size_t)25 * w + 30) * 3;
+    src[c] = 50000;
+    src[c + 1] = 30000;
+    src[c + 2] = 0;  // a zero channel times an infinite gain would be NaN
+    KQ_Params p = MakeParams(kParamSets[4]);
+    ASSERT_NE(p.lx[500] % 4, 0);
+    for (const KernelRow& k : kKernels) {
+        const std::vector<uint16_t> got = RunKernel(k, w, h, src, p);
+        const std::vector<uint16_t> want = tmref::Run(k.ref, w, h, src, p);
+        EXPECT_LE(Compare(got, want).maxAbs, 2) << k.name;
+        EXPECT_EQ(got[c + 2], 0) << k.name;
+        EXPECT_GT(got[c], 0) << k.name;
+    }
+}
+
+// Panorama wrapping on a picture smaller than the neighbourhood wraps more than once.
+TEST_F(ToneMapping, PanoramaOnAPictureSmallerThanTheRadius)
+{
+    const int w = 9, h = 7;
+    const std::vector<uint16_t> src = kqtest::MakePicture(w, h, 43);
+    KQ_UI_SetPanoramaMode(1);
+    for (const KernelRow& k : kKernels) {
+        if (!IsPooled(k)) continue;
+        KQ_Params p = MakeParams(kParamSets[4]);  // r = 48 over 9 x 7 pixels
+        tmref::Options opt;
+        opt.panorama = true;
+        EXPECT_LE(Compare(RunKernel(k, w, h, src, p), tmref::Run(k.ref, w, h, src, p, opt)).maxAbs, 2) << k.name;
+    }
+}
+
 // A walk that samples no neighbour (a one-column picture with a loop step that never lands
 // on column 0) falls back to the pixel itself instead of dividing 0 by 0.
 TEST_F(ToneMapping, PictureNarrowerThanTheLoopStep)
@@ -457,6 +495,39 @@ TEST_F(ToneMapping, RadiusBeyondTheTablesIsHeld)
         EXPECT_EQ(rc, 0) << k.name;
         EXPECT_NE(got, std::vector<uint16_t>(src.size(), 0x5A5A)) << k.name;
     }
+}
+
+// Through the registry and the execution front, as the post-processing chain runs them:
+// in place, the front filling lx and the loop-step divisors. The bytes equal a direct call
+// with the block filled the same way, and the reference.
+TEST_F(ToneMapping, RunByNameThroughTheExecutionFront)
+{
+    const int w = 40, h = 30;
+    const std::vector<uint16_t> src = kqtest::MakePicture(w, h, 41);
+    const int show = KQ_UI_GetShowExexcuteKernelOutput();
+    KQ_UI_SetShowExexcuteKernelOutput(0);
+    for (const KernelRow& k : kKernels) {
+        const std::string name = std::string("KQ_calcPixel") + k.name;
+        if (!IsPooled(k)) {
+            // Complete kernels that no catalogue offers and the dispatcher does not know.
+            EXPECT_EQ(KQ_UI_checkKernelIsTonemapping(name.c_str()), 0) << name;
+            continue;
+        }
+        EXPECT_EQ(KQ_UI_checkKernelIsTonemapping(name.c_str()), 1) << name;
+        KQ_Params p = MakeParams(kParamSets[3]);
+        KQ_Params byName = p;
+        for (int i = 0; i < 1001; ++i) byName.lx[i] = 0;
+        byName.cpu_loopstep_mulitplier = byName.gpu_loopstep_mulitplier = 0.0f;
+        std::vector<uint16_t> pic = src;
+        float* buf = reinterpret_cast<float*>(pic.data());
+        ASSERT_EQ(OpenCLManager::getInstance()->executeKernel(name.c_str(), w, h, buf, buf, 6, 6, &byName, -1, 0.0f,
+                                                              1.0f, true, true),
+                  0)
+            << name;
+        EXPECT_EQ(pic, RunKernel(k, w, h, src, p)) << name;
+        EXPECT_LE(Compare(pic, tmref::Run(k.ref, w, h, src, byName)).maxAbs, 2) << name;
+    }
+    KQ_UI_SetShowExexcuteKernelOutput(show);
 }
 
 // The finishing stages in isolation against their formulas.
