@@ -2,6 +2,8 @@
 // look the name up exactly and answer from the row.
 #include "KQ_calccl.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <climits>
 #include <cmath>
@@ -263,11 +265,23 @@ static_assert(s_iKernelCount == 113, "111 processor kernels and 2 OpenCL-only ke
 constexpr int kMaxTestKernels = 8;
 std::atomic<const KQ_KernelInfo*> s_TestKernels[kMaxTestKernels];
 
+// The rows sorted by name, built once, for a binary search.
+struct SNameIndex {
+    std::array<const KQ_KernelInfo*, s_iKernelCount> rows;
+    SNameIndex()
+    {
+        for (int i = 0; i < s_iKernelCount; ++i) rows[i] = &s_Kernels[i];
+        std::sort(rows.begin(), rows.end(),
+                  [](const KQ_KernelInfo* a, const KQ_KernelInfo* b) { return std::strcmp(a->name, b->name) < 0; });
+    }
+};
+
 const KQ_KernelInfo* FindBuiltIn(const char* name)
 {
-    for (const KQ_KernelInfo& k : s_Kernels)
-        if (std::strcmp(name, k.name) == 0) return &k;
-    return nullptr;
+    static const SNameIndex index;
+    auto it = std::lower_bound(index.rows.begin(), index.rows.end(), name,
+                               [](const KQ_KernelInfo* k, const char* n) { return std::strcmp(k->name, n) < 0; });
+    return it != index.rows.end() && std::strcmp((*it)->name, name) == 0 ? *it : nullptr;
 }
 
 // Single-precision product truncated toward zero; NaN and values beyond the int range

@@ -33,7 +33,12 @@ void BoxPass(int sizex, int sizey, int r, bool wrap, const unsigned short* src, 
     // Horizontal: pad[i] holds column i - r, so column x + r is pad[x + 2r] and x - r is pad[x].
     for (int y = 0; y < sizey; ++y) {
         const unsigned short* row = src + (size_t)y * w;
-        for (int i = 0; i < sizex + 2 * r; ++i) pad[i] = row[EdgeIndex(i - r, sizex, wrap)];
+        // Columns -r..-1 and sizex..sizex+r-1 (r < sizex, so each edge reads inside the row).
+        for (int i = 0; i < r; ++i) {
+            pad[i] = row[EdgeIndex(i - r, sizex, wrap)];
+            pad[r + sizex + i] = row[EdgeIndex(sizex + i, sizex, wrap)];
+        }
+        std::memcpy(pad + r, row, w * sizeof(unsigned short));
         Sum A = 0;
         for (int i = 0; i < 2 * r; ++i) A += pad[i];
         unsigned short* out = tmp + (size_t)y * w;

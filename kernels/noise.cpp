@@ -189,17 +189,20 @@ inline uint16_t Med3(uint16_t a, uint16_t b, uint16_t c)
 
 // Columns 1..sx-2 of a row whose three window rows exist. Each window column is sorted once
 // (lo <= mid <= hi) and shared by three pixels; the median of nine is then
-// med3(max of the lows, med3 of the mids, min of the highs).
-void MedianInteriorRow(const STaskValues* v, const KQ_Params* p, const uint16_t* up, const uint16_t* cur,
-                       const uint16_t* down, int y)
+// med3(max of the lows, med3 of the mids, min of the highs). The channels lie interleaved, so
+// every step is one loop over the row's values that the compiler vectorises.
+__attribute__((target_clones("avx2", "default"))) void MedianInteriorRow(const STaskValues* v, const KQ_Params* p,
+                                                                         const uint16_t* up, const uint16_t* cur,
+                                                                         const uint16_t* down, int y)
 {
     constexpr int kChunk = 256;  // pixels per chunk
-    uint16_t lo[(kChunk + 2) * 3], mid[(kChunk + 2) * 3], hi[(kChunk + 2) * 3];
+    uint16_t lo[(kChunk + 2) * 3], mid[(kChunk + 2) * 3], hi[(kChunk + 2) * 3], med[kChunk * 3];
+    float mask[kChunk * 3];
     const int sx = v->sizex;
     const float s = v->smoothsharp;
     for (int x0 = 1; x0 < sx - 1; x0 += kChunk) {
         const int x1 = std::min(sx - 1, x0 + kChunk);
-        const int j0 = (x0 - 1) * 3, n = (x1 - x0 + 2) * 3;
+        const int j0 = (x0 - 1) * 3, n = (x1 - x0 + 2) * 3, m = (x1 - x0) * 3;
         for (int j = 0; j < n; ++j) {
             const uint16_t a = up[j0 + j], b = cur[j0 + j], c = down[j0 + j];
             const uint16_t l = std::min(a, b), h = std::max(a, b);
@@ -207,20 +210,20 @@ void MedianInteriorRow(const STaskValues* v, const KQ_Params* p, const uint16_t*
             hi[j] = std::max(h, c);
             mid[j] = std::max(l, std::min(h, c));
         }
-        for (int x = x0; x < x1; ++x) {
-            const uint16_t* c = cur + (size_t)x * 3;
-            const float mask = KQ_temp2_table[LumIndexRaw(p, c)];
-            uint16_t* d = v->dest + ((size_t)y * sx + x) * 3;
-            const int j = (x - x0 + 1) * 3;
-            for (int ch = 0; ch < 3; ++ch) {
-                const int k = j + ch;
-                const uint16_t mxlo = std::max(std::max(lo[k - 3], lo[k]), lo[k + 3]);
-                const uint16_t mnhi = std::min(std::min(hi[k - 3], hi[k]), hi[k + 3]);
-                const uint16_t md = Med3(mid[k - 3], mid[k], mid[k + 3]);
-                const float med = (float)Med3(mxlo, md, mnhi);
-                const float cv = (float)c[ch];
-                d[ch] = WriteUnit(((1.0f - mask) * cv + (med * s + cv * (1.0f - s)) * mask) * kInv65535);
-            }
+        for (int k = 0; k < m; ++k) {
+            const int j = k + 3;
+            const uint16_t mxlo = std::max(std::max(lo[j - 3], lo[j]), lo[j + 3]);
+            const uint16_t mnhi = std::min(std::min(hi[j - 3], hi[j]), hi[j + 3]);
+            const uint16_t md = Med3(mid[j - 3], mid[j], mid[j + 3]);
+            med[k] = Med3(mxlo, md, mnhi);
+        }
+        const uint16_t* c = cur + (size_t)x0 * 3;
+        for (int x = 0; x < x1 - x0; ++x) mask[3 * x] = mask[3 * x + 1] = mask[3 * x + 2] = KQ_temp2_table[LumIndexRaw(p, c + 3 * x)];
+        uint16_t* d = v->dest + ((size_t)y * sx + x0) * 3;
+        for (int k = 0; k < m; ++k) {
+            const float cv = (float)c[k];
+            const float mk = mask[k];
+            d[k] = WriteUnit(((1.0f - mk) * cv + ((float)med[k] * s + cv * (1.0f - s)) * mk) * kInv65535);
         }
     }
 }

@@ -32,6 +32,9 @@ struct HDRTaskValues {
     unsigned short* dest;
     void* plane;          // per-pixel plane or output table in the scratch buffer
     int lx[1001];         // row half-widths, clamped to the 0..500 of localexp
+    const int* powered;   // P[j] of the kernel, stored into the plane by the plane pass
+    bool block3;          // the walk is the plain 3 x 3 block (r = 1, s = 1, half-widths 1)
+    float S3[9];          // its spatial weights in walk order
 };
 HDRTaskValues s_tv;
 
@@ -92,6 +95,8 @@ void SetupValues(int sizex, int sizey, const unsigned short* source, unsigned sh
     s_tv.ib = FixedWeight(params->lumb, k);
     s_tv.kernelsize = 1;
     s_tv.loopstep = 1;
+    s_tv.powered = nullptr;
+    s_tv.block3 = false;
 }
 
 // Radius r = int(50 * p[0][0] * previewscalingfactor * unit_kernel_multiplier) trimmed to a
@@ -117,6 +122,15 @@ void FillSpatial(int c)
     KQ_FillSpatialWeights(r, c, 65535.0f / (float)(r * r));
 }
 
+// The default radius walks the 3 x 3 block; interior pixels then take an unrolled walk that
+// visits the same neighbours in the same order.
+void SetupBlock3(bool spatial)
+{
+    s_tv.block3 = s_tv.kernelsize == 1 && s_tv.loopstep == 1 && s_tv.lx[499] == 1 && s_tv.lx[500] == 1 &&
+                  s_tv.lx[501] == 1;
+    for (int k = 0; k < 9; ++k) s_tv.S3[k] = spatial ? localexp[500 + k / 3 - 1][500 + k % 3 - 1] : 1.0f;
+}
+
 // Visits the neighbourhood of (x, y): rows max(-r, -y)..min(r, h-1-y) and in each row
 // columns max(-L, -x)..min(L, w-1-x), both in steps of s; nothing wraps.
 template <class Visit>
@@ -130,6 +144,28 @@ inline void Walk(int x, int y, Visit&& visit)
         const float* srow = &localexp[ky + 500][500];
         const size_t rowbase = (size_t)(y + ky) * (size_t)w + (size_t)x;
         for (int kx = kx0; kx <= kx1; kx += s) visit(rowbase + (std::ptrdiff_t)kx, srow[kx]);
+    }
+}
+
+// Walk(), with the interior of the 3 x 3 case unrolled.
+template <class Visit>
+inline void WalkFast(int x, int y, Visit&& visit)
+{
+    const int w = s_tv.sizex;
+    if (s_tv.block3 && x > 0 && y > 0 && x < w - 1 && y < s_tv.sizey - 1) {
+        const size_t c = (size_t)y * (size_t)w + (size_t)x, sw = (size_t)w;
+        const float* S = s_tv.S3;
+        visit(c - sw - 1, S[0]);
+        visit(c - sw, S[1]);
+        visit(c - sw + 1, S[2]);
+        visit(c - 1, S[3]);
+        visit(c, S[4]);
+        visit(c + 1, S[5]);
+        visit(c + sw - 1, S[6]);
+        visit(c + sw, S[7]);
+        visit(c + sw + 1, S[8]);
+    } else {
+        Walk(x, y, visit);
     }
 }
 
@@ -158,15 +194,17 @@ void RunMainPass(void (*task)(TaskFuncParams), KQ_Params* params)
 // ---------------------------------------------------------------------------------------
 // Planes shared by several kernels.
 
-// 16-bit luminance index of every pixel.
+// Powered luminance P[Y] of every pixel (the table pass has filled P), so that the
+// neighbourhood reads one value per neighbour.
 void KQ_TaskPre2_lumPlane(TaskFuncParams t)
 {
     unsigned short* plane = static_cast<unsigned short*>(s_tv.plane);
+    const int* P = s_tv.powered;
     const size_t w = (size_t)s_tv.sizex;
     for (int y = t.first; y < t.end; ++y) {
         const unsigned short* src = s_tv.source + (size_t)y * w * 3;
         unsigned short* out = plane + (size_t)y * w;
-        for (size_t x = 0; x < w; ++x) out[x] = (unsigned short)Lum16(src + 3 * x, s_tv.ir, s_tv.ig, s_tv.ib);
+        for (size_t x = 0; x < w; ++x) out[x] = (unsigned short)P[Lum16(src + 3 * x, s_tv.ir, s_tv.ig, s_tv.ib)];
     }
 }
 
@@ -295,17 +333,16 @@ void KQ_TaskPre1_calcPixelHDRlinear(TaskFuncParams t)
 void KQ_Task_calcPixelHDRlinear(TaskFuncParams t)
 {
     const unsigned short* plane = static_cast<const unsigned short*>(s_tv.plane);
-    const int* P = KQ_itemp2_table;
     const int* D = KQ_itemp_table;
     const float dn = s_tv.daynight, W = s_tv.weight;
     for (int y = t.first; y < t.end; ++y) {
         unsigned short* out = s_tv.dest + (size_t)y * s_tv.sizex;
         for (int x = 0; x < s_tv.sizex; ++x) {
-            const int E = P[plane[(size_t)y * s_tv.sizex + x]];
+            const int E = plane[(size_t)y * s_tv.sizex + x];
             uint64_t A = 0;
             unsigned N = 0;
-            Walk(x, y, [&](size_t i, float) {
-                A += (unsigned)D[std::abs(P[plane[i]] - E)];
+            WalkFast(x, y, [&](size_t i, float) {
+                A += (unsigned)D[std::abs((int)plane[i] - E)];
                 ++N;
             });
             const float mean = (float)A * (1.0f / 65535.0f) / (float)N;
@@ -334,16 +371,15 @@ void KQ_TaskPre1_calcPixelHDRlumentropy(TaskFuncParams t)
 void KQ_Task_calcPixelHDRlumentropy(TaskFuncParams t)
 {
     const unsigned short* plane = static_cast<const unsigned short*>(s_tv.plane);
-    const int* P = KQ_itemp_table;
     const float W = s_tv.weight;
     const int dn16 = (int)(65535.0f * s_tv.daynight);
     for (int y = t.first; y < t.end; ++y) {
         unsigned short* out = s_tv.dest + (size_t)y * s_tv.sizex;
         for (int x = 0; x < s_tv.sizex; ++x) {
-            const int E = P[plane[(size_t)y * s_tv.sizex + x]];
+            const int E = plane[(size_t)y * s_tv.sizex + x];
             float sw = 0.0f, st = 0.0f;
-            Walk(x, y, [&](size_t i, float S) {
-                const int F = P[plane[i]];
+            WalkFast(x, y, [&](size_t i, float S) {
+                const int F = plane[i];
                 const int d = std::abs(E - F);
                 const float omega = S * KQ_temp4_table[d];
                 const float tv = KQ_temp2_table[F] + KQ_temp_table[d];
@@ -406,7 +442,7 @@ void KQ_Task_calcPixelHDRlumrgb(TaskFuncParams t)
             const int y0 = (int)(65535.0f * l0);
             const float div = l0 + 0.001f;
             float sw = 0.0f, st = 0.0f;
-            Walk(x, y, [&](size_t i, float S) {
+            WalkFast(x, y, [&](size_t i, float S) {
                 const int d = std::min(std::abs(y0 - plane[i].lum), 65535);
                 const float omega = S * KQ_temp3_table[d];
                 const float q = plane[i].deviation / div;
@@ -426,6 +462,7 @@ void KQ_Task_calcPixelHDRlumrgb(TaskFuncParams t)
 struct ValueSatPixel {
     float value;
     float saturation;
+    int32_t lum;  // Y with K = 16383, compared with the centre's int(65535 l)
 };
 
 void KQ_TaskPre2_calcPixelHDRsatlig(TaskFuncParams t)
@@ -440,6 +477,7 @@ void KQ_TaskPre2_calcPixelHDRsatlig(TaskFuncParams t)
             const int mx = std::max(R, G), mn = std::min(R, G);
             out[x].value = (float)mx / 65535.0f;
             out[x].saturation = mx > 0 ? (float)mn / (float)mx : 0.0f;
+            out[x].lum = (int32_t)Lum16(src + 3 * x, s_tv.ir, s_tv.ig, s_tv.ib);
         }
     }
 }
@@ -466,9 +504,8 @@ void KQ_Task_calcPixelHDRsatlig(TaskFuncParams t)
             const int I = (int)(65535.0f * H);
             const ValueSatPixel c = plane[(size_t)y * w + x];
             float sw = 0.0f, st = 0.0f;
-            Walk(x, y, [&](size_t i, float S) {
-                const int Yn = (int)Lum16(s_tv.source + 3 * i, s_tv.ir, s_tv.ig, s_tv.ib);
-                const float omega = S * KQ_temp3_table[std::min(std::abs(I - Yn), 65535)];
+            WalkFast(x, y, [&](size_t i, float S) {
+                const float omega = S * KQ_temp3_table[std::min(std::abs(I - plane[i].lum), 65535)];
                 const int ks = (int)(0.5f * std::fabs(plane[i].saturation - c.saturation) * 65535.0f);
                 const int kv = (int)(0.5f * std::fabs(plane[i].value - c.value) * 65535.0f);
                 sw += omega;
@@ -497,15 +534,14 @@ void KQ_TaskPre1_calcPixelHDRquadriclinear(TaskFuncParams t)
 void KQ_Task_calcPixelHDRquadriclinear(TaskFuncParams t)
 {
     const unsigned short* plane = static_cast<const unsigned short*>(s_tv.plane);
-    const int* P = KQ_itemp_table;
     const float dn = s_tv.daynight, W = s_tv.weight;
     for (int y = t.first; y < t.end; ++y) {
         unsigned short* out = s_tv.dest + (size_t)y * s_tv.sizex;
         for (int x = 0; x < s_tv.sizex; ++x) {
-            const int E = P[plane[(size_t)y * s_tv.sizex + x]];
+            const int E = plane[(size_t)y * s_tv.sizex + x];
             float sw = 0.0f, st = 0.0f;
-            Walk(x, y, [&](size_t i, float S) {
-                const int d = std::abs(E - P[plane[i]]);
+            WalkFast(x, y, [&](size_t i, float S) {
+                const int d = std::abs(E - (int)plane[i]);
                 const float omega = S * KQ_temp3_table[d];
                 sw += omega;
                 st += omega * KQ_temp_table[d];
@@ -521,14 +557,27 @@ void KQ_Task_calcPixelHDRquadriclinear(TaskFuncParams t)
 // omega = S / (|J - V| + 0.001), term = |log2(1 + V) - M|^(2 bp);
 // w = D(J) * mean * W * 150, stored as w^(1/4).
 
+inline int Wrap16(float v) { return (int)(v * 65535.0f) & 0xFFFF; }
+
+// Per pixel the powered luminance V = l^gamma and its logarithm log2(1 + V) from the tables
+// (the table pass has run), read by every neighbourhood that contains the pixel.
+struct PoweredLogPixel {
+    float powered;
+    float log;
+};
+
 void KQ_TaskPre2_calcPixelHDRloglinear(TaskFuncParams t)
 {
-    float* plane = static_cast<float*>(s_tv.plane);
+    PoweredLogPixel* plane = static_cast<PoweredLogPixel*>(s_tv.plane);
     const size_t w = (size_t)s_tv.sizex;
     for (int y = t.first; y < t.end; ++y) {
         const unsigned short* src = s_tv.source + (size_t)y * w * 3;
-        float* out = plane + (size_t)y * w;
-        for (size_t x = 0; x < w; ++x) out[x] = LumF(src + 3 * x, s_tv.lumr, s_tv.lumg, s_tv.lumb);
+        PoweredLogPixel* out = plane + (size_t)y * w;
+        for (size_t x = 0; x < w; ++x) {
+            const float V = KQ_temp2_table[TableIndex(LumF(src + 3 * x, s_tv.lumr, s_tv.lumg, s_tv.lumb))];
+            out[x].powered = V;
+            out[x].log = KQ_log2_table[Wrap16(V)];
+        }
     }
 }
 
@@ -541,22 +590,20 @@ void KQ_TaskPre1_calcPixelHDRloglinear(TaskFuncParams t)
     }
 }
 
-inline int Wrap16(float v) { return (int)(v * 65535.0f) & 0xFFFF; }
-
 void KQ_Task_calcPixelHDRloglinear(TaskFuncParams t)
 {
-    const float* plane = static_cast<const float*>(s_tv.plane);
+    const PoweredLogPixel* plane = static_cast<const PoweredLogPixel*>(s_tv.plane);
     const float dn = s_tv.daynight, W = s_tv.weight;
     for (int y = t.first; y < t.end; ++y) {
         unsigned short* out = s_tv.dest + (size_t)y * s_tv.sizex;
         for (int x = 0; x < s_tv.sizex; ++x) {
-            const float J = KQ_temp2_table[TableIndex(plane[(size_t)y * s_tv.sizex + x])];
-            const float M = KQ_log2_table[Wrap16(J)];
+            const float J = plane[(size_t)y * s_tv.sizex + x].powered;
+            const float M = plane[(size_t)y * s_tv.sizex + x].log;
             float sw = 0.0f, st = 0.0f;
-            Walk(x, y, [&](size_t i, float S) {
-                const float V = KQ_temp2_table[TableIndex(plane[i])];
+            WalkFast(x, y, [&](size_t i, float S) {
+                const float V = plane[i].powered;
                 const float omega = S / (std::fabs(J - V) + 0.001f);
-                const float G = KQ_log2_table[Wrap16(V)];
+                const float G = plane[i].log;
                 sw += omega;
                 st += omega * KQ_temp_table[Wrap16(std::fabs(G - M))];
             });
@@ -570,7 +617,7 @@ void KQ_Task_calcPixelHDRloglinear(TaskFuncParams t)
 int RunNeighbourhoodKernel(int sizex, int sizey, unsigned short* source, unsigned short* dest,
                            KQ_Params* params, int lumK, size_t planeBytesPerPixel,
                            void (*planeTask)(TaskFuncParams), bool spatial, void (*tableTask)(TaskFuncParams),
-                           void (*mainTask)(TaskFuncParams))
+                           void (*mainTask)(TaskFuncParams), const int* powered = nullptr)
 {
     const size_t bytes = (size_t)sizex * (size_t)sizey * planeBytesPerPixel;
     if (bytes > (size_t)INT32_MAX) return KQ_ERR_NOMEMORY;  // the scratch buffer is sized by an int
@@ -579,9 +626,12 @@ int RunNeighbourhoodKernel(int sizex, int sizey, unsigned short* source, unsigne
     SetupValues(sizex, sizey, source, dest, params, lumK);
     const int c = SetupNeighbourhood(params);
     s_tv.plane = plane;
+    s_tv.powered = powered;
+    // The tables first: the planes hold values looked up in them.
+    RunValuePass(tableTask, params);
     RunRowPass(planeTask, params);
     if (spatial) FillSpatial(c);
-    RunValuePass(tableTask, params);
+    SetupBlock3(spatial);
     RunMainPass(mainTask, params);
     return KQ_OK;
 }
@@ -686,7 +736,7 @@ int KQ_calcPixelHDRlinear(int sizex, int sizey, unsigned short* source, unsigned
 {
     return RunNeighbourhoodKernel(sizex, sizey, source, dest, params, 16383, sizeof(unsigned short),
                                   KQ_TaskPre2_lumPlane, false, KQ_TaskPre1_calcPixelHDRlinear,
-                                  KQ_Task_calcPixelHDRlinear);
+                                  KQ_Task_calcPixelHDRlinear, KQ_itemp2_table);
 }
 
 int KQ_calcPixelHDRlumentropy(int sizex, int sizey, unsigned short* source, unsigned short* dest, int, int,
@@ -694,7 +744,7 @@ int KQ_calcPixelHDRlumentropy(int sizex, int sizey, unsigned short* source, unsi
 {
     return RunNeighbourhoodKernel(sizex, sizey, source, dest, params, 16384, sizeof(unsigned short),
                                   KQ_TaskPre2_lumPlane, true, KQ_TaskPre1_calcPixelHDRlumentropy,
-                                  KQ_Task_calcPixelHDRlumentropy);
+                                  KQ_Task_calcPixelHDRlumentropy, KQ_itemp_table);
 }
 
 int KQ_calcPixelHDRlumrgb(int sizex, int sizey, unsigned short* source, unsigned short* dest, int, int,
@@ -718,13 +768,13 @@ int KQ_calcPixelHDRquadriclinear(int sizex, int sizey, unsigned short* source, u
 {
     return RunNeighbourhoodKernel(sizex, sizey, source, dest, params, 16384, sizeof(unsigned short),
                                   KQ_TaskPre2_lumPlane, true, KQ_TaskPre1_calcPixelHDRquadriclinear,
-                                  KQ_Task_calcPixelHDRquadriclinear);
+                                  KQ_Task_calcPixelHDRquadriclinear, KQ_itemp_table);
 }
 
 int KQ_calcPixelHDRloglinear(int sizex, int sizey, unsigned short* source, unsigned short* dest, int, int,
                              KQ_Params* params)
 {
-    return RunNeighbourhoodKernel(sizex, sizey, source, dest, params, 16384, sizeof(float),
+    return RunNeighbourhoodKernel(sizex, sizey, source, dest, params, 16384, sizeof(PoweredLogPixel),
                                   KQ_TaskPre2_calcPixelHDRloglinear, true, KQ_TaskPre1_calcPixelHDRloglinear,
                                   KQ_Task_calcPixelHDRloglinear);
 }

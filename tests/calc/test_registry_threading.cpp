@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "KQ_calccl.h"
+#include "kernels/weightmaps.h"
 #include "openclmanager.h"
 #include "testutil.h"
 
@@ -18,9 +19,12 @@ namespace {
 constexpr int kWidth = 29;
 constexpr int kHeight = 1030;
 
-// Mid-range controls everywhere (no kernel is neutral there), a small preview scale so the
-// neighbourhoods stay a few pixels wide, and a curve of six rising knots in every slot.
-KQ_Params MidParams()
+const char* const kMapBlur = "KQ_calcPixelHDRlinBlurHorVer";  // map in, map out
+
+// Sliders at 0.6 (no neutral test holds there), a small preview scale so the neighbourhoods
+// stay a few pixels wide, and a curve of six rising knots in every slot. The map blur reads
+// its radius in pixels and its pass count.
+KQ_Params MidParams(const char* name)
 {
     KQ_Params p = kqtest::DefaultParams();
     for (int i = 0; i < 9; ++i)
@@ -30,9 +34,11 @@ KQ_Params MidParams()
             p.p[i][2 + 2 * k] = 0.2f * (float)k;
             p.p[i][3 + 2 * k] = 0.15f + 0.14f * (float)k;
         }
-    p.p[0][0] = 0.5f;
-    p.p[1][0] = 0.5f;
-    p.p[2][0] = 0.5f;
+    for (int i = 0; i < 9; ++i) p.p[i][0] = 0.6f;
+    if (std::strcmp(name, kMapBlur) == 0) {
+        p.p[0][0] = 6.0f;
+        p.p[1][0] = 2.0f;
+    }
     p.lummin = 0.1f;
     p.lummax = 0.9f;
     p.previewscalingfactor = 0.1f;
@@ -44,6 +50,18 @@ struct SRun {
     std::vector<uint16_t> out;
 };
 
+SRun RunInPlace(const KQ_KernelInfo& k, const std::vector<uint16_t>& src)
+{
+    KQ_UI_SetRandomSeed(2134756169);
+    SRun r;
+    r.out = src;
+    KQ_Params p = MidParams(k.name);
+    r.result = OpenCLManager::getInstance()->executeKernel(k.name, kWidth, kHeight, reinterpret_cast<float*>(r.out.data()),
+                                                           reinterpret_cast<float*>(r.out.data()), 6, 6, &p, -1,
+                                                           0.f, 0.f, true, true);
+    return r;
+}
+
 SRun RunWithThreads(const KQ_KernelInfo& k, const std::vector<uint16_t>& src, int threads)
 {
     kqtest::ThreadCountGuard guard(threads);
@@ -51,7 +69,7 @@ SRun RunWithThreads(const KQ_KernelInfo& k, const std::vector<uint16_t>& src, in
     std::vector<uint16_t> in = src;
     SRun r;
     r.out.assign(src.size(), 0x5A5A);
-    KQ_Params p = MidParams();
+    KQ_Params p = MidParams(k.name);
     r.result = OpenCLManager::getInstance()->executeKernel(k.name, kWidth, kHeight, reinterpret_cast<float*>(in.data()),
                                                            reinterpret_cast<float*>(r.out.data()), 6, 6, &p, -1,
                                                            0.f, 0.f, true, true);
@@ -67,6 +85,8 @@ TEST(RegistryThreading, EveryBuiltKernelGivesTheSameBytesForAnyThreadCount)
     for (int i = 0; i < KQ_KernelCount(); ++i) {
         const KQ_KernelInfo& k = *KQ_KernelAt(i);
         if (!k.entry) continue;
+        KQ_Params probe = MidParams(k.name);
+        ASSERT_EQ(KQ_UI_isKernelExecutionNeeded(k.name, &probe), 1) << k.name << " would be skipped";
         const SRun serial = RunWithThreads(k, src, 1);
         EXPECT_EQ(serial.result, KQ_OK) << k.name;
         for (int threads : {2, 3, 8}) {
@@ -79,6 +99,28 @@ TEST(RegistryThreading, EveryBuiltKernelGivesTheSameBytesForAnyThreadCount)
     KQ_UI_SetShowExexcuteKernelOutput(1);
     EXPECT_GT(walked, 0);
     std::printf("%d kernels walked\n", walked);
+}
+
+// Every picture kernel runs on the chain's one buffer: in place it must give exactly the
+// out-of-place picture. Not so the weight-map makers (picture in, map out) and the map blur,
+// whose passes compound only in place (each pass rereads its source).
+TEST(RegistryThreading, EveryBuiltPictureKernelRunsInPlace)
+{
+    kqtest::InitLibrary();
+    KQ_UI_SetShowExexcuteKernelOutput(0);
+    const std::vector<uint16_t> src = kqtest::MakePicture(kWidth, kHeight, 22);
+    int walked = 0;
+    for (int i = 0; i < KQ_KernelCount(); ++i) {
+        const KQ_KernelInfo& k = *KQ_KernelAt(i);
+        if (!k.entry || KQ_IsHDRWeightKernel(k.name) || std::strcmp(k.name, kMapBlur) == 0) continue;
+        const SRun apart = RunWithThreads(k, src, KQ_UI_GetIdealThreadCount());
+        const SRun inPlace = RunInPlace(k, src);
+        EXPECT_EQ(inPlace.result, apart.result) << k.name;
+        EXPECT_TRUE(inPlace.out == apart.out) << k.name << " in place differs";
+        ++walked;
+    }
+    KQ_UI_SetShowExexcuteKernelOutput(1);
+    EXPECT_GT(walked, 0);
 }
 
 }  // namespace

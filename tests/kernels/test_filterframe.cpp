@@ -228,3 +228,25 @@ TEST_F(FilterFrame, NeighbourhoodWalkClipsOnTheGrid)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FilterFrame, ScratchTooLargeReturnsMinusOneAndLeavesDestination)
+{
+    // 40000 x 40000 pixels need more scratch bytes than one allocation request can express
+    // (a plane of 3.2e9 bytes, a staging area of 9.6e9): the kernel must refuse before its
+    // first pass instead of working in a wrapped, too small buffer. Only 4 pixels exist here;
+    // a kernel that touched them would be caught by the sanitizer build or the sentinel.
+    const FilterEntry entries[] = {KQ_calcPixelDeNoiseAverage, KQ_calcPixelSubDeNoiseAverage, KQ_calcPixelDeNoiseMedian,
+                                   KQ_calcPixelDeNoiseVariance, KQ_calcPixelDeNoiseMinMax,  KQ_calcPixelEnhance,
+                                   KQ_calcPixelColorEnhance,    KQ_calcPixelSharpen,        KQ_calcPixelSubSharpen};
+    for (FilterEntry f : entries) {
+        Picture src(12, 1000), dst(12, 0xBEEF);
+        KQ_Params p = FilterParams(1);
+        p.p[0][0] = 0.5f;
+        EXPECT_EQ(f(40000, 40000, src.data(), dst.data(), 6, 6, &p), -1);
+        EXPECT_EQ(dst, Picture(12, 0xBEEF));
+    }
+}
+
+}  // namespace

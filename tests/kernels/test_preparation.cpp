@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "KQ_calc.h"
+#include "KQ_calccl.h"
 #include "kernels/colorspaces.h"
 #include "kernels/preparation.h"
 #include "testutil.h"
@@ -502,6 +503,31 @@ TEST_F(Preparation, DarkToGreyMatchesReference)
             }
             ASSERT_LE(std::abs(out[i + c] - (int)(ch * 65535.0)), 1);
         }
+    }
+}
+
+// The dispatcher reaches the same entries by name.
+TEST_F(Preparation, DispatcherRunsTheSameKernels)
+{
+    struct Named {
+        const char* name;
+        Entry entry;
+    };
+    const Named kernels[] = {{"KQ_calcPixelCombinedPrePass", KQ_calcPixelCombinedPrePass},
+                             {"KQ_calcPixelColorSpaceConversion", KQ_calcPixelColorSpaceConversion},
+                             {"KQ_calcPixelReExposePicture", KQ_calcPixelReExposePicture},
+                             {"KQ_calcPixelSyntheticExposePicture", KQ_calcPixelSyntheticExposePicture}};
+    Picture pic = TestPicture(13, 11, 9);
+    KQ_Params p = PrepParams();
+    p.p[0][0] = 0.4f;
+    p.p[1][0] = 0.7f;
+    SetMatrices(p, KQ_COLORSPACE_SRGB, KQ_COLORSPACE_WIDEGAMUTRGB);
+    for (const Named& k : kernels) {
+        Picture direct = RunPrep(k.entry, pic, 13, 11, p);
+        Picture src = pic, out(pic.size());
+        KQ_Params q = p;
+        EXPECT_EQ(KQ_UI_executeKernel(k.name, 13, 11, src.data(), out.data(), 6, 6, &q, -1, 0.0f, 0.0f), 0);
+        EXPECT_EQ(out, direct) << k.name;
     }
 }
 

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "KQ_calc.h"
+#include "KQ_calccl.h"
 #include "kernels/weightmaps.h"
+#include "openclmanager.h"
 #include "testutil.h"
 
 namespace {
@@ -531,6 +533,43 @@ TEST_F(WeightMaps, SameBytesForAnyThreadCount)
                     ASSERT_TRUE(parallel == serial) << threads << " threads";
                 }
             }
+    }
+}
+
+// By name through the execution front, which writes the row half-widths itself: the same bytes
+// as the direct call with the outline built here.
+TEST_F(WeightMaps, ExecutionFrontRunsTheSameKernels)
+{
+    const int w = 23, h = 17;
+    Picture pic = kqtest::MakePicture(w, h, 21);
+    const Controls controls[] = {{0.01f, 0.5f, 0.625f, 0.5f, 1.0f}, {1.0f, 0.3f, 0.8f, 0.4f, 1.2f}};
+    for (const KernelCase& k : kKernels)
+        for (const Controls& c : controls) {
+            SCOPED_TRACE(k.name);
+            Map direct = RunKernel(k.entry, pic, w, h, MakeParams(c));
+            KQ_Params p = MakeParams(c);
+            std::memset(p.lx, 0, sizeof p.lx);
+            Picture src = pic;
+            Map viaName((size_t)w * h, 0);
+            ASSERT_EQ(OpenCLManager::getInstance()->executeKernel(k.name, w, h, (float*)src.data(),
+                                                                  (float*)viaName.data(), 6, 2, &p, -1, 0.0f,
+                                                                  0.0f, true, true),
+                      0);
+            EXPECT_EQ(viaName, direct);
+        }
+}
+
+// The focus-stacking names compute nothing on the processor: the map keeps its content, and
+// the query tells callers not to fuse with them.
+TEST_F(WeightMaps, FocusStackingNamesLeaveTheMapAlone)
+{
+    Picture pic = kqtest::MakePicture(6, 5);
+    for (const char* name : {"KQ_calcPixelHDRfocusstackrgb", "KQ_calcPixelHDRfocusstackvar"}) {
+        KQ_Params p = MakeParams({0.01f, 0.5f, 0.625f, 0.5f, 1.0f});
+        Map m(30, 4242);
+        EXPECT_EQ(KQ_UI_executeKernel(name, 6, 5, pic.data(), m.data(), 6, 2, &p, -1, 0.0f, 0.0f), 0);
+        for (uint16_t v : m) EXPECT_EQ(v, 4242);
+        EXPECT_EQ(KQ_IsHDRWeightKernel(name), 0);
     }
 }
 
