@@ -38,7 +38,7 @@ void RunMaskTablePass(float* table, const float* slot, KQ_Params* params)
     RunValuePass(KQ_TaskPre_maskTable, params);
 }
 
-static void KQ_TaskPre_luminancePlane(TaskFuncParams t)
+__attribute__((target_clones("avx2", "default"))) static void KQ_TaskPre_luminancePlane(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const SLumWeights w = LumWeights(t.params, 16384.0f);

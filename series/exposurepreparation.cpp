@@ -1,0 +1,553 @@
+// Exposure preparation: a loaded FreeImage bitmap becomes the exposure's 16-bit picture,
+// developed as the preparation settings prescribe (hot pixels, dark areas, white balance,
+// denoising, colour space), matched to a RAW file's embedded preview and scaled into the
+// preview. Also re-exposure, synthetic exposures and reloading from the file.
+#include <QCoreApplication>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "KQ_calc.h"
+#include "app/options.h"
+#include "calc/hdrprogresswindow.h"
+#include "calc/KQ_convert.h"
+#include "calc/KQ_preview.h"
+#include "calc/KQ_statistics.h"
+#include "calc/openclmanager.h"
+#include "kernels/colorspaces.h"
+#include "series/exposure.h"
+#include "series/imageloader.h"
+
+namespace {
+
+bool PreviewMode()
+{
+    return COptions::getInstance()->m_bPreviewMode;
+}
+
+int RunKernel(const char* szName, int width, int height, unsigned short* pSource, unsigned short* pDestination,
+              KQ_Params* pParams)
+{
+    return OpenCLManager::getInstance()->executeKernel(szName, (unsigned)width, (unsigned)height,
+                                                       reinterpret_cast<float*>(pSource),
+                                                       reinterpret_cast<float*>(pDestination), 6, 6, pParams, -1,
+                                                       0.0f, 0.0f, true, true);
+}
+
+void Unload(FIBITMAP*& pBitmap)
+{
+    if (pBitmap && !IsBitmapMarker(pBitmap)) FreeImage_Unload(pBitmap);
+    pBitmap = nullptr;
+}
+
+// A float result stored as 16 bits: 0 below 0 (and for NaN), 65535 above 65535, else truncated.
+inline unsigned short StoreFloat(float t)
+{
+    if (!(t >= 0.0f)) return 0;
+    if (t > 65535.0f) return 65535;
+    return (unsigned short)t;
+}
+
+// Runs fn(firstScanline, endScanline) over all scanlines: as row tasks of the calculation
+// library when bLibrary is set, else on the calling thread.
+template <typename Fn>
+void ForRows(int height, bool bLibrary, Fn fn)
+{
+    if (!bLibrary) {
+        fn(0, height);
+        return;
+    }
+    struct SContext {
+        Fn* pFn;
+    } context{&fn};
+    TaskFuncParams base{0, 0, nullptr, &context};
+    KQ_RunRowPass(
+        [](TaskFuncParams args) {
+            SContext* pContext = static_cast<SContext*>(args.taskvalues);
+            (*pContext->pFn)(args.first, args.end);
+        },
+        base, height, KQ_UI_GetIdealThreadCountByHeight(height));
+}
+
+// 8-bit RGB(A) bitmap, three or four bytes a pixel, into a picture (byte x 256).
+void ConvertBitmap8(FIBITMAP* pBitmap, unsigned short* pPicture, bool bLibrary)
+{
+    const int width = (int)FreeImage_GetWidth(pBitmap);
+    const int height = (int)FreeImage_GetHeight(pBitmap);
+    if (bLibrary) {
+        KQ_own_FreeImage_frombitmap(width, height, pBitmap, (int)FreeImage_GetPitch(pBitmap), pPicture);
+        return;
+    }
+    const int bytes = (int)FreeImage_GetLine(pBitmap) / width;
+    for (int s = 0; s < height; ++s) {
+        const BYTE* pLine = FreeImage_GetScanLine(pBitmap, s);
+        unsigned short* pRow = pPicture + (size_t)(height - 1 - s) * width * 3;
+        for (int x = 0; x < width; ++x) {
+            const BYTE* pPixel = pLine + (size_t)x * bytes;
+            pRow[x * 3 + 0] = (unsigned short)(pPixel[FI_RGBA_RED] * 256);
+            pRow[x * 3 + 1] = (unsigned short)(pPixel[FI_RGBA_GREEN] * 256);
+            pRow[x * 3 + 2] = (unsigned short)(pPixel[FI_RGBA_BLUE] * 256);
+        }
+    }
+}
+
+// Float pictures: non-finite components count as 0, negative ones are cleared in the bitmap;
+// v -> ((v - min) / range)^(1 / (gamma + add)) x 65535 with add = ln(ln(range) + 1) for
+// ranges above 1, so that very high dynamic ranges are compressed harder.
+void ConvertFloatNormalised(FIBITMAP* pBitmap, unsigned short* pPicture, int channels, bool bLibrary)
+{
+    const int width = (int)FreeImage_GetWidth(pBitmap);
+    const int height = (int)FreeImage_GetHeight(pBitmap);
+    const int used = channels >= 3 ? 3 : 1;
+    float minimum = 100000000.0f;
+    float maximum = 0.0f;
+    for (int s = 0; s < height; ++s) {
+        float* pLine = reinterpret_cast<float*>(FreeImage_GetScanLine(pBitmap, s));
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < used; ++c) {
+                float& v = pLine[(size_t)x * channels + c];
+                if (!std::isfinite(v) || v < 0.0f) v = 0.0f;
+                if (v < minimum) minimum = v;
+                if (v > maximum) maximum = v;
+            }
+    }
+    if (!(minimum < maximum)) maximum = minimum + 0.001f;
+    const float range = maximum - minimum;
+    const float addition = range <= 1.0f ? 0.0f : std::log(std::log(range) + 1.0f);
+    std::printf("Min: %f | Max: %f -> add: %f\r\n", minimum, maximum, addition);
+    const float exponent = 1.0f / (KQ_UI_GetHDRGammaValue() + addition);
+    ForRows(height, bLibrary, [&](int first, int end) {
+        for (int s = first; s < end; ++s) {
+            const float* pLine = reinterpret_cast<const float*>(FreeImage_GetScanLine(pBitmap, s));
+            unsigned short* pRow = pPicture + (size_t)(height - 1 - s) * width * 3;
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const float v = pLine[(size_t)x * channels + (used == 3 ? c : 0)];
+                    pRow[x * 3 + c] = StoreFloat(std::pow((v - minimum) / range, exponent) * 65535.0f);
+                }
+        }
+    });
+}
+
+// Non-finite components of an RGBF bitmap become 0 before the library normalises it.
+void ClearNonFinite(FIBITMAP* pBitmap)
+{
+    const int width = (int)FreeImage_GetWidth(pBitmap);
+    const int height = (int)FreeImage_GetHeight(pBitmap);
+    for (int s = 0; s < height; ++s) {
+        float* pLine = reinterpret_cast<float*>(FreeImage_GetScanLine(pBitmap, s));
+        for (int i = 0; i < width * 3; ++i)
+            if (!std::isfinite(pLine[i])) pLine[i] = 0.0f;
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+void CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP* pBitmap, unsigned short* pPicture, bool bLibrary)
+{
+    if (!pBitmap || IsBitmapMarker(pBitmap) || !pPicture || !FreeImage_HasPixels(pBitmap)) return;
+    const int width = (int)FreeImage_GetWidth(pBitmap);
+    const int height = (int)FreeImage_GetHeight(pBitmap);
+    if (width <= 0 || height <= 0) return;
+
+    switch (FreeImage_GetImageType(pBitmap)) {
+    case FIT_BITMAP: {
+        KQ_UI_SetLoadedIsHDRMode(0);
+        const FREE_IMAGE_COLOR_TYPE colorType = FreeImage_GetColorType(pBitmap);
+        const unsigned bpp = FreeImage_GetBPP(pBitmap);
+        if ((colorType == FIC_RGB || colorType == FIC_RGBALPHA) && (bpp == 24 || bpp == 32)) {
+            ConvertBitmap8(pBitmap, pPicture, bLibrary);
+        } else {
+            // Grey, palette, CMYK, minimum-white and 16-bit 5-5-5 / 5-6-5 bitmaps.
+            FIBITMAP* pConverted = FreeImage_ConvertTo24Bits(pBitmap);
+            if (!pConverted) return;
+            ConvertBitmap8(pConverted, pPicture, bLibrary);
+            FreeImage_Unload(pConverted);
+        }
+        break;
+    }
+    case FIT_UINT16:
+        KQ_UI_SetLoadedIsHDRMode(0);
+        ForRows(height, bLibrary, [&](int first, int end) {
+            for (int s = first; s < end; ++s) {
+                const unsigned short* pLine = reinterpret_cast<const unsigned short*>(FreeImage_GetScanLine(pBitmap, s));
+                unsigned short* pRow = pPicture + (size_t)(height - 1 - s) * width * 3;
+                for (int x = 0; x < width; ++x) pRow[x * 3] = pRow[x * 3 + 1] = pRow[x * 3 + 2] = pLine[x];
+            }
+        });
+        break;
+    case FIT_RGB16:
+        KQ_UI_SetLoadedIsHDRMode(0);
+        if (bLibrary) {
+            KQ_own_FreeImage_fromrgb16(width, height, pBitmap, (int)FreeImage_GetPitch(pBitmap), pPicture);
+        } else {
+            for (int s = 0; s < height; ++s)
+                std::memcpy(pPicture + (size_t)(height - 1 - s) * width * 3, FreeImage_GetScanLine(pBitmap, s),
+                            (size_t)width * 6);
+        }
+        break;
+    case FIT_RGBA16:
+        KQ_UI_SetLoadedIsHDRMode(0);
+        ForRows(height, bLibrary, [&](int first, int end) {
+            for (int s = first; s < end; ++s) {
+                const FIRGBA16* pLine = reinterpret_cast<const FIRGBA16*>(FreeImage_GetScanLine(pBitmap, s));
+                unsigned short* pRow = pPicture + (size_t)(height - 1 - s) * width * 3;
+                for (int x = 0; x < width; ++x) {
+                    pRow[x * 3 + 0] = pLine[x].red;
+                    pRow[x * 3 + 1] = pLine[x].green;
+                    pRow[x * 3 + 2] = pLine[x].blue;
+                }
+            }
+        });
+        break;
+    case FIT_RGBF:
+        KQ_UI_SetLoadedIsHDRMode(1);
+        // Non-finite components count as 0 (the library conversion clears them itself).
+        if (bLibrary) {
+            KQ_own_FreeImage_fromrgbf(width, height, pBitmap, (int)FreeImage_GetPitch(pBitmap), pPicture);
+        } else {
+            ClearNonFinite(pBitmap);
+            const float exponent = 1.0f / KQ_UI_GetHDRGammaValue();
+            for (int s = 0; s < height; ++s) {
+                const float* pLine = reinterpret_cast<const float*>(FreeImage_GetScanLine(pBitmap, s));
+                unsigned short* pRow = pPicture + (size_t)(height - 1 - s) * width * 3;
+                for (int i = 0; i < width * 3; ++i) pRow[i] = StoreFloat(std::pow(pLine[i], exponent) * 65535.0f);
+            }
+        }
+        break;
+    case FIT_FLOAT:
+        KQ_UI_SetLoadedIsHDRMode(1);
+        ConvertFloatNormalised(pBitmap, pPicture, 1, bLibrary);
+        break;
+    case FIT_RGBAF:
+        KQ_UI_SetLoadedIsHDRMode(1);
+        ConvertFloatNormalised(pBitmap, pPicture, 4, bLibrary);
+        break;
+    default:
+        // FIT_UNKNOWN, FIT_INT16, FIT_UINT32, FIT_INT32, FIT_DOUBLE, FIT_COMPLEX: not converted.
+        break;
+    }
+}
+
+bool CExposure::Load(QString const& strPath, FIBITMAP* pBitmap)
+{
+    if (!pBitmap || IsBitmapMarker(pBitmap)) {
+        HDRProgressThread::AddMessage(1, ExtractFileName(strPath) + ": " +
+                                             QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."),
+                                      2);
+        return false;
+    }
+    SetFilePath(strPath);
+    m_iWidth = (int)FreeImage_GetWidth(pBitmap);
+    m_iHeight = (int)FreeImage_GetHeight(pBitmap);
+    float pw = 0.0f, ph = 0.0f;
+    KQ_UI_calcPreviewResolution(&pw, &ph, nullptr, (float)m_iWidth, (float)m_iHeight, KQ_UI_GetPreviewSize());
+    m_iPreviewWidth = (int)pw;
+    m_iPreviewHeight = (int)ph;
+    return true;
+}
+
+bool CExposure::Prepare(FIBITMAP* pBitmap, float fPreviewLuminance)
+{
+    if (!CreateBuffer()) {
+        Unload(pBitmap);
+        return false;
+    }
+    if (!ConvertToExposure(pBitmap, fPreviewLuminance)) return false;
+    m_fAvgLuminance = KQ_UI_GetAverageLuminance(m_pBuffer, (float)m_iWidth, (float)m_iHeight);
+    return true;
+}
+
+bool CExposure::ConvertToExposure(FIBITMAP*& pBitmap, float fPreviewLuminance)
+{
+    // Only a bitmap of the size Load took can be converted into these buffers.
+    if (!pBitmap || IsBitmapMarker(pBitmap) || !FreeImage_HasPixels(pBitmap) ||
+        (int)FreeImage_GetWidth(pBitmap) != m_iWidth || (int)FreeImage_GetHeight(pBitmap) != m_iHeight) {
+        Unload(pBitmap);
+        return false;
+    }
+    FreePicturesAndWeightMaps();
+    if (!CreateBuffer()) {
+        Unload(pBitmap);
+        return false;
+    }
+
+    KQ_UI_SetTime();
+    own_FreeImage_ConvertToRGB16(pBitmap, m_pBuffer, true);
+    std::printf("%11.4f ms own_FreeImage_ConvertToRGB16\n", KQ_UI_GetTimeDifference());
+    ReExposeRAWPrv(fPreviewLuminance);
+    // Release the bitmap before developing: a full RAW bitmap and the picture coexist only
+    // during the conversion.
+    Unload(pBitmap);
+
+    const SPreparationSettings& settings = m_PreparationSettings;
+    KQ_Params params;
+    std::memset(&params, 0, sizeof params);
+    params.loopstep = 1;
+    params.previewscalingfactor = 1.0f;
+    params.kernel_exponent = KQ_UI_GetKernelExponent();
+    KQ_UI_GetLuminanzConvRGB(&params.lumr, &params.lumg, &params.lumb);
+    float(&p)[9][16] = params.p;
+    // A development step that did not run is reported, not passed over.
+    auto develop = [&](const char* szKernel) {
+        const int result = RunKernel(szKernel, m_iWidth, m_iHeight, m_pBuffer, m_pBuffer, &params);
+        if (result != 0)
+            HDRProgressThread::AddMessage(
+                2,
+                m_strFileName + ": " + szKernel + ": " +
+                    QCoreApplication::translate("IExposure", "Bearbeitungsschritt wurde nicht ausgeführt") +
+                    QString(" (%1)").arg(result),
+                1);
+    };
+
+    if (settings.bDeNoise && settings.bHotPixel) {
+        // 3 x 3 median at full strength, flat mask, normal layer at 100 %; panorama mode so
+        // the picture edges are filtered like the inside.
+        const int panorama = KQ_UI_GetPanoramaMode();
+        KQ_UI_SetPanoramaMode(1);
+        PostFileMessage(2, "Hotpixel werden entfernt", 0);
+        static const float curve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
+        p[0][0] = 1.0f;
+        std::memcpy(p[1], curve, sizeof curve);
+        p[2][0] = 0.0f;
+        p[2][1] = 100.0f;
+        develop("KQ_calcPixelDeNoiseMedian");
+        KQ_UI_SetPanoramaMode(panorama);
+    }
+
+    int mask = 0;
+    p[1][0] = 0.0f;
+    if (settings.bOptimize && settings.bOptimizeDarkAreas) {
+        PostFileMessage(2, "dunkle Bereiche werden optimiert", 0);
+        p[1][0] = 1.0f;
+        mask = 1;
+    }
+
+    p[2][0] = p[2][1] = p[2][2] = 1.0f;
+    if (settings.bWhiteBalance) {
+        PostFileMessage(2, "Weißabgleich wird berechnet", 0);
+        mask += 2;
+        KQ_UI_SetTime();
+        KQ_UI_GetWhiteValue(m_pBuffer, &p[2][0], &p[2][1], &p[2][2], settings.fWhiteBalanceKelvin, (float)m_iWidth,
+                            (float)m_iHeight);
+        std::printf("%11.4f ms KQ_GetWhiteValue r:%f g:%f b:%f\n", KQ_UI_GetTimeDifference(), p[2][0], p[2][1],
+                    p[2][2]);
+    }
+
+    p[0][0] = -1.0f;
+    if (settings.bDeNoise) {
+        PostFileMessage(2, "Entrauschen wird berechnet", 0);
+        mask += 4;
+        p[0][0] = std::sqrt(settings.DeNoiseStrength.Fraction());
+        if (settings.bDeNoiseDark) {
+            // Dark pictures carry more noise: move the strength towards 1 by 1 - L.
+            KQ_UI_SetTime();
+            const float luminance = KQ_UI_GetAverageLuminance(m_pBuffer, (float)m_iWidth, (float)m_iHeight);
+            p[0][0] = p[0][0] + (1.0f - luminance) * (1.0f - p[0][0]);
+            std::printf("%11.4f ms KQ_UI_GetAverageLuminance Lum:%f -> Schärfe:%f\n", KQ_UI_GetTimeDifference(),
+                        luminance, p[0][0]);
+        }
+    }
+
+    // sRGB -> XYZ -> target space; sRGB -> sRGB unless a colour space is chosen.
+    std::memcpy(p[3], ColorSpacesRGBXYZ[0], 9 * sizeof(float));
+    std::memcpy(p[4], ColorSpacesXYZRGB[0], 9 * sizeof(float));
+    if (settings.bColorSpace) {
+        const int row = SPreparationSettings::ColorSpaceTableRow(settings.iColorSpace);
+        if (row >= 0) {
+            std::memcpy(p[4], ColorSpacesXYZRGB[row], 9 * sizeof(float));
+            if (settings.iColorSpace != 0) mask += 8;
+        }
+    }
+
+    if (mask == 8) {
+        develop("KQ_calcPixelColorSpaceConversion");
+    } else if (mask > 0) {
+        const int panorama = KQ_UI_GetPanoramaMode();
+        KQ_UI_SetPanoramaMode(1);
+        develop("KQ_calcPixelCombinedPrePass");
+        KQ_UI_SetPanoramaMode(panorama);
+    }
+    std::fflush(stdout);
+
+    // The series aligns afterwards and builds the previews from the aligned pictures.
+    if (settings.AlignmentRequested()) return true;
+
+    KQ_UI_SetTime();
+    KQ_UI_zoomPreviewPicture(m_pBuffer, m_pPreviewBuffer, (float)m_iPreviewWidth, (float)m_iPreviewHeight,
+                             (float)m_iPreviewWidth, (float)m_iWidth, (float)m_iHeight, 0.0f, 0.0f, (float)m_iWidth,
+                             (float)m_iHeight);
+    std::printf("%11.4f ms KQ_UI_zoomPreviewPicture(%d,%d) to (%d,%d)\n", KQ_UI_GetTimeDifference(), m_iWidth,
+                m_iHeight, m_iPreviewWidth, m_iPreviewHeight);
+    std::fflush(stdout);
+    return true;
+}
+
+void CExposure::ReExpose(float fExposureValue)
+{
+    KQ_Params params;
+    std::memset(&params, 0, sizeof params);
+    params.p[0][0] = m_fExposureValue;
+    params.p[1][0] = fExposureValue;
+    if (m_pPreviewBuffer)
+        RunKernel("KQ_calcPixelReExposePicture", m_iPreviewWidth, m_iPreviewHeight, m_pPreviewBuffer,
+                  m_pPreviewBuffer, &params);
+    if (m_pBuffer) RunKernel("KQ_calcPixelReExposePicture", m_iWidth, m_iHeight, m_pBuffer, m_pBuffer, &params);
+    m_fExposureValue = fExposureValue;
+    m_fAvgLuminance = KQ_UI_GetAverageLuminance(m_pBuffer, (float)m_iWidth, (float)m_iHeight);
+}
+
+void CExposure::ReExposeRAWPrv(float fPreviewLuminance)
+{
+    if (std::isnan(fPreviewLuminance) || fPreviewLuminance < 0.0f) return;
+    m_fExposureValue = 0.5f;
+    const float developed = KQ_UI_GetAverageLuminance(m_pBuffer, (float)m_iWidth, (float)m_iHeight);
+    const float d = fPreviewLuminance - developed;
+    // s = 0.5 + sign(d) x 0.5 x |d|^0.175: small differences already move the exposure value.
+    const float s = KQ_clamp(0.5f + KQ_sign(d) * 0.5f * KQ_pow(KQ_fabs(d), 0.175f), 0.01f, 1.0f);
+    ReExpose(s);
+    m_fExposureValue = 0.5f;
+    std::printf("Raw:%f, Preview:%f - Slider:%f -> New:%f\n", developed, fPreviewLuminance, s, m_fAvgLuminance);
+    std::fflush(stdout);
+}
+
+bool CExposure::Synthetic(CExposure const* pSource, float fExposureValue)
+{
+    if (!pSource) {
+        if (m_strFilePath.isEmpty()) return false;
+        m_bSynthetic = false;
+        return Reload();
+    }
+    const bool preview = PreviewMode();
+    unsigned short* pFrom = preview ? pSource->m_pPreviewBuffer : pSource->m_pBuffer;
+    if (!pFrom) return false;
+
+    const bool sameSize = m_iWidth == pSource->m_iWidth && m_iHeight == pSource->m_iHeight &&
+                          m_iPreviewWidth == pSource->m_iPreviewWidth && m_iPreviewHeight == pSource->m_iPreviewHeight;
+    if (!m_pBuffer || !sameSize) {
+        if (!sameSize) {
+            // Maps of another size cannot be kept.
+            std::free(m_pManualWeightMap);
+            m_pManualWeightMap = nullptr;
+            std::free(m_pPreviewManualWeightMap);
+            m_pPreviewManualWeightMap = nullptr;
+            m_bManualMapsCleared = false;
+        }
+        m_iWidth = pSource->m_iWidth;
+        m_iHeight = pSource->m_iHeight;
+        m_iPreviewWidth = pSource->m_iPreviewWidth;
+        m_iPreviewHeight = pSource->m_iPreviewHeight;
+        if (!CreateBuffer()) return false;
+    }
+
+    m_bSynthetic = true;
+    m_fExposureValue = fExposureValue >= 0.0f ? fExposureValue : 0.5f;
+    m_bSyntheticPreview = preview;
+
+    KQ_Params params;
+    std::memset(&params, 0, sizeof params);
+    KQ_UI_GetLuminanzConvRGB(&params.lumr, &params.lumg, &params.lumb);
+    params.p[0][0] = 0.5f;
+    params.p[1][0] = m_fExposureValue;
+    if (preview) {
+        RunKernel("KQ_calcPixelReExposePicture", m_iPreviewWidth, m_iPreviewHeight, pFrom, m_pPreviewBuffer, &params);
+        m_fAvgLuminance = KQ_UI_GetAverageLuminance(m_pPreviewBuffer, (float)m_iPreviewWidth, (float)m_iPreviewHeight);
+    } else {
+        RunKernel("KQ_calcPixelReExposePicture", m_iWidth, m_iHeight, pFrom, m_pBuffer, &params);
+        m_fAvgLuminance = KQ_UI_GetAverageLuminance(m_pBuffer, (float)m_iWidth, (float)m_iHeight);
+    }
+    return true;
+}
+
+bool CExposure::Reload()
+{
+    HDRProgressThread::OpenCategory(1, false);
+    HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
+    if (SPreparationSettings::OnGuiThread()) m_PreparationSettings = SPreparationSettings::Snapshot();
+
+    FIBITMAP* pBitmap = nullptr;
+    float fLuminance = -1.0f;
+    {
+        CImageLoader loader;
+        loader.Enqueue(m_strFilePath, true);
+        loader.Load();
+        if (!loader.m_vecBitmaps.isEmpty()) pBitmap = loader.m_vecBitmaps.first();
+        if (!loader.m_vecLuminances.isEmpty()) fLuminance = loader.m_vecLuminances.first();
+    }
+    m_bExifLoaded = false;
+
+    if (!pBitmap || IsBitmapMarker(pBitmap)) {
+        PostFileMessage(1, "Die Bilddatei konnte nicht neu geladen werden", 2);
+        return false;
+    }
+    if ((int)FreeImage_GetWidth(pBitmap) != m_iWidth || (int)FreeImage_GetHeight(pBitmap) != m_iHeight) {
+        PostFileMessage(1, "Die neu geladene Bilddatei hat nicht die passene Auflösung", 2);
+        Unload(pBitmap);
+        return false;
+    }
+    if (!ConvertToExposure(pBitmap, fLuminance)) return false;
+
+    KQ_UI_SetTime();
+    m_fAvgLuminance = KQ_UI_GetAverageLuminance(m_pBuffer, (float)m_iWidth, (float)m_iHeight);
+    std::printf("%11.4f ms KQ_UI_GetAverageLuminance\n", KQ_UI_GetTimeDifference());
+    m_fExposureValue = 0.5f;
+    // Nothing aligns a reloaded exposure afterwards: build its preview now, so that it is
+    // never fused from an empty preview.
+    if (m_PreparationSettings.AlignmentRequested())
+        KQ_UI_zoomPreviewPicture(m_pBuffer, m_pPreviewBuffer, (float)m_iPreviewWidth, (float)m_iPreviewHeight,
+                                 (float)m_iPreviewWidth, (float)m_iWidth, (float)m_iHeight, 0.0f, 0.0f,
+                                 (float)m_iWidth, (float)m_iHeight);
+    std::fflush(stdout);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Batch variants: no development step, the bitmap stays with the caller.
+
+bool CExposureBatch::Load(QString const& strPath, FIBITMAP* pBitmap)
+{
+    if (!pBitmap || IsBitmapMarker(pBitmap)) return false;
+    SetFilePath(strPath);
+    m_iWidth = (int)FreeImage_GetWidth(pBitmap);
+    m_iHeight = (int)FreeImage_GetHeight(pBitmap);
+    float pw = 0.0f, ph = 0.0f;
+    KQ_UI_calcPreviewResolution(&pw, &ph, nullptr, (float)m_iWidth, (float)m_iHeight, PreviewMegapixels);
+    m_iPreviewWidth = (int)pw;
+    m_iPreviewHeight = (int)ph;
+    return true;
+}
+
+bool CExposureBatch::ConvertToExposure(FIBITMAP*& pBitmap, float fPreviewLuminance)
+{
+    FreePicturesAndWeightMaps();
+    if (!pBitmap || IsBitmapMarker(pBitmap) || !FreeImage_HasPixels(pBitmap)) return false;
+    const int width = (int)FreeImage_GetWidth(pBitmap);
+    const int height = (int)FreeImage_GetHeight(pBitmap);
+    if (width < 500 || height < 500 || width != m_iWidth || height != m_iHeight) return false;
+    if (!CreateBuffer()) return false;
+    own_FreeImage_ConvertToRGB16(pBitmap, m_pBuffer, true);
+    ReExposeRAWPrv(fPreviewLuminance);
+    if (PreviewMode()) {
+        KQ_UI_zoomPreviewPicture(m_pBuffer, m_pPreviewBuffer, (float)m_iPreviewWidth, (float)m_iPreviewHeight,
+                                 (float)m_iPreviewWidth, (float)m_iWidth, (float)m_iHeight, 0.0f, 0.0f,
+                                 (float)m_iWidth, (float)m_iHeight);
+        std::free(m_pBuffer);
+        m_pBuffer = nullptr;
+    }
+    return true;
+}
+
+bool CExposureBatch::Prepare(FIBITMAP* pBitmap, float fPreviewLuminance)
+{
+    if (!ConvertToExposure(pBitmap, fPreviewLuminance)) return false;
+    // The picture that holds the data: the preview in preview mode, else the full picture.
+    if (m_pBuffer)
+        m_fAvgLuminance = KQ_UI_GetAverageLuminance(m_pBuffer, (float)m_iWidth, (float)m_iHeight);
+    else
+        m_fAvgLuminance = KQ_UI_GetAverageLuminance(m_pPreviewBuffer, (float)m_iPreviewWidth, (float)m_iPreviewHeight);
+    return true;
+}

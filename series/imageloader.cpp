@@ -1,0 +1,168 @@
+#include "series/imageloader.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "KQ_calc.h"
+#include "calc/hdrprogresswindow.h"
+#include "calc/KQ_statistics.h"
+#include "series/exposure.h"
+
+CLoadThread::CLoadThread(QString const& strPath, bool bLoad) : m_strPath(strPath), m_bLoad(bLoad) {}
+
+void CLoadThread::run()
+{
+    // FreeImage takes the file system's own encoding, so non-ASCII names load.
+    const QByteArray path = QFile::encodeName(m_strPath);
+    FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.constData(), 0);
+    if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(path.constData());
+    const QString strName = CExposure::ExtractFileName(m_strPath);
+    if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) {
+        HDRProgressThread::AddMessage(1, strName + ": " + tr("Datei ist kein Bild"), 2);
+        return;
+    }
+    if (!m_bLoad) {
+        m_pBitmap = g_pCheckedBitmapMarker;
+        return;
+    }
+    if (fif == FIF_JPEG) {
+        HDRProgressThread::AddMessage(1, strName + ": " + tr("Bild ist verlustbehaftet"), 1);
+        const double start = KQ_UI_GetActualTime();
+        m_pBitmap = FreeImage_Load(FIF_JPEG, path.constData(), JPEG_ACCURATE);
+        std::printf("%6.2f ms Load: %s\n", KQ_UI_CalcTimeDifference(start), path.constData());
+    } else if (fif == FIF_RAW) {
+        // The camera's own rendering (embedded preview) tells how bright the developed
+        // picture should be.
+        FIBITMAP* pPreview = FreeImage_Load(FIF_RAW, path.constData(), RAW_PREVIEW);
+        if (pPreview) {
+            const unsigned width = FreeImage_GetWidth(pPreview);
+            const unsigned height = FreeImage_GetHeight(pPreview);
+            unsigned short* pPicture =
+                width && height ? static_cast<unsigned short*>(std::calloc((size_t)width * height * 3, 2)) : nullptr;
+            if (pPicture) {
+                CExposure::own_FreeImage_ConvertToRGB16(pPreview, pPicture, false);
+                m_fPreviewLuminance = KQ_UI_GetAverageLuminance(pPicture, (float)width, (float)height);
+                std::free(pPicture);
+            }
+            FreeImage_Unload(pPreview);
+        }
+        const double start = KQ_UI_GetActualTime();
+        m_pBitmap = FreeImage_Load(FIF_RAW, path.constData(), RAW_DEFAULT);
+        std::printf("%6.2f ms Load: %s\n", KQ_UI_CalcTimeDifference(start), path.constData());
+    } else {
+        m_pBitmap = FreeImage_Load(fif, path.constData(), 0);
+    }
+    std::fflush(stdout);
+}
+
+CImageLoader::CImageLoader() : m_iMaxThreads(QThread::idealThreadCount()) {}
+
+CImageLoader::~CImageLoader()
+{
+    DestroyThreads();
+    m_vecBitmaps.clear();
+    m_vecLuminances.clear();
+}
+
+void CImageLoader::Enqueue(QString const& strPath, bool bLoad)
+{
+    m_vecThreads.append(new CLoadThread(strPath, bLoad));
+}
+
+static bool NotStarted(const CLoadThread* pThread)
+{
+    return pThread && !pThread->isRunning() && !pThread->isFinished();
+}
+
+static QString StartText(const CLoadThread* pThread)
+{
+    const char* szText = pThread->m_bLoad ? "Lade Bild" : "Prüfe Datei";
+    return QCoreApplication::translate("CImageLoader", szText) + ": " + CExposure::ExtractFileName(pThread->m_strPath);
+}
+
+void CImageLoader::Load()
+{
+    HDRProgressThread::OpenCategory(1, false);
+    HDRProgressThread::AddMessage(1, QCoreApplication::translate("CImageLoader", "Ladevorgang"), 0);
+    HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
+
+    while (!AllFinished()) {
+        // Start a wave: every thread of it is started before any is waited for.
+        int started = 0;
+        for (CLoadThread* pThread : m_vecThreads) {
+            if (!NotStarted(pThread)) continue;
+            HDRProgressThread::AddMessage(1, StartText(pThread), 0);
+            pThread->start(QThread::InheritPriority);
+            ++started;
+            if (m_iMaxThreads > 0 && started >= m_iMaxThreads) break;
+        }
+        // The wave ends when its slowest file is read.
+        for (CLoadThread* pThread : m_vecThreads) {
+            if (pThread && pThread->isRunning()) {
+                pThread->wait();
+                UpdateProgressBar();
+            }
+        }
+    }
+
+    for (CLoadThread* pThread : m_vecThreads) {
+        if (!pThread) continue;
+        m_vecBitmaps.append(pThread->m_pBitmap);
+        m_vecLuminances.append(pThread->m_fPreviewLuminance);
+    }
+    DestroyThreads();
+}
+
+void CImageLoader::LoadNext()
+{
+    for (CLoadThread*& pThread : m_vecThreads) {
+        if (!NotStarted(pThread)) continue;
+        HDRProgressThread::OpenCategory(1, false);
+        HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
+        HDRProgressThread::AddMessage(1, StartText(pThread), 0);
+        pThread->start(QThread::InheritPriority);
+        pThread->wait();
+        m_vecBitmaps.append(pThread->m_pBitmap);
+        m_vecLuminances.append(pThread->m_fPreviewLuminance);
+        delete pThread;
+        pThread = nullptr;
+        UpdateProgressBar();
+        return;
+    }
+}
+
+bool CImageLoader::HasNext() const
+{
+    for (const CLoadThread* pThread : m_vecThreads)
+        if (NotStarted(pThread)) return true;
+    return false;
+}
+
+bool CImageLoader::AllFinished() const
+{
+    for (const CLoadThread* pThread : m_vecThreads)
+        if (pThread && !pThread->isFinished()) return false;
+    return true;
+}
+
+void CImageLoader::UpdateProgressBar()
+{
+    if (m_vecThreads.isEmpty()) return;
+    int done = 0;
+    for (const CLoadThread* pThread : m_vecThreads)
+        if (!pThread || pThread->isFinished()) ++done;
+    HDRProgressThread::AddMessage(1, (float)done / (float)m_vecThreads.size());
+}
+
+void CImageLoader::DestroyThreads()
+{
+    for (CLoadThread* pThread : m_vecThreads) {
+        if (!pThread) continue;
+        pThread->wait();  // never delete a running thread
+        delete pThread;
+    }
+    m_vecThreads.clear();
+}

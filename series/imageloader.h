@@ -1,0 +1,52 @@
+// Parallel image loading: one CLoadThread per file, started in waves of at most the ideal
+// thread count. A check pass only tells which files FreeImage can read; a loading pass
+// decodes them (a camera RAW file also yields the luminance of its embedded preview).
+#pragma once
+
+#include <QString>
+#include <QThread>
+#include <QVector>
+
+#include <FreeImage.h>
+
+class CLoadThread : public QThread {
+    Q_OBJECT
+
+public:
+    CLoadThread(QString const& strPath, bool bLoad);
+
+    QString m_strPath;
+    bool m_bLoad;
+    // The decoded bitmap, the check marker (g_pCheckedBitmapMarker) or null.
+    FIBITMAP* m_pBitmap = nullptr;
+    // Average luminance 0..1 of a RAW file's embedded preview; -1 when there is none.
+    float m_fPreviewLuminance = -1.0f;
+
+protected:
+    void run() override;
+};
+
+class CImageLoader {
+public:
+    CImageLoader();
+    ~CImageLoader();
+    CImageLoader(const CImageLoader&) = delete;
+    CImageLoader& operator=(const CImageLoader&) = delete;
+
+    void Enqueue(QString const& strPath, bool bLoad);
+    // Runs every thread in waves and collects the results in enqueue order. The bitmaps
+    // belong to the caller afterwards.
+    void Load();
+    // Runs the first thread not yet started, waits for it and appends its results.
+    void LoadNext();
+    bool HasNext() const;
+    bool AllFinished() const;
+    void UpdateProgressBar();
+    void DestroyThreads();
+
+    // Threads started per wave; 0 or below means no limit.
+    int m_iMaxThreads;
+    QVector<CLoadThread*> m_vecThreads;
+    QVector<FIBITMAP*> m_vecBitmaps;
+    QVector<float> m_vecLuminances;
+};

@@ -1,0 +1,104 @@
+#include "freeimagespy.h"
+
+#include <dlfcn.h>
+
+#include <cstdint>
+
+#include <algorithm>
+#include <mutex>
+#include <thread>
+
+namespace freeimagespy {
+namespace {
+std::mutex g_Mutex;
+bool g_bRecording = false;
+int g_iDelayMs = 0;
+int g_iRunning = 0;
+int g_iMaxRunning = 0;
+std::vector<LoadCall> g_Loads;
+std::map<const FIBITMAP*, int> g_Unloads;
+}  // namespace
+
+void Start(int delayMs)
+{
+    std::lock_guard<std::mutex> lock(g_Mutex);
+    g_bRecording = true;
+    g_iDelayMs = delayMs;
+    g_iRunning = 0;
+    g_iMaxRunning = 0;
+    g_Loads.clear();
+    g_Unloads.clear();
+}
+
+void Stop()
+{
+    std::lock_guard<std::mutex> lock(g_Mutex);
+    g_bRecording = false;
+    g_iDelayMs = 0;
+}
+
+std::vector<LoadCall> Loads()
+{
+    std::lock_guard<std::mutex> lock(g_Mutex);
+    return g_Loads;
+}
+
+std::map<const FIBITMAP*, int> Unloads()
+{
+    std::lock_guard<std::mutex> lock(g_Mutex);
+    return g_Unloads;
+}
+
+int MaxConcurrentLoads()
+{
+    std::lock_guard<std::mutex> lock(g_Mutex);
+    return g_iMaxRunning;
+}
+
+}  // namespace freeimagespy
+
+using namespace freeimagespy;
+
+extern "C" FIBITMAP* DLL_CALLCONV FreeImage_Load(FREE_IMAGE_FORMAT fif, const char* filename, int flags)
+{
+    using Fn = FIBITMAP* (*)(FREE_IMAGE_FORMAT, const char*, int);
+    static Fn real = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "FreeImage_Load"));
+    LoadCall call;
+    bool recording = false;
+    int delay = 0;
+    {
+        std::lock_guard<std::mutex> lock(g_Mutex);
+        recording = g_bRecording;
+        delay = g_iDelayMs;
+        if (recording) {
+            call.path = filename ? filename : "";
+            call.flags = flags;
+            call.start = std::chrono::steady_clock::now();
+            call.concurrentAtStart = ++g_iRunning;
+            g_iMaxRunning = std::max(g_iMaxRunning, g_iRunning);
+        }
+    }
+    if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    FIBITMAP* result = real(fif, filename, flags);
+    if (recording) {
+        std::lock_guard<std::mutex> lock(g_Mutex);
+        --g_iRunning;
+        call.result = result;
+        call.end = std::chrono::steady_clock::now();
+        g_Loads.push_back(call);
+    }
+    return result;
+}
+
+extern "C" void DLL_CALLCONV FreeImage_Unload(FIBITMAP* dib)
+{
+    using Fn = void (*)(FIBITMAP*);
+    static Fn real = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "FreeImage_Unload"));
+    {
+        std::lock_guard<std::mutex> lock(g_Mutex);
+        if (g_bRecording) ++g_Unloads[dib];
+    }
+    // The check marker is no bitmap: reaching FreeImage with it is a fault.
+    if (dib == reinterpret_cast<FIBITMAP*>(static_cast<uintptr_t>(1))) return;
+    real(dib);
+}

@@ -1,0 +1,320 @@
+// Parallel image loader and the bitmap hand-over to exposures: result order, waves, messages,
+// file names, corrupt files, camera RAW, and that every bitmap is released exactly once.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <memory>
+
+#include "app/options.h"
+#include "freeimagespy.h"
+#include "series/exposure.h"
+#include "series/imageloader.h"
+#include "seriestest.h"
+
+using namespace seriestest;
+
+#ifndef BRIVANTO_SAMPLE_RAW
+#define BRIVANTO_SAMPLE_RAW ""
+#endif
+
+namespace {
+
+// A PNG of width w (so results can be told apart) and height 6.
+QString WritePng(const QTemporaryDir& dir, const QString& name, int w, uint32_t colour = 0x406080)
+{
+    const QString path = dir.filePath(name);
+    Bitmap bitmap = MakeRGB8(w, 6, [colour](int, int) { return colour; });
+    EXPECT_TRUE(Save(FIF_PNG, bitmap.get(), path)) << name.toStdString();
+    return path;
+}
+
+QString WriteJpeg(const QTemporaryDir& dir, const QString& name, int w)
+{
+    const QString path = dir.filePath(name);
+    Bitmap bitmap = MakeRGB8(w, 6, [](int x, int y) { return (uint32_t)(x * 20) << 16 | (uint32_t)(y * 30); });
+    EXPECT_TRUE(Save(FIF_JPEG, bitmap.get(), path)) << name.toStdString();
+    return path;
+}
+
+QString WriteBytes(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void ReleaseAll(CImageLoader& loader)
+{
+    for (FIBITMAP* b : loader.m_vecBitmaps)
+        if (b && !IsBitmapMarker(b)) FreeImage_Unload(b);
+    loader.m_vecBitmaps.clear();
+}
+
+class LoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureApp();
+        ASSERT_TRUE(m_Dir.isValid());
+    }
+    void TearDown() override { freeimagespy::Stop(); }
+    QTemporaryDir m_Dir;
+};
+
+}  // namespace
+
+TEST_F(LoaderTest, EmptyLoaderOnlyOpens)
+{
+    MessageLog log;
+    CImageLoader loader;
+    loader.Load();
+    EXPECT_TRUE(loader.m_vecBitmaps.isEmpty());
+    EXPECT_TRUE(loader.m_vecLuminances.isEmpty());
+    EXPECT_EQ(log.CountContaining("Ladevorgang", 0), 1);
+    EXPECT_FALSE(loader.HasNext());
+    EXPECT_TRUE(loader.AllFinished());
+}
+
+TEST_F(LoaderTest, CheckPassMarksReadableFilesInOrder)
+{
+    const QString a = WritePng(m_Dir, "a.png", 5);
+    const QString text = WriteBytes(m_Dir, "notes.txt", "Das ist kein Bild.\n");
+    const QString b = WriteJpeg(m_Dir, "b.jpg", 7);
+    MessageLog log;
+    freeimagespy::Start();
+    CImageLoader loader;
+    for (const QString& p : {a, text, b}) loader.Enqueue(p, false);
+    loader.Load();
+    freeimagespy::Stop();
+
+    ASSERT_EQ(loader.m_vecBitmaps.size(), 3);
+    EXPECT_TRUE(IsBitmapMarker(loader.m_vecBitmaps[0]));
+    EXPECT_EQ(loader.m_vecBitmaps[1], nullptr);
+    EXPECT_TRUE(IsBitmapMarker(loader.m_vecBitmaps[2]));
+    EXPECT_EQ(loader.m_vecLuminances, (QVector<float>{-1.0f, -1.0f, -1.0f}));
+    const auto errors = log.Texts(2, 1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text, "notes.txt: Datei ist kein Bild");
+    EXPECT_EQ(log.CountContaining("verlustbehaftet"), 0);  // nothing is decoded in the check pass
+    EXPECT_EQ(log.CountContaining("Prüfe Datei: a.png", 0), 1);
+    EXPECT_TRUE(freeimagespy::Loads().empty());
+    // A marker is no bitmap: an exposure refuses it with the load error.
+    CExposure exposure;
+    EXPECT_FALSE(exposure.Load(a, loader.m_vecBitmaps[0]));
+    EXPECT_EQ(log.CountContaining("a.png: Datei konnte nicht geladen werden.", 2), 1);
+}
+
+TEST_F(LoaderTest, LoadPassResultsWarningsAndNames)
+{
+    const QString png = WritePng(m_Dir, "eins.png", 3);
+    const QString jpg = WriteJpeg(m_Dir, "zwei.jpg", 4);
+    // Names that FreeImage must get in the file system's encoding, and content detection
+    // without or against the extension.
+    const QString umlaut = WritePng(m_Dir, QString::fromUtf8("Bäume_日本.png"), 5);
+    const QString noExt = WriteBytes(m_Dir, "ohne_endung", ReadBytes(WritePng(m_Dir, "tmp1.png", 6)));
+    const QString upper = WriteBytes(m_Dir, "GROSS.PNG", ReadBytes(WritePng(m_Dir, "tmp2.png", 7)));
+    const QString wrongExt = WriteBytes(m_Dir, "falsch.tif", ReadBytes(WritePng(m_Dir, "tmp3.png", 8)));
+    MessageLog log;
+    CImageLoader loader;
+    for (const QString& p : {png, jpg, umlaut, noExt, upper, wrongExt}) loader.Enqueue(p, true);
+    loader.Load();
+    ASSERT_EQ(loader.m_vecBitmaps.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_NE(loader.m_vecBitmaps[i], nullptr) << i;
+        ASSERT_FALSE(IsBitmapMarker(loader.m_vecBitmaps[i]));
+        EXPECT_EQ((int)FreeImage_GetWidth(loader.m_vecBitmaps[i]), 3 + i) << i;  // enqueue order
+        EXPECT_FLOAT_EQ(loader.m_vecLuminances[i], -1.0f);
+    }
+    const auto warnings = log.Texts(1, 1);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].text, "zwei.jpg: Bild ist verlustbehaftet");
+    EXPECT_TRUE(log.Texts(2).empty());
+    EXPECT_EQ(log.CountContaining(QString::fromUtf8("Lade Bild: Bäume_日本.png"), 0), 1);
+    ReleaseAll(loader);
+}
+
+TEST_F(LoaderTest, WavesOfTheThreadLimit)
+{
+    QStringList paths;
+    for (int i = 0; i < 10; ++i) paths << WritePng(m_Dir, QString("w%1.png").arg(i), 2 + i);
+    MessageLog log;
+    freeimagespy::Start(40);
+    CImageLoader loader;
+    loader.m_iMaxThreads = 4;
+    for (const QString& p : paths) loader.Enqueue(p, true);
+    loader.Load();
+    freeimagespy::Stop();
+
+    ASSERT_EQ(loader.m_vecBitmaps.size(), 10);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ((int)FreeImage_GetWidth(loader.m_vecBitmaps[i]), 2 + i);
+    const auto loads = freeimagespy::Loads();
+    ASSERT_EQ(loads.size(), 10u);
+    EXPECT_LE(freeimagespy::MaxConcurrentLoads(), 4);
+    // Waves of 4, 4 and 2: no file of a wave starts before every file of the previous wave
+    // has been read.
+    auto waveOf = [&](const freeimagespy::LoadCall& call) {
+        for (int i = 0; i < 10; ++i)
+            if (QFile::encodeName(paths[i]).toStdString() == call.path) return i / 4;
+        return -1;
+    };
+    for (const auto& later : loads)
+        for (const auto& earlier : loads)
+            if (waveOf(later) == waveOf(earlier) + 1) {
+                EXPECT_GE(later.start, earlier.end);
+            }
+    int perWave[3] = {0, 0, 0};
+    for (const auto& call : loads) ++perWave[waveOf(call)];
+    EXPECT_EQ(perWave[0], 4);
+    EXPECT_EQ(perWave[1], 4);
+    EXPECT_EQ(perWave[2], 2);
+    // Progress reaches 1 at the end.
+    float last = -1.0f;
+    for (const SMessage& m : log.Messages())
+        if (m.text.isEmpty() && m.uiCategory == 1) last = m.progress;
+    EXPECT_FLOAT_EQ(last, 1.0f);
+    ReleaseAll(loader);
+}
+
+TEST_F(LoaderTest, LoadNextOneAtATime)
+{
+    const QString a = WritePng(m_Dir, "n1.png", 3);
+    const QString b = WritePng(m_Dir, "n2.png", 4);
+    MessageLog log;
+    CImageLoader loader;
+    loader.Enqueue(a, true);
+    loader.Enqueue(b, true);
+    EXPECT_TRUE(loader.HasNext());
+    EXPECT_FALSE(loader.AllFinished());
+    loader.LoadNext();
+    ASSERT_EQ(loader.m_vecBitmaps.size(), 1);
+    EXPECT_EQ((int)FreeImage_GetWidth(loader.m_vecBitmaps[0]), 3);
+    EXPECT_TRUE(loader.HasNext());
+    loader.LoadNext();
+    ASSERT_EQ(loader.m_vecBitmaps.size(), 2);
+    EXPECT_EQ((int)FreeImage_GetWidth(loader.m_vecBitmaps[1]), 4);
+    EXPECT_FALSE(loader.HasNext());
+    EXPECT_TRUE(loader.AllFinished());
+    ReleaseAll(loader);
+}
+
+TEST_F(LoaderTest, CorruptAndTruncatedFilesGiveErrorsNotCrashes)
+{
+    const QByteArray jpeg = ReadBytes(WriteJpeg(m_Dir, "ganz.jpg", 64));
+    const QByteArray png = ReadBytes(WritePng(m_Dir, "ganz.png", 64));
+    // A JPEG signature followed by rubbish, and files cut in the middle.
+    QByteArray rubbish = jpeg.left(4);
+    for (int i = 0; i < 300; ++i) rubbish.append((char)(i * 7));
+    const QString broken = WriteBytes(m_Dir, "kaputt.jpg", rubbish);
+    const QString cutJpeg = WriteBytes(m_Dir, "halb.jpg", jpeg.left(jpeg.size() / 2));
+    const QString cutPng = WriteBytes(m_Dir, "halb.png", png.left(png.size() / 2));
+    const QString empty = WriteBytes(m_Dir, "leer.png", QByteArray());
+    const QString nameless = WriteBytes(m_Dir, "leer", QByteArray());
+    const QStringList paths = {broken, cutJpeg, cutPng, empty, nameless};
+    MessageLog log;
+    CImageLoader loader;
+    for (const QString& p : paths) loader.Enqueue(p, true);
+    loader.Load();
+    ASSERT_EQ(loader.m_vecBitmaps.size(), 5);
+    // Neither content nor name tells a type: not an image. The others are recognised (the
+    // empty "leer.png" by its name) but decode to nothing.
+    const auto errors = log.Texts(2, 1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text, "leer: Datei ist kein Bild");
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(loader.m_vecBitmaps[i], nullptr) << i;
+        // The exposure that receives nothing says which file could not be loaded.
+        CExposure exposure;
+        EXPECT_FALSE(exposure.Load(paths[i], loader.m_vecBitmaps[i]));
+        EXPECT_EQ(log.CountContaining(QFileInfo(paths[i]).fileName() + ": Datei konnte nicht geladen werden.", 2), 1)
+            << i;
+    }
+    loader.m_vecBitmaps.clear();
+}
+
+TEST_F(LoaderTest, EveryBitmapIsReleasedExactlyOnce)
+{
+    const QString a = WritePng(m_Dir, "r1.png", 20);
+    const QString b = WriteJpeg(m_Dir, "r2.jpg", 20);
+    const QString c = WritePng(m_Dir, "r3.png", 30);
+    SPreparationSettings settings;  // defaults, with the development steps off
+    settings.bColorSpace = false;
+    settings.bWhiteBalance = false;
+    MessageLog log;
+    freeimagespy::Start();
+    CImageLoader loader;
+    for (const QString& p : {a, b, c}) loader.Enqueue(p, true);
+    loader.Load();
+    ASSERT_EQ(loader.m_vecBitmaps.size(), 3);
+    const QVector<FIBITMAP*> bitmaps = loader.m_vecBitmaps;
+    // Allocated while the loaded bitmaps still exist, so that it cannot reuse an address.
+    Bitmap big = MakeRGB8(600, 520, [](int, int) { return 0x808080u; });
+    {
+        std::vector<std::unique_ptr<CExposure>> exposures;
+        for (int i = 0; i < 2; ++i) {
+            exposures.push_back(std::make_unique<CExposure>());
+            exposures.back()->SetPreparationSettings(settings);
+            ASSERT_TRUE(exposures.back()->Load(i == 0 ? a : b, bitmaps[i]));
+            EXPECT_TRUE(exposures.back()->Prepare(bitmaps[i], loader.m_vecLuminances[i]));
+        }
+        // A bitmap that does not fit the size Load took is refused and still released once.
+        CExposure wrong;
+        wrong.m_iWidth = wrong.m_iPreviewWidth = 20;
+        wrong.m_iHeight = wrong.m_iPreviewHeight = 6;
+        EXPECT_FALSE(wrong.Prepare(bitmaps[2], -1.0f));  // a 30 x 6 bitmap
+    }
+    // The batch variant leaves the bitmap with its caller.
+    {
+        CExposureBatch batch;
+        ASSERT_TRUE(batch.Load("batch.png", big.get()));
+        EXPECT_TRUE(batch.Prepare(big.get(), -1.0f));
+    }
+    freeimagespy::Stop();
+    const auto unloads = freeimagespy::Unloads();
+    for (int i = 0; i < 3; ++i) {
+        auto it = unloads.find(bitmaps[i]);
+        ASSERT_NE(it, unloads.end()) << i;
+        EXPECT_EQ(it->second, 1) << i;
+    }
+    EXPECT_EQ(unloads.count(big.get()), 0u);
+    EXPECT_EQ(unloads.count(g_pCheckedBitmapMarker), 0u);
+}
+
+TEST_F(LoaderTest, CameraRawPreviewLuminanceThenFullPicture)
+{
+    const QString raw = QString::fromLocal8Bit(BRIVANTO_SAMPLE_RAW);
+    ASSERT_TRUE(QFileInfo::exists(raw)) << "sample RAW file missing: install rawtran-doc (scripts/packages.txt)";
+    const QString tiff = WritePng(m_Dir, "vergleich.png", 9);
+    MessageLog log;
+    freeimagespy::Start();
+    CImageLoader loader;
+    loader.Enqueue(raw, true);
+    loader.Enqueue(tiff, true);
+    loader.Load();
+    freeimagespy::Stop();
+    ASSERT_EQ(loader.m_vecBitmaps.size(), 2);
+    ASSERT_NE(loader.m_vecBitmaps[0], nullptr);
+    EXPECT_GT(loader.m_vecLuminances[0], 0.0f);
+    EXPECT_LT(loader.m_vecLuminances[0], 1.0f);
+    EXPECT_FLOAT_EQ(loader.m_vecLuminances[1], -1.0f);
+    // The embedded preview first, then the full development.
+    std::vector<int> rawFlags;
+    for (const auto& call : freeimagespy::Loads())
+        if (call.path == QFile::encodeName(raw).toStdString()) rawFlags.push_back(call.flags);
+    EXPECT_EQ(rawFlags, (std::vector<int>{RAW_PREVIEW, RAW_DEFAULT}));
+    EXPECT_GT(FreeImage_GetWidth(loader.m_vecBitmaps[0]), 1000u);
+    EXPECT_TRUE(log.Texts(2).empty());
+    ReleaseAll(loader);
+}
