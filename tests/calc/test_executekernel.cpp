@@ -568,6 +568,28 @@ TEST_F(ExecuteKernel, ConcurrentCallersAreSerialised)
     EXPECT_FALSE(OpenCLManager::isBusy());
 }
 
+// The whole-picture road on its own: same block fields and result, no timing line of its own.
+TEST_F(ExecuteKernel, WholePictureRoadOnItsOwn)
+{
+    const std::vector<uint16_t> src = kqtest::MakePicture(11, 7, 4);
+    std::vector<uint16_t> dst(src.size());
+    KQ_Params p = kqtest::DefaultParams();
+    p.p[0][0] = 0.5f;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(OpenCLManager::getInstance()->executeKernelFull("KQ_calcPixelTestToneMapping", 11, 7,
+                                                              (float*)src.data(), reinterpret_cast<float*>(dst.data()),
+                                                              6, 6, &p, -1, 0.f, 0.f, true, true),
+              0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(dst, src);
+    EXPECT_EQ(s_seen.lxCentre, 125);  // ks = 250, kh = 125
+    EXPECT_FLOAT_EQ(s_seen.ukm, 0.5f);
+    EXPECT_EQ(OpenCLManager::getInstance()->executeKernelFull("KQ_calcPixelTestToneMapping", 11, 7,
+                                                              (float*)src.data(), nullptr, 6, 6, &p, -1, 0.f, 0.f,
+                                                              true, true),
+              KQ_ERR_NOBUFFER);
+}
+
 TEST_F(ExecuteKernel, InstanceLifecycle)
 {
     OpenCLManager* a = OpenCLManager::getInstance();
