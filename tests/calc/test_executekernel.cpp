@@ -524,6 +524,40 @@ TEST_F(ExecuteKernel, NestedCallFromTheRunningThreadIsRefused)
     EXPECT_EQ(pic, MirrorX(before, 6, 4));
 }
 
+// A progress post lets events run; a timer that fires there and runs a kernel must neither
+// deadlock nor disturb the running one: it sees isBusy() and, if it calls anyway, is refused.
+std::vector<int> s_hookResults;
+bool s_hookSawBusy = false;
+void RunKernelFromProgressPost(int, float)
+{
+    s_hookSawBusy = s_hookSawBusy || OpenCLManager::isBusy();
+    std::vector<uint16_t> pic = kqtest::MakePicture(3, 3);
+    KQ_Params p = kqtest::DefaultParams();
+    s_hookResults.push_back(OpenCLManager::getInstance()->executeKernel(
+        "KQ_calcPixelYFlip", 3, 3, reinterpret_cast<float*>(pic.data()), reinterpret_cast<float*>(pic.data()), 6, 6,
+        &p, -1, 0.f, 0.f, true, true));
+}
+
+TEST_F(ExecuteKernel, KernelStartedFromAProgressPostIsRefused)
+{
+    const int h = 1100;  // two stripes; the mirror posts after stripe 0 only
+    const std::vector<uint16_t> src = kqtest::MakePicture(5, h, 8);
+    std::vector<uint16_t> dst(src.size());
+    KQ_Params p = kqtest::DefaultParams();
+    s_hookResults.clear();
+    s_hookSawBusy = false;
+    KQ_SetMessageHook(RunKernelFromProgressPost);
+    testing::internal::CaptureStdout();
+    const int r = Run("KQ_calcPixelXFlip", 5, h, (void*)src.data(), dst.data(), &p, 1, 0.f, 1.f);
+    testing::internal::GetCapturedStdout();
+    KQ_SetMessageHook(nullptr);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(dst, MirrorX(src, 5, h));
+    ASSERT_EQ(s_hookResults.size(), 1u);
+    EXPECT_EQ(s_hookResults[0], KQ_ERR_BUSY);
+    EXPECT_TRUE(s_hookSawBusy);
+}
+
 // Two threads calling at once wait for each other: one run inside at a time, and each result
 // equals the serial run's bytes.
 TEST_F(ExecuteKernel, ConcurrentCallersAreSerialised)
