@@ -108,7 +108,7 @@ int Align(const std::string& prefix, const std::vector<std::string>& files)
         for (int method = 0; method < 2; ++method) {
             if ((method == 0 && shiftDone) || (method == 1 && meshDone)) continue;
             std::vector<int> rc(n, 99);
-            std::vector<float> before(n), after(n);
+            std::vector<float> before(n, -1.0f), after(n, -1.0f);  // -1: not measured
             std::vector<int> rect(4 * n);
             std::vector<std::thread> jobs;
             for (int i = 1; i < n; ++i) {
@@ -127,8 +127,9 @@ int Align(const std::string& prefix, const std::vector<std::string>& files)
             bool improved = false;
             for (int i = 1; i < n; ++i) {
                 if (rc[i] == 99) continue;
-                std::printf("pass %d %s frame %d: code %d, agreement %.4f -> %.4f", pass + 1,
-                            method == 0 ? "shift" : "mesh", i, rc[i], before[i], rc[i] == 0 || rc[i] == -5 ? after[i] : before[i]);
+                std::printf("pass %d %s frame %d: code %d, agreement %.4f", pass + 1, method == 0 ? "shift" : "mesh", i,
+                            rc[i], before[i]);
+                if (after[i] >= 0.0f) std::printf(" -> %.4f", after[i]);
                 if (method == 0 && rc[i] == 0) std::printf(", frame %d %d %d %d", rect[4 * i], rect[4 * i + 1], rect[4 * i + 2], rect[4 * i + 3]);
                 std::printf("\n");
                 if (rc[i] == 0) improved = true;
