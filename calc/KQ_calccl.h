@@ -72,7 +72,8 @@ int KQ_UI_checkKernelAllowsScaling(const char* name);                  // [1]
 int KQ_UI_checkKernelIsTonemapping(const char* name);                  // [0]
 int KQ_UI_checkKernelForcesCPU(const char* name);                      // non-zero: processor only [0]
 int KQ_UI_checkKernelNeedFullSize(const char* name);                   // [0]
-int KQ_UI_isKernelExecutionNeeded(const char* name, KQ_Params* params); // 0: neutral, skip [1]
+// 0: neutral, skip [1]. A skipped run writes nothing, also not a separate destination.
+int KQ_UI_isKernelExecutionNeeded(const char* name, KQ_Params* params);
 
 // Dispatcher: sets the progress statics (_category, _progressstart, _progressdelta), checks the
 // buffers and calls the kernel's processor entry. Results as listed at the top of this file.

@@ -76,24 +76,38 @@ void KQ_Task_calcPixelCombinedPrePass(TaskFuncParams t)
             if (v.denoise >= 0.0f) {
                 int ymax = 0, ymin = 65535 * 4, n = 0;
                 long long sum = 0;
-                for (int dy = -1; dy <= 1; ++dy) {
-                    int yy = y + dy;
-                    if (v.panorama)
-                        yy = WrapIndex(yy, h);
-                    else if (yy < 0 || yy >= h)
-                        continue;
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        int xx = x + dx;
+                if (x > 0 && y > 0 && x < w - 1 && y < h - 1) {
+                    // Inside the picture the block needs neither clipping nor wrapping.
+                    const unsigned short* row0 = px - (size_t)w * 3 - 3;
+                    for (int dy = 0; dy < 3; ++dy, row0 += (size_t)w * 3)
+                        for (int dx = 0; dx < 3; ++dx) {
+                            const unsigned short* q = row0 + dx * 3;
+                            const int Yn = (int)(((unsigned)q[0] * (unsigned)ir + (unsigned)q[1] * (unsigned)ig + (unsigned)q[2] * (unsigned)ib) >> 14);
+                            ymax = std::max(ymax, Yn);
+                            ymin = std::min(ymin, Yn);
+                            sum += Yn;
+                        }
+                    n = 9;
+                } else {
+                    for (int dy = -1; dy <= 1; ++dy) {
+                        int yy = y + dy;
                         if (v.panorama)
-                            xx = WrapIndex(xx, w);
-                        else if (xx < 0 || xx >= w)
+                            yy = WrapIndex(yy, h);
+                        else if (yy < 0 || yy >= h)
                             continue;
-                        const unsigned short* q = v.source + ((size_t)yy * w + xx) * 3;
-                        const int Yn = (q[0] * ir + q[1] * ig + q[2] * ib) >> 14;
-                        ymax = std::max(ymax, Yn);
-                        ymin = std::min(ymin, Yn);
-                        sum += Yn;
-                        ++n;
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            int xx = x + dx;
+                            if (v.panorama)
+                                xx = WrapIndex(xx, w);
+                            else if (xx < 0 || xx >= w)
+                                continue;
+                            const unsigned short* q = v.source + ((size_t)yy * w + xx) * 3;
+                            const int Yn = (int)(((unsigned)q[0] * (unsigned)ir + (unsigned)q[1] * (unsigned)ig + (unsigned)q[2] * (unsigned)ib) >> 14);
+                            ymax = std::max(ymax, Yn);
+                            ymin = std::min(ymin, Yn);
+                            sum += Yn;
+                            ++n;
+                        }
                     }
                 }
                 if (ymax - ymin >= 1) {

@@ -169,7 +169,9 @@ TEST_F(ExecuteKernel, ToneMappingRunFillsBlockAndPrintsTimingLine)
     EXPECT_EQ(s_seen.lxCentre, 251);
     EXPECT_EQ(s_seen.lxQuarter, 1);
     EXPECT_EQ(s_seen.lxMinus, 1);
-    EXPECT_EQ(s_seen.lxBeyond, -77);  // beyond +-kh: untouched
+    // Beyond +-kh the rows are cleared, so no half-width of an earlier run on the same block
+    // can reach a kernel whose own radius rounds one row past kh.
+    EXPECT_EQ(s_seen.lxBeyond, 0);
     EXPECT_FLOAT_EQ(s_seen.ukm, 0.5f);
     EXPECT_FLOAT_EQ(s_seen.cpuDivisor, 14.0f);
     EXPECT_FLOAT_EQ(s_seen.gpuDivisor, 14.0f);
@@ -254,7 +256,8 @@ TEST_F(ExecuteKernel, KernelWithoutNeighbourhoodGetsWidthOne)
     EXPECT_EQ(p.lx[499], 1);
     EXPECT_EQ(p.lx[500], 1);
     EXPECT_EQ(p.lx[501], 1);
-    EXPECT_EQ(p.lx[498], 9);
+    EXPECT_EQ(p.lx[498], 0);  // rows beyond the outline are cleared
+    EXPECT_EQ(p.lx[0], 0);
     EXPECT_NE(out.find("KQ_calcPixelXFlip/CPU/komplett(1,500),Err:0"), std::string::npos) << out;
     EXPECT_EQ(dst, MirrorX(src, 9, 5));
 }
@@ -524,6 +527,40 @@ TEST_F(ExecuteKernel, NestedCallFromTheRunningThreadIsRefused)
     EXPECT_EQ(pic, MirrorX(before, 6, 4));
 }
 
+// A progress post lets events run; a timer that fires there and runs a kernel must neither
+// deadlock nor disturb the running one: it sees isBusy() and, if it calls anyway, is refused.
+std::vector<int> s_hookResults;
+bool s_hookSawBusy = false;
+void RunKernelFromProgressPost(int, float)
+{
+    s_hookSawBusy = s_hookSawBusy || OpenCLManager::isBusy();
+    std::vector<uint16_t> pic = kqtest::MakePicture(3, 3);
+    KQ_Params p = kqtest::DefaultParams();
+    s_hookResults.push_back(OpenCLManager::getInstance()->executeKernel(
+        "KQ_calcPixelYFlip", 3, 3, reinterpret_cast<float*>(pic.data()), reinterpret_cast<float*>(pic.data()), 6, 6,
+        &p, -1, 0.f, 0.f, true, true));
+}
+
+TEST_F(ExecuteKernel, KernelStartedFromAProgressPostIsRefused)
+{
+    const int h = 1100;  // two stripes; the mirror posts after stripe 0 only
+    const std::vector<uint16_t> src = kqtest::MakePicture(5, h, 8);
+    std::vector<uint16_t> dst(src.size());
+    KQ_Params p = kqtest::DefaultParams();
+    s_hookResults.clear();
+    s_hookSawBusy = false;
+    KQ_SetMessageHook(RunKernelFromProgressPost);
+    testing::internal::CaptureStdout();
+    const int r = Run("KQ_calcPixelXFlip", 5, h, (void*)src.data(), dst.data(), &p, 1, 0.f, 1.f);
+    testing::internal::GetCapturedStdout();
+    KQ_SetMessageHook(nullptr);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(dst, MirrorX(src, 5, h));
+    ASSERT_EQ(s_hookResults.size(), 1u);
+    EXPECT_EQ(s_hookResults[0], KQ_ERR_BUSY);
+    EXPECT_TRUE(s_hookSawBusy);
+}
+
 // Two threads calling at once wait for each other: one run inside at a time, and each result
 // equals the serial run's bytes.
 TEST_F(ExecuteKernel, ConcurrentCallersAreSerialised)
@@ -568,6 +605,28 @@ TEST_F(ExecuteKernel, ConcurrentCallersAreSerialised)
     EXPECT_FALSE(OpenCLManager::isBusy());
 }
 
+// The whole-picture road on its own: same block fields and result, no timing line of its own.
+TEST_F(ExecuteKernel, WholePictureRoadOnItsOwn)
+{
+    const std::vector<uint16_t> src = kqtest::MakePicture(11, 7, 4);
+    std::vector<uint16_t> dst(src.size());
+    KQ_Params p = kqtest::DefaultParams();
+    p.p[0][0] = 0.5f;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(OpenCLManager::getInstance()->executeKernelFull("KQ_calcPixelTestToneMapping", 11, 7,
+                                                              (float*)src.data(), reinterpret_cast<float*>(dst.data()),
+                                                              6, 6, &p, -1, 0.f, 0.f, true, true),
+              0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(dst, src);
+    EXPECT_EQ(s_seen.lxCentre, 125);  // ks = 250, kh = 125
+    EXPECT_FLOAT_EQ(s_seen.ukm, 0.5f);
+    EXPECT_EQ(OpenCLManager::getInstance()->executeKernelFull("KQ_calcPixelTestToneMapping", 11, 7,
+                                                              (float*)src.data(), nullptr, 6, 6, &p, -1, 0.f, 0.f,
+                                                              true, true),
+              KQ_ERR_NOBUFFER);
+}
+
 TEST_F(ExecuteKernel, InstanceLifecycle)
 {
     OpenCLManager* a = OpenCLManager::getInstance();
@@ -578,6 +637,42 @@ TEST_F(ExecuteKernel, InstanceLifecycle)
     EXPECT_FLOAT_EQ(b->getKernelMultiplier("KQ_calcPixelSharpen"), 0.5f);
     KQ_UI_SetCalculationQuality(0.8f);
     EXPECT_FLOAT_EQ(b->getKernelMultiplier("KQ_calcPixelDirBlur"), 0.8f);  // the quality for every kernel
+}
+
+}  // namespace
+
+namespace {
+
+// At quality 0.95 the execution front's half size is int(int(50 * 0.218) * 0.95) = 9 while
+// DeNoiseVariance trims its own radius from 50 * 0.218 * 0.95 = 10.355 to 10: its walk reaches
+// one row beyond the outline. Half-widths left there by an earlier run must not matter.
+TEST(ExecuteKernelHistory, RowsBeyondTheOutlineDoNotCarryAnEarlierRun)
+{
+    kqtest::InitLibrary();
+    KQ_UI_SetShowExexcuteKernelOutput(0);
+    KQ_UI_SetCalculationQuality(0.95f);
+    const int w = 40, h = 33;
+    const std::vector<uint16_t> src = kqtest::MakePicture(w, h, 5);
+    std::vector<uint16_t> results[2];
+    for (int run = 0; run < 2; ++run) {
+        KQ_Params p = kqtest::DefaultParams();
+        p.p[0][0] = 0.218f;
+        p.p[1][0] = 0.7f;
+        for (int k = 0; k < 6; ++k) {
+            p.p[2][2 * k] = k / 5.0f;
+            p.p[2][2 * k + 1] = 1.0f;
+        }
+        for (int i = 0; i < 1001; ++i) p.lx[i] = run == 0 ? 0 : 400;  // a fresh block, a used one
+        std::vector<uint16_t> in = src;
+        results[run].assign(src.size(), 0);
+        ASSERT_EQ(OpenCLManager::getInstance()->executeKernel(
+                      "KQ_calcPixelDeNoiseVariance", w, h, reinterpret_cast<float*>(in.data()),
+                      reinterpret_cast<float*>(results[run].data()), 6, 6, &p, -1, 0, 0, true, true),
+                  0);
+    }
+    KQ_UI_SetCalculationQuality(0.5f);
+    KQ_UI_SetShowExexcuteKernelOutput(1);
+    EXPECT_TRUE(results[0] == results[1]);
 }
 
 }  // namespace
