@@ -72,16 +72,24 @@ void SetThreads(int threads)
     QThreadPool::globalInstance()->setMaxThreadCount(threads);
 }
 
-// Quiet: the per-file diagnostics would dominate the output.
+// Quiet: the per-file diagnostics would dominate the output (BRIVANTO_BENCH_VERBOSE=1
+// keeps them, with the timing line of every step).
 struct QuietStdout {
-    QuietStdout() { std::fflush(stdout); m_Saved = dup(1); std::freopen("/dev/null", "w", stdout); }
+    QuietStdout()
+    {
+        if (qEnvironmentVariableIsSet("BRIVANTO_BENCH_VERBOSE")) return;
+        std::fflush(stdout);
+        m_Saved = dup(1);
+        if (!std::freopen("/dev/null", "w", stdout)) m_Saved = -1;
+    }
     ~QuietStdout()
     {
+        if (m_Saved < 0) return;
         std::fflush(stdout);
         dup2(m_Saved, 1);
         close(m_Saved);
     }
-    int m_Saved;
+    int m_Saved = -1;
 };
 
 void BM_LoadSeries(benchmark::State& state)

@@ -167,6 +167,9 @@ int OpenCLManager::dispatchOnProcessor(const char* name, unsigned width, unsigne
     int kh = TruncToInt((float)KQ_UI_getKernelSize(name, params) * params->unit_kernel_multiplier);
     if (kh < 1) kh = 1;
     setKernelSuperquadricTable(kh, params);
+    // Rows beyond the outline would otherwise keep half-widths of an earlier run on the same
+    // block, and a kernel whose radius rounds one past kh would walk them.
+    for (int i = (kh > 500 ? 500 : kh) + 1; i <= 500; ++i) params->lx[500 + i] = params->lx[500 - i] = 0;
     return KQ_UI_executeKernel(name, (int)width, (int)height, reinterpret_cast<unsigned short*>(source),
                                reinterpret_cast<unsigned short*>(destination), (int)sbpp, (int)dbpp, params,
                                category, progressStart, progressDelta);

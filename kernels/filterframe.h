@@ -73,6 +73,24 @@ inline uint16_t WriteRaw(float v)
 // A result in 0..1: trunc(x * 65535) with the rules of WriteRaw.
 inline uint16_t WriteUnit(float x) { return WriteRaw(x * 65535.0f); }
 
+// KQ_min and KQ_clamp inlined for the inner loops: a when a < b else b; lo below lo, else
+// min(hi, x) (a value that is not a number passes through).
+inline float MinF(float a, float b) { return a < b ? a : b; }
+inline float ClampF(float x, float lo, float hi) { return x < lo ? lo : (hi < x ? hi : x); }
+
+// Minimum and maximum by value: std::min and std::max return references, and the choice of an
+// address keeps the vectoriser out of the inner loops.
+template <class T>
+inline T MinV(T a, T b)
+{
+    return a < b ? a : b;
+}
+template <class T>
+inline T MaxV(T a, T b)
+{
+    return a < b ? b : a;
+}
+
 // 14-bit fixed-point luminance weights: trunc(lum * scale), scale 16384 or 16383.
 struct SLumWeights {
     int32_t wr, wg, wb;

@@ -182,10 +182,11 @@ inline void MedianPixel(const STaskValues* v, const KQ_Params* p, const SWindow3
     }
 }
 
-inline uint16_t Med3(uint16_t a, uint16_t b, uint16_t c)
-{
-    return std::max(std::min(a, b), std::min(std::max(a, b), c));
-}
+// By value, so that the vectoriser sees min and max rather than a choice of addresses.
+inline uint16_t Min16(uint16_t a, uint16_t b) { return a < b ? a : b; }
+inline uint16_t Max16(uint16_t a, uint16_t b) { return a < b ? b : a; }
+
+inline uint16_t Med3(uint16_t a, uint16_t b, uint16_t c) { return Max16(Min16(a, b), Min16(Max16(a, b), c)); }
 
 // Columns 1..sx-2 of a row whose three window rows exist. Each window column is sorted once
 // (lo <= mid <= hi) and shared by three pixels; the median of nine is then
@@ -205,15 +206,15 @@ __attribute__((target_clones("avx2", "default"))) void MedianInteriorRow(const S
         const int j0 = (x0 - 1) * 3, n = (x1 - x0 + 2) * 3, m = (x1 - x0) * 3;
         for (int j = 0; j < n; ++j) {
             const uint16_t a = up[j0 + j], b = cur[j0 + j], c = down[j0 + j];
-            const uint16_t l = std::min(a, b), h = std::max(a, b);
-            lo[j] = std::min(l, c);
-            hi[j] = std::max(h, c);
-            mid[j] = std::max(l, std::min(h, c));
+            const uint16_t l = Min16(a, b), h = Max16(a, b);
+            lo[j] = Min16(l, c);
+            hi[j] = Max16(h, c);
+            mid[j] = Max16(l, Min16(h, c));
         }
         for (int k = 0; k < m; ++k) {
             const int j = k + 3;
-            const uint16_t mxlo = std::max(std::max(lo[j - 3], lo[j]), lo[j + 3]);
-            const uint16_t mnhi = std::min(std::min(hi[j - 3], hi[j]), hi[j + 3]);
+            const uint16_t mxlo = Max16(Max16(lo[j - 3], lo[j]), lo[j + 3]);
+            const uint16_t mnhi = Min16(Min16(hi[j - 3], hi[j]), hi[j + 3]);
             const uint16_t md = Med3(mid[j - 3], mid[j], mid[j + 3]);
             med[k] = Med3(mxlo, md, mnhi);
         }
@@ -300,6 +301,8 @@ void KQ_Task_calcPixelDeNoiseVariance(TaskFuncParams t)
 
 // --- DeNoiseMinMax -----------------------------------------------------------------------
 
+constexpr int kMinMaxChunk = 256;
+
 struct SMinMaxValues {
     float k, sq;
 };
@@ -310,7 +313,7 @@ inline void MinMaxPixel(const uint16_t* c, uint16_t* d, int32_t l, int32_t mx, i
 {
     float gain = 1.0f;
     if (mx - mn > 0) {
-        const float tt = KQ_min((float)(mx - mn) * kInv65535 * m.k, 1.0f);
+        const float tt = MinF((float)(mx - mn) * kInv65535 * m.k, 1.0f);
         gain = (((float)sum / (float)n) * kInv65535 / ((float)l * kInv65535 + 0.001f) * (1.0f - tt) + tt) * m.sq +
                (1.0f - m.sq);
     }
@@ -318,6 +321,36 @@ inline void MinMaxPixel(const uint16_t* c, uint16_t* d, int32_t l, int32_t mx, i
     for (int ch = 0; ch < 3; ++ch) {
         const float cv = (float)c[ch];
         d[ch] = WriteUnit((cv * (1.0f - mask) + cv * gain * mask) * kInv65535);
+    }
+}
+
+// Pixels 0..cnt-1 of a chunk whose window columns j - 1, j, j + 1 (j = pixel + 1) have their
+// luminance statistics in cmx, cmn, csum; the centre row's luminances in lum. The gains are
+// one vectorised loop, then the channels.
+__attribute__((target_clones("avx2", "default"))) void MinMaxChunk(const uint16_t* src, uint16_t* dst, int cnt,
+                                                                   const int32_t* lum, const int32_t* cmx,
+                                                                   const int32_t* cmn, const int32_t* csum,
+                                                                   const SMinMaxValues& m)
+{
+    float gain[kMinMaxChunk], mask[kMinMaxChunk];
+    const float k = m.k, sq = m.sq;
+    for (int i = 0; i < cnt; ++i) {
+        const int j = i + 1;
+        const int32_t mx = MaxV(MaxV(cmx[j - 1], cmx[j]), cmx[j + 1]);
+        const int32_t mn = MinV(MinV(cmn[j - 1], cmn[j]), cmn[j + 1]);
+        const int32_t sum = csum[j - 1] + csum[j] + csum[j + 1];
+        const float tt = MinF((float)(mx - mn) * kInv65535 * k, 1.0f);
+        const float g = (((float)sum / 9.0f) * kInv65535 / ((float)lum[j] * kInv65535 + 0.001f) * (1.0f - tt) + tt) * sq +
+                        (1.0f - sq);
+        gain[i] = mx - mn > 0 ? g : 1.0f;
+    }
+    for (int i = 0; i < cnt; ++i) mask[i] = KQ_temp2_table[MinV(lum[i + 1], 65535)];
+    for (int i = 0; i < cnt; ++i) {
+        const float mk = mask[i], g = gain[i];
+        for (int ch = 0; ch < 3; ++ch) {
+            const float cv = (float)src[3 * i + ch];
+            dst[3 * i + ch] = WriteUnit((cv * (1.0f - mk) + cv * g * mk) * kInv65535);
+        }
     }
 }
 
@@ -356,8 +389,8 @@ void KQ_Task_calcPixelDeNoiseMinMax(TaskFuncParams t)
                     qx = WrapIndex(qx, sx);
                 }
                 const int32_t lv = Lum14(w, line + (size_t)qx * 3);
-                mx = std::max(mx, lv);
-                mn = std::min(mn, lv);
+                mx = MaxV(mx, lv);
+                mn = MinV(mn, lv);
                 sum += lv;
                 ++n;
             }
@@ -365,7 +398,7 @@ void KQ_Task_calcPixelDeNoiseMinMax(TaskFuncParams t)
         MinMaxPixel(c, v->dest + (size_t)y * stride + (size_t)x * 3, Lum14(w, c), mx, mn, sum, n, m);
     };
 
-    constexpr int kChunk = 256;
+    constexpr int kChunk = kMinMaxChunk;
     int32_t lum[3][kChunk + 2], cmx[kChunk + 2], cmn[kChunk + 2], csum[kChunk + 2];
     for (int y = t.first; y < t.end; ++y) {
         const SWindow3 rows = Window3(y, sy, pano);
@@ -376,25 +409,19 @@ void KQ_Task_calcPixelDeNoiseMinMax(TaskFuncParams t)
         // Columns 1..sx-2: luminances of the three rows once, column statistics once, shared
         // by the three pixels whose windows hold the column.
         for (int x0 = 1; x0 < sx - 1; x0 += kChunk) {
-            const int x1 = std::min(sx - 1, x0 + kChunk);
+            const int x1 = MinV(sx - 1, x0 + kChunk);
             const int n = x1 - x0 + 2;
             for (int r = 0; r < 3; ++r) {
                 const uint16_t* line = v->source + (size_t)rows.idx[r] * stride + (size_t)(x0 - 1) * 3;
                 for (int j = 0; j < n; ++j) lum[r][j] = Lum14(w, line + (size_t)j * 3);
             }
             for (int j = 0; j < n; ++j) {
-                cmx[j] = std::max(std::max(lum[0][j], lum[1][j]), lum[2][j]);
-                cmn[j] = std::min(std::min(lum[0][j], lum[1][j]), lum[2][j]);
+                cmx[j] = MaxV(MaxV(lum[0][j], lum[1][j]), lum[2][j]);
+                cmn[j] = MinV(MinV(lum[0][j], lum[1][j]), lum[2][j]);
                 csum[j] = lum[0][j] + lum[1][j] + lum[2][j];
             }
-            for (int x = x0; x < x1; ++x) {
-                const int j = x - x0 + 1;
-                const int32_t mx = std::max(std::max(cmx[j - 1], cmx[j]), cmx[j + 1]);
-                const int32_t mn = std::min(std::min(cmn[j - 1], cmn[j]), cmn[j + 1]);
-                const int32_t sum = csum[j - 1] + csum[j] + csum[j + 1];
-                const size_t off = (size_t)y * stride + (size_t)x * 3;
-                MinMaxPixel(v->source + off, v->dest + off, lum[1][j], mx, mn, sum, 9, m);
-            }
+            MinMaxChunk(v->source + (size_t)y * stride + (size_t)x0 * 3, v->dest + (size_t)y * stride + (size_t)x0 * 3,
+                        x1 - x0, lum[1], cmx, cmn, csum, m);
         }
         slowPixel(0, y);
         slowPixel(sx - 1, y);

@@ -118,9 +118,9 @@ void KQ_Task_calcPixelColorEnhance(TaskFuncParams t)
             const int ji = jf > 0.0f ? (jf < 65535.0f ? (int)jf : 65535) : 0;
             const float j = KQ_temp2_table[ji];
             uint16_t* o = v->dest + ((size_t)y * sx + x) * 3;
-            o[0] = WriteUnit(KQ_clamp(r * (1.0f - j) + r * k * j, 0.0f, 1.0f));
-            o[1] = WriteUnit(KQ_clamp(g * (1.0f - j) + g * k * j, 0.0f, 1.0f));
-            o[2] = WriteUnit(KQ_clamp(b * (1.0f - j) + b * k * j, 0.0f, 1.0f));
+            o[0] = WriteUnit(ClampF(r * (1.0f - j) + r * k * j, 0.0f, 1.0f));
+            o[1] = WriteUnit(ClampF(g * (1.0f - j) + g * k * j, 0.0f, 1.0f));
+            o[2] = WriteUnit(ClampF(b * (1.0f - j) + b * k * j, 0.0f, 1.0f));
         }
     }
 }
@@ -162,7 +162,7 @@ inline void SharpenPixel(const uint16_t* src, uint16_t* o, int32_t L, int mn, in
     }
     const float l = (float)L * kInv65535;
     const float fmn = (float)mn * kInv65535, fmx = (float)mx * kInv65535;
-    const float q = KQ_min(1.0f, 20.0f * (fmx - fmn));
+    const float q = MinF(1.0f, 20.0f * (fmx - fmn));
     const float lo = fmn * 0.5f;
     const float span = fmx * 0.5f + 0.5f - lo;
     const float f = span > 0.0f ? s * ((1.0f - q) + q * ((l - lo) / span) / l) + (1.0f - s) : 1.0f;
@@ -170,6 +170,42 @@ inline void SharpenPixel(const uint16_t* src, uint16_t* o, int32_t L, int mn, in
     for (int ch = 0; ch < 3; ++ch) {
         const float c = (float)src[ch];
         o[ch] = WriteUnit((c * (1.0f - mask) + c * f * mask) * kInv65535);
+    }
+}
+
+constexpr int kSharpenChunk = 512;
+
+// Pixels 0..cnt-1 of a chunk: window ranges from the column ranges j - 1, j, j + 1
+// (j = pixel + 1), the centre luminance from the plane (the same 14-bit value). The factors
+// are one vectorised loop, then the channels.
+__attribute__((target_clones("avx2", "default"))) void SharpenChunk(const uint16_t* src, uint16_t* dst, int cnt,
+                                                                    const uint16_t* lum, const uint16_t* cmn,
+                                                                    const uint16_t* cmx, float s)
+{
+    float fac[kSharpenChunk], mask[kSharpenChunk];
+    for (int i = 0; i < cnt; ++i) {
+        const int j = i + 1;
+        const int mn = MinV(MinV(cmn[j - 1], cmn[j]), cmn[j + 1]);
+        const int mx = MaxV(MaxV(cmx[j - 1], cmx[j]), cmx[j + 1]);
+        const int L = lum[i];
+        // L = 0 would divide by 0; such a pixel is written black below.
+        const float l = (float)(L > 0 ? L : 1) * kInv65535;
+        const float fmn = (float)mn * kInv65535, fmx = (float)mx * kInv65535;
+        const float q = MinF(1.0f, 20.0f * (fmx - fmn));
+        const float lo = fmn * 0.5f;
+        const float span = fmx * 0.5f + 0.5f - lo;
+        const float f = s * ((1.0f - q) + q * ((l - lo) / (span > 0.0f ? span : 1.0f)) / l) + (1.0f - s);
+        fac[i] = span > 0.0f ? f : 1.0f;
+    }
+    for (int i = 0; i < cnt; ++i) mask[i] = KQ_temp2_table[lum[i]];
+    for (int i = 0; i < cnt; ++i) {
+        const float mk = mask[i], f = fac[i];
+        const bool black = lum[i] == 0;
+        for (int ch = 0; ch < 3; ++ch) {
+            const float c = (float)src[3 * i + ch];
+            const uint16_t o = WriteUnit((c * (1.0f - mk) + c * f * mk) * kInv65535);
+            dst[3 * i + ch] = black ? (uint16_t)0 : o;
+        }
     }
 }
 
@@ -188,14 +224,14 @@ void KQ_Task_calcPixelSharpen(TaskFuncParams t)
             const uint16_t* line = lum + (size_t)rows.idx[i] * sx;
             for (int j = 0; j < cols.n; ++j) {
                 const int q = line[cols.idx[j]];
-                mn = std::min(mn, q);
-                mx = std::max(mx, q);
+                mn = MinV(mn, q);
+                mx = MaxV(mx, q);
             }
         }
         const size_t off = ((size_t)y * sx + x) * 3;
-        SharpenPixel(v->source + off, v->dest + off, std::min(Lum14(w, v->source + off), 65535), mn, mx, s);
+        SharpenPixel(v->source + off, v->dest + off, MinV(Lum14(w, v->source + off), 65535), mn, mx, s);
     };
-    constexpr int kChunk = 512;
+    constexpr int kChunk = kSharpenChunk;
     uint16_t cmn[kChunk + 2], cmx[kChunk + 2];
     for (int y = t.first; y < t.end; ++y) {
         const SWindow3 rows = Window3(y, v->sizey, pano);
@@ -208,20 +244,15 @@ void KQ_Task_calcPixelSharpen(TaskFuncParams t)
         const uint16_t* r2 = lum + (size_t)rows.idx[2] * sx;
         // Columns 1..sx-2: each window column's range once, shared by three pixels.
         for (int x0 = 1; x0 < sx - 1; x0 += kChunk) {
-            const int x1 = std::min(sx - 1, x0 + kChunk);
+            const int x1 = MinV(sx - 1, x0 + kChunk);
             const int n = x1 - x0 + 2;
             for (int j = 0; j < n; ++j) {
                 const int x = x0 - 1 + j;
-                cmn[j] = std::min(std::min(r0[x], r1[x]), r2[x]);
-                cmx[j] = std::max(std::max(r0[x], r1[x]), r2[x]);
+                cmn[j] = MinV(MinV(r0[x], r1[x]), r2[x]);
+                cmx[j] = MaxV(MaxV(r0[x], r1[x]), r2[x]);
             }
-            for (int x = x0; x < x1; ++x) {
-                const int j = x - x0 + 1;
-                const int mn = std::min(std::min(cmn[j - 1], cmn[j]), cmn[j + 1]);
-                const int mx = std::max(std::max(cmx[j - 1], cmx[j]), cmx[j + 1]);
-                const size_t off = ((size_t)y * sx + x) * 3;
-                SharpenPixel(v->source + off, v->dest + off, std::min(Lum14(w, v->source + off), 65535), mn, mx, s);
-            }
+            SharpenChunk(v->source + ((size_t)y * sx + x0) * 3, v->dest + ((size_t)y * sx + x0) * 3, x1 - x0,
+                         r1 + x0, cmn, cmx, s);
         }
         slowPixel(rows, 0, y);
         slowPixel(rows, sx - 1, y);
@@ -263,7 +294,7 @@ void KQ_Task_calcPixelSubSharpen(TaskFuncParams t)
                 const float g = (l - lo) / (span * (l + 0.001f));
                 for (int ch = 0; ch < 3; ++ch) {
                     const float cv = (float)src[ch];
-                    o[ch] = WriteRaw(cv * (1.0f - c) + KQ_min(cv * g, 65535.0f) * c);
+                    o[ch] = WriteRaw(cv * (1.0f - c) + MinF(cv * g, 65535.0f) * c);
                 }
             } else {
                 const uint16_t r = src[0], gg = src[1], b = src[2];

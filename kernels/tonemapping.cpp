@@ -226,7 +226,8 @@ static void MeandiffRows(const TaskFuncParams& t)
     const TaskParamsV& v = *static_cast<const TaskParamsV*>(t.taskvalues);
     const KQ_Params* p = t.params;
     const KQ_float3 lw{p->lumr, p->lumg, p->lumb};
-    const int ir = (int)(p->lumr * 16384.0f), ig = (int)(p->lumg * 16384.0f), ib = (int)(p->lumb * 16384.0f);
+    const uint32_t uir = (uint32_t)(int)(p->lumr * 16384.0f), uig = (uint32_t)(int)(p->lumg * 16384.0f),
+                   uib = (uint32_t)(int)(p->lumb * 16384.0f);
     const int w = v.sizex, h = v.sizey, r = v.kernelsize, ls = v.loopstep;
     const float s = v.strength;
     const unsigned short* src = v.source;
@@ -237,17 +238,28 @@ static void MeandiffRows(const TaskFuncParams& t)
             const float lum0 = lw.x * color0.x + lw.y * color0.y + lw.z * color0.z;
             const int X = Index16(lum0);
             const Vec4* T = g_rangeTerms + 65535 + X;
-            Vec4 acc = {0, 0, 0, 0}, col = {0.01f, 0.01f, 0.01f, 0.0f};
-            auto add = [&](const unsigned short* q, float spatial) {
-                const int R = q[0], G = q[1], B = q[2];
-                const int L = (int)(((int64_t)R * ir + (int64_t)G * ig + (int64_t)B * ib) >> 14);
+            // Two accumulator pairs (even and odd neighbours) added in a fixed order.
+            Vec4 acc[2] = {{0, 0, 0, 0}, {0, 0, 0, 0}};
+            Vec4 col[2] = {{0.01f, 0.01f, 0.01f, 0.0f}, {0, 0, 0, 0}};
+            auto add = [&](int lane, const unsigned short* q, float spatial) {
+                const VecI4 rgb = {q[0], q[1], q[2], 0};
+                // The 16-bit value the luminance plane would hold (the sum fits 32 bits unsigned
+                // for weights up to 1 each).
+                const int L = (int)((((uint32_t)rgb[0] * uir + (uint32_t)rgb[1] * uig + (uint32_t)rgb[2] * uib) >> 14) & 0xFFFF);
                 const Vec4 t = spatial * T[-L];
-                acc += t;
-                col += Vec4{(float)R, (float)G, (float)B, 0.0f} * t[0];
+                acc[lane] += t;
+                col[lane] += __builtin_convertvector(rgb, Vec4) * t[0];
             };
             if (Inside(v, x, y)) {
                 const unsigned short* base = src + i;
-                for (int k = 0; k < v.nflat; ++k) add(base + 3 * (ptrdiff_t)v.flatoffset[k], v.flatweight[k]);
+                const int* off = v.flatoffset;
+                const float* wt = v.flatweight;
+                int k = 0;
+                for (; k + 1 < v.nflat; k += 2) {
+                    add(0, base + 3 * (ptrdiff_t)off[k], wt[k]);
+                    add(1, base + 3 * (ptrdiff_t)off[k + 1], wt[k + 1]);
+                }
+                if (k < v.nflat) add(0, base + 3 * (ptrdiff_t)off[k], wt[k]);
             } else {
                 int ky = -r, y2 = r;
                 if (!Pano) {
@@ -265,20 +277,22 @@ static void MeandiffRows(const TaskFuncParams& t)
                         if (x + lxr >= w - 1) x2 = w - 1 - x;
                     }
                     const int* wc = Pano ? v.wrapcol + v.wrapoffset + x : nullptr;
-                    for (; kx <= x2; kx += ls) add(row + 3 * (Pano ? wc[kx] : x + kx), erow[kx]);
+                    for (; kx <= x2; kx += ls) add(0, row + 3 * (Pano ? wc[kx] : x + kx), erow[kx]);
                 }
             }
-            if (!(acc[0] > 0.0f)) {
+            Vec4 sums = acc[0] + acc[1];
+            Vec4 colour = col[0] + col[1];
+            if (!(sums[0] > 0.0f)) {
                 const int R = src[i], G = src[i + 1], B = src[i + 2];
-                const int L = (int)(((int64_t)R * ir + (int64_t)G * ig + (int64_t)B * ib) >> 14);
-                acc = T[-L] * (1.0f / T[-L][0]);
-                col += Vec4{(float)R, (float)G, (float)B, 0.0f};
+                const int L = (int)((((uint32_t)R * uir + (uint32_t)G * uig + (uint32_t)B * uib) >> 14) & 0xFFFF);
+                sums = T[-L] * (1.0f / T[-L][0]);
+                colour += Vec4{(float)R, (float)G, (float)B, 0.0f};
             }
-            const float sw = acc[0];
-            const float lumsum = ((float)X * sw - acc[2]) / (sw * 65535.0f);
-            const float lumdet = acc[1] / sw;
+            const float sw = sums[0];
+            const float lumsum = ((float)X * sw - sums[2]) / (sw * 65535.0f);
+            const float lumdet = sums[1] / sw;
             const float norm = sw * 65535.0f;
-            const KQ_float3 M{col[0] / norm, col[1] / norm, col[2] / norm};
+            const KQ_float3 M{colour[0] / norm, colour[1] / norm, colour[2] / norm};
             const float il = 1.0f / std::sqrt(M.x * M.x + M.y * M.y + M.z * M.z + 0.001f);
             const KQ_float3 c0 = ToneCompress(color0, lum0, v.licomp);
             const float gain = s * (lum0 + 0.001f) / (lumsum + 0.001f);

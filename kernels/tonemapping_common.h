@@ -112,6 +112,7 @@ enum { kDistNone = 0, kDistAbs = 1, kDistSigned = 2 };
 // w = 1 / (|d| / 65535 + 0.001). A neighbour then adds spatial * entry to all four sums in
 // one vector operation; sum(w L) follows as X sum(w) - sum(w d).
 typedef float Vec4 __attribute__((vector_size(16)));
+typedef int VecI4 __attribute__((vector_size(16)));
 extern Vec4 g_rangeTerms[131071];
 
 // Fills the entries of |d| in [first, end) from KQ_temp_table and KQ_temp2_table.

@@ -6,6 +6,7 @@
 #include "KQ_align.h"
 
 #include "calc/KQ_calc.h"
+#include "series/KQ_scratch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,9 +21,9 @@ namespace {
 constexpr int kLumBins = 16384;
 
 template <typename T>
-std::unique_ptr<T[]> tryAlloc(size_t count)
+kqscratch::Buffer<T> tryAlloc(size_t count)
 {
-    return std::unique_ptr<T[]>(new (std::nothrow) T[count]);
+    return kqscratch::Allocate<T>(count);
 }
 
 inline int lumIndex(const unsigned short* p)
@@ -53,53 +54,19 @@ size_t pixelCount(int width, int height)
     return (size_t)width * (size_t)height;
 }
 
-// Per-call scratch of a search: bitmap, smoothing scratch, moved picture.
-struct SearchBuffers {
-    std::unique_ptr<unsigned char[]> bitmap;
-    std::unique_ptr<unsigned char[]> scratch;
-    std::unique_ptr<unsigned short[]> moved;
-
-    bool allocate(int width, int height)
-    {
-        const size_t n = pixelCount(width, height);
-        bitmap = tryAlloc<unsigned char>(n);
-        scratch = tryAlloc<unsigned char>(n);
-        moved = tryAlloc<unsigned short>(n * 3);
-        return bitmap && scratch && moved;
-    }
-};
-
-// Level bitmap + radius-2 smoothing + lattice agreement with the master's bitmap.
-float measure(const unsigned short* picture, int width, int height, SearchBuffers& buf,
-              const unsigned char* masterBitmap, float* lower, float* middle, float* upper)
+// Level bitmap of the picture moved by (dx, dy), i.e. of the picture whose pixel (x, y) is
+// picture (clamp(x + dx), clamp(y + dy)), without building that picture.
+void convertShiftedToMTB(const unsigned short* picture, unsigned char* bitmap, int width, int height,
+                         int dx, int dy, float* lower, float* middle, float* upper)
 {
-    KQ_convertToMTB(picture, buf.bitmap.get(), width, height, lower, middle, upper);
-    KQ_smoothMTB(2, width, height, buf.bitmap.get(), buf.scratch.get());
-    return KQ_calcMTBcongruence(masterBitmap, buf.bitmap.get(), width, height);
-}
-
-inline bool accepted(float before, float after)
-{
-    return after > before + 0.001f && after >= 0.5f;
-}
-
-}  // namespace
-
-extern "C" {
-
-void KQ_convertToMTB(const unsigned short* picture, unsigned char* bitmap, int width, int height,
-                     float* lower, float* middle, float* upper)
-{
-    if (!picture || !bitmap || width <= 0 || height <= 0) return;
-
     std::vector<uint32_t> hist(kLumBins, 0);
     const int sy = std::max(1, height / 400);
     const int sx = std::max(1, width / 400);
     long long n = 0;
     for (int y = 0; y < height; y += sy) {
-        const unsigned short* row = picture + (size_t)y * width * 3;
+        const unsigned short* row = picture + (size_t)clampi(y + dy, 0, height - 1) * width * 3;
         for (int x = 0; x < width; x += sx) {
-            ++hist[lumIndex(row + (size_t)x * 3)];
+            ++hist[lumIndex(row + (size_t)clampi(x + dx, 0, width - 1) * 3)];
             ++n;
         }
     }
@@ -134,12 +101,86 @@ void KQ_convertToMTB(const unsigned short* picture, unsigned char* bitmap, int w
             table[i] = 3;
     }
 
-    const size_t count = pixelCount(width, height);
-    for (size_t i = 0; i < count; ++i) bitmap[i] = table[lumIndex(picture + i * 3)];
+    // Columns [x0, x1) read the row at x + dx; the columns outside repeat the edge pixel.
+    const int x0 = std::min(std::max(0, -dx), width);
+    const int x1 = std::max(width - std::max(0, dx), x0);
+    for (int y = 0; y < height; ++y) {
+        const unsigned short* row = picture + (size_t)clampi(y + dy, 0, height - 1) * width * 3;
+        unsigned char* out = bitmap + (size_t)y * width;
+        const unsigned char first = table[lumIndex(row)];
+        const unsigned char last = table[lumIndex(row + (size_t)(width - 1) * 3)];
+        for (int x = 0; x < x0; ++x) out[x] = first;
+        for (int x = x0; x < x1; ++x) out[x] = table[lumIndex(row + (size_t)(x + dx) * 3)];
+        for (int x = x1; x < width; ++x) out[x] = last;
+    }
 
     if (lower) *lower = frac[0];
     if (middle) *middle = frac[1];
     if (upper) *upper = frac[2];
+}
+
+// Moves the picture in place: pixel (x, y) becomes pixel (clamp(x + dx), clamp(y + dy)).
+// Rows are visited so that every source row is read before it is overwritten.
+void shiftInPlace(unsigned short* picture, int width, int height, int dx, int dy)
+{
+    const size_t rowValues = (size_t)width * 3;
+    const int x0 = std::min(std::max(0, -dx), width);
+    const int x1 = std::max(width - std::max(0, dx), x0);
+    auto moveRow = [&](int y) {
+        unsigned short* src = picture + (size_t)clampi(y + dy, 0, height - 1) * rowValues;
+        unsigned short* dst = picture + (size_t)y * rowValues;
+        unsigned short first[3], last[3];
+        std::memcpy(first, src, 6);
+        std::memcpy(last, src + (size_t)(width - 1) * 3, 6);
+        if (x0 < x1) std::memmove(dst + (size_t)x0 * 3, src + (size_t)(x0 + dx) * 3, (size_t)(x1 - x0) * 6);
+        for (int x = 0; x < x0; ++x) std::memcpy(dst + (size_t)x * 3, first, 6);
+        for (int x = x1; x < width; ++x) std::memcpy(dst + (size_t)x * 3, last, 6);
+    };
+    if (dy >= 0)
+        for (int y = 0; y < height; ++y) moveRow(y);
+    else
+        for (int y = height - 1; y >= 0; --y) moveRow(y);
+}
+
+// Per-call scratch of a search: bitmap, smoothing scratch, moved picture.
+struct SearchBuffers {
+    kqscratch::Buffer<unsigned char> bitmap;
+    kqscratch::Buffer<unsigned char> scratch;
+    kqscratch::Buffer<unsigned short> moved;
+
+    bool allocate(int width, int height, bool withPicture)
+    {
+        const size_t n = pixelCount(width, height);
+        bitmap = tryAlloc<unsigned char>(n);
+        scratch = tryAlloc<unsigned char>(n);
+        if (withPicture) moved = tryAlloc<unsigned short>(n * 3);
+        return bitmap && scratch && (moved || !withPicture);
+    }
+};
+
+// Level bitmap + radius-2 smoothing + lattice agreement with the master's bitmap.
+float measure(const unsigned short* picture, int width, int height, SearchBuffers& buf,
+              const unsigned char* masterBitmap, float* lower, float* middle, float* upper)
+{
+    KQ_convertToMTB(picture, buf.bitmap.get(), width, height, lower, middle, upper);
+    KQ_smoothMTB(2, width, height, buf.bitmap.get(), buf.scratch.get());
+    return KQ_calcMTBcongruence(masterBitmap, buf.bitmap.get(), width, height);
+}
+
+inline bool accepted(float before, float after)
+{
+    return after > before + 0.001f && after >= 0.5f;
+}
+
+}  // namespace
+
+extern "C" {
+
+void KQ_convertToMTB(const unsigned short* picture, unsigned char* bitmap, int width, int height,
+                     float* lower, float* middle, float* upper)
+{
+    if (!picture || !bitmap || width <= 0 || height <= 0) return;
+    convertShiftedToMTB(picture, bitmap, width, height, 0, 0, lower, middle, upper);
 }
 
 void KQ_smoothMTB(int radius, int width, int height, unsigned char* bitmap, unsigned char* scratch)
@@ -283,8 +324,10 @@ int KQ_UI_buildAlignmentScroll(const unsigned short* master, unsigned short* pic
     if (bottom) *bottom = height;
     if (!master || !picture || width <= 0 || height <= 0) return KQ_ERR_NOBUFFER;
 
+    // The shift needs no moved picture: its bitmap is read through the shift and the
+    // picture is moved in place once accepted.
     SearchBuffers buf;
-    if (!masterBitmap || !buf.allocate(width, height)) return KQ_ERR_NOMEMORY;
+    if (!masterBitmap || !buf.allocate(width, height, false)) return KQ_ERR_NOMEMORY;
     quality = unitClamp(quality);
     radius = unitClamp(radius);
 
@@ -353,25 +396,13 @@ int KQ_UI_buildAlignmentScroll(const unsigned short* master, unsigned short* pic
     if (bestDx == 0 && bestDy == 0) return KQ_ERR_NOIMPROVEMENT;
 
     // Moved picture: pixel (x, y) = picture (clamp(x + dx), clamp(y + dy)).
-    unsigned short* moved = buf.moved.get();
-    const size_t rowValues = (size_t)width * 3;
-    const int x0 = std::max(0, -bestDx);             // first column taken from the row
-    const int x1 = width - std::max(0, bestDx);      // end of those columns
-    for (int y = 0; y < height; ++y) {
-        const unsigned short* src = picture + (size_t)clampi(y + bestDy, 0, height - 1) * rowValues;
-        unsigned short* dst = moved + (size_t)y * rowValues;
-        if (x0 < x1) std::memcpy(dst + (size_t)x0 * 3, src + (size_t)(x0 + bestDx) * 3,
-                                 (size_t)(x1 - x0) * 6);
-        for (int x = 0; x < std::min(x0, width); ++x) std::memcpy(dst + (size_t)x * 3, src, 6);
-        for (int x = std::max(x1, 0); x < width; ++x)
-            std::memcpy(dst + (size_t)x * 3, src + (size_t)(width - 1) * 3, 6);
-    }
-
-    const float after = measure(moved, width, height, buf, masterBitmap, nullptr, nullptr, nullptr);
+    convertShiftedToMTB(picture, buf.bitmap.get(), width, height, bestDx, bestDy, nullptr, nullptr, nullptr);
+    KQ_smoothMTB(2, width, height, buf.bitmap.get(), buf.scratch.get());
+    const float after = KQ_calcMTBcongruence(masterBitmap, buf.bitmap.get(), width, height);
     if (congruenceAfter) *congruenceAfter = after;
     if (!accepted(before, after)) return KQ_ERR_NOIMPROVEMENT;
 
-    std::memcpy(picture, moved, pixelCount(width, height) * 6);
+    shiftInPlace(picture, width, height, bestDx, bestDy);
     if (left) *left -= bestDx;
     if (right) *right -= bestDx;
     if (top) *top -= bestDy;
@@ -468,7 +499,7 @@ int KQ_UI_buildAlignmentDetail(const unsigned short* master, unsigned short* pic
 
     if (!master || !picture || width <= 0 || height <= 0) return KQ_ERR_NOBUFFER;
     SearchBuffers buf;
-    if (!masterBitmap || !buf.allocate(width, height)) return KQ_ERR_NOMEMORY;
+    if (!masterBitmap || !buf.allocate(width, height, true)) return KQ_ERR_NOMEMORY;
     auto rest = std::unique_ptr<AlignMesh>(new (std::nothrow) AlignMesh);
     auto searched = std::unique_ptr<AlignMesh>(new (std::nothrow) AlignMesh);
     if (!rest || !searched) return KQ_ERR_NOMEMORY;

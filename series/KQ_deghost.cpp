@@ -4,6 +4,7 @@
 // (R + 2G + B) >> 10 for the local one. Dab profile: strength * (R^2 - d^2) / radius^2,
 // scaled to 32767 and saturated into -32767..32767.
 #include "KQ_deghost.h"
+#include "series/KQ_scratch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,9 +28,9 @@ namespace {
 constexpr int kLumBins = 16384;
 
 template <typename T>
-std::unique_ptr<T[]> tryAlloc(size_t count)
+kqscratch::Buffer<T> tryAlloc(size_t count)
 {
-    return std::unique_ptr<T[]>(new (std::nothrow) T[count]);
+    return kqscratch::Allocate<T>(count);
 }
 
 inline int lumIndex(const unsigned short* p)

@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include <sys/mman.h>
 
 #include "KQ_calc.h"
 #include "app/hdrpixmapcreator.h"
@@ -37,11 +40,29 @@ size_t Pixels(int width, int height)
     return (size_t)width * (size_t)height;
 }
 
+// Zeroed blocks. A picture of 24 megapixels takes 144 MB: in 4 KB pages the first touch of
+// every page faults (some 37,000 faults, about 0.4 s here even spread over 8 threads), so
+// blocks from 2 MB on are 2 MB aligned and asked for as transparent huge pages (72 faults).
+// Every block is released with free().
+void* AllocateZeroed(size_t bytes)
+{
+    constexpr size_t kHuge = (size_t)2 << 20;
+    if (bytes < kHuge) return std::calloc(1, bytes);
+    const size_t rounded = (bytes + kHuge - 1) / kHuge * kHuge;
+    void* p = nullptr;
+    if (posix_memalign(&p, kHuge, rounded) != 0) return nullptr;
+#ifdef MADV_HUGEPAGE
+    madvise(p, rounded, MADV_HUGEPAGE);
+#endif
+    std::memset(p, 0, bytes);
+    return p;
+}
+
 template <typename T>
 T* Allocate(size_t count)
 {
-    if (count == 0) return nullptr;
-    return static_cast<T*>(std::malloc(count * sizeof(T)));
+    if (count == 0 || count > SIZE_MAX / sizeof(T)) return nullptr;
+    return static_cast<T*>(AllocateZeroed(count * sizeof(T)));
 }
 
 template <typename T>
@@ -131,12 +152,16 @@ bool IExposure::CreateBuffer()
         SendOutOfMemMessage();
         return false;
     }
+    // The blocks allocated just now are zero already; ClearBuffer only keeps its bookkeeping.
+    m_bFreshBuffers = true;
     ClearBuffer();
+    m_bFreshBuffers = false;
     return true;
 }
 
 void IExposure::ClearBuffer()
 {
+    if (m_bFreshBuffers) return;
     if (m_pBuffer) std::memset(m_pBuffer, 0, Pixels(m_iWidth, m_iHeight) * 6);
     if (m_pPreviewBuffer) std::memset(m_pPreviewBuffer, 0, Pixels(m_iPreviewWidth, m_iPreviewHeight) * 6);
 }
@@ -327,6 +352,7 @@ bool CExposure::CreateBuffer()
         SendOutOfMemMessage();
         return false;
     }
+    m_bManualMapsFresh = !m_pManualWeightMap && !m_pPreviewManualWeightMap;
     if (!m_pManualWeightMap) {
         m_pManualWeightMap = Allocate<short>(full);
         if (!m_pManualWeightMap) {
@@ -347,18 +373,26 @@ bool CExposure::CreateBuffer()
             return false;
         }
     }
-    return IExposure::CreateBuffer();
+    const bool result = IExposure::CreateBuffer();
+    m_bManualMapsFresh = false;
+    return result;
 }
 
 void CExposure::ClearBuffer()
 {
     const size_t full = Pixels(m_iWidth, m_iHeight);
     const size_t preview = Pixels(m_iPreviewWidth, m_iPreviewHeight);
-    if (m_pWeightMap) std::memset(m_pWeightMap, 0, full * 2);
-    if (m_pPreviewWeightMap) std::memset(m_pPreviewWeightMap, 0, preview * 2);
+    // Inside CreateBuffer the automatic maps (and manual maps allocated there) are fresh,
+    // zeroed blocks.
+    if (!m_bFreshBuffers) {
+        if (m_pWeightMap) std::memset(m_pWeightMap, 0, full * 2);
+        if (m_pPreviewWeightMap) std::memset(m_pPreviewWeightMap, 0, preview * 2);
+    }
     if (!m_bManualMapsCleared) {
-        if (m_pManualWeightMap) std::memset(m_pManualWeightMap, 0, full * 2);
-        if (m_pPreviewManualWeightMap) std::memset(m_pPreviewManualWeightMap, 0, preview * 2);
+        if (!(m_bFreshBuffers && m_bManualMapsFresh)) {
+            if (m_pManualWeightMap) std::memset(m_pManualWeightMap, 0, full * 2);
+            if (m_pPreviewManualWeightMap) std::memset(m_pPreviewManualWeightMap, 0, preview * 2);
+        }
         m_bManualMapsCleared = true;
     }
     IExposure::ClearBuffer();
@@ -572,6 +606,7 @@ bool CExposureBatch::CreateBuffer()
     const size_t full = Pixels(m_iWidth, m_iHeight);
     const size_t preview = Pixels(m_iPreviewWidth, m_iPreviewHeight);
     if (full == 0 || preview == 0) return false;
+    m_bManualMapsFresh = PreviewMode() ? !m_pPreviewManualWeightMap : !m_pManualWeightMap;
     if (PreviewMode()) {
         Release(m_pPreviewWeightMap);
         m_pPreviewWeightMap = Allocate<unsigned short>(preview);
@@ -601,19 +636,20 @@ bool CExposureBatch::CreateBuffer()
             }
         }
     }
-    return IExposure::CreateBuffer();
+    const bool result = IExposure::CreateBuffer();
+    m_bManualMapsFresh = false;
+    return result;
 }
 
 void CExposureBatch::ClearBuffer()
 {
-    if (PreviewMode()) {
-        const size_t preview = Pixels(m_iPreviewWidth, m_iPreviewHeight);
-        if (m_pPreviewWeightMap) std::memset(m_pPreviewWeightMap, 0, preview * 2);
-        if (m_pPreviewManualWeightMap) std::memset(m_pPreviewManualWeightMap, 0, preview * 2);
-    } else {
-        const size_t full = Pixels(m_iWidth, m_iHeight);
-        if (m_pWeightMap) std::memset(m_pWeightMap, 0, full * 2);
-        if (m_pManualWeightMap) std::memset(m_pManualWeightMap, 0, full * 2);
-    }
+    // Every time, the maps of the working size; inside CreateBuffer the automatic map (and a
+    // manual map allocated there) are fresh, zeroed blocks.
+    const bool preview = PreviewMode();
+    const size_t count = preview ? Pixels(m_iPreviewWidth, m_iPreviewHeight) : Pixels(m_iWidth, m_iHeight);
+    unsigned short* pWeights = preview ? m_pPreviewWeightMap : m_pWeightMap;
+    short* pManual = preview ? m_pPreviewManualWeightMap : m_pManualWeightMap;
+    if (pWeights && !m_bFreshBuffers) std::memset(pWeights, 0, count * 2);
+    if (pManual && !(m_bFreshBuffers && m_bManualMapsFresh)) std::memset(pManual, 0, count * 2);
     IExposure::ClearBuffer();
 }

@@ -1,5 +1,6 @@
 // Pictures held in memory. IExposure is a full-size and a preview-size 16-bit RGB picture
-// (6 bytes a pixel, rows top-down); CExposure is one exposure of a series with its file,
+// (6 bytes a pixel, rows top-down). Buffers are malloc-family blocks: whoever replaces one
+// frees the old one with free(). CExposure is one exposure of a series with its file,
 // metadata, weight maps and flags; CExposureBatch keeps only the buffers of the size the
 // batch works at. Pixmaps and histograms are rendered through one shared ARGB buffer.
 #pragma once
@@ -81,6 +82,9 @@ protected:
     // 500 pixels in either direction, else by preview mode.
     void ChooseSource(int fittedWidth, int fittedHeight, unsigned short*& pPicture, int& width, int& height) const;
     void FreePictures();
+
+    // Set while CreateBuffer calls ClearBuffer: the blocks it allocated are zero already.
+    bool m_bFreshBuffers = false;
 };
 
 class CExposure : public IExposure {
@@ -183,6 +187,8 @@ protected:
     bool Transform(Map map, bool bSwapSizes);
 
     SPreparationSettings m_PreparationSettings;
+    // Set while CreateBuffer runs when it allocated the manual maps (zeroed blocks).
+    bool m_bManualMapsFresh = false;
 };
 
 class CExposureBatch : public CExposure {

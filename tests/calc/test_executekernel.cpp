@@ -169,7 +169,9 @@ TEST_F(ExecuteKernel, ToneMappingRunFillsBlockAndPrintsTimingLine)
     EXPECT_EQ(s_seen.lxCentre, 251);
     EXPECT_EQ(s_seen.lxQuarter, 1);
     EXPECT_EQ(s_seen.lxMinus, 1);
-    EXPECT_EQ(s_seen.lxBeyond, -77);  // beyond +-kh: untouched
+    // Beyond +-kh the rows are cleared, so no half-width of an earlier run on the same block
+    // can reach a kernel whose own radius rounds one row past kh.
+    EXPECT_EQ(s_seen.lxBeyond, 0);
     EXPECT_FLOAT_EQ(s_seen.ukm, 0.5f);
     EXPECT_FLOAT_EQ(s_seen.cpuDivisor, 14.0f);
     EXPECT_FLOAT_EQ(s_seen.gpuDivisor, 14.0f);
@@ -254,7 +256,8 @@ TEST_F(ExecuteKernel, KernelWithoutNeighbourhoodGetsWidthOne)
     EXPECT_EQ(p.lx[499], 1);
     EXPECT_EQ(p.lx[500], 1);
     EXPECT_EQ(p.lx[501], 1);
-    EXPECT_EQ(p.lx[498], 9);
+    EXPECT_EQ(p.lx[498], 0);  // rows beyond the outline are cleared
+    EXPECT_EQ(p.lx[0], 0);
     EXPECT_NE(out.find("KQ_calcPixelXFlip/CPU/komplett(1,500),Err:0"), std::string::npos) << out;
     EXPECT_EQ(dst, MirrorX(src, 9, 5));
 }
@@ -634,6 +637,42 @@ TEST_F(ExecuteKernel, InstanceLifecycle)
     EXPECT_FLOAT_EQ(b->getKernelMultiplier("KQ_calcPixelSharpen"), 0.5f);
     KQ_UI_SetCalculationQuality(0.8f);
     EXPECT_FLOAT_EQ(b->getKernelMultiplier("KQ_calcPixelDirBlur"), 0.8f);  // the quality for every kernel
+}
+
+}  // namespace
+
+namespace {
+
+// At quality 0.95 the execution front's half size is int(int(50 * 0.218) * 0.95) = 9 while
+// DeNoiseVariance trims its own radius from 50 * 0.218 * 0.95 = 10.355 to 10: its walk reaches
+// one row beyond the outline. Half-widths left there by an earlier run must not matter.
+TEST(ExecuteKernelHistory, RowsBeyondTheOutlineDoNotCarryAnEarlierRun)
+{
+    kqtest::InitLibrary();
+    KQ_UI_SetShowExexcuteKernelOutput(0);
+    KQ_UI_SetCalculationQuality(0.95f);
+    const int w = 40, h = 33;
+    const std::vector<uint16_t> src = kqtest::MakePicture(w, h, 5);
+    std::vector<uint16_t> results[2];
+    for (int run = 0; run < 2; ++run) {
+        KQ_Params p = kqtest::DefaultParams();
+        p.p[0][0] = 0.218f;
+        p.p[1][0] = 0.7f;
+        for (int k = 0; k < 6; ++k) {
+            p.p[2][2 * k] = k / 5.0f;
+            p.p[2][2 * k + 1] = 1.0f;
+        }
+        for (int i = 0; i < 1001; ++i) p.lx[i] = run == 0 ? 0 : 400;  // a fresh block, a used one
+        std::vector<uint16_t> in = src;
+        results[run].assign(src.size(), 0);
+        ASSERT_EQ(OpenCLManager::getInstance()->executeKernel(
+                      "KQ_calcPixelDeNoiseVariance", w, h, reinterpret_cast<float*>(in.data()),
+                      reinterpret_cast<float*>(results[run].data()), 6, 6, &p, -1, 0, 0, true, true),
+                  0);
+    }
+    KQ_UI_SetCalculationQuality(0.5f);
+    KQ_UI_SetShowExexcuteKernelOutput(1);
+    EXPECT_TRUE(results[0] == results[1]);
 }
 
 }  // namespace

@@ -87,13 +87,20 @@ TEST(RegistryThreading, EveryBuiltKernelGivesTheSameBytesForAnyThreadCount)
         if (!k.entry) continue;
         KQ_Params probe = MidParams(k.name);
         ASSERT_EQ(KQ_UI_isKernelExecutionNeeded(k.name, &probe), 1) << k.name << " would be skipped";
-        const SRun serial = RunWithThreads(k, src, 1);
-        EXPECT_EQ(serial.result, KQ_OK) << k.name;
-        for (int threads : {2, 3, 8}) {
-            const SRun parallel = RunWithThreads(k, src, threads);
-            EXPECT_EQ(parallel.result, serial.result) << k.name << " with " << threads << " threads";
-            EXPECT_TRUE(parallel.out == serial.out) << k.name << " with " << threads << " threads";
+        // Panorama mode changes the neighbourhood walks (columns wrap): both roads are split.
+        for (int panorama : {0, 1}) {
+            KQ_UI_SetPanoramaMode(panorama);
+            const SRun serial = RunWithThreads(k, src, 1);
+            EXPECT_EQ(serial.result, KQ_OK) << k.name << " panorama " << panorama;
+            for (int threads : {2, 3, 8}) {
+                const SRun parallel = RunWithThreads(k, src, threads);
+                EXPECT_EQ(parallel.result, serial.result)
+                    << k.name << " with " << threads << " threads, panorama " << panorama;
+                EXPECT_TRUE(parallel.out == serial.out)
+                    << k.name << " with " << threads << " threads, panorama " << panorama;
+            }
         }
+        KQ_UI_SetPanoramaMode(0);
         ++walked;
     }
     KQ_UI_SetShowExexcuteKernelOutput(1);

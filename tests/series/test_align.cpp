@@ -290,29 +290,36 @@ TEST_F(AlignTest, ShiftSearchRecoversKnownShiftsAcrossExposureGap)
 
 TEST_F(AlignTest, ShiftSearchFrameAndEdgeRepeat)
 {
-    // 100 x 80 moved by (5, -3): frame (-5, 3, 95, 83), columns 95..99 repeat column 99.
+    // 100 x 80 moved by (5, -3): frame (-5, 3, 95, 83), columns 95..99 repeat column 99;
+    // every pixel equals picture (clamp(x + dx), clamp(y + dy)) of the unmoved picture.
     const int w = 100, h = 80;
     const Pic master = scene::Shifted(w, h, 0, 0, 1.0);
     const Bmp mbmp = SmoothedMTB(master, w, h);
-    Pic pic = scene::Shifted(w, h, 5, -3, 1.0);
-    const Pic original = pic;
-    float before, after;
-    int l, t, r, b;
-    ASSERT_EQ(KQ_UI_buildAlignmentScroll(master.data(), pic.data(), w, h, &before, &after, 1.0f, 1.0f, &l,
-                                         &t, &r, &b, mbmp.data()),
-              0);
-    EXPECT_EQ(l, -5);
-    EXPECT_EQ(t, 3);
-    EXPECT_EQ(r, 95);
-    EXPECT_EQ(b, 83);
-    for (int y = 0; y < h; ++y) {
-        const int sy = std::min(std::max(y - 3, 0), h - 1);
-        for (int x = 0; x < w; ++x) {
-            const int sx = std::min(x + 5, w - 1);
-            for (int k = 0; k < 3; ++k)
-                ASSERT_EQ(pic[((size_t)y * w + x) * 3 + k], original[((size_t)sy * w + sx) * 3 + k])
-                    << x << "," << y;
+    for (auto [dx, dy] : {std::pair{5, -3}, std::pair{-4, 6}, std::pair{3, 5}, std::pair{-6, -2}, std::pair{0, 4},
+                          std::pair{7, 0}, std::pair{0, -5}}) {
+        SCOPED_TRACE(::testing::Message() << dx << "," << dy);
+        Pic pic = scene::Shifted(w, h, dx, dy, 1.0);
+        const Pic original = pic;
+        float before, after;
+        int l, t, r, b;
+        ASSERT_EQ(KQ_UI_buildAlignmentScroll(master.data(), pic.data(), w, h, &before, &after, 1.0f, 1.0f, &l, &t,
+                                             &r, &b, mbmp.data()),
+                  0);
+        EXPECT_EQ(l, -dx);
+        EXPECT_EQ(t, -dy);
+        EXPECT_EQ(r, w - dx);
+        EXPECT_EQ(b, h - dy);
+        for (int y = 0; y < h; ++y) {
+            const int sy = std::min(std::max(y + dy, 0), h - 1);
+            for (int x = 0; x < w; ++x) {
+                const int sx = std::min(std::max(x + dx, 0), w - 1);
+                for (int k = 0; k < 3; ++k)
+                    ASSERT_EQ(pic[((size_t)y * w + x) * 3 + k], original[((size_t)sy * w + sx) * 3 + k])
+                        << x << "," << y;
+            }
         }
+        // The agreement after is that of the moved picture's own bitmap.
+        EXPECT_FLOAT_EQ(after, KQ_calcMTBcongruence(mbmp.data(), SmoothedMTB(pic, w, h).data(), w, h));
     }
 }
 
