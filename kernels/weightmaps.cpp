@@ -186,6 +186,21 @@ template <class Visit>
     visit(8, w + 1);
 }
 
+// Pixels x0..x1-1 in chunks: `measure(x)` (the neighbourhood sums) fills a float per pixel,
+// then `store(x, v)` turns it into the stored weight. Two plain loops vectorise where one
+// loop with the clamps and roots would not; each pixel sees the same operations.
+template <class Measure, class Store>
+[[gnu::always_inline]] inline void Chunked(int x0, int x1, Measure&& measure, Store&& store)
+{
+    constexpr int kChunk = 256;
+    float v[kChunk];
+    for (int xs = x0; xs < x1; xs += kChunk) {
+        const int n = std::min(kChunk, x1 - xs);
+        for (int i = 0; i < n; ++i) v[i] = measure(xs + i);
+        for (int i = 0; i < n; ++i) store(xs + i, v[i]);
+    }
+}
+
 inline double Unit(int j) { return (double)j / 65535.0; }
 
 inline int PowTable(int j, double e) { return (int)(std::pow(Unit(j), e) * 65535.0); }
@@ -431,13 +446,17 @@ __attribute__((target_clones("avx2", "default"))) void KQ_Task_calcPixelHDRlumen
         const unsigned short* c = plane + (size_t)y * w;
         unsigned short* out = s_tv.dest + (size_t)y * w;
         const float* S = s_tv.S3;
-        for (int x = x0; x < x1; ++x) {
-            const int E = c[x];
-            float sw = 0.0f, st = 0.0f;
-            Block3(w, [&](int k, std::ptrdiff_t o) __attribute__((always_inline)) { term(E, c[x + o], S[k], sw, st); });
-            const float D = 1.0f - (float)std::abs(dn16 - E) / 65535.0f;
-            out[x] = StoreWeight(D * (st / sw) * W);
-        }
+        Chunked(
+            x0, x1,
+            [&](int x) __attribute__((always_inline)) {
+                const int E = c[x];
+                float sw = 0.0f, st = 0.0f;
+                Block3(w, [&](int k, std::ptrdiff_t o)
+                              __attribute__((always_inline)) { term(E, c[x + o], S[k], sw, st); });
+                const float D = 1.0f - (float)std::abs(dn16 - E) / 65535.0f;
+                return D * (st / sw) * W;
+            },
+            [&](int x, float v) __attribute__((always_inline)) { out[x] = StoreWeight(v); });
     };
     ForRows(t.first, t.end, pixel, span);
 }
@@ -507,14 +526,18 @@ __attribute__((target_clones("avx2", "default"))) void KQ_Task_calcPixelHDRlumrg
         const unsigned short* src = s_tv.source + (size_t)y * w * 3;
         unsigned short* out = s_tv.dest + (size_t)y * w;
         const float* S = s_tv.S3;
-        for (int x = x0; x < x1; ++x) {
-            const float l0 = LumF(src + 3 * x, lr, lg, lb);
-            const int y0 = (int)(65535.0f * l0);
-            const float div = l0 + 0.001f;
-            float sw = 0.0f, st = 0.0f;
-            Block3(w, [&](int k, std::ptrdiff_t o) __attribute__((always_inline)) { term(y0, div, c[x + o], S[k], sw, st); });
-            out[x] = StoreWeight((1.0f - std::fabs(dn - l0)) * (st / sw) * W);
-        }
+        Chunked(
+            x0, x1,
+            [&](int x) __attribute__((always_inline)) {
+                const float l0 = LumF(src + 3 * x, lr, lg, lb);
+                const int y0 = (int)(65535.0f * l0);
+                const float div = l0 + 0.001f;
+                float sw = 0.0f, st = 0.0f;
+                Block3(w, [&](int k, std::ptrdiff_t o)
+                              __attribute__((always_inline)) { term(y0, div, c[x + o], S[k], sw, st); });
+                return (1.0f - std::fabs(dn - l0)) * (st / sw) * W;
+            },
+            [&](int x, float v) __attribute__((always_inline)) { out[x] = StoreWeight(v); });
     };
     ForRows(t.first, t.end, pixel, span);
 }
@@ -570,8 +593,10 @@ __attribute__((target_clones("avx2", "default"))) void KQ_Task_calcPixelHDRsatli
         sw += omega;
         st += omega * (T[ks] + T[kv]);
     };
-    auto finish = [&](float H, float sw, float st) __attribute__((always_inline)) {
-        const float wt = (1.0f - std::fabs(dn - H)) * (st / sw) * W * 10.0f;
+    auto weight = [&](float H, float sw, float st) __attribute__((always_inline)) {
+        return (1.0f - std::fabs(dn - H)) * (st / sw) * W * 10.0f;
+    };
+    auto root = [&](float wt) __attribute__((always_inline)) {
         return StoreWeight(std::sqrt(std::clamp(wt, 0.0f, 1.0f)));
     };
     auto pixel = [&](int x, int y) {
@@ -580,21 +605,25 @@ __attribute__((target_clones("avx2", "default"))) void KQ_Task_calcPixelHDRsatli
         const ValueSatPixel c = plane[(size_t)y * w + x];
         float sw = 0.0f, st = 0.0f;
         Walk(x, y, [&](size_t i, float S) { term(I, c, plane[i], S, sw, st); });
-        s_tv.dest[(size_t)y * w + x] = finish(H, sw, st);
+        s_tv.dest[(size_t)y * w + x] = root(weight(H, sw, st));
     };
     auto span = [&](int y, int x0, int x1) __attribute__((always_inline)) {
         const ValueSatPixel* row = plane + (size_t)y * w;
         const unsigned short* src = s_tv.source + (size_t)y * w * 3;
         unsigned short* out = s_tv.dest + (size_t)y * w;
         const float* S = s_tv.S3;
-        for (int x = x0; x < x1; ++x) {
-            const float H = LumF(src + 3 * x, lr, lg, lb);
-            const int I = (int)(65535.0f * H);
-            const ValueSatPixel c = row[x];
-            float sw = 0.0f, st = 0.0f;
-            Block3(w, [&](int k, std::ptrdiff_t o) __attribute__((always_inline)) { term(I, c, row[x + o], S[k], sw, st); });
-            out[x] = finish(H, sw, st);
-        }
+        Chunked(
+            x0, x1,
+            [&](int x) __attribute__((always_inline)) {
+                const float H = LumF(src + 3 * x, lr, lg, lb);
+                const int I = (int)(65535.0f * H);
+                const ValueSatPixel c = row[x];
+                float sw = 0.0f, st = 0.0f;
+                Block3(w, [&](int k, std::ptrdiff_t o)
+                              __attribute__((always_inline)) { term(I, c, row[x + o], S[k], sw, st); });
+                return weight(H, sw, st);
+            },
+            [&](int x, float v) __attribute__((always_inline)) { out[x] = root(v); });
     };
     ForRows(t.first, t.end, pixel, span);
 }
@@ -626,26 +655,32 @@ __attribute__((target_clones("avx2", "default"))) void KQ_Task_calcPixelHDRquadr
         sw += omega;
         st += omega * T[d];
     };
-    auto finish = [&](int E, float sw, float st) __attribute__((always_inline)) {
-        const float wt = (1.0f - std::fabs(dn - (float)E / 65536.0f)) * (st / sw) * W * 150.0f;
+    auto weight = [&](int E, float sw, float st) __attribute__((always_inline)) {
+        return (1.0f - std::fabs(dn - (float)E / 65536.0f)) * (st / sw) * W * 150.0f;
+    };
+    auto root = [&](float wt) __attribute__((always_inline)) {
         return StoreWeight(std::sqrt(std::sqrt(std::sqrt(std::clamp(wt, 0.0f, 1.0f)))));
     };
     auto pixel = [&](int x, int y) {
         const int E = plane[(size_t)y * w + x];
         float sw = 0.0f, st = 0.0f;
         Walk(x, y, [&](size_t i, float S) { term(E, plane[i], S, sw, st); });
-        s_tv.dest[(size_t)y * w + x] = finish(E, sw, st);
+        s_tv.dest[(size_t)y * w + x] = root(weight(E, sw, st));
     };
     auto span = [&](int y, int x0, int x1) __attribute__((always_inline)) {
         const unsigned short* c = plane + (size_t)y * w;
         unsigned short* out = s_tv.dest + (size_t)y * w;
         const float* S = s_tv.S3;
-        for (int x = x0; x < x1; ++x) {
-            const int E = c[x];
-            float sw = 0.0f, st = 0.0f;
-            Block3(w, [&](int k, std::ptrdiff_t o) __attribute__((always_inline)) { term(E, c[x + o], S[k], sw, st); });
-            out[x] = finish(E, sw, st);
-        }
+        Chunked(
+            x0, x1,
+            [&](int x) __attribute__((always_inline)) {
+                const int E = c[x];
+                float sw = 0.0f, st = 0.0f;
+                Block3(w, [&](int k, std::ptrdiff_t o)
+                              __attribute__((always_inline)) { term(E, c[x + o], S[k], sw, st); });
+                return weight(E, sw, st);
+            },
+            [&](int x, float v) __attribute__((always_inline)) { out[x] = root(v); });
     };
     ForRows(t.first, t.end, pixel, span);
 }
@@ -699,26 +734,32 @@ __attribute__((target_clones("avx2", "default"))) void KQ_Task_calcPixelHDRlogli
         sw += omega;
         st += omega * T[Wrap16(std::fabs(n.log - c.log))];
     };
-    auto finish = [&](float J, float sw, float st) __attribute__((always_inline)) {
-        const float wt = (1.0f - std::fabs(dn - J)) * (st / sw) * W * 150.0f;
+    auto weight = [&](float J, float sw, float st) __attribute__((always_inline)) {
+        return (1.0f - std::fabs(dn - J)) * (st / sw) * W * 150.0f;
+    };
+    auto root = [&](float wt) __attribute__((always_inline)) {
         return StoreWeight(std::sqrt(std::sqrt(std::clamp(wt, 0.0f, 1.0f))));
     };
     auto pixel = [&](int x, int y) {
         const PoweredLogPixel c = plane[(size_t)y * w + x];
         float sw = 0.0f, st = 0.0f;
         Walk(x, y, [&](size_t i, float S) { term(c, plane[i], S, sw, st); });
-        s_tv.dest[(size_t)y * w + x] = finish(c.powered, sw, st);
+        s_tv.dest[(size_t)y * w + x] = root(weight(c.powered, sw, st));
     };
     auto span = [&](int y, int x0, int x1) __attribute__((always_inline)) {
         const PoweredLogPixel* row = plane + (size_t)y * w;
         unsigned short* out = s_tv.dest + (size_t)y * w;
         const float* S = s_tv.S3;
-        for (int x = x0; x < x1; ++x) {
-            const PoweredLogPixel c = row[x];
-            float sw = 0.0f, st = 0.0f;
-            Block3(w, [&](int k, std::ptrdiff_t o) __attribute__((always_inline)) { term(c, row[x + o], S[k], sw, st); });
-            out[x] = finish(c.powered, sw, st);
-        }
+        Chunked(
+            x0, x1,
+            [&](int x) __attribute__((always_inline)) {
+                const PoweredLogPixel c = row[x];
+                float sw = 0.0f, st = 0.0f;
+                Block3(w, [&](int k, std::ptrdiff_t o)
+                              __attribute__((always_inline)) { term(c, row[x + o], S[k], sw, st); });
+                return weight(c.powered, sw, st);
+            },
+            [&](int x, float v) __attribute__((always_inline)) { out[x] = root(v); });
     };
     ForRows(t.first, t.end, pixel, span);
 }
