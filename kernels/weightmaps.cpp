@@ -38,10 +38,14 @@ struct HDRTaskValues {
 };
 HDRTaskValues s_tv;
 
+// int(clamp(w, 0, 1) * 65534 + 1), NaN storing as 0. Clamping m = w * 65534 + 1 to 1..65535
+// gives the same value for every w (m is 1 exactly where w <= 0 or rounds below 1 / 65534),
+// and computing m first leaves only selects, so loops around it vectorise.
 inline unsigned short StoreWeight(float w)
 {
-    const float c = w > 0.0f ? (w < 1.0f ? w : 1.0f) : 0.0f;  // NaN stores as 0
-    return (unsigned short)(int)(c * KQ_HDR_MUL + KQ_HDR_ADD);
+    const float m = w * KQ_HDR_MUL + KQ_HDR_ADD;
+    const float lo = m > 1.0f ? m : 1.0f;  // also NaN
+    return (unsigned short)(int)(lo < 65535.0f ? lo : 65535.0f);
 }
 
 inline unsigned short StoreWeightD(double w)
@@ -147,26 +151,39 @@ inline void Walk(int x, int y, Visit&& visit)
     }
 }
 
-// Walk(), with the interior of the 3 x 3 case unrolled.
-template <class Visit>
-inline void WalkFast(int x, int y, Visit&& visit)
+// Rows [first, end) of a task. Pixels whose 3 x 3 block lies inside the picture are handed to
+// `span` a row stretch at a time (no per-pixel branch, so the loop can vectorise; it visits
+// the neighbours in walk order, so every float sum adds up in the same order); all other
+// pixels take `pixel`, the general walk.
+template <class Pixel, class Span>
+[[gnu::always_inline]] inline void ForRows(int first, int end, Pixel&& pixel, Span&& span)
 {
-    const int w = s_tv.sizex;
-    if (s_tv.block3 && x > 0 && y > 0 && x < w - 1 && y < s_tv.sizey - 1) {
-        const size_t c = (size_t)y * (size_t)w + (size_t)x, sw = (size_t)w;
-        const float* S = s_tv.S3;
-        visit(c - sw - 1, S[0]);
-        visit(c - sw, S[1]);
-        visit(c - sw + 1, S[2]);
-        visit(c - 1, S[3]);
-        visit(c, S[4]);
-        visit(c + 1, S[5]);
-        visit(c + sw - 1, S[6]);
-        visit(c + sw, S[7]);
-        visit(c + sw + 1, S[8]);
-    } else {
-        Walk(x, y, visit);
+    const int w = s_tv.sizex, h = s_tv.sizey;
+    for (int y = first; y < end; ++y) {
+        if (s_tv.block3 && y > 0 && y < h - 1 && w > 2) {
+            pixel(0, y);
+            span(y, 1, w - 1);
+            pixel(w - 1, y);
+        } else {
+            for (int x = 0; x < w; ++x) pixel(x, y);
+        }
     }
+}
+
+// Calls visit(k, offset) for the 9 neighbours of the 3 x 3 block in walk order; offset is
+// relative to the centre in a picture of width w.
+template <class Visit>
+[[gnu::always_inline]] inline void Block3(std::ptrdiff_t w, Visit&& visit)
+{
+    visit(0, -w - 1);
+    visit(1, -w);
+    visit(2, -w + 1);
+    visit(3, -1);
+    visit(4, 0);
+    visit(5, 1);
+    visit(6, w - 1);
+    visit(7, w);
+    visit(8, w + 1);
 }
 
 inline double Unit(int j) { return (double)j / 65535.0; }
@@ -196,7 +213,7 @@ void RunMainPass(void (*task)(TaskFuncParams), KQ_Params* params)
 
 // Powered luminance P[Y] of every pixel (the table pass has filled P), so that the
 // neighbourhood reads one value per neighbour.
-void KQ_TaskPre2_lumPlane(TaskFuncParams t)
+__attribute__((target_clones("avx2", "default"))) void KQ_TaskPre2_lumPlane(TaskFuncParams t)
 {
     unsigned short* plane = static_cast<unsigned short*>(s_tv.plane);
     const int* P = s_tv.powered;
@@ -209,7 +226,7 @@ void KQ_TaskPre2_lumPlane(TaskFuncParams t)
 }
 
 // Main pass of the pointwise operators: each pixel gets T[Y] of the 16-bit output table.
-void KQ_Task_tableLookup(TaskFuncParams t)
+__attribute__((target_clones("avx2", "default"))) void KQ_Task_tableLookup(TaskFuncParams t)
 {
     const unsigned short* T = static_cast<const unsigned short*>(s_tv.plane);
     const size_t w = (size_t)s_tv.sizex;
@@ -299,7 +316,7 @@ void KQ_TaskPre1_calcPixelFastHDRrgrbgb(TaskFuncParams t)
     FillPoweredLuminance(KQ_itemp_table, t.first, t.end);
 }
 
-void KQ_Task_calcPixelFastHDRrgrbgb(TaskFuncParams t)
+__attribute__((target_clones("avx2", "default"))) void KQ_Task_calcPixelFastHDRrgrbgb(TaskFuncParams t)
 {
     const size_t w = (size_t)s_tv.sizex;
     const unsigned ir = s_tv.ir, ig = s_tv.ig, ib = s_tv.ib;
@@ -330,25 +347,39 @@ void KQ_TaskPre1_calcPixelHDRlinear(TaskFuncParams t)
     FillPoweredLuminance(KQ_itemp2_table, t.first, t.end);
 }
 
-void KQ_Task_calcPixelHDRlinear(TaskFuncParams t)
+__attribute__((target_clones("avx2", "default"))) void KQ_Task_calcPixelHDRlinear(TaskFuncParams t)
 {
     const unsigned short* plane = static_cast<const unsigned short*>(s_tv.plane);
     const int* D = KQ_itemp_table;
     const float dn = s_tv.daynight, W = s_tv.weight;
-    for (int y = t.first; y < t.end; ++y) {
-        unsigned short* out = s_tv.dest + (size_t)y * s_tv.sizex;
-        for (int x = 0; x < s_tv.sizex; ++x) {
-            const int E = plane[(size_t)y * s_tv.sizex + x];
-            uint64_t A = 0;
-            unsigned N = 0;
-            WalkFast(x, y, [&](size_t i, float) {
-                A += (unsigned)D[std::abs((int)plane[i] - E)];
-                ++N;
+    const int w = s_tv.sizex;
+    auto pixel = [&](int x, int y) {
+        const int E = plane[(size_t)y * w + x];
+        uint64_t A = 0;
+        unsigned N = 0;
+        Walk(x, y, [&](size_t i, float) {
+            A += (unsigned)D[std::abs((int)plane[i] - E)];
+            ++N;
+        });
+        const float mean = (float)A * (1.0f / 65535.0f) / (float)N;
+        s_tv.dest[(size_t)y * w + x] = StoreWeight((1.0f - std::fabs(dn - (float)E * (1.0f / 65535.0f))) * mean * W);
+    };
+    // Nine terms of at most 65535 each: the sum is exact in 32 bits, in any order.
+    auto span = [&](int y, int x0, int x1) __attribute__((always_inline)) {
+        const unsigned short* c = plane + (size_t)y * w;
+        unsigned short* out = s_tv.dest + (size_t)y * w;
+        const unsigned D0 = (unsigned)D[0];
+        for (int x = x0; x < x1; ++x) {
+            const int E = c[x];
+            unsigned A = D0;
+            Block3(w, [&](int k, std::ptrdiff_t o) __attribute__((always_inline)) {
+                if (k != 4) A += (unsigned)D[std::abs((int)c[x + o] - E)];
             });
-            const float mean = (float)A * (1.0f / 65535.0f) / (float)N;
+            const float mean = (float)A * (1.0f / 65535.0f) / 9.0f;
             out[x] = StoreWeight((1.0f - std::fabs(dn - (float)E * (1.0f / 65535.0f))) * mean * W);
         }
-    }
+    };
+    ForRows(t.first, t.end, pixel, span);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -368,29 +399,47 @@ void KQ_TaskPre1_calcPixelHDRlumentropy(TaskFuncParams t)
     FillPoweredLuminance(KQ_itemp_table, t.first, t.end);
 }
 
-void KQ_Task_calcPixelHDRlumentropy(TaskFuncParams t)
+__attribute__((target_clones("avx2", "default"))) void KQ_Task_calcPixelHDRlumentropy(TaskFuncParams t)
 {
     const unsigned short* plane = static_cast<const unsigned short*>(s_tv.plane);
     const float W = s_tv.weight;
     const int dn16 = (int)(65535.0f * s_tv.daynight);
-    for (int y = t.first; y < t.end; ++y) {
-        unsigned short* out = s_tv.dest + (size_t)y * s_tv.sizex;
-        for (int x = 0; x < s_tv.sizex; ++x) {
-            const int E = plane[(size_t)y * s_tv.sizex + x];
+    const int w = s_tv.sizex;
+    const float* T = KQ_temp_table;
+    const float* T2 = KQ_temp2_table;
+    const float* T3 = KQ_temp3_table;
+    const float* T4 = KQ_temp4_table;
+    auto term = [&](int E, int F, float S, float& sw, float& st) __attribute__((always_inline)) {
+        const int d = std::abs(E - F);
+        const float omega = S * T4[d];
+        const float tv = T2[F] + T[d];
+        // tv in 0..2 scaled to 0..65535; clamping the product equals clamping tv.
+        const float f = tv * 32767.5f;
+        const float fc = f > 0.0f ? f : 0.0f;
+        const int k = (int)(fc < 65535.0f ? fc : 65535.0f);
+        sw += omega;
+        st += omega * T3[k];
+    };
+    auto pixel = [&](int x, int y) {
+        const int E = plane[(size_t)y * w + x];
+        float sw = 0.0f, st = 0.0f;
+        Walk(x, y, [&](size_t i, float S) { term(E, plane[i], S, sw, st); });
+        const float D = 1.0f - (float)std::abs(dn16 - E) / 65535.0f;
+        s_tv.dest[(size_t)y * w + x] = StoreWeight(D * (st / sw) * W);
+    };
+    auto span = [&](int y, int x0, int x1) __attribute__((always_inline)) {
+        const unsigned short* c = plane + (size_t)y * w;
+        unsigned short* out = s_tv.dest + (size_t)y * w;
+        const float* S = s_tv.S3;
+        for (int x = x0; x < x1; ++x) {
+            const int E = c[x];
             float sw = 0.0f, st = 0.0f;
-            WalkFast(x, y, [&](size_t i, float S) {
-                const int F = plane[i];
-                const int d = std::abs(E - F);
-                const float omega = S * KQ_temp4_table[d];
-                const float tv = KQ_temp2_table[F] + KQ_temp_table[d];
-                const int k = tv < 0.0f ? 0 : (tv > 2.0f ? 65535 : (int)(tv * 32767.5f));
-                sw += omega;
-                st += omega * KQ_temp3_table[k];
-            });
+            Block3(w, [&](int k, std::ptrdiff_t o) __attribute__((always_inline)) { term(E, c[x + o], S[k], sw, st); });
             const float D = 1.0f - (float)std::abs(dn16 - E) / 65535.0f;
             out[x] = StoreWeight(D * (st / sw) * W);
         }
-    }
+    };
+    ForRows(t.first, t.end, pixel, span);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -402,7 +451,7 @@ struct LumDevPixel {
     float deviation;
 };
 
-void KQ_TaskPre2_calcPixelHDRlumrgb(TaskFuncParams t)
+__attribute__((target_clones("avx2", "default"))) void KQ_TaskPre2_calcPixelHDRlumrgb(TaskFuncParams t)
 {
     LumDevPixel* plane = static_cast<LumDevPixel*>(s_tv.plane);
     const size_t w = (size_t)s_tv.sizex;
@@ -429,30 +478,45 @@ void KQ_TaskPre1_calcPixelHDRlumrgb(TaskFuncParams t)
     }
 }
 
-void KQ_Task_calcPixelHDRlumrgb(TaskFuncParams t)
+__attribute__((target_clones("avx2", "default"))) void KQ_Task_calcPixelHDRlumrgb(TaskFuncParams t)
 {
     const LumDevPixel* plane = static_cast<const LumDevPixel*>(s_tv.plane);
     const float dn = s_tv.daynight, W = s_tv.weight;
-    const size_t w = (size_t)s_tv.sizex;
-    for (int y = t.first; y < t.end; ++y) {
+    const float lr = s_tv.lumr, lg = s_tv.lumg, lb = s_tv.lumb;
+    const int w = s_tv.sizex;
+    const float* T = KQ_temp_table;
+    const float* T3 = KQ_temp3_table;
+    auto term = [&](int y0, float div, const LumDevPixel& n, float S, float& sw, float& st) __attribute__((always_inline)) {
+        const int d = std::min(std::abs(y0 - n.lum), 65535);
+        const float omega = S * T3[d];
+        const float q = n.deviation / div;
+        const int k = (int)(q < 65535.0f ? q : 65535.0f);
+        sw += omega;
+        st += omega * T[k];
+    };
+    auto pixel = [&](int x, int y) {
+        const float l0 = LumF(s_tv.source + ((size_t)y * w + x) * 3, lr, lg, lb);
+        const int y0 = (int)(65535.0f * l0);
+        const float div = l0 + 0.001f;
+        float sw = 0.0f, st = 0.0f;
+        Walk(x, y, [&](size_t i, float S) { term(y0, div, plane[i], S, sw, st); });
+        s_tv.dest[(size_t)y * w + x] = StoreWeight((1.0f - std::fabs(dn - l0)) * (st / sw) * W);
+    };
+    auto span = [&](int y, int x0, int x1) __attribute__((always_inline)) {
+        const LumDevPixel* c = plane + (size_t)y * w;
         const unsigned short* src = s_tv.source + (size_t)y * w * 3;
         unsigned short* out = s_tv.dest + (size_t)y * w;
-        for (int x = 0; x < s_tv.sizex; ++x) {
-            const float l0 = LumF(src + 3 * x, s_tv.lumr, s_tv.lumg, s_tv.lumb);
+        const float* S = s_tv.S3;
+        for (int x = x0; x < x1; ++x) {
+            const float l0 = LumF(src + 3 * x, lr, lg, lb);
             const int y0 = (int)(65535.0f * l0);
             const float div = l0 + 0.001f;
             float sw = 0.0f, st = 0.0f;
-            WalkFast(x, y, [&](size_t i, float S) {
-                const int d = std::min(std::abs(y0 - plane[i].lum), 65535);
-                const float omega = S * KQ_temp3_table[d];
-                const float q = plane[i].deviation / div;
-                const int k = q < 65535.0f ? (int)q : 65535;
-                sw += omega;
-                st += omega * KQ_temp_table[k];
-            });
+            Block3(w, [&](int k, std::ptrdiff_t o) __attribute__((always_inline)) { term(y0, div, c[x + o], S[k], sw, st); });
             out[x] = StoreWeight((1.0f - std::fabs(dn - l0)) * (st / sw) * W);
         }
-    }
+    };
+    ForRows(t.first, t.end, pixel, span);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -465,7 +529,7 @@ struct ValueSatPixel {
     int32_t lum;  // Y with K = 16383, compared with the centre's int(65535 l)
 };
 
-void KQ_TaskPre2_calcPixelHDRsatlig(TaskFuncParams t)
+__attribute__((target_clones("avx2", "default"))) void KQ_TaskPre2_calcPixelHDRsatlig(TaskFuncParams t)
 {
     ValueSatPixel* plane = static_cast<ValueSatPixel*>(s_tv.plane);
     const size_t w = (size_t)s_tv.sizex;
@@ -491,30 +555,48 @@ void KQ_TaskPre1_calcPixelHDRsatlig(TaskFuncParams t)
     }
 }
 
-void KQ_Task_calcPixelHDRsatlig(TaskFuncParams t)
+__attribute__((target_clones("avx2", "default"))) void KQ_Task_calcPixelHDRsatlig(TaskFuncParams t)
 {
     const ValueSatPixel* plane = static_cast<const ValueSatPixel*>(s_tv.plane);
     const float dn = s_tv.daynight, W = s_tv.weight;
-    const size_t w = (size_t)s_tv.sizex;
-    for (int y = t.first; y < t.end; ++y) {
+    const float lr = s_tv.lumr, lg = s_tv.lumg, lb = s_tv.lumb;
+    const int w = s_tv.sizex;
+    const float* T = KQ_temp_table;
+    const float* T3 = KQ_temp3_table;
+    auto term = [&](int I, const ValueSatPixel& c, const ValueSatPixel& n, float S, float& sw, float& st) __attribute__((always_inline)) {
+        const float omega = S * T3[std::min(std::abs(I - n.lum), 65535)];
+        const int ks = (int)(0.5f * std::fabs(n.saturation - c.saturation) * 65535.0f);
+        const int kv = (int)(0.5f * std::fabs(n.value - c.value) * 65535.0f);
+        sw += omega;
+        st += omega * (T[ks] + T[kv]);
+    };
+    auto finish = [&](float H, float sw, float st) __attribute__((always_inline)) {
+        const float wt = (1.0f - std::fabs(dn - H)) * (st / sw) * W * 10.0f;
+        return StoreWeight(std::sqrt(std::clamp(wt, 0.0f, 1.0f)));
+    };
+    auto pixel = [&](int x, int y) {
+        const float H = LumF(s_tv.source + ((size_t)y * w + x) * 3, lr, lg, lb);
+        const int I = (int)(65535.0f * H);
+        const ValueSatPixel c = plane[(size_t)y * w + x];
+        float sw = 0.0f, st = 0.0f;
+        Walk(x, y, [&](size_t i, float S) { term(I, c, plane[i], S, sw, st); });
+        s_tv.dest[(size_t)y * w + x] = finish(H, sw, st);
+    };
+    auto span = [&](int y, int x0, int x1) __attribute__((always_inline)) {
+        const ValueSatPixel* row = plane + (size_t)y * w;
         const unsigned short* src = s_tv.source + (size_t)y * w * 3;
         unsigned short* out = s_tv.dest + (size_t)y * w;
-        for (int x = 0; x < s_tv.sizex; ++x) {
-            const float H = LumF(src + 3 * x, s_tv.lumr, s_tv.lumg, s_tv.lumb);
+        const float* S = s_tv.S3;
+        for (int x = x0; x < x1; ++x) {
+            const float H = LumF(src + 3 * x, lr, lg, lb);
             const int I = (int)(65535.0f * H);
-            const ValueSatPixel c = plane[(size_t)y * w + x];
+            const ValueSatPixel c = row[x];
             float sw = 0.0f, st = 0.0f;
-            WalkFast(x, y, [&](size_t i, float S) {
-                const float omega = S * KQ_temp3_table[std::min(std::abs(I - plane[i].lum), 65535)];
-                const int ks = (int)(0.5f * std::fabs(plane[i].saturation - c.saturation) * 65535.0f);
-                const int kv = (int)(0.5f * std::fabs(plane[i].value - c.value) * 65535.0f);
-                sw += omega;
-                st += omega * (KQ_temp_table[ks] + KQ_temp_table[kv]);
-            });
-            const float wt = (1.0f - std::fabs(dn - H)) * (st / sw) * W * 10.0f;
-            out[x] = StoreWeight(std::sqrt(std::clamp(wt, 0.0f, 1.0f)));
+            Block3(w, [&](int k, std::ptrdiff_t o) __attribute__((always_inline)) { term(I, c, row[x + o], S[k], sw, st); });
+            out[x] = finish(H, sw, st);
         }
-    }
+    };
+    ForRows(t.first, t.end, pixel, span);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -531,25 +613,41 @@ void KQ_TaskPre1_calcPixelHDRquadriclinear(TaskFuncParams t)
     FillPoweredLuminance(KQ_itemp_table, t.first, t.end);
 }
 
-void KQ_Task_calcPixelHDRquadriclinear(TaskFuncParams t)
+__attribute__((target_clones("avx2", "default"))) void KQ_Task_calcPixelHDRquadriclinear(TaskFuncParams t)
 {
     const unsigned short* plane = static_cast<const unsigned short*>(s_tv.plane);
     const float dn = s_tv.daynight, W = s_tv.weight;
-    for (int y = t.first; y < t.end; ++y) {
-        unsigned short* out = s_tv.dest + (size_t)y * s_tv.sizex;
-        for (int x = 0; x < s_tv.sizex; ++x) {
-            const int E = plane[(size_t)y * s_tv.sizex + x];
+    const int w = s_tv.sizex;
+    const float* T = KQ_temp_table;
+    const float* T3 = KQ_temp3_table;
+    auto term = [&](int E, int F, float S, float& sw, float& st) __attribute__((always_inline)) {
+        const int d = std::abs(E - F);
+        const float omega = S * T3[d];
+        sw += omega;
+        st += omega * T[d];
+    };
+    auto finish = [&](int E, float sw, float st) __attribute__((always_inline)) {
+        const float wt = (1.0f - std::fabs(dn - (float)E / 65536.0f)) * (st / sw) * W * 150.0f;
+        return StoreWeight(std::sqrt(std::sqrt(std::sqrt(std::clamp(wt, 0.0f, 1.0f)))));
+    };
+    auto pixel = [&](int x, int y) {
+        const int E = plane[(size_t)y * w + x];
+        float sw = 0.0f, st = 0.0f;
+        Walk(x, y, [&](size_t i, float S) { term(E, plane[i], S, sw, st); });
+        s_tv.dest[(size_t)y * w + x] = finish(E, sw, st);
+    };
+    auto span = [&](int y, int x0, int x1) __attribute__((always_inline)) {
+        const unsigned short* c = plane + (size_t)y * w;
+        unsigned short* out = s_tv.dest + (size_t)y * w;
+        const float* S = s_tv.S3;
+        for (int x = x0; x < x1; ++x) {
+            const int E = c[x];
             float sw = 0.0f, st = 0.0f;
-            WalkFast(x, y, [&](size_t i, float S) {
-                const int d = std::abs(E - (int)plane[i]);
-                const float omega = S * KQ_temp3_table[d];
-                sw += omega;
-                st += omega * KQ_temp_table[d];
-            });
-            const float wt = (1.0f - std::fabs(dn - (float)E / 65536.0f)) * (st / sw) * W * 150.0f;
-            out[x] = StoreWeight(std::sqrt(std::sqrt(std::sqrt(std::clamp(wt, 0.0f, 1.0f)))));
+            Block3(w, [&](int k, std::ptrdiff_t o) __attribute__((always_inline)) { term(E, c[x + o], S[k], sw, st); });
+            out[x] = finish(E, sw, st);
         }
-    }
+    };
+    ForRows(t.first, t.end, pixel, span);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -566,7 +664,7 @@ struct PoweredLogPixel {
     float log;
 };
 
-void KQ_TaskPre2_calcPixelHDRloglinear(TaskFuncParams t)
+__attribute__((target_clones("avx2", "default"))) void KQ_TaskPre2_calcPixelHDRloglinear(TaskFuncParams t)
 {
     PoweredLogPixel* plane = static_cast<PoweredLogPixel*>(s_tv.plane);
     const size_t w = (size_t)s_tv.sizex;
@@ -590,27 +688,39 @@ void KQ_TaskPre1_calcPixelHDRloglinear(TaskFuncParams t)
     }
 }
 
-void KQ_Task_calcPixelHDRloglinear(TaskFuncParams t)
+__attribute__((target_clones("avx2", "default"))) void KQ_Task_calcPixelHDRloglinear(TaskFuncParams t)
 {
     const PoweredLogPixel* plane = static_cast<const PoweredLogPixel*>(s_tv.plane);
     const float dn = s_tv.daynight, W = s_tv.weight;
-    for (int y = t.first; y < t.end; ++y) {
-        unsigned short* out = s_tv.dest + (size_t)y * s_tv.sizex;
-        for (int x = 0; x < s_tv.sizex; ++x) {
-            const float J = plane[(size_t)y * s_tv.sizex + x].powered;
-            const float M = plane[(size_t)y * s_tv.sizex + x].log;
+    const int w = s_tv.sizex;
+    const float* T = KQ_temp_table;
+    auto term = [&](const PoweredLogPixel& c, const PoweredLogPixel& n, float S, float& sw, float& st) __attribute__((always_inline)) {
+        const float omega = S / (std::fabs(c.powered - n.powered) + 0.001f);
+        sw += omega;
+        st += omega * T[Wrap16(std::fabs(n.log - c.log))];
+    };
+    auto finish = [&](float J, float sw, float st) __attribute__((always_inline)) {
+        const float wt = (1.0f - std::fabs(dn - J)) * (st / sw) * W * 150.0f;
+        return StoreWeight(std::sqrt(std::sqrt(std::clamp(wt, 0.0f, 1.0f))));
+    };
+    auto pixel = [&](int x, int y) {
+        const PoweredLogPixel c = plane[(size_t)y * w + x];
+        float sw = 0.0f, st = 0.0f;
+        Walk(x, y, [&](size_t i, float S) { term(c, plane[i], S, sw, st); });
+        s_tv.dest[(size_t)y * w + x] = finish(c.powered, sw, st);
+    };
+    auto span = [&](int y, int x0, int x1) __attribute__((always_inline)) {
+        const PoweredLogPixel* row = plane + (size_t)y * w;
+        unsigned short* out = s_tv.dest + (size_t)y * w;
+        const float* S = s_tv.S3;
+        for (int x = x0; x < x1; ++x) {
+            const PoweredLogPixel c = row[x];
             float sw = 0.0f, st = 0.0f;
-            WalkFast(x, y, [&](size_t i, float S) {
-                const float V = plane[i].powered;
-                const float omega = S / (std::fabs(J - V) + 0.001f);
-                const float G = plane[i].log;
-                sw += omega;
-                st += omega * KQ_temp_table[Wrap16(std::fabs(G - M))];
-            });
-            const float wt = (1.0f - std::fabs(dn - J)) * (st / sw) * W * 150.0f;
-            out[x] = StoreWeight(std::sqrt(std::sqrt(std::clamp(wt, 0.0f, 1.0f))));
+            Block3(w, [&](int k, std::ptrdiff_t o) __attribute__((always_inline)) { term(c, row[x + o], S[k], sw, st); });
+            out[x] = finish(c.powered, sw, st);
         }
-    }
+    };
+    ForRows(t.first, t.end, pixel, span);
 }
 
 // A neighbourhood kernel: plane pass, spatial table, table pass, main pass.
