@@ -59,14 +59,14 @@ bool ReadTiff(const std::string& path, std::vector<uint16_t>& pic, int& w, int& 
 
 int Write(const std::string& dir, int w, int h)
 {
-    struct Spec {
+    struct FrameShift {
         int dx, dy;
         float bump, gain;
     };
     // 0 EV master, -2 EV moved by (7, -5) with a local bulge, +2 EV moved by (-6, 4).
-    const Spec frames[] = {{0, 0, 0.0f, 1.0f}, {7, -5, 4.0f, 0.25f}, {-6, 4, -3.0f, 4.0f}};
+    const FrameShift frames[] = {{0, 0, 0.0f, 1.0f}, {7, -5, 4.0f, 0.25f}, {-6, 4, -3.0f, 4.0f}};
     int i = 0;
-    for (const Spec& s : frames) {
+    for (const FrameShift& s : frames) {
         const auto pic = alignbench::Frame(w, h, s.dx, s.dy, s.bump, s.gain);
         const std::string path = dir + "/frame" + std::to_string(i++) + ".tif";
         if (!WriteTiff(path, pic, w, h)) {

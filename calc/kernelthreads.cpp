@@ -108,7 +108,7 @@ void KQ_RunMainPass(void (*task)(TaskFuncParams), TaskFuncParams base, int heigh
             }
         }
         C_WaitTasks();
-        if (postEvery > 0 && _category >= 0 && k % postEvery == 0)
+        if (postEvery > 0 && _category >= 0 && height > 0 && k % postEvery == 0)
             C_AddMessage(_category, (float)end / (float)height * _progressdelta + _progressstart);
     }
 }

@@ -62,33 +62,8 @@ void RunRowPass(void (*task)(TaskFuncParams), KQ_Params* params, int height, int
 
 void RunMainPass(void (*task)(TaskFuncParams), KQ_Params* params, int height, int tasks, int cadence)
 {
-    TaskFuncParams base = Base(params);
-    if (tasks < 1) tasks = 1;
-    if (cadence < 1) cadence = 1;
-    const int stripes = std::max(1, (int)((float)height * 0.001953125f));
-    int first = 0;
-    int end = 0;
-    for (int s = 0; s < stripes; ++s) {
-        const float start = (float)s / (float)stripes * (float)height;
-        for (int k = 1; k <= tasks; ++k) {
-            // The single-precision bound can fall a row short of the height on the last
-            // range; that range always ends at the height.
-            const bool last = s == stripes - 1 && k == tasks;
-            end = last ? height
-                       : std::min(height, (int)((float)k * (float)height / (float)(tasks * stripes) + start));
-            if (end > first) {
-                TaskFuncParams t = base;
-                t.first = first;
-                t.end = end;
-                C_AddTask(task, t);
-                first = end;
-            }
-        }
-        C_WaitTasks();
-        if (s % cadence == 0 && _category >= 0 && height > 0)
-            C_AddMessage(_category, _progressstart + (float)end / (float)height * _progressdelta);
-    }
-    TaskParams.first = first;
+    KQ_RunMainPass(task, Base(params), height, tasks, cadence < 1 ? 1 : cadence);
+    TaskParams.first = height > 0 ? height : 0;
 }
 
 int Radius(int maxRadius, float slotValue, const KQ_Params* params, bool useStep, int* step,
