@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 
 int main(int argc, char** argv)
 {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "testutil.h"
 
 namespace {

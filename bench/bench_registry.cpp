@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "KQ_calccl.h"
-#include "openclmanager.h"
+#include "kernels/KQ_calccl.h"
+#include "kernels/openclmanager.h"
 #include "testutil.h"
 
 namespace {

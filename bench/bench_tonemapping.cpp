@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "openclmanager.h"
+#include "kernels/openclmanager.h"
 #include "testutil.h"
 
 namespace {

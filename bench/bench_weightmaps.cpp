@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "kernels/blur.h"
 #include "kernels/colorspaces.h"
 #include "kernels/preparation.h"

@@ -1,6 +1,6 @@
 // Process-wide state of the calculation library: settings with their clamps, lookup
 // tables, the grow-only scratch buffer, texture slots, the stopwatch and math helpers.
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 
 #include <sys/time.h>
 

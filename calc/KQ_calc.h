@@ -246,7 +246,8 @@ float KQ_val2D(const float* values, float x, float y, float width, float height)
 void C_AddTask(void (*task)(TaskFuncParams), TaskFuncParams args);
 void C_WaitTasks(void);
 
-// Progress from kernels: forwarded to the hook that the progress reporter installs.
+// Progress from kernels: goes to the installed progress reporter (calc/KQ_progress.h), or
+// to a hook while one is set (tests record posts through it).
 typedef void (*KQ_MessageHook)(int category, float progress);
 void KQ_SetMessageHook(KQ_MessageHook hook);
 void C_AddMessage(int category, float progress);

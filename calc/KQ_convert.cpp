@@ -5,7 +5,7 @@
 //   float:   v16 = trunc(((v - min) / range)^(1 / (gamma + add)) * 65535), clamped to 0..65535
 //   to float: f = (v16 / 65535)^gamma
 // Buffer row y is FreeImage scanline height - 1 - y in every direction.
-#include "KQ_convert.h"
+#include "calc/KQ_convert.h"
 
 #include <cfloat>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include <cstring>
 #include <new>
 
-#include "KQ_rowsplit.h"
+#include "calc/KQ_rowsplit.h"
 
 namespace {
 

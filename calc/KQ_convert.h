@@ -7,7 +7,7 @@
 
 #include <FreeImage.h>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -1,6 +1,8 @@
 // The row-task pool, the standard passes of a processor kernel and the sampling and
 // curve helpers that kernels share.
-#include "kernelthreads.h"
+#include "calc/kernelthreads.h"
+
+#include "calc/KQ_progress.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -30,7 +32,10 @@ void C_WaitTasks(void) { CKernelThreads::WaitTasks(); }
 void KQ_SetMessageHook(KQ_MessageHook hook) { s_messageHook = hook; }
 void C_AddMessage(int category, float progress)
 {
-    if (s_messageHook) s_messageHook(category, progress);
+    if (s_messageHook)
+        s_messageHook(category, progress);
+    else if (category >= 0)
+        KQProgress::Progress(static_cast<EProgressCategory>(category), progress);
 }
 
 void KQ_RunRowPass(void (*task)(TaskFuncParams), TaskFuncParams base, int height, int tasks)

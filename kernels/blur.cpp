@@ -2,7 +2,7 @@
 // of centre), then rows y-r+1 .. y+r, computed as running sums. A window sum A is scaled by
 // ((A >> 8) * g) >> 8 with g = 65536 / (2r), about A / (2r). Edges repeat the border sample,
 // or wrap around in panorama mode. A few passes of a box approach a Gaussian.
-#include "blur.h"
+#include "kernels/blur.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The passes and helpers shared by all filter kernels.
-#include "filterframe.h"
+#include "kernels/filterframe.h"
 
 #include <algorithm>
 #include <climits>

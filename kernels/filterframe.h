@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 
 namespace KQFilter {
 

@@ -11,8 +11,8 @@
 #include <cstring>
 #include <vector>
 
-#include "filterframe.h"
-#include "filters.h"
+#include "kernels/filterframe.h"
+#include "kernels/filters.h"
 
 using namespace KQFilter;
 

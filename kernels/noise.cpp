@@ -14,8 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "filterframe.h"
-#include "filters.h"
+#include "kernels/filterframe.h"
+#include "kernels/filters.h"
 
 using namespace KQFilter;
 

@@ -6,7 +6,7 @@
 //  - Re-exposure: v' = (v / 65535)^e * 65535, e = (1.5 - target)^1.3 / (1.5 - current)^1.3.
 //  - Synthetic exposure: c' = c * l^(k - 1) + o, which maps the luminance l to about l^k + o.
 // M1 is first adapted (Bradford) from its own white to the white of M2 so that greys stay grey.
-#include "preparation.h"
+#include "kernels/preparation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@
 #include <cstring>
 #include <new>
 
-#include "colorspaces.h"
+#include "kernels/colorspaces.h"
 
 namespace {
 

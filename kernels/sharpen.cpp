@@ -11,8 +11,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "filterframe.h"
-#include "filters.h"
+#include "kernels/filterframe.h"
+#include "kernels/filters.h"
 
 using namespace KQFilter;
 

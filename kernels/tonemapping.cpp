@@ -13,13 +13,13 @@
 //   meanexp   ce = c0 ((lum0 + v) 0.5 / lumsum)^(1.5 v)
 //   meanlog   ce = c0 (log2(1 + v) / log2(1 + lumsum))^v
 //   meanlin   ce = c0 ((1 - s) + s (1 + lum0) / ((1 + clamp(lumsum - lumdet)) |c0|))
-#include "tonemapping.h"
+#include "kernels/tonemapping.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
 
-#include "tonemapping_common.h"
+#include "kernels/tonemapping_common.h"
 
 namespace tonemap {
 

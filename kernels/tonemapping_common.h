@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "tonemapping.h"
+#include "kernels/tonemapping.h"
 
 namespace tonemap {
 

@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "tonemapping.h"
-#include "tonemapping_common.h"
+#include "kernels/tonemapping.h"
+#include "kernels/tonemapping_common.h"
 
 namespace tonemap {
 

@@ -5,7 +5,7 @@
 // omega = S(kx, ky) / (|dl| + 0.001) and S = exp(-d^2 / r^2). The weight is stored as
 // q = int(clamp(w, 0, 1) * 65534 + 1), so a freshly computed map never holds 0.
 // Tables are filled in double precision and stored as float or int; inner loops only look up.
-#include "weightmaps.h"
+#include "kernels/weightmaps.h"
 
 #include <algorithm>
 #include <cmath>

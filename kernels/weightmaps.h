@@ -2,7 +2,7 @@
 // map of one 16-bit value a pixel, storing a weight w in 0..1 as int(w * 65534 + 1).
 #pragma once
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -3,7 +3,7 @@
 // Luminance index (R + 2G + B) >> 4 (0..16383) for the global bitmap, its 8-bit form
 // (R + 2G + B) >> 10 for the local one. Dab profile: strength * (R^2 - d^2) / radius^2,
 // scaled to 32767 and saturated into -32767..32767.
-#include "KQ_deghost.h"
+#include "series/KQ_deghost.h"
 #include "series/KQ_scratch.h"
 
 #include <algorithm>

@@ -9,13 +9,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "KQ_calc.h"
-#include "app/options.h"
-#include "calc/hdrprogresswindow.h"
+#include "calc/KQ_calc.h"
+#include "series/serieshost.h"
+#include "series/seriesprogress.h"
 #include "calc/KQ_convert.h"
 #include "calc/KQ_preview.h"
 #include "calc/KQ_statistics.h"
-#include "calc/openclmanager.h"
+#include "kernels/openclmanager.h"
 #include "kernels/colorspaces.h"
 #include "series/exposure.h"
 #include "series/imageloader.h"
@@ -24,7 +24,7 @@ namespace {
 
 bool PreviewMode()
 {
-    return COptions::getInstance()->m_bPreviewMode;
+    return SeriesHost::PreviewMode();
 }
 
 int RunKernel(const char* szName, int width, int height, unsigned short* pSource, unsigned short* pDestination,
@@ -236,9 +236,9 @@ void CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP* pBitmap, unsigned short* 
 bool CExposure::Load(QString const& strPath, FIBITMAP* pBitmap)
 {
     if (!pBitmap || IsBitmapMarker(pBitmap)) {
-        HDRProgressThread::AddMessage(1, ExtractFileName(strPath) + ": " +
+        SeriesProgress::Message(eProgressLoad, ExtractFileName(strPath) + ": " +
                                              QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."),
-                                      2);
+                                eMessageError);
         return false;
     }
     SetFilePath(strPath);
@@ -296,12 +296,12 @@ bool CExposure::ConvertToExposure(FIBITMAP*& pBitmap, float fPreviewLuminance)
     auto develop = [&](const char* szKernel) {
         const int result = RunKernel(szKernel, m_iWidth, m_iHeight, m_pBuffer, m_pBuffer, &params);
         if (result != 0)
-            HDRProgressThread::AddMessage(
-                2,
+            SeriesProgress::Message(
+                eProgressPrepare,
                 m_strFileName + ": " + szKernel + ": " +
                     QCoreApplication::translate("IExposure", "Bearbeitungsschritt wurde nicht ausgeführt") +
                     QString(" (%1)").arg(result),
-                1);
+                eMessageWarning);
     };
 
     if (settings.bDeNoise && settings.bHotPixel) {
@@ -309,7 +309,7 @@ bool CExposure::ConvertToExposure(FIBITMAP*& pBitmap, float fPreviewLuminance)
         // the picture edges are filtered like the inside.
         const int panorama = KQ_UI_GetPanoramaMode();
         KQ_UI_SetPanoramaMode(1);
-        PostFileMessage(2, "Hotpixel werden entfernt", 0);
+        PostFileMessage(eProgressPrepare, "Hotpixel werden entfernt", eMessageInfo);
         static const float curve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
         p[0][0] = 1.0f;
         std::memcpy(p[1], curve, sizeof curve);
@@ -322,14 +322,14 @@ bool CExposure::ConvertToExposure(FIBITMAP*& pBitmap, float fPreviewLuminance)
     int mask = 0;
     p[1][0] = 0.0f;
     if (settings.bOptimize && settings.bOptimizeDarkAreas) {
-        PostFileMessage(2, "dunkle Bereiche werden optimiert", 0);
+        PostFileMessage(eProgressPrepare, "dunkle Bereiche werden optimiert", eMessageInfo);
         p[1][0] = 1.0f;
         mask = 1;
     }
 
     p[2][0] = p[2][1] = p[2][2] = 1.0f;
     if (settings.bWhiteBalance) {
-        PostFileMessage(2, "Weißabgleich wird berechnet", 0);
+        PostFileMessage(eProgressPrepare, "Weißabgleich wird berechnet", eMessageInfo);
         mask += 2;
         KQ_UI_SetTime();
         KQ_UI_GetWhiteValue(m_pBuffer, &p[2][0], &p[2][1], &p[2][2], settings.fWhiteBalanceKelvin, (float)m_iWidth,
@@ -340,7 +340,7 @@ bool CExposure::ConvertToExposure(FIBITMAP*& pBitmap, float fPreviewLuminance)
 
     p[0][0] = -1.0f;
     if (settings.bDeNoise) {
-        PostFileMessage(2, "Entrauschen wird berechnet", 0);
+        PostFileMessage(eProgressPrepare, "Entrauschen wird berechnet", eMessageInfo);
         mask += 4;
         p[0][0] = std::sqrt(settings.DeNoiseStrength.Fraction());
         if (settings.bDeNoiseDark) {
@@ -465,8 +465,8 @@ bool CExposure::Synthetic(CExposure const* pSource, float fExposureValue)
 
 bool CExposure::Reload()
 {
-    HDRProgressThread::OpenCategory(1, false);
-    HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
+    SeriesProgress::OpenCategory(eProgressLoad, false);
+    SeriesProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
     if (SPreparationSettings::OnGuiThread()) m_PreparationSettings = SPreparationSettings::Snapshot();
 
     FIBITMAP* pBitmap = nullptr;
@@ -481,11 +481,11 @@ bool CExposure::Reload()
     m_bExifLoaded = false;
 
     if (!pBitmap || IsBitmapMarker(pBitmap)) {
-        PostFileMessage(1, "Die Bilddatei konnte nicht neu geladen werden", 2);
+        PostFileMessage(eProgressLoad, "Die Bilddatei konnte nicht neu geladen werden", eMessageError);
         return false;
     }
     if ((int)FreeImage_GetWidth(pBitmap) != m_iWidth || (int)FreeImage_GetHeight(pBitmap) != m_iHeight) {
-        PostFileMessage(1, "Die neu geladene Bilddatei hat nicht die passene Auflösung", 2);
+        PostFileMessage(eProgressLoad, "Die neu geladene Bilddatei hat nicht die passene Auflösung", eMessageError);
         Unload(pBitmap);
         return false;
     }

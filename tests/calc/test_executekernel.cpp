@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "KQ_calccl.h"
+#include "kernels/KQ_calccl.h"
 #include "kernels/kernels.h"
-#include "openclmanager.h"
+#include "kernels/openclmanager.h"
 #include "testutil.h"
 
 namespace {

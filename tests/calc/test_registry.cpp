@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "KQ_calccl.h"
+#include "kernels/KQ_calccl.h"
 #include "testutil.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "KQ_calccl.h"
+#include "kernels/KQ_calccl.h"
 #include "kernels/weightmaps.h"
-#include "openclmanager.h"
+#include "kernels/openclmanager.h"
 #include "testutil.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "testutil.h"
 
 namespace {

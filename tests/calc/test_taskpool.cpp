@@ -9,7 +9,7 @@
 #include <mutex>
 #include <vector>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "testutil.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "series/exposure.h"
 #include "seriestest.h"
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "app/options.h"
-#include "calc/KQ_calccl.h"
-#include "calc/openclmanager.h"
+#include "kernels/KQ_calccl.h"
+#include "kernels/openclmanager.h"
 #include "kernels/colorspaces.h"
 #include "series/exposure.h"
 #include "seriestest.h"
@@ -272,11 +272,6 @@ TEST_F(PrepareTest, HotPixelsAreRemovedFirst)
     EXPECT_EQ(messages.CountContaining("probe.png: Hotpixel werden entfernt", 0), 1);
     // After the median the pre-pass gets its own controls.
     EXPECT_FLOAT_EQ(log.m_Calls[1].params.p[1][0], 0.0f);
-    if (median.result == KQ_ERR_NOT_BUILT) {
-        // Reported, not silently skipped: the step failed and said so.
-        EXPECT_EQ(messages.CountContaining("KQ_calcPixelDeNoiseMedian", 1), 1);
-        GTEST_SKIP() << "KQ_calcPixelDeNoiseMedian is not built yet; the hot-pixel step reports it";
-    }
     ASSERT_EQ(median.result, 0);
     // The hot pixel took its neighbours' grey (the pre-pass at flat grey changes little).
     const unsigned short* px = e->m_pBuffer + (10 * W + 20) * 3;

@@ -1,6 +1,6 @@
 // Kernel registry and dispatcher. One table row per kernel; every query and the dispatcher
 // look the name up exactly and answer from the row.
-#include "KQ_calccl.h"
+#include "kernels/KQ_calccl.h"
 
 #include <algorithm>
 #include <array>

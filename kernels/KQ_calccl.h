@@ -13,7 +13,7 @@
 //                             this build; nothing ran
 #pragma once
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 
 #ifdef __cplusplus
 extern "C" {
