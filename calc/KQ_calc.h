@@ -21,7 +21,9 @@ enum {
     // -6 is the device path's launch failure; it never leaves the execution front.
     KQ_ERR_UNKNOWN_KERNEL = -7, // dispatcher: the name matches no registered kernel
     KQ_ERR_NOT_BUILT = -8,      // dispatcher: registered kernel without a processor entry in this build
-    KQ_ERR_BUSY = -9            // execution front: called again from the thread that runs a kernel
+    KQ_ERR_BUSY = -9,           // execution front: called again from the thread that runs a kernel
+    KQ_ERR_BADSIZE = -10,       // dispatcher: width or height below 1
+    KQ_ERR_FORMAT = -11         // dispatcher: bytes a pixel differ from what the kernel reads and writes
 };
 
 // Calculation modes.

@@ -12,54 +12,6 @@
 
 #include "kernels/kernels.h"
 
-extern "C" {
-int forceCPU_KQ_calcPixelReExposePicture = 0;
-int forceCPU_KQ_calcPixelSyntheticExposePicture = 0;
-int forceCPU_KQ_calcPixelmanualbwpoint = 0;
-int forceCPU_KQ_calcPixelBasicTools = 0;
-int forceCPU_KQ_calcPixelColorTint = 0;
-int forceCPU_KQ_calcPixelNegative = 0;
-int forceCPU_KQ_calcPixelGreyscale = 0;
-int forceCPU_KQ_calcPixelColorSolarize = 0;
-int forceCPU_KQ_calcPixelGammaColor = 0;
-int forceCPU_KQ_calcPixelColorBalance = 0;
-int forceCPU_KQ_calcPixelColorIntensity = 0;
-int forceCPU_KQ_calcPixelColorTemperature = 0;
-int forceCPU_KQ_calcPixelWhitebalance = 0;
-int forceCPU_KQ_calcPixelGradationLagrange = 0;
-int forceCPU_KQ_calcPixelBleachBypass = 0;
-int forceCPU_KQ_calcPixelXFlip = 0;
-int forceCPU_KQ_calcPixelYFlip = 0;
-int forceCPU_KQ_calcPixelUnderWater = 0;
-int forceCPU_KQ_calcPixelDeNoiseMedian = 0;
-int forceCPU_KQ_calcPixelDeNoiseAverage = 0;
-int forceCPU_KQ_calcPixelCombinedPrePass = 0;
-int forceCPU_KQ_calcPixelSepia = 0;
-int forceCPU_KQ_calcPixelPosterize = 0;
-int forceCPU_KQ_calcPixelSharpen = 0;
-int forceCPU_KQ_calcPixelLocalWhitebalance = 0;
-int forceCPU_KQ_calcPixelLightShadow = 0;
-int forceCPU_KQ_calcPixelColorLightShadow = 0;
-int forceCPU_KQ_calcPixelHSL = 0;
-int forceCPU_KQ_calcPixelVignette = 0;
-int forceCPU_KQ_calcPixelLensCorrection = 0;
-int forceCPU_KQ_calcPixelAirbag = 0;
-int forceCPU_KQ_calcPixelWaveDistort = 0;
-int forceCPU_KQ_calcPixelColorPalette = 0;
-int forceCPU_KQ_calcPixelColorSpaceConversion = 0;
-int forceCPU_KQ_calcPixelHDRaverage = 0;
-int forceCPU_KQ_calcPixelFastHDRentropy = 0;
-int forceCPU_KQ_calcPixelFastHDRrgrbgb = 0;
-int forceCPU_KQ_calcPixelFastHDRdistance = 0;
-int forceCPU_KQ_calcPixelHDRlumentropy = 0;
-int forceCPU_KQ_calcPixelHDRlumrgb = 0;
-int forceCPU_KQ_calcPixelHDRlinear = 0;
-int forceCPU_KQ_calcPixelHDRloglinear = 0;
-int forceCPU_KQ_calcPixelHDRquadriclinear = 0;
-int forceCPU_KQ_calcPixelHDRsatlig = 0;
-int forceCPU_KQ_calcPixelFastHDRabsdist = 0;
-}
-
 namespace {
 
 // ---------------------------------------------------------------------------
@@ -122,6 +74,12 @@ constexpr int FULL = KQ_KF_FULLSIZE;
 constexpr int CPU = KQ_KF_CPU;
 constexpr int PANO = KQ_KF_PANORAMA_CPU;
 constexpr int OCLONLY = KQ_KF_OPENCL_ONLY;
+constexpr int WEIGHT = KQ_KF_WEIGHT;
+constexpr int BENCH = KQ_KF_BENCH;
+constexpr int BENCH_UNREAD = KQ_KF_BENCH_UNREAD;
+
+constexpr int RGB = 6;  // 16-bit RGB picture
+constexpr int MAP = 2;  // one 16-bit value a pixel
 
 constexpr KQ_RadiusRule R0 = KQ_RADIUS_NONE;
 constexpr KQ_RadiusRule R500P = KQ_RADIUS_500P;
@@ -134,133 +92,133 @@ constexpr KQ_RadiusRule R2 = KQ_RADIUS_2;
 constexpr KQ_RadiusRule R1 = KQ_RADIUS_1;
 constexpr KQ_RadiusRule RP = KQ_RADIUS_P00;
 
-#define BENCH(word) &forceCPU_KQ_calcPixel##word
-
 // The registry, in dispatcher order; the two OpenCL-only kernels close it.
-// Columns: name, processor entry, radius rule, flags, benchmark flag, neutral test.
+// Columns: name, processor entry, radius rule, flags, neutral test, source and destination
+// bytes a pixel (RGB picture, MAP one value a pixel).
 // A row whose kernel is not in this build has nullptr as its entry and answers
 // KQ_ERR_NOT_BUILT; when the kernel lands, replace that nullptr by its entry function
 // (declared in kernels/kernels.h) and change nothing else in the row.
 const KQ_KernelInfo s_Kernels[] = {
-    {"KQ_calcPixelCombinedPrePass", KQ_calcPixelCombinedPrePass, R2, CPU, nullptr, nullptr},
-    {"KQ_calcPixelYFlip", YFlipEntry, R0, FULL, BENCH(YFlip), nullptr},
-    {"KQ_calcPixelXFlip", XFlipEntry, R0, 0, BENCH(XFlip), nullptr},
-    {"KQ_calcPixelEnhance", KQ_calcPixelEnhance, R500P, PANO, nullptr, nullptr},
-    {"KQ_calcPixelColorEnhance", KQ_calcPixelColorEnhance, R500P, PANO, nullptr, nullptr},
-    {"KQ_calcPixelArtworkEnhance", nullptr, R500P, PANO, nullptr, nullptr},
-    {"KQ_calcPixelOilpaint", nullptr, R500P, PANO, nullptr, nullptr},
-    {"KQ_calcPixelTMmeandiff", KQ_calcPixelTMmeandiff, R500P, TONEMAP | PANO, nullptr, nullptr},
-    {"KQ_calcPixelTMmeanlog", KQ_calcPixelTMmeanlog, R500P, TONEMAP | PANO, nullptr, nullptr},
-    {"KQ_calcPixelTMmeanlin", KQ_calcPixelTMmeanlin, R500P, TONEMAP | PANO, nullptr, nullptr},
-    {"KQ_calcPixelTMmeanexp", KQ_calcPixelTMmeanexp, R500P, TONEMAP | PANO, nullptr, nullptr},
-    {"KQ_calcPixelTMfattal", KQ_calcPixelTMfattal, R500P, TONEMAP | PANO, nullptr, nullptr},
-    {"KQ_calcPixelTMgradlum", KQ_calcPixelTMgradlum, R500P, TONEMAP | PANO, nullptr, nullptr},
-    {"KQ_calcPixelTMconstgradlum", KQ_calcPixelTMconstgradlum, R500P, TONEMAP | PANO, nullptr, nullptr},
-    {"KQ_calcPixelTMsigmoid", KQ_calcPixelTMsigmoid, R500P, TONEMAP | PANO, nullptr, nullptr},
-    {"KQ_calcPixelTMlummeangrad", KQ_calcPixelTMlummeangrad, R500P, TONEMAP | PANO, nullptr, nullptr},
-    {"KQ_calcPixelDeNoiseAverage", KQ_calcPixelDeNoiseAverage, R2, NOSCALE | PANO, BENCH(DeNoiseAverage), NeutralStrength},
-    {"KQ_calcPixelSubDeNoiseAverage", KQ_calcPixelSubDeNoiseAverage, R2, NOSCALE | PANO, nullptr, nullptr},
-    {"KQ_calcPixelDeNoiseMedian", KQ_calcPixelDeNoiseMedian, R1, NOSCALE | PANO, BENCH(DeNoiseMedian), NeutralStrength},
-    {"KQ_calcPixelDeNoiseVariance", KQ_calcPixelDeNoiseVariance, R50P, PANO, nullptr, nullptr},
-    {"KQ_calcPixelDeNoiseMinMax", KQ_calcPixelDeNoiseMinMax, R1, NOSCALE | PANO, nullptr, NeutralStrength},
-    {"KQ_calcPixelSyntheticExposePicture", KQ_calcPixelSyntheticExposePicture, R0, 0, BENCH(SyntheticExposePicture), nullptr},
-    {"KQ_calcPixelReExposePicture", KQ_calcPixelReExposePicture, R0, 0, BENCH(ReExposePicture), nullptr},
-    {"KQ_calcPixelLocalWhitebalance", nullptr, R500P, PANO, BENCH(LocalWhitebalance), NeutralSecondSlider},
-    {"KQ_calcPixelColorIntensity", nullptr, R0, 0, BENCH(ColorIntensity), NeutralMiddle1},
-    {"KQ_calcPixelColorTemperature", nullptr, R0, 0, BENCH(ColorTemperature), NeutralColorTemperature},
-    {"KQ_calcPixelDaytime", nullptr, R0, 0, nullptr, nullptr},
-    {"KQ_calcPixelColorTint", nullptr, R0, 0, BENCH(ColorTint), NeutralStrength},
-    {"KQ_calcPixelbwpoint", KQ_calcPixelbwpoint, R0, CPU, nullptr, nullptr},
-    {"KQ_calcPixelmanualbwpoint", KQ_calcPixelmanualbwpoint, R0, 0, BENCH(manualbwpoint), NeutralManualBW},
-    {"KQ_calcPixelautomaticbwpoint", KQ_calcPixelautomaticbwpoint, R0, CPU, nullptr, nullptr},
-    {"KQ_calcPixelLightShadow", nullptr, R0, 0, BENCH(LightShadow), NeutralLightShadow},
-    {"KQ_calcPixelColorLightShadow", nullptr, R0, 0, BENCH(ColorLightShadow), NeutralMiddle2},
-    {"KQ_calcPixelChromaticAberration", nullptr, R50P, PANO, nullptr, nullptr},
-    {"KQ_calcPixelComicPaint", nullptr, R50P, PANO, nullptr, nullptr},
-    {"KQ_calcPixelPencilPaint", nullptr, R25S, PANO, nullptr, nullptr},
-    {"KQ_calcPixelChannelSmooth", nullptr, R500P, PANO, nullptr, nullptr},
-    {"KQ_calcPixelImageSmooth", nullptr, R500P, PANO, nullptr, NeutralSecondSlider},
-    {"KQ_calcPixelVeilingGlare", nullptr, R500P, PANO, nullptr, nullptr},
-    {"KQ_calcPixelLocalContrast", nullptr, R500P, PANO, nullptr, nullptr},
-    {"KQ_calcPixelColorSmooth", nullptr, R500P, PANO, nullptr, nullptr},
-    {"KQ_calcPixelSkySmooth", nullptr, R500P, PANO, nullptr, nullptr},
-    {"KQ_calcPixelImageBloom", nullptr, R500P, PANO, nullptr, NeutralSecondSlider},
-    {"KQ_calcPixelSharpen", KQ_calcPixelSharpen, R1, PANO, BENCH(Sharpen), NeutralStrength},
-    {"KQ_calcPixelSubSharpen", KQ_calcPixelSubSharpen, R1, PANO, nullptr, nullptr},
-    {"KQ_calcPixelBasicTools", KQ_calcPixelBasicTools, R0, 0, BENCH(BasicTools), NeutralMiddle3},
-    {"KQ_calcPixelAddGrain", nullptr, R0, CPU, nullptr, NeutralStrength},
-    {"KQ_calcPixelHSL", nullptr, R0, 0, BENCH(HSL), NeutralMiddle3},
-    {"KQ_calcPixelHueShift", nullptr, R0, 0, nullptr, NeutralMiddle6},
-    {"KQ_calcPixelHueExpose", nullptr, R0, 0, nullptr, NeutralMiddle6},
-    {"KQ_calcPixelVignette", nullptr, R0, FULL, BENCH(Vignette), nullptr},
-    {"KQ_calcPixelCenterLight", nullptr, R0, FULL, nullptr, nullptr},
-    {"KQ_calcPixelLensCorrection", nullptr, R0, FULL, BENCH(LensCorrection), nullptr},
-    {"KQ_calcPixelFocus", nullptr, R500P, 0, nullptr, nullptr},
-    {"KQ_calcPixelTiltShift", nullptr, R500P, FULL, nullptr, nullptr},
-    {"KQ_calcPixelTiltFog", nullptr, R0, FULL, nullptr, nullptr},
-    {"KQ_calcPixelTiltColor", nullptr, R0, FULL, nullptr, nullptr},
-    {"KQ_calcPixelHistogramEqualize", KQ_calcPixelHistogramEqualize, R0, CPU, nullptr, nullptr},
-    {"KQ_calcPixelWhitebalance", nullptr, R0, 0, BENCH(Whitebalance), NeutralWhitebalance},
-    {"KQ_calcPixelGradationLagrange", KQ_calcPixelGradationLagrange, R0, 0, BENCH(GradationLagrange), NeutralGradation},
-    {"KQ_calcPixelBleachBypass", nullptr, R0, 0, BENCH(BleachBypass), nullptr},
-    {"KQ_calcPixelPosterize", nullptr, R0, 0, BENCH(Posterize), nullptr},
-    {"KQ_calcPixelLightTuner", nullptr, R50P, PANO, nullptr, nullptr},
-    {"KQ_calcPixelWaxPaint", nullptr, R50P, PANO, nullptr, nullptr},
-    {"KQ_calcPixelPlastics", nullptr, R50P, PANO, nullptr, nullptr},
-    {"KQ_calcPixelAddReflector", nullptr, R50S, PANO, nullptr, nullptr},
-    {"KQ_calcPixelUnderWater", nullptr, R0, FULL, BENCH(UnderWater), nullptr},
-    {"KQ_calcPixelColorSolarize", nullptr, R0, 0, BENCH(ColorSolarize), nullptr},
-    {"KQ_calcPixelGreyscale", nullptr, R0, 0, BENCH(Greyscale), nullptr},
-    {"KQ_calcPixelNegative", nullptr, R0, 0, BENCH(Negative), nullptr},
-    {"KQ_calcPixelGammaColor", nullptr, R0, 0, BENCH(GammaColor), nullptr},
-    {"KQ_calcPixelSepia", nullptr, R0, 0, BENCH(Sepia), nullptr},
-    {"KQ_calcPixelColorBalance", nullptr, R0, 0, BENCH(ColorBalance), NeutralMiddle3},
-    {"KQ_calcPixelColorPalette", nullptr, R0, 0, BENCH(ColorPalette), NeutralMiddle8},
-    {"KQ_calcPixelC64", nullptr, R0, CPU, nullptr, nullptr},
-    {"KQ_calcPixelBubble", nullptr, R0, CPU, nullptr, nullptr},
-    {"KQ_calcPixelAirbag", nullptr, R0, NOSCALE | FULL, BENCH(Airbag), nullptr},
-    {"KQ_calcPixelRotate", nullptr, R0, NOSCALE | FULL, nullptr, NeutralRotate},
-    {"KQ_calcPixelTwirl", nullptr, R0, NOSCALE | FULL, nullptr, nullptr},
-    {"KQ_calcPixelMagnet", nullptr, R0, NOSCALE | FULL, nullptr, nullptr},
-    {"KQ_calcPixelWarp", nullptr, R500P, NOSCALE | FULL, nullptr, nullptr},
-    {"KQ_calcPixelDirBlur", nullptr, R500S, NOSCALE | FULL, nullptr, nullptr},
-    {"KQ_calcPixelRadialBlur", nullptr, R200P, NOSCALE | FULL, nullptr, NeutralRadialBlur},
-    {"KQ_calcPixelWaveDistort", nullptr, R0, FULL, BENCH(WaveDistort), nullptr},
-    {"KQ_calcPixelBorder", nullptr, R0, 0, nullptr, nullptr},
-    {"KQ_calcPixelColorSpaceConversion", KQ_calcPixelColorSpaceConversion, R0, 0, BENCH(ColorSpaceConversion), nullptr},
-    {"KQ_calcPixelSinCity", nullptr, R0, 0, nullptr, nullptr},
-    {"KQ_calcPixelInvSinCity", nullptr, R0, 0, nullptr, nullptr},
-    {"KQ_calcPixelStars", nullptr, R0, CPU, nullptr, nullptr},
-    {"KQ_calcPixelMoon", nullptr, R0, CPU, nullptr, nullptr},
-    {"KQ_calcPixelGlasStruct", nullptr, R0, CPU, nullptr, nullptr},
-    {"KQ_calcPixelCubify", nullptr, R0, CPU, nullptr, nullptr},
-    {"KQ_calcPixelStructureCloth", nullptr, R0, CPU, nullptr, nullptr},
-    {"KQ_calcPixelStructureCrack", nullptr, R0, CPU, nullptr, nullptr},
-    {"KQ_calcPixelStructurePaper", nullptr, R0, CPU, nullptr, nullptr},
-    {"KQ_calcPixelBlackWhite", nullptr, R500P, CPU, nullptr, nullptr},
-    {"KQ_calcPixelLensFlare", nullptr, R0, CPU, nullptr, nullptr},
-    {"KQ_calcPixelRain", nullptr, R0, CPU, nullptr, nullptr},
-    {"KQ_calcPixelRegenbogen", nullptr, R0, CPU, nullptr, nullptr},
-    {"KQ_calcPixelHDRaverage", KQ_calcPixelHDRaverage, R0, 0, BENCH(HDRaverage), nullptr},
-    {"KQ_calcPixelFastHDRentropy", KQ_calcPixelFastHDRentropy, R0, 0, BENCH(FastHDRentropy), nullptr},
-    {"KQ_calcPixelFastHDRdistance", KQ_calcPixelFastHDRdistance, R0, 0, BENCH(FastHDRdistance), nullptr},
-    {"KQ_calcPixelFastHDRrgrbgb", KQ_calcPixelFastHDRrgrbgb, R0, 0, BENCH(FastHDRrgrbgb), nullptr},
-    {"KQ_calcPixelHDRlumentropy", KQ_calcPixelHDRlumentropy, R50P, 0, BENCH(HDRlumentropy), nullptr},
-    {"KQ_calcPixelHDRlumrgb", KQ_calcPixelHDRlumrgb, R50P, 0, BENCH(HDRlumrgb), nullptr},
-    {"KQ_calcPixelHDRlinear", KQ_calcPixelHDRlinear, R50P, 0, BENCH(HDRlinear), nullptr},
-    {"KQ_calcPixelHDRloglinear", KQ_calcPixelHDRloglinear, R50P, 0, BENCH(HDRloglinear), nullptr},
-    {"KQ_calcPixelHDRquadriclinear", KQ_calcPixelHDRquadriclinear, R50P, 0, BENCH(HDRquadriclinear), nullptr},
-    {"KQ_calcPixelHDRsatlig", KQ_calcPixelHDRsatlig, R50P, 0, BENCH(HDRsatlig), nullptr},
-    {"KQ_calcPixelFastHDRabsdist", KQ_calcPixelFastHDRabsdist, R0, 0, nullptr, nullptr},
-    {"KQ_calcPixelHDRlinBlurHorVer", KQ_calcPixelHDRlinBlurHorVer, RP, CPU, nullptr, nullptr},
-    {"KQ_calcPixelHDRfocusstackrgb", nullptr, R50P, OCLONLY, nullptr, nullptr},
-    {"KQ_calcPixelHDRfocusstackvar", nullptr, R50P, OCLONLY, nullptr, nullptr},
+    {"KQ_calcPixelCombinedPrePass", KQ_calcPixelCombinedPrePass, R2, CPU | BENCH_UNREAD, nullptr, RGB, RGB},
+    {"KQ_calcPixelYFlip", YFlipEntry, R0, FULL | BENCH, nullptr, RGB, RGB},
+    {"KQ_calcPixelXFlip", XFlipEntry, R0, BENCH, nullptr, RGB, RGB},
+    {"KQ_calcPixelEnhance", KQ_calcPixelEnhance, R500P, PANO, nullptr, RGB, RGB},
+    {"KQ_calcPixelColorEnhance", KQ_calcPixelColorEnhance, R500P, PANO, nullptr, RGB, RGB},
+    {"KQ_calcPixelArtworkEnhance", nullptr, R500P, PANO, nullptr, RGB, RGB},
+    {"KQ_calcPixelOilpaint", nullptr, R500P, PANO, nullptr, RGB, RGB},
+    {"KQ_calcPixelTMmeandiff", KQ_calcPixelTMmeandiff, R500P, TONEMAP | PANO, nullptr, RGB, RGB},
+    {"KQ_calcPixelTMmeanlog", KQ_calcPixelTMmeanlog, R500P, TONEMAP | PANO, nullptr, RGB, RGB},
+    {"KQ_calcPixelTMmeanlin", KQ_calcPixelTMmeanlin, R500P, TONEMAP | PANO, nullptr, RGB, RGB},
+    {"KQ_calcPixelTMmeanexp", KQ_calcPixelTMmeanexp, R500P, TONEMAP | PANO, nullptr, RGB, RGB},
+    {"KQ_calcPixelTMfattal", KQ_calcPixelTMfattal, R500P, TONEMAP | PANO, nullptr, RGB, RGB},
+    {"KQ_calcPixelTMgradlum", KQ_calcPixelTMgradlum, R500P, TONEMAP | PANO, nullptr, RGB, RGB},
+    {"KQ_calcPixelTMconstgradlum", KQ_calcPixelTMconstgradlum, R500P, TONEMAP | PANO, nullptr, RGB, RGB},
+    {"KQ_calcPixelTMsigmoid", KQ_calcPixelTMsigmoid, R500P, TONEMAP | PANO, nullptr, RGB, RGB},
+    {"KQ_calcPixelTMlummeangrad", KQ_calcPixelTMlummeangrad, R500P, TONEMAP | PANO, nullptr, RGB, RGB},
+    {"KQ_calcPixelDeNoiseAverage", KQ_calcPixelDeNoiseAverage, R2, NOSCALE | PANO | BENCH, NeutralStrength, RGB, RGB},
+    {"KQ_calcPixelSubDeNoiseAverage", KQ_calcPixelSubDeNoiseAverage, R2, NOSCALE | PANO, nullptr, RGB, RGB},
+    {"KQ_calcPixelDeNoiseMedian", KQ_calcPixelDeNoiseMedian, R1, NOSCALE | PANO | BENCH, NeutralStrength, RGB, RGB},
+    {"KQ_calcPixelDeNoiseVariance", KQ_calcPixelDeNoiseVariance, R50P, PANO, nullptr, RGB, RGB},
+    {"KQ_calcPixelDeNoiseMinMax", KQ_calcPixelDeNoiseMinMax, R1, NOSCALE | PANO, NeutralStrength, RGB, RGB},
+    {"KQ_calcPixelSyntheticExposePicture", KQ_calcPixelSyntheticExposePicture, R0, BENCH, nullptr, RGB, RGB},
+    {"KQ_calcPixelReExposePicture", KQ_calcPixelReExposePicture, R0, BENCH, nullptr, RGB, RGB},
+    {"KQ_calcPixelLocalWhitebalance", nullptr, R500P, PANO | BENCH, NeutralSecondSlider, RGB, RGB},
+    {"KQ_calcPixelColorIntensity", nullptr, R0, BENCH, NeutralMiddle1, RGB, RGB},
+    {"KQ_calcPixelColorTemperature", nullptr, R0, BENCH, NeutralColorTemperature, RGB, RGB},
+    {"KQ_calcPixelDaytime", nullptr, R0, 0, nullptr, RGB, RGB},
+    {"KQ_calcPixelColorTint", nullptr, R0, BENCH, NeutralStrength, RGB, RGB},
+    {"KQ_calcPixelbwpoint", KQ_calcPixelbwpoint, R0, CPU, nullptr, RGB, RGB},
+    {"KQ_calcPixelmanualbwpoint", KQ_calcPixelmanualbwpoint, R0, BENCH, NeutralManualBW, RGB, RGB},
+    {"KQ_calcPixelautomaticbwpoint", KQ_calcPixelautomaticbwpoint, R0, CPU, nullptr, RGB, RGB},
+    {"KQ_calcPixelLightShadow", nullptr, R0, BENCH, NeutralLightShadow, RGB, RGB},
+    {"KQ_calcPixelColorLightShadow", nullptr, R0, BENCH, NeutralMiddle2, RGB, RGB},
+    {"KQ_calcPixelChromaticAberration", nullptr, R50P, PANO, nullptr, RGB, RGB},
+    {"KQ_calcPixelComicPaint", nullptr, R50P, PANO, nullptr, RGB, RGB},
+    {"KQ_calcPixelPencilPaint", nullptr, R25S, PANO, nullptr, RGB, RGB},
+    {"KQ_calcPixelChannelSmooth", nullptr, R500P, PANO, nullptr, RGB, RGB},
+    {"KQ_calcPixelImageSmooth", nullptr, R500P, PANO, NeutralSecondSlider, RGB, RGB},
+    {"KQ_calcPixelVeilingGlare", nullptr, R500P, PANO, nullptr, RGB, RGB},
+    {"KQ_calcPixelLocalContrast", nullptr, R500P, PANO, nullptr, RGB, RGB},
+    {"KQ_calcPixelColorSmooth", nullptr, R500P, PANO, nullptr, RGB, RGB},
+    {"KQ_calcPixelSkySmooth", nullptr, R500P, PANO, nullptr, RGB, RGB},
+    {"KQ_calcPixelImageBloom", nullptr, R500P, PANO, NeutralSecondSlider, RGB, RGB},
+    {"KQ_calcPixelSharpen", KQ_calcPixelSharpen, R1, PANO | BENCH, NeutralStrength, RGB, RGB},
+    {"KQ_calcPixelSubSharpen", KQ_calcPixelSubSharpen, R1, PANO, nullptr, RGB, RGB},
+    {"KQ_calcPixelBasicTools", KQ_calcPixelBasicTools, R0, BENCH, NeutralMiddle3, RGB, RGB},
+    {"KQ_calcPixelAddGrain", nullptr, R0, CPU, NeutralStrength, RGB, RGB},
+    {"KQ_calcPixelHSL", nullptr, R0, BENCH, NeutralMiddle3, RGB, RGB},
+    {"KQ_calcPixelHueShift", nullptr, R0, 0, NeutralMiddle6, RGB, RGB},
+    {"KQ_calcPixelHueExpose", nullptr, R0, 0, NeutralMiddle6, RGB, RGB},
+    {"KQ_calcPixelVignette", nullptr, R0, FULL | BENCH, nullptr, RGB, RGB},
+    {"KQ_calcPixelCenterLight", nullptr, R0, FULL, nullptr, RGB, RGB},
+    {"KQ_calcPixelLensCorrection", nullptr, R0, FULL | BENCH, nullptr, RGB, RGB},
+    {"KQ_calcPixelFocus", nullptr, R500P, 0, nullptr, RGB, RGB},
+    {"KQ_calcPixelTiltShift", nullptr, R500P, FULL, nullptr, RGB, RGB},
+    {"KQ_calcPixelTiltFog", nullptr, R0, FULL, nullptr, RGB, RGB},
+    {"KQ_calcPixelTiltColor", nullptr, R0, FULL, nullptr, RGB, RGB},
+    {"KQ_calcPixelHistogramEqualize", KQ_calcPixelHistogramEqualize, R0, CPU, nullptr, RGB, RGB},
+    {"KQ_calcPixelWhitebalance", nullptr, R0, BENCH, NeutralWhitebalance, RGB, RGB},
+    {"KQ_calcPixelGradationLagrange", KQ_calcPixelGradationLagrange, R0, BENCH, NeutralGradation, RGB, RGB},
+    {"KQ_calcPixelBleachBypass", nullptr, R0, BENCH, nullptr, RGB, RGB},
+    {"KQ_calcPixelPosterize", nullptr, R0, BENCH, nullptr, RGB, RGB},
+    {"KQ_calcPixelLightTuner", nullptr, R50P, PANO, nullptr, RGB, RGB},
+    {"KQ_calcPixelWaxPaint", nullptr, R50P, PANO, nullptr, RGB, RGB},
+    {"KQ_calcPixelPlastics", nullptr, R50P, PANO, nullptr, RGB, RGB},
+    {"KQ_calcPixelAddReflector", nullptr, R50S, PANO, nullptr, RGB, RGB},
+    {"KQ_calcPixelUnderWater", nullptr, R0, FULL | BENCH, nullptr, RGB, RGB},
+    {"KQ_calcPixelColorSolarize", nullptr, R0, BENCH, nullptr, RGB, RGB},
+    {"KQ_calcPixelGreyscale", nullptr, R0, BENCH, nullptr, RGB, RGB},
+    {"KQ_calcPixelNegative", nullptr, R0, BENCH, nullptr, RGB, RGB},
+    {"KQ_calcPixelGammaColor", nullptr, R0, BENCH, nullptr, RGB, RGB},
+    {"KQ_calcPixelSepia", nullptr, R0, BENCH, nullptr, RGB, RGB},
+    {"KQ_calcPixelColorBalance", nullptr, R0, BENCH, NeutralMiddle3, RGB, RGB},
+    {"KQ_calcPixelColorPalette", nullptr, R0, BENCH, NeutralMiddle8, RGB, RGB},
+    {"KQ_calcPixelC64", nullptr, R0, CPU, nullptr, RGB, RGB},
+    {"KQ_calcPixelBubble", nullptr, R0, CPU, nullptr, RGB, RGB},
+    {"KQ_calcPixelAirbag", nullptr, R0, NOSCALE | FULL | BENCH, nullptr, RGB, RGB},
+    {"KQ_calcPixelRotate", nullptr, R0, NOSCALE | FULL, NeutralRotate, RGB, RGB},
+    {"KQ_calcPixelTwirl", nullptr, R0, NOSCALE | FULL, nullptr, RGB, RGB},
+    {"KQ_calcPixelMagnet", nullptr, R0, NOSCALE | FULL, nullptr, RGB, RGB},
+    {"KQ_calcPixelWarp", nullptr, R500P, NOSCALE | FULL, nullptr, RGB, RGB},
+    {"KQ_calcPixelDirBlur", nullptr, R500S, NOSCALE | FULL, nullptr, RGB, RGB},
+    {"KQ_calcPixelRadialBlur", nullptr, R200P, NOSCALE | FULL, NeutralRadialBlur, RGB, RGB},
+    {"KQ_calcPixelWaveDistort", nullptr, R0, FULL | BENCH, nullptr, RGB, RGB},
+    {"KQ_calcPixelBorder", nullptr, R0, 0, nullptr, RGB, RGB},
+    {"KQ_calcPixelColorSpaceConversion", KQ_calcPixelColorSpaceConversion, R0, BENCH, nullptr, RGB, RGB},
+    {"KQ_calcPixelSinCity", nullptr, R0, 0, nullptr, RGB, RGB},
+    {"KQ_calcPixelInvSinCity", nullptr, R0, 0, nullptr, RGB, RGB},
+    {"KQ_calcPixelStars", nullptr, R0, CPU, nullptr, RGB, RGB},
+    {"KQ_calcPixelMoon", nullptr, R0, CPU, nullptr, RGB, RGB},
+    {"KQ_calcPixelGlasStruct", nullptr, R0, CPU, nullptr, RGB, RGB},
+    {"KQ_calcPixelCubify", nullptr, R0, CPU, nullptr, RGB, RGB},
+    {"KQ_calcPixelStructureCloth", nullptr, R0, CPU, nullptr, RGB, RGB},
+    {"KQ_calcPixelStructureCrack", nullptr, R0, CPU, nullptr, RGB, RGB},
+    {"KQ_calcPixelStructurePaper", nullptr, R0, CPU, nullptr, RGB, RGB},
+    {"KQ_calcPixelBlackWhite", nullptr, R500P, CPU, nullptr, RGB, RGB},
+    {"KQ_calcPixelLensFlare", nullptr, R0, CPU, nullptr, RGB, RGB},
+    {"KQ_calcPixelRain", nullptr, R0, CPU, nullptr, RGB, RGB},
+    {"KQ_calcPixelRegenbogen", nullptr, R0, CPU, nullptr, RGB, RGB},
+    {"KQ_calcPixelHDRaverage", KQ_calcPixelHDRaverage, R0, WEIGHT | BENCH, nullptr, RGB, MAP},
+    {"KQ_calcPixelFastHDRentropy", KQ_calcPixelFastHDRentropy, R0, WEIGHT | BENCH, nullptr, RGB, MAP},
+    {"KQ_calcPixelFastHDRdistance", KQ_calcPixelFastHDRdistance, R0, WEIGHT | BENCH, nullptr, RGB, MAP},
+    {"KQ_calcPixelFastHDRrgrbgb", KQ_calcPixelFastHDRrgrbgb, R0, WEIGHT | BENCH, nullptr, RGB, MAP},
+    {"KQ_calcPixelHDRlumentropy", KQ_calcPixelHDRlumentropy, R50P, WEIGHT | BENCH, nullptr, RGB, MAP},
+    {"KQ_calcPixelHDRlumrgb", KQ_calcPixelHDRlumrgb, R50P, WEIGHT | BENCH, nullptr, RGB, MAP},
+    {"KQ_calcPixelHDRlinear", KQ_calcPixelHDRlinear, R50P, WEIGHT | BENCH, nullptr, RGB, MAP},
+    {"KQ_calcPixelHDRloglinear", KQ_calcPixelHDRloglinear, R50P, WEIGHT | BENCH, nullptr, RGB, MAP},
+    {"KQ_calcPixelHDRquadriclinear", KQ_calcPixelHDRquadriclinear, R50P, WEIGHT | BENCH, nullptr, RGB, MAP},
+    {"KQ_calcPixelHDRsatlig", KQ_calcPixelHDRsatlig, R50P, WEIGHT | BENCH, nullptr, RGB, MAP},
+    {"KQ_calcPixelFastHDRabsdist", KQ_calcPixelFastHDRabsdist, R0, WEIGHT | BENCH_UNREAD, nullptr, RGB, MAP},
+    {"KQ_calcPixelHDRlinBlurHorVer", KQ_calcPixelHDRlinBlurHorVer, RP, CPU, nullptr, MAP, MAP},
+    {"KQ_calcPixelHDRfocusstackrgb", nullptr, R50P, OCLONLY, nullptr, RGB, MAP},
+    {"KQ_calcPixelHDRfocusstackvar", nullptr, R50P, OCLONLY, nullptr, RGB, MAP},
 };
-
-#undef BENCH
 
 constexpr int s_iKernelCount = (int)(sizeof s_Kernels / sizeof s_Kernels[0]);
 static_assert(s_iKernelCount == 113, "111 processor kernels and 2 OpenCL-only kernels");
+
+// One benchmark flag per row; only rows with KQ_KF_BENCH or KQ_KF_BENCH_UNREAD hand theirs out.
+int s_BenchFlags[s_iKernelCount];
 
 constexpr int kMaxTestKernels = 8;
 std::atomic<const KQ_KernelInfo*> s_TestKernels[kMaxTestKernels];
@@ -310,6 +268,31 @@ const KQ_KernelInfo* KQ_FindKernel(const char* name)
 }
 
 int KQ_KernelCount(void) { return s_iKernelCount; }
+
+int* KQ_KernelBenchFlag(const char* name)
+{
+    const KQ_KernelInfo* k = name ? FindBuiltIn(name) : nullptr;
+    if (!k || !(k->flags & (KQ_KF_BENCH | KQ_KF_BENCH_UNREAD))) return nullptr;
+    return &s_BenchFlags[k - s_Kernels];
+}
+
+int KQ_ValidateKernelRun(const KQ_KernelInfo* info, int width, int height, const void* source,
+                         const void* destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
+                         const KQ_Params* params)
+{
+    if (!info) return KQ_ERR_UNKNOWN_KERNEL;
+    if (!source || !destination || !params) return KQ_ERR_NOBUFFER;
+    // Kernels address pictures in 64 bits; a scratch request they cannot have is their -1.
+    if (width < 1 || height < 1) return KQ_ERR_BADSIZE;
+    if (sourceBytesPerPixel != info->srcBpp || destinationBytesPerPixel != info->dstBpp) return KQ_ERR_FORMAT;
+    return KQ_OK;
+}
+
+int KQ_IsHDRWeightKernel(const char* name)
+{
+    const KQ_KernelInfo* k = name ? FindBuiltIn(name) : nullptr;
+    return k && (k->flags & KQ_KF_WEIGHT) && k->entry ? 1 : 0;
+}
 
 const KQ_KernelInfo* KQ_KernelAt(int index)
 {
@@ -394,7 +377,8 @@ int KQ_UI_checkKernelForcesCPU(const char* name)
     if (!k) return 0;
     int result = 0;
     if (k->flags & KQ_KF_CPU) result = 1;
-    else if (k->benchflag) result = *k->benchflag;
+    else if ((k->flags & KQ_KF_BENCH) && k >= s_Kernels && k < s_Kernels + s_iKernelCount)
+        result = s_BenchFlags[k - s_Kernels];
     // Wrapping neighbourhoods exist only in the processor kernels.
     if ((k->flags & KQ_KF_PANORAMA_CPU) && KQ_UI_GetPanoramaMode()) result = 1;
     return result;
@@ -423,6 +407,7 @@ int KQ_UI_executeKernel(const char* name, int width, int height, unsigned short*
     _progressdelta = progressDelta;
     if (!source || !destination || !params) return KQ_ERR_NOBUFFER;
 
+    // Everything a kernel relies on is checked here, once; its row functions cannot fail.
     const KQ_KernelInfo* k = KQ_FindKernel(name);
     if (!k) {
         std::printf("KQ_UI_executeKernel: unknown kernel \"%s\"\n", name ? name : "(null)");
@@ -438,6 +423,15 @@ int KQ_UI_executeKernel(const char* name, int width, int height, unsigned short*
         std::printf("KQ_UI_executeKernel: %s is not built\n", k->name);
         std::fflush(stdout);
         return KQ_ERR_NOT_BUILT;
+    }
+    const int valid = KQ_ValidateKernelRun(k, width, height, source, destination, sourceBytesPerPixel,
+                                           destinationBytesPerPixel, params);
+    if (valid != KQ_OK) {
+        std::printf("KQ_UI_executeKernel: %s refused %dx%d, %d -> %d bytes a pixel (reads %d, writes %d): %d\n",
+                    k->name, width, height, sourceBytesPerPixel, destinationBytesPerPixel, k->srcBpp, k->dstBpp,
+                    valid);
+        std::fflush(stdout);
+        return valid;
     }
     return k->entry(width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel, params);
 }

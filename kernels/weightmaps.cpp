@@ -1041,18 +1041,4 @@ int KQ_calcPixelHDRentropy(int sizex, int sizey, unsigned short* source, unsigne
     return KQ_OK;
 }
 
-int KQ_IsHDRWeightKernel(const char* name)
-{
-    static const char* const kNames[] = {
-        "KQ_calcPixelHDRaverage",      "KQ_calcPixelFastHDRentropy", "KQ_calcPixelFastHDRdistance",
-        "KQ_calcPixelFastHDRrgrbgb",   "KQ_calcPixelHDRlumentropy",  "KQ_calcPixelHDRlumrgb",
-        "KQ_calcPixelHDRlinear",       "KQ_calcPixelHDRloglinear",   "KQ_calcPixelHDRquadriclinear",
-        "KQ_calcPixelHDRsatlig",       "KQ_calcPixelFastHDRabsdist",
-    };
-    if (!name) return 0;
-    for (const char* n : kNames)
-        if (std::strcmp(name, n) == 0) return 1;
-    return 0;
-}
-
 }  // extern "C"

@@ -83,12 +83,11 @@ int KQ_calcPixelTestNested(int w, int h, unsigned short* src, unsigned short* ds
 }
 
 const KQ_KernelInfo kToneInfo = {"KQ_calcPixelTestToneMapping", KQ_calcPixelTestToneMapping, KQ_RADIUS_500P,
-                                 KQ_KF_TONEMAP | KQ_KF_PANORAMA_CPU, nullptr, nullptr};
+                                 KQ_KF_TONEMAP | KQ_KF_PANORAMA_CPU, nullptr, 6, 6};
 const KQ_KernelInfo kSizesInfo = {"KQ_calcPixelTestSizesOnly", KQ_calcPixelTestSizesOnly, KQ_RADIUS_NONE, 0,
-                                  nullptr, nullptr};
-const KQ_KernelInfo kSlowInfo = {"KQ_calcPixelTestSlow", KQ_calcPixelTestSlow, KQ_RADIUS_NONE, 0, nullptr, nullptr};
-const KQ_KernelInfo kNestedInfo = {"KQ_calcPixelTestNested", KQ_calcPixelTestNested, KQ_RADIUS_NONE, 0, nullptr,
-                                   nullptr};
+                                  nullptr, 6, 6};
+const KQ_KernelInfo kSlowInfo = {"KQ_calcPixelTestSlow", KQ_calcPixelTestSlow, KQ_RADIUS_NONE, 0, nullptr, 6, 6};
+const KQ_KernelInfo kNestedInfo = {"KQ_calcPixelTestNested", KQ_calcPixelTestNested, KQ_RADIUS_NONE, 0, nullptr, 6, 6};
 
 class ExecuteKernel : public ::testing::Test {
 protected:
@@ -341,6 +340,46 @@ TEST_F(ExecuteKernel, MissingBuffersAndUnknownNamesFail)
     EXPECT_EQ(Run(longName.c_str(), 5, 5, pic.data(), pic.data(), &p), KQ_ERR_UNKNOWN_KERNEL);
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(pic, before);
+}
+
+// The row's bytes a pixel and the picture size are checked before the kernel runs: a
+// weight kernel writes a map, the map blur reads one, a picture kernel reads and writes RGB.
+TEST_F(ExecuteKernel, FormatAndSizeAreCheckedBeforeTheKernelRuns)
+{
+    struct Case {
+        const char* name;
+        int width, height, srcBpp, dstBpp;
+        int expected;
+    } cases[] = {
+        {"KQ_calcPixelXFlip", 5, 5, 6, 6, KQ_OK},
+        {"KQ_calcPixelXFlip", 5, 5, 6, 2, KQ_ERR_FORMAT},
+        {"KQ_calcPixelXFlip", 5, 5, 2, 6, KQ_ERR_FORMAT},
+        {"KQ_calcPixelHDRaverage", 5, 5, 6, 2, KQ_OK},
+        {"KQ_calcPixelHDRaverage", 5, 5, 6, 6, KQ_ERR_FORMAT},
+        {"KQ_calcPixelHDRlinBlurHorVer", 5, 5, 2, 2, KQ_OK},
+        {"KQ_calcPixelHDRlinBlurHorVer", 5, 5, 6, 6, KQ_ERR_FORMAT},
+        {"KQ_calcPixelXFlip", 0, 5, 6, 6, KQ_ERR_BADSIZE},
+        {"KQ_calcPixelXFlip", 5, -1, 6, 6, KQ_ERR_BADSIZE},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint16_t> pic = kqtest::MakePicture(5, 5);
+        const std::vector<uint16_t> before = pic;
+        std::vector<uint16_t> out(pic.size(), 0x5A5A);
+        KQ_Params p = kqtest::DefaultParams();
+        p.p[0][0] = 2.0f;  // the map blur's radius and passes
+        p.p[1][0] = 1.0f;
+        testing::internal::CaptureStdout();
+        const int rc = OpenCLManager::getInstance()->executeKernel(
+            c.name, (unsigned)c.width, (unsigned)c.height, reinterpret_cast<float*>(pic.data()),
+            reinterpret_cast<float*>(out.data()), (unsigned)c.srcBpp, (unsigned)c.dstBpp, &p, -1, 0.f, 0.f, true, true);
+        const std::string text = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(rc, c.expected) << c.name << " " << c.srcBpp << "->" << c.dstBpp << " " << c.width << "x" << c.height;
+        EXPECT_EQ(pic, before) << c.name;
+        if (c.expected != KQ_OK) {
+            EXPECT_EQ(out, std::vector<uint16_t>(pic.size(), 0x5A5A)) << c.name << ": a refused run wrote";
+            EXPECT_NE(text.find("refused"), std::string::npos) << text;
+        }
+    }
 }
 
 TEST_F(ExecuteKernel, TimingOutputSwitchedOffPrintsNothing)
