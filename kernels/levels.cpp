@@ -55,7 +55,7 @@ int RunStretch(int sizex, int sizey, unsigned short* source, unsigned short* des
     TaskParamsV.sizey = sizey;
     TaskParamsV.source = source;
     TaskParamsV.dest = destination;
-    RunRowPass(KQ_Task_calcPixelbwpoint, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey));
+    RunRowPass(KQ_Task_calcPixelbwpoint, params, sizey);
     return 0;
 }
 
@@ -166,7 +166,7 @@ int KQ_calcPixelBasicTools(int sizex, int sizey, unsigned short* source, unsigne
     RunMaskTablePass(KQ_temp2_table, params->p[3], params);
     TaskParamsV.source = source;
     TaskParamsV.dest = destination;
-    RunMainPass(KQ_Task_calcPixelBasicTools, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 8);
+    RunMainPass(KQ_Task_calcPixelBasicTools, params, sizey, 8);
     return 0;
 }
 
@@ -183,7 +183,7 @@ int KQ_calcPixelGradationLagrange(int sizex, int sizey, unsigned short* source, 
     TaskParamsV.table = gain;
     TaskParamsV.source = source;
     TaskParamsV.dest = destination;
-    RunMainPass(KQ_Task_calcPixelGradationLagrange, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 8);
+    RunMainPass(KQ_Task_calcPixelGradationLagrange, params, sizey, 8);
     return 0;
 }
 

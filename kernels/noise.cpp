@@ -447,7 +447,7 @@ int KQ_calcPixelDeNoiseAverage(int sizex, int sizey, unsigned short* source, uns
     RunMaskTablePass(KQ_temp2_table, params->p[1], params);
     TaskParamsV.source = source;
     TaskParamsV.dest = staging;
-    RunMainPass(KQ_Task_calcPixelDeNoiseAverage, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 4);
+    RunMainPass(KQ_Task_calcPixelDeNoiseAverage, params, sizey, 4);
     CopyStaging(staging, destination, sizex, sizey);
     return 0;
 }
@@ -464,7 +464,7 @@ int KQ_calcPixelSubDeNoiseAverage(int sizex, int sizey, unsigned short* source, 
     TaskParamsV.scale = params->p[1][0];
     TaskParamsV.source = source;
     TaskParamsV.dest = staging;
-    RunMainPass(KQ_Task_calcPixelSubDeNoiseAverage, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 8);
+    RunMainPass(KQ_Task_calcPixelSubDeNoiseAverage, params, sizey, 8);
     CopyStaging(staging, destination, sizex, sizey);
     return 0;
 }
@@ -483,7 +483,7 @@ int KQ_calcPixelDeNoiseMedian(int sizex, int sizey, unsigned short* source, unsi
     RunMaskTablePass(KQ_temp2_table, params->p[1], params);
     TaskParamsV.source = source;
     TaskParamsV.dest = staging;
-    RunMainPass(KQ_Task_calcPixelDeNoiseMedian, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 4);
+    RunMainPass(KQ_Task_calcPixelDeNoiseMedian, params, sizey, 4);
     CopyStaging(staging, destination, sizex, sizey);
     return 0;
 }
@@ -506,7 +506,7 @@ int KQ_calcPixelDeNoiseVariance(int sizex, int sizey, unsigned short* source, un
     RunMaskTablePass(KQ_temp2_table, params->p[2], params);
     TaskParamsV.source = source;
     TaskParamsV.dest = staging;
-    RunMainPass(KQ_Task_calcPixelDeNoiseVariance, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 1);
+    RunMainPass(KQ_Task_calcPixelDeNoiseVariance, params, sizey, 1);
     CopyStaging(staging, destination, sizex, sizey);
     return 0;
 }
@@ -523,7 +523,7 @@ int KQ_calcPixelDeNoiseMinMax(int sizex, int sizey, unsigned short* source, unsi
     RunMaskTablePass(KQ_temp2_table, params->p[1], params);
     TaskParamsV.source = source;
     TaskParamsV.dest = staging;
-    RunMainPass(KQ_Task_calcPixelDeNoiseMinMax, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 8);
+    RunMainPass(KQ_Task_calcPixelDeNoiseMinMax, params, sizey, 8);
     CopyStaging(staging, destination, sizex, sizey);
     return 0;
 }

@@ -133,7 +133,6 @@ uint16_t* PrepareEdgeKernel(int sizex, int sizey, unsigned short* source, KQ_Par
     const size_t planeBytes = PictureBytes(sizex, sizey, 2);
     uint16_t* plane = static_cast<uint16_t*>(Scratch(planeBytes + extraBytes));
     if (!plane) return nullptr;
-    const int tasks = KQ_UI_GetIdealThreadCountByHeight(sizey);
     int ls = 1;
     bool rawPositive = false;
     const int r = Radius(500, params->p[0][0], params, true, &ls, &rawPositive);
@@ -144,7 +143,7 @@ uint16_t* PrepareEdgeKernel(int sizex, int sizey, unsigned short* source, KQ_Par
     TaskParamsV.kernelscale = SpatialScale(r, rawPositive);
     TaskParamsV.source = source;
     TaskParamsV.lumbuffer = plane;
-    RunLuminancePlanePass(params, tasks);
+    RunLuminancePlanePass(params);
     FillSpatialWeights(r, TaskParamsV.kernelscale, params);
     RunValuePass(valueTask, params);
     return plane;
@@ -321,7 +320,7 @@ int KQ_calcPixelEnhance(int sizex, int sizey, unsigned short* source, unsigned s
     TaskParamsV.source = source;
     TaskParamsV.dest = destination;
     TaskParamsV.lumbuffer = plane;
-    RunMainPass(KQ_Task_calcPixelEnhance, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 1);
+    RunMainPass(KQ_Task_calcPixelEnhance, params, sizey, 1);
     return 0;
 }
 
@@ -344,7 +343,7 @@ int KQ_calcPixelColorEnhance(int sizex, int sizey, unsigned short* source, unsig
     TaskParamsV.source = source;
     TaskParamsV.dest = inPlace ? staging : destination;
     TaskParamsV.lumbuffer = plane;
-    RunMainPass(KQ_Task_calcPixelColorEnhance, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 1);
+    RunMainPass(KQ_Task_calcPixelColorEnhance, params, sizey, 1);
     if (inPlace) std::memcpy(destination, staging, PictureBytes(sizex, sizey, 6));
     return 0;
 }
@@ -354,17 +353,16 @@ int KQ_calcPixelSharpen(int sizex, int sizey, unsigned short* source, unsigned s
 {
     uint16_t* plane = static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, 2)));
     if (!plane) return -1;
-    const int tasks = KQ_UI_GetIdealThreadCountByHeight(sizey);
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
     TaskParamsV.kernelsize = 1;
     TaskParamsV.source = source;
     TaskParamsV.lumbuffer = plane;
-    RunLuminancePlanePass(params, tasks);
+    RunLuminancePlanePass(params);
     RunMaskTablePass(KQ_temp2_table, params->p[1], params);
     TaskParamsV.strength = params->p[0][0];
     TaskParamsV.dest = destination;
-    RunMainPass(KQ_Task_calcPixelSharpen, params, sizey, tasks, 8);
+    RunMainPass(KQ_Task_calcPixelSharpen, params, sizey, 8);
     return 0;
 }
 
@@ -373,17 +371,16 @@ int KQ_calcPixelSubSharpen(int sizex, int sizey, unsigned short* source, unsigne
 {
     uint16_t* plane = static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, 2)));
     if (!plane) return -1;
-    const int tasks = KQ_UI_GetIdealThreadCountByHeight(sizey);
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
     TaskParamsV.kernelsize = 1;
     TaskParamsV.source = source;
     TaskParamsV.lumbuffer = plane;
-    RunLuminancePlanePass(params, tasks);
+    RunLuminancePlanePass(params);
     TaskParamsV.intensity = params->p[0][0];
     TaskParamsV.scale = params->p[1][0];
     TaskParamsV.dest = destination;
-    RunMainPass(KQ_Task_calcPixelSubSharpen, params, sizey, tasks, 8);
+    RunMainPass(KQ_Task_calcPixelSubSharpen, params, sizey, 8);
     return 0;
 }
 

@@ -68,7 +68,7 @@ void ForRows(int height, bool bLibrary, Fn fn)
             SContext* pContext = static_cast<SContext*>(args.taskvalues);
             (*pContext->pFn)(args.first, args.end);
         },
-        base, height, KQ_UI_GetIdealThreadCountByHeight(height));
+        base, height);
 }
 
 // 8-bit RGB(A) bitmap, three or four bytes a pixel, into a picture (byte x 256).
