@@ -221,6 +221,10 @@ static_assert(s_iKernelCount == 113, "111 processor kernels and 2 OpenCL-only ke
 int s_BenchFlags[s_iKernelCount];
 
 constexpr int kMaxTestKernels = 8;
+
+// Forced result of the test seam: the row it applies to, and the code.
+std::atomic<const KQ_KernelInfo*> s_ForcedKernel{nullptr};
+std::atomic<int> s_ForcedResult{0};
 std::atomic<const KQ_KernelInfo*> s_TestKernels[kMaxTestKernels];
 
 // The rows sorted by name, built once, for a binary search.
@@ -307,6 +311,12 @@ int KQ_RegisterTestKernel(const KQ_KernelInfo* info)
         if (slot.compare_exchange_strong(expected, info)) return 0;
     }
     return -1;
+}
+
+void KQ_ForceKernelResult(const char* name, int code)
+{
+    s_ForcedResult.store(code);
+    s_ForcedKernel.store(name ? KQ_FindKernel(name) : nullptr);
 }
 
 void KQ_ClearTestKernels(void)
@@ -426,6 +436,7 @@ int KQ_UI_executeKernel(const char* name, int width, int height, unsigned short*
     }
     const int valid = KQ_ValidateKernelRun(k, width, height, source, destination, sourceBytesPerPixel,
                                            destinationBytesPerPixel, params);
+    if (valid == KQ_OK && s_ForcedKernel.load() == k) return s_ForcedResult.load();
     if (valid != KQ_OK) {
         std::printf("KQ_UI_executeKernel: %s refused %dx%d, %d -> %d bytes a pixel (reads %d, writes %d): %d\n",
                     k->name, width, height, sourceBytesPerPixel, destinationBytesPerPixel, k->srcBpp, k->dstBpp,

@@ -105,6 +105,9 @@ int KQ_UI_executeKernel(const char* name, int width, int height, unsigned short*
 // Only tests call these.
 int KQ_RegisterTestKernel(const KQ_KernelInfo* info);
 void KQ_ClearTestKernels(void);
+// Test seam: the dispatcher answers `code` for the named kernel without running it, as a
+// kernel that failed before writing anything would; a null name ends it.
+void KQ_ForceKernelResult(const char* name, int code);
 
 #ifdef __cplusplus
 }

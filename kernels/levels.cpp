@@ -56,7 +56,7 @@ int RunStretch(int sizex, int sizey, unsigned short* source, unsigned short* des
     TaskParamsV.source = source;
     TaskParamsV.dest = destination;
     RunRowPass(KQ_Task_calcPixelbwpoint, params, sizey);
-    return 0;
+    return KQ_OK;
 }
 
 // --- brightness, contrast, gamma -----------------------------------------------------------
@@ -141,7 +141,7 @@ int KQ_calcPixelautomaticbwpoint(int sizex, int sizey, unsigned short* source, u
                                  int, KQ_Params* params)
 {
     RunStretch(sizex, sizey, source, destination, params);
-    return 0;
+    return KQ_OK;
 }
 
 int KQ_calcPixelmanualbwpoint(int sizex, int sizey, unsigned short* source, unsigned short* destination, int, int,
@@ -150,7 +150,7 @@ int KQ_calcPixelmanualbwpoint(int sizex, int sizey, unsigned short* source, unsi
     params->lummin = 0.499f * params->p[0][0];
     params->lummax = 0.499f * params->p[1][0] + 0.501f;
     RunStretch(sizex, sizey, source, destination, params);
-    return 0;
+    return KQ_OK;
 }
 
 int KQ_calcPixelBasicTools(int sizex, int sizey, unsigned short* source, unsigned short* destination, int, int,
@@ -167,14 +167,14 @@ int KQ_calcPixelBasicTools(int sizex, int sizey, unsigned short* source, unsigne
     TaskParamsV.source = source;
     TaskParamsV.dest = destination;
     RunMainPass(KQ_Task_calcPixelBasicTools, params, sizey, 8);
-    return 0;
+    return KQ_OK;
 }
 
 int KQ_calcPixelGradationLagrange(int sizex, int sizey, unsigned short* source, unsigned short* destination,
                                   int, int, KQ_Params* params)
 {
     float* gain = static_cast<float*>(Scratch(65536 * sizeof(float)));
-    if (!gain) return -1;
+    if (!gain) return KQ_ERR_NOMEMORY;
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
     TaskParamsV.valuetable = gain;
@@ -184,7 +184,7 @@ int KQ_calcPixelGradationLagrange(int sizex, int sizey, unsigned short* source, 
     TaskParamsV.source = source;
     TaskParamsV.dest = destination;
     RunMainPass(KQ_Task_calcPixelGradationLagrange, params, sizey, 8);
-    return 0;
+    return KQ_OK;
 }
 
 int KQ_calcPixelHistogramEqualize(int sizex, int sizey, unsigned short* source, unsigned short* destination,
@@ -223,11 +223,11 @@ int KQ_calcPixelHistogramEqualize(int sizex, int sizey, unsigned short* source, 
         // and the picture is left as it is (the spline through the diagonal knots would still
         // lift the deepest shadows).
         if (destination != source) std::memcpy(destination, source, PictureBytes(sizex, sizey, 6));
-        return 0;
+        return KQ_OK;
     }
-    KQ_calcPixelGradationLagrange(sizex, sizey, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
-                                  params);
-    return 0;
+    // The curve's own result (no scratch) is the result of the equalisation.
+    return KQ_calcPixelGradationLagrange(sizex, sizey, source, destination, sourceBytesPerPixel,
+                                         destinationBytesPerPixel, params);
 }
 
 }  // extern "C"

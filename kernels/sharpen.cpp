@@ -313,7 +313,7 @@ int KQ_calcPixelEnhance(int sizex, int sizey, unsigned short* source, unsigned s
                         KQ_Params* params)
 {
     uint16_t* plane = PrepareEdgeKernel(sizex, sizey, source, params, 0, KQ_TaskPre1_calcPixelEnhance);
-    if (!plane) return -1;
+    if (!plane) return KQ_ERR_NOMEMORY;
     RunMaskTablePass(KQ_temp3_table, params->p[3], params);
     TaskParamsV.detail = params->p[1][0];
     TaskParamsV.microdetail = params->p[2][0];
@@ -321,7 +321,7 @@ int KQ_calcPixelEnhance(int sizex, int sizey, unsigned short* source, unsigned s
     TaskParamsV.dest = destination;
     TaskParamsV.lumbuffer = plane;
     RunMainPass(KQ_Task_calcPixelEnhance, params, sizey, 1);
-    return 0;
+    return KQ_OK;
 }
 
 int KQ_calcPixelColorEnhance(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
@@ -334,7 +334,7 @@ int KQ_calcPixelColorEnhance(int sizex, int sizey, unsigned short* source, unsig
     const size_t stagingBytes = inPlace ? PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6)) : 0;
     TaskParamsV.power = 1.0f - 0.5f * params->p[1][0];
     uint16_t* plane = PrepareEdgeKernel(sizex, sizey, source, params, stagingBytes, KQ_TaskPre1_calcPixelColorEnhance);
-    if (!plane) return -1;
+    if (!plane) return KQ_ERR_NOMEMORY;
     uint16_t* staging = inPlace ? reinterpret_cast<uint16_t*>(reinterpret_cast<char*>(plane) + planeBytes) : nullptr;
     TaskParamsV.microcontrast = params->p[2][0];
     TaskParamsV.colr = params->p[3][2];
@@ -345,14 +345,14 @@ int KQ_calcPixelColorEnhance(int sizex, int sizey, unsigned short* source, unsig
     TaskParamsV.lumbuffer = plane;
     RunMainPass(KQ_Task_calcPixelColorEnhance, params, sizey, 1);
     if (inPlace) std::memcpy(destination, staging, PictureBytes(sizex, sizey, 6));
-    return 0;
+    return KQ_OK;
 }
 
 int KQ_calcPixelSharpen(int sizex, int sizey, unsigned short* source, unsigned short* destination, int, int,
                         KQ_Params* params)
 {
     uint16_t* plane = static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, 2)));
-    if (!plane) return -1;
+    if (!plane) return KQ_ERR_NOMEMORY;
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
     TaskParamsV.kernelsize = 1;
@@ -363,14 +363,14 @@ int KQ_calcPixelSharpen(int sizex, int sizey, unsigned short* source, unsigned s
     TaskParamsV.strength = params->p[0][0];
     TaskParamsV.dest = destination;
     RunMainPass(KQ_Task_calcPixelSharpen, params, sizey, 8);
-    return 0;
+    return KQ_OK;
 }
 
 int KQ_calcPixelSubSharpen(int sizex, int sizey, unsigned short* source, unsigned short* destination, int, int,
                            KQ_Params* params)
 {
     uint16_t* plane = static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, 2)));
-    if (!plane) return -1;
+    if (!plane) return KQ_ERR_NOMEMORY;
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
     TaskParamsV.kernelsize = 1;
@@ -381,7 +381,7 @@ int KQ_calcPixelSubSharpen(int sizex, int sizey, unsigned short* source, unsigne
     TaskParamsV.scale = params->p[1][0];
     TaskParamsV.dest = destination;
     RunMainPass(KQ_Task_calcPixelSubSharpen, params, sizey, 8);
-    return 0;
+    return KQ_OK;
 }
 
 }  // extern "C"

@@ -125,7 +125,7 @@ int RunPlaneKernel(int sizex, int sizey, const unsigned short* source, unsigned 
                    KQ_Params* params, bool halfScale, float strength, bool meanlogTable,
                    void (*mainTask)(TaskFuncParams))
 {
-    if (sizex <= 0 || sizey <= 0) return 0;
+    if (sizex <= 0 || sizey <= 0) return KQ_OK;
     const int widest = PrepareWalk(sizex, sizey, params, halfScale);
     TaskParamsV& v = g_taskValues;
     unsigned char* scratch = TakeScratch(KQFilter::PictureBytes(sizex, sizey, 2), sizex, widest, v.panorama);
@@ -383,7 +383,7 @@ int KQ_calcPixelTMmeanlin(int sizex, int sizey, unsigned short* source, unsigned
 int KQ_calcPixelTMmeandiff(int sizex, int sizey, unsigned short* source, unsigned short* dest, int, int,
                            KQ_Params* params)
 {
-    if (sizex <= 0 || sizey <= 0) return 0;
+    if (sizex <= 0 || sizey <= 0) return KQ_OK;
     const int widest = PrepareWalk(sizex, sizey, params, false);
     TaskParamsV& v = g_taskValues;
     const size_t pictureBytes = KQFilter::PictureBytes(sizex, sizey, 6);

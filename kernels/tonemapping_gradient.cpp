@@ -144,7 +144,7 @@ int KQ_calcPixelTMlummeangrad(int sizex, int sizey, unsigned short* source, unsi
 int KQ_calcPixelTMgradpowlum(int sizex, int sizey, unsigned short* source, unsigned short* dest, int, int,
                              KQ_Params* params)
 {
-    if (sizex <= 0 || sizey <= 0) return 0;
+    if (sizex <= 0 || sizey <= 0) return KQ_OK;
     const int widest = PrepareWalk(sizex, sizey, params, false);
     TaskParamsV& v = g_taskValues;
     v.panorama = 0;  // this walk always stops at the picture edges
@@ -178,13 +178,13 @@ int KQ_calcPixelTMgradpowlum(int sizex, int sizey, unsigned short* source, unsig
         MainRows<kDistAbs, false>(TaskFuncParams{y, y + 1, params, &v}, 0.8f,
                                   [s](KQ_float3 c0, float, const Stats& st, int) { return GradpowlumFormula(s, c0, st); });
     }
-    return 0;
+    return KQ_OK;
 }
 
 int KQ_calcPixelTMchiu(int sizex, int sizey, unsigned short* source, unsigned short* dest, int, int,
                        KQ_Params* params)
 {
-    if (sizex <= 0 || sizey <= 0) return 0;
+    if (sizex <= 0 || sizey <= 0) return KQ_OK;
     PrepareWalk(sizex, sizey, params, false);
     TaskParamsV& v = g_taskValues;
     const size_t pictureBytes = KQFilter::PictureBytes(sizex, sizey, 6);

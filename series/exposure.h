@@ -112,11 +112,13 @@ public:
     static void own_FreeImage_ConvertToRGB16(FIBITMAP* pBitmap, unsigned short* pPicture, bool bLibrary);
 
     // Re-exposes both pictures in place from the current exposure value to fExposureValue.
-    void ReExpose(float fExposureValue);
+    // False, with an error message naming the file, when the kernel did not run.
+    bool ReExpose(float fExposureValue);
     // Matches a developed RAW picture's brightness to its embedded preview (luminance 0..1).
     void ReExposeRAWPrv(float fPreviewLuminance);
     // Builds the working-size picture from the source re-exposed to fExposureValue (0.5 when
-    // below 0); with a null source reverts a loaded exposure to its file.
+    // below 0); with a null source reverts a loaded exposure to its file. False, with an
+    // error message, when the re-exposure kernel did not run.
     bool Synthetic(CExposure const* pSource, float fExposureValue);
     // Loads the file again and prepares it; rebuilds the preview picture.
     bool Reload();
@@ -187,6 +189,8 @@ protected:
     void FreePicturesAndWeightMaps();
     // Posts "<file>: <text>" (text translated in the context "IExposure").
     void PostFileMessage(EProgressCategory category, const char* szText, EMessageType type) const;
+    // Posts "<file>: <kernel>: Bearbeitungsschritt wurde nicht ausgeführt (<code>)".
+    void PostKernelFailure(EProgressCategory category, const char* szKernel, int code, EMessageType type) const;
     // Transforms the full and preview picture and manual map through one temporary block.
     template <typename Map>
     bool Transform(Map map, bool bSwapSizes);

@@ -117,13 +117,7 @@ bool CExposure::ConvertToExposure(FIBITMAP*& pBitmap, float fPreviewLuminance)
     // A development step that did not run is reported, not passed over.
     auto develop = [&](const char* szKernel) {
         const int result = RunKernel(szKernel, m_iWidth, m_iHeight, m_pBuffer, m_pBuffer, &params);
-        if (result != 0)
-            SeriesProgress::Message(
-                eProgressPrepare,
-                m_strFileName + ": " + szKernel + ": " +
-                    QCoreApplication::translate("IExposure", "Bearbeitungsschritt wurde nicht ausgeführt") +
-                    QString(" (%1)").arg(result),
-                eMessageWarning);
+        if (result != KQ_OK) PostKernelFailure(eProgressPrepare, szKernel, result, eMessageWarning);
     };
 
     if (settings.bDeNoise && settings.bHotPixel) {
@@ -209,18 +203,33 @@ bool CExposure::ConvertToExposure(FIBITMAP*& pBitmap, float fPreviewLuminance)
     return true;
 }
 
-void CExposure::ReExpose(float fExposureValue)
+void CExposure::PostKernelFailure(EProgressCategory category, const char* szKernel, int code, EMessageType type) const
 {
+    SeriesProgress::Message(category,
+                            m_strFileName + ": " + szKernel + ": " +
+                                QCoreApplication::translate("IExposure", "Bearbeitungsschritt wurde nicht ausgeführt") +
+                                QString(" (%1)").arg(code),
+                            type);
+}
+
+bool CExposure::ReExpose(float fExposureValue)
+{
+    static const char* const kKernel = "KQ_calcPixelReExposePicture";
     KQ_Params params;
     std::memset(&params, 0, sizeof params);
     params.p[0][0] = m_fExposureValue;
     params.p[1][0] = fExposureValue;
+    int result = KQ_OK;
     if (m_pPreviewBuffer)
-        RunKernel("KQ_calcPixelReExposePicture", m_iPreviewWidth, m_iPreviewHeight, m_pPreviewBuffer,
-                  m_pPreviewBuffer, &params);
-    if (m_pBuffer) RunKernel("KQ_calcPixelReExposePicture", m_iWidth, m_iHeight, m_pBuffer, m_pBuffer, &params);
+        result = RunKernel(kKernel, m_iPreviewWidth, m_iPreviewHeight, m_pPreviewBuffer, m_pPreviewBuffer, &params);
+    if (result == KQ_OK && m_pBuffer) result = RunKernel(kKernel, m_iWidth, m_iHeight, m_pBuffer, m_pBuffer, &params);
+    if (result != KQ_OK) {
+        PostKernelFailure(eProgressMessages, kKernel, result, eMessageError);
+        return false;
+    }
     m_fExposureValue = fExposureValue;
     m_fAvgLuminance = KQ_UI_GetAverageLuminance(m_pBuffer, (float)m_iWidth, (float)m_iHeight);
+    return true;
 }
 
 void CExposure::ReExposeRAWPrv(float fPreviewLuminance)
@@ -275,13 +284,15 @@ bool CExposure::Synthetic(CExposure const* pSource, float fExposureValue)
     KQ_UI_GetLuminanzConvRGB(&params.lumr, &params.lumg, &params.lumb);
     params.p[0][0] = 0.5f;
     params.p[1][0] = m_fExposureValue;
-    if (preview) {
-        RunKernel("KQ_calcPixelReExposePicture", m_iPreviewWidth, m_iPreviewHeight, pFrom, m_pPreviewBuffer, &params);
-        m_fAvgLuminance = KQ_UI_GetAverageLuminance(m_pPreviewBuffer, (float)m_iPreviewWidth, (float)m_iPreviewHeight);
-    } else {
-        RunKernel("KQ_calcPixelReExposePicture", m_iWidth, m_iHeight, pFrom, m_pBuffer, &params);
-        m_fAvgLuminance = KQ_UI_GetAverageLuminance(m_pBuffer, (float)m_iWidth, (float)m_iHeight);
+    static const char* const kKernel = "KQ_calcPixelReExposePicture";
+    const int result = preview ? RunKernel(kKernel, m_iPreviewWidth, m_iPreviewHeight, pFrom, m_pPreviewBuffer, &params)
+                               : RunKernel(kKernel, m_iWidth, m_iHeight, pFrom, m_pBuffer, &params);
+    if (result != KQ_OK) {
+        PostKernelFailure(eProgressMessages, kKernel, result, eMessageError);
+        return false;
     }
+    m_fAvgLuminance = preview ? KQ_UI_GetAverageLuminance(m_pPreviewBuffer, (float)m_iPreviewWidth, (float)m_iPreviewHeight)
+                              : KQ_UI_GetAverageLuminance(m_pBuffer, (float)m_iWidth, (float)m_iHeight);
     return true;
 }
 

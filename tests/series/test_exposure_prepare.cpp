@@ -279,6 +279,43 @@ TEST_F(PrepareTest, HotPixelsAreRemovedFirst)
     for (int c = 0; c < 3; ++c) EXPECT_EQ(px[c], flat[c]) << c;
 }
 
+// A development step whose kernel fails is reported as a warning naming the file, the kernel
+// and the code, and the preparation goes on with the next step.
+TEST_F(PrepareTest, FailedDevelopmentStepIsReported)
+{
+    SPreparationSettings settings = Off();
+    settings.bDeNoise = true;  // the pre-pass runs
+    MessageLog messages;
+    KernelLog log;
+    KQ_ForceKernelResult("KQ_calcPixelCombinedPrePass", KQ_ERR_NOMEMORY);
+    auto e = Prepared(settings, Grey(100));
+    KQ_ForceKernelResult(nullptr, 0);
+    ASSERT_FALSE(log.m_Calls.empty());
+    EXPECT_EQ(log.m_Calls.back().result, KQ_ERR_NOMEMORY);
+    EXPECT_EQ(messages.CountContaining(
+                  "probe.png: KQ_calcPixelCombinedPrePass: Bearbeitungsschritt wurde nicht ausgeführt (-1)", 1),
+              1);
+}
+
+// Re-exposure and synthetic exposures check their kernel: a failure is an error message and
+// a false result, and the exposure keeps its exposure value.
+TEST_F(PrepareTest, FailedReExposureIsReported)
+{
+    auto master = Prepared(Off(), Grey(100));
+    MessageLog messages;
+    KQ_ForceKernelResult("KQ_calcPixelReExposePicture", KQ_ERR_NOMEMORY);
+    EXPECT_FALSE(master->ReExpose(0.7f));
+    EXPECT_FLOAT_EQ(master->m_fExposureValue, 0.5f);
+    CExposure synthetic;
+    EXPECT_FALSE(synthetic.Synthetic(master.get(), 0.3f));
+    KQ_ForceKernelResult(nullptr, 0);
+    EXPECT_EQ(messages.CountContaining("KQ_calcPixelReExposePicture: Bearbeitungsschritt wurde nicht ausgeführt (-1)",
+                                       2),
+              2);
+    EXPECT_TRUE(master->ReExpose(0.7f));
+    EXPECT_FLOAT_EQ(master->m_fExposureValue, 0.7f);
+}
+
 TEST_F(PrepareTest, RawPreviewMatch)
 {
     const double developed = UniformLuminance(100);
