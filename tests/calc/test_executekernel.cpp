@@ -2,6 +2,8 @@
 // processor-stripe roads, the timing line, and the one-operation-at-a-time guard.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -143,6 +145,15 @@ std::vector<uint16_t> MirrorX(const std::vector<uint16_t>& in, int w, int h)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             for (int c = 0; c < 3; ++c) out[((size_t)y * w + x) * 3 + c] = in[((size_t)y * w + (w - 1 - x)) * 3 + c];
+    return out;
+}
+
+std::vector<uint16_t> MirrorY(const std::vector<uint16_t>& in, int w, int h)
+{
+    std::vector<uint16_t> out(in.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) out[((size_t)y * w + x) * 3 + c] = in[((size_t)(h - 1 - y) * w + x) * 3 + c];
     return out;
 }
 
@@ -395,6 +406,8 @@ TEST_F(ExecuteKernel, TimingOutputSwitchedOffPrintsNothing)
 
 // The processor-stripe road (picture taller than kh + 500 and above the memory limit) and
 // the whole-picture road give the same bytes and the same printed shape.
+// Both roads are checked against results computed here, serially and without the front: the
+// mirrors by index, the test tone-mapping kernel as the copy it makes.
 TEST_F(ExecuteKernel, WholePictureAndStripedRoadsAgree)
 {
     struct Case {
@@ -402,10 +415,14 @@ TEST_F(ExecuteKernel, WholePictureAndStripedRoadsAgree)
         int w, h;
         float p00;
         int kh;
-    } cases[] = {{"KQ_calcPixelXFlip", 7, 620, 0.f, 1}, {"KQ_calcPixelTestToneMapping", 5, 800, 1.f, 250},
-                 {"KQ_calcPixelYFlip", 3, 700, 0.f, 1}};
+        std::function<std::vector<uint16_t>(const std::vector<uint16_t>&, int, int)> reference;
+    } cases[] = {{"KQ_calcPixelXFlip", 7, 620, 0.f, 1, MirrorX},
+                 {"KQ_calcPixelTestToneMapping", 5, 800, 1.f, 250,
+                  [](const std::vector<uint16_t>& in, int, int) { return in; }},
+                 {"KQ_calcPixelYFlip", 3, 700, 0.f, 1, MirrorY}};
     for (const Case& c : cases) {
         const std::vector<uint16_t> src = kqtest::MakePicture(c.w, c.h, 7);
+        const std::vector<uint16_t> expected = c.reference(src, c.w, c.h);
         std::vector<uint16_t> whole(src.size()), striped(src.size());
         KQ_Params p = kqtest::DefaultParams();
         p.p[0][0] = c.p00;
@@ -422,21 +439,13 @@ TEST_F(ExecuteKernel, WholePictureAndStripedRoadsAgree)
         std::string outStriped = testing::internal::GetCapturedStdout();
         KQ_UI_SetMaxMemAllocSize(KQ_CALCMODE_CPU, 1073741824.0);
 
-        EXPECT_EQ(whole, striped) << c.name;
+        EXPECT_EQ(whole, expected) << c.name << " whole picture";
+        EXPECT_EQ(striped, expected) << c.name << " striped";
         EXPECT_EQ(0, std::memcmp(p.lx, q.lx, sizeof p.lx)) << c.name;
         const std::string tail = std::string(c.name) + "/CPU/komplett(" + std::to_string(c.kh) + ",500),Err:0";
         EXPECT_TRUE(IsTimingLine(outWhole, tail)) << outWhole << tail;
         EXPECT_TRUE(IsTimingLine(outStriped, tail)) << outStriped << tail;
     }
-    // Reference for the mirror.
-    const std::vector<uint16_t> src = kqtest::MakePicture(7, 620, 7);
-    std::vector<uint16_t> dst(src.size());
-    KQ_Params p = kqtest::DefaultParams();
-    KQ_UI_SetMaxMemAllocSize(KQ_CALCMODE_CPU, 64.0);
-    testing::internal::CaptureStdout();
-    ASSERT_EQ(Run("KQ_calcPixelXFlip", 7, 620, (void*)src.data(), dst.data(), &p), 0);
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(dst, MirrorX(src, 7, 620));
 }
 
 // A picture whose buffers together pass 2^32 bytes: the size products are taken in 64 bits
