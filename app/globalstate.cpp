@@ -4,10 +4,12 @@
 #include <QEvent>
 
 CGlobalState* CGlobalState::s_pInstance = nullptr;
+unsigned CGlobalState::s_uiGeneration = 0;
 
 void CGlobalState::Activate(IGlobalStateReceiver* pReceiver)
 {
     DeleteInstance();
+    ++s_uiGeneration;
     s_pInstance = new CGlobalState(pReceiver);
     if (pReceiver) pReceiver->eventActivate();
     if (QCoreApplication* pApp = QCoreApplication::instance()) {
@@ -26,6 +28,7 @@ void CGlobalState::Deactivate()
 
 void CGlobalState::DeleteInstance()
 {
+    ++s_uiGeneration;
     delete s_pInstance;
     s_pInstance = nullptr;
 }
@@ -47,7 +50,12 @@ bool CGlobalState::eventFilter(QObject* pWatched, QEvent* pEvent)
     // only the widget's copy is the receiver's, so one user action is judged once.
     if (!m_bInstalled || !m_pReceiver || !pWatched || !pWatched->isWidgetType())
         return QObject::eventFilter(pWatched, pEvent);
-    if (!m_pReceiver->eventFilter(pWatched, pEvent)) return true;
+    const unsigned uiGeneration = s_uiGeneration;
+    const bool bEndCapture = m_pReceiver->eventFilter(pWatched, pEvent);
+    // The receiver may have started another capture or deleted this one (and with it this
+    // object): then nothing here may be touched, and the new capture must not be ended.
+    if (uiGeneration != s_uiGeneration) return !bEndCapture;
+    if (!bEndCapture) return true;
     Deactivate();
     return QObject::eventFilter(pWatched, pEvent);
 }

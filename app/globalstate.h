@@ -43,6 +43,7 @@ private:
     explicit CGlobalState(IGlobalStateReceiver* pReceiver) : m_pReceiver(pReceiver) {}
 
     static CGlobalState* s_pInstance;
+    static unsigned s_uiGeneration;  // changes whenever the capture object is replaced or deleted
 
     IGlobalStateReceiver* m_pReceiver;
     bool m_bInstalled = false;

@@ -65,6 +65,11 @@ protected:
             break;
         }
         if (pEvent->type() == QEvent::DragEnter) static_cast<QDragEnterEvent*>(pEvent)->acceptProposedAction();
+        // Keys end here instead of travelling on to the parent.
+        if (pEvent->type() == QEvent::KeyPress || pEvent->type() == QEvent::KeyRelease) {
+            pEvent->accept();
+            return true;
+        }
         return QWidget::event(pEvent);
     }
 };
@@ -92,6 +97,7 @@ private slots:
     void capture();
     void keyEndingTheCaptureReachesItsWidget();
     void activateAndDeactivate();
+    void receiverStartsAnotherCapture();
 
 private:
     QWidget* m_pWindow = nullptr;
@@ -262,6 +268,39 @@ void TestGlobalState::activateAndDeactivate()
     QCOMPARE(first.m_iDeactivated, 0);
     QTest::keyClick(m_pWindow->windowHandle(), Qt::Key_D);
     QCOMPARE(first.m_Types.size(), 0);
+}
+
+void TestGlobalState::receiverStartsAnotherCapture()
+{
+    // A receiver that hands over to another one from inside its filter (deleting the capture
+    // object that is calling it): the new capture stays on and takes the next events.
+    struct HandOver : Recorder {
+        Recorder* m_pNext = nullptr;
+        bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+        {
+            Recorder::eventFilter(pWatched, pEvent);
+            CGlobalState::Activate(m_pNext);
+            return m_bEndCapture;
+        }
+    };
+    for (bool bEnd : {false, true}) {
+        Recorder next;
+        HandOver first;
+        first.m_pNext = &next;
+        first.m_bEndCapture = bEnd;
+        m_pTarget->m_Types.clear();
+        CGlobalState::Activate(&first);
+        QTest::keyPress(m_pWindow->windowHandle(), Qt::Key_X);
+        QCOMPARE(first.m_Types, Types({QEvent::KeyPress}));
+        QCOMPARE(first.m_iDeactivated, 0);
+        QCOMPARE(next.m_iActivated, 1);
+        QVERIFY(CGlobalState::Instance() && CGlobalState::Instance()->IsCapturing());
+        // The press reached the widget only when the first receiver let it through.
+        QCOMPARE(m_pTarget->m_Types, bEnd ? Types({QEvent::KeyPress}) : QList<int>());
+        QTest::keyRelease(m_pWindow->windowHandle(), Qt::Key_X);
+        QCOMPARE(next.m_Types, Types({QEvent::KeyRelease}));
+        CGlobalState::DeleteInstance();
+    }
 }
 
 QTEST_MAIN(TestGlobalState)
