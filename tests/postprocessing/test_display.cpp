@@ -1,7 +1,10 @@
-// Pixmaps and histograms of the shared buffers: these need a GUI application.
-#include <QGuiApplication>
+// Pixmaps and histograms of the shared buffers, and the progress a run posts: these need a
+// GUI application.
+#include <QApplication>
 #include <QImage>
 #include <QPixmap>
+
+#include "hdrprogresswindow.h"
 
 #include "executortest.h"
 #include "series/exposure.h"
@@ -18,16 +21,16 @@ class DisplayTest : public ExecutorTest {
 protected:
     static void SetUpTestSuite()
     {
-        if (!QGuiApplication::instance()) s_pApp = new QGuiApplication(s_argc, s_argv);
+        if (!QApplication::instance()) s_pApp = new QApplication(s_argc, s_argv);
     }
     static void TearDownTestSuite()
     {
         delete s_pApp;
         s_pApp = nullptr;
     }
-    static QGuiApplication* s_pApp;
+    static QApplication* s_pApp;
 };
-QGuiApplication* DisplayTest::s_pApp = nullptr;
+QApplication* DisplayTest::s_pApp = nullptr;
 
 }  // namespace
 
@@ -85,4 +88,49 @@ TEST_F(DisplayTest, HistogramFollowsTheResultBuffer)
     const QImage fromPreview =
         IExposure::CreateHistogram(bright.data(), 64, 64, 150, 60, true, false, false, false, false).toImage();
     EXPECT_NE(fromResult, fromPreview);
+}
+
+TEST_F(DisplayTest, ProgressOfARun)
+{
+    HDRProgressThread reporter(1, 600000);  // never shows on its own
+    HDRProgressThread::OpenCategory(5, false);
+    std::vector<std::pair<QString, float>> posts;
+    QObject::connect(&reporter, &HDRProgressThread::sendMessage, [&](SMessage message, f32) {
+        EXPECT_EQ(message.uiCategory, 5u);
+        posts.emplace_back(message.text, message.progress);
+    });
+    Fill(32, 32, false);
+    Fill(32, 32, true);
+
+    CPostProcessing chain;
+    chain.Operators.append(Step(kDevice, 0.5f));
+    chain.Operators.append(Step(kCpu, 0.5f, false));
+    chain.Operators.append(Step(kCpu, 0.5f));
+    SOperator smoothed = Step(kDevice, 0.5f);
+    smoothed.iprecalcSmooth = 40;
+    chain.Operators.append(smoothed);
+    for (SOperator& op : chain.Operators) op.Name = "Schritt " + op.Kernel;
+
+    chain.Process(32, 32, true);
+    EXPECT_TRUE(posts.empty());  // previews post nothing
+
+    chain.Process(32, 32, false);
+    const float third = 1.0f / 3.0f;
+    const std::vector<std::pair<QString, float>> want = {
+        {"Schritt KQ_calcPixelTestDevice", 0.0f}, {"", third},
+        {"Schritt KQ_calcPixelTestCpu", third},   {"", 2 * third},
+        {"Schritt KQ_calcPixelTestDevice", (2.5f) / 3.0f}, {"", 1.0f},
+        {"", 1.0f}};
+    ASSERT_EQ(posts.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(posts[i].first, want[i].first) << i;
+        EXPECT_NEAR(posts[i].second, want[i].second, 1e-6) << i;
+    }
+
+    // No active step: progress 1 only.
+    posts.clear();
+    CPostProcessing idle;
+    idle.Process(32, 32, false);
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].second, 1.0f);
 }
