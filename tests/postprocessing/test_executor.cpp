@@ -699,3 +699,24 @@ TEST_F(ExecutorTest, MainWindowIsOnlyTouchedOnTheGuiThread)
     EXPECT_EQ(window.criticals.load(), 1);
     EXPECT_FALSE(window.wrongThread.load());
 }
+
+// Filling a buffer from inside a running chain (a timer that fires during a progress post)
+// is caught in builds with assertions.
+TEST_F(ExecutorTest, DeathTestOverlappingFillIsCaught)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are off in this build";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Fill(16, 16, true);
+    CPostProcessing chain;
+    chain.Operators.append(Step(kDevice, 0.5f));
+    std::vector<uint16_t> other = kqtest::MakePicture(16, 16, 2);
+    CPostProcessing::SetKernelRunner([&](const char*, unsigned, unsigned, unsigned short*, KQ_Params*, int, float,
+                                         float, bool, bool) {
+        CPostProcessing::InitBuffer(other.data(), QSize(16, 16), QSize(-1, -1), true);
+        return 0;
+    });
+    EXPECT_DEATH(chain.Process(16, 16, true), "overlap");
+#endif
+}
