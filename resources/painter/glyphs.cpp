@@ -188,6 +188,7 @@ void CurvedArrow(QPainter& p, QPointF centre, qreal radius, qreal startDeg, qrea
 void Plus(QPainter& p, const SPal& c)
 {
     QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
     path.addRect(QRectF(12, 4, 8, 24));
     path.addRect(QRectF(4, 12, 24, 8));
     Shape(p, path.simplified(), c);
@@ -353,6 +354,7 @@ void Hand(QPainter& p, bool bClosed)
 {
     const SPal skin{QColor(0xff, 0xff, 0xff), QColor(0xf1, 0xf1, 0xf1), QColor(0x10, 0x10, 0x10)};
     QPainterPath hand;
+    hand.setFillRule(Qt::WindingFill);
     if (bClosed)
     {
         hand.addRoundedRect(QRectF(7, 11, 18, 15), 5, 5);
@@ -374,7 +376,10 @@ void Hand(QPainter& p, bool bClosed)
         hand.addPath(t.map(thumb));
     }
     Shape(p, hand.simplified(), skin, 1.5);
-    if (!bClosed)
+    if (bClosed)
+        for (int i = 1; i < 4; ++i)
+            Line(p, QPointF(8 + i * 4.2, 9), QPointF(8 + i * 4.2, 14.5), skin.dark, 1);
+    else
         for (int i = 1; i < 4; ++i)
             Line(p, QPointF(8.5 + i * 4.1, 12), QPointF(8.5 + i * 4.1, 17), skin.dark, 1);
 }
