@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -9,6 +10,13 @@ namespace {
 
 QMutex s_OverrideMutex;
 QString s_strOverride;
+
+QString ExecutableFolder()
+{
+    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
+    // Before the application object exists (tools, tests): the running executable's folder.
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
 
 }  // namespace
 
@@ -18,7 +26,7 @@ QString BundlePaths::BundleFolder()
         QMutexLocker lock(&s_OverrideMutex);
         if (!s_strOverride.isEmpty()) return s_strOverride;
     }
-    const QString strApp = QCoreApplication::applicationDirPath();
+    const QString strApp = ExecutableFolder();
     const qsizetype iCut = strApp.lastIndexOf('/');
     return iCut >= 0 ? strApp.left(iCut) : strApp;
 }
