@@ -125,7 +125,7 @@ bool CExposure::ConvertToExposure(FIBITMAP*& pBitmap, float fPreviewLuminance)
         // the picture edges are filtered like the inside.
         const int panorama = KQ_UI_GetPanoramaMode();
         KQ_UI_SetPanoramaMode(1);
-        PostFileMessage(eProgressPrepare, "Hotpixel werden entfernt", eMessageInfo);
+        PostFileMessage(eProgressPrepare, QT_TRANSLATE_NOOP("IExposure", "Hotpixel werden entfernt"), eMessageInfo);
         static const float curve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
         p[0][0] = 1.0f;
         std::memcpy(p[1], curve, sizeof curve);
@@ -138,14 +138,14 @@ bool CExposure::ConvertToExposure(FIBITMAP*& pBitmap, float fPreviewLuminance)
     int mask = 0;
     p[1][0] = 0.0f;
     if (settings.bOptimize && settings.bOptimizeDarkAreas) {
-        PostFileMessage(eProgressPrepare, "dunkle Bereiche werden optimiert", eMessageInfo);
+        PostFileMessage(eProgressPrepare, QT_TRANSLATE_NOOP("IExposure", "dunkle Bereiche werden optimiert"), eMessageInfo);
         p[1][0] = 1.0f;
         mask = 1;
     }
 
     p[2][0] = p[2][1] = p[2][2] = 1.0f;
     if (settings.bWhiteBalance) {
-        PostFileMessage(eProgressPrepare, "Weißabgleich wird berechnet", eMessageInfo);
+        PostFileMessage(eProgressPrepare, QT_TRANSLATE_NOOP("IExposure", "Weißabgleich wird berechnet"), eMessageInfo);
         mask += 2;
         KQ_UI_SetTime();
         KQ_UI_GetWhiteValue(m_pBuffer, &p[2][0], &p[2][1], &p[2][2], settings.fWhiteBalanceKelvin, (float)m_iWidth,
@@ -156,7 +156,7 @@ bool CExposure::ConvertToExposure(FIBITMAP*& pBitmap, float fPreviewLuminance)
 
     p[0][0] = -1.0f;
     if (settings.bDeNoise) {
-        PostFileMessage(eProgressPrepare, "Entrauschen wird berechnet", eMessageInfo);
+        PostFileMessage(eProgressPrepare, QT_TRANSLATE_NOOP("IExposure", "Entrauschen wird berechnet"), eMessageInfo);
         mask += 4;
         p[0][0] = std::sqrt(settings.DeNoiseStrength.Fraction());
         if (settings.bDeNoiseDark) {
@@ -314,11 +314,11 @@ bool CExposure::Reload()
     m_bExifLoaded = false;
 
     if (!pBitmap || IsBitmapMarker(pBitmap)) {
-        PostFileMessage(eProgressLoad, "Die Bilddatei konnte nicht neu geladen werden", eMessageError);
+        PostFileMessage(eProgressLoad, QT_TRANSLATE_NOOP("IExposure", "Die Bilddatei konnte nicht neu geladen werden"), eMessageError);
         return false;
     }
     if ((int)FreeImage_GetWidth(pBitmap) != m_iWidth || (int)FreeImage_GetHeight(pBitmap) != m_iHeight) {
-        PostFileMessage(eProgressLoad, "Die neu geladene Bilddatei hat nicht die passene Auflösung", eMessageError);
+        PostFileMessage(eProgressLoad, QT_TRANSLATE_NOOP("IExposure", "Die neu geladene Bilddatei hat nicht die passene Auflösung"), eMessageError);
         Unload(pBitmap);
         return false;
     }
