@@ -40,8 +40,8 @@ void C_AddMessage(int category, float progress)
 
 int KQ_RowSplitEnd(int i, int tasks, int height)
 {
-    // Split points in single precision as the kernels always had them; the last range is
-    // pinned to the height because the float quotient can fall one row short.
+    // Split points in single precision; the last range is pinned to the height because the
+    // float quotient can fall one row short.
     return i == tasks ? height : std::min(height, (int)((float)i * (float)height / (float)tasks));
 }
 
