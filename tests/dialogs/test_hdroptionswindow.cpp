@@ -5,7 +5,9 @@
 #include "KQ_calc.h"
 #include "app/bundlepaths.h"
 #include "app/options.h"
+#include "dialogs/hdraboutwindow.h"
 #include "widgets/hdrslider.h"
+#include "widgets/hdrstylesheet.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +29,8 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
+#include <QVBoxLayout>
 
 #include <cstdio>
 #include <memory>
@@ -558,6 +562,52 @@ private slots:
         QCOMPARE(QSettings(home.OptionsFile(), QSettings::IniFormat).value("gamma/value").toString(),
                  QStringLiteral("4"));
         window.close();
+    }
+
+    // Both windows as the program shows them, with the application style sheet. With
+    // BRIVANTO_SCREENSHOT_DIR set the pictures are saved there for a look.
+    void grabWithStyleSheet()
+    {
+        TempHome home;
+        QWidget host;
+        setStyleSheetFromCSS(&host);
+        QVERIFY(!host.styleSheet().isEmpty());
+        HDROptionsWindow options(&host);
+        // The about window's texts live only in the translation files.
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(BRIVANTO_BUNDLE_DIR "/translations/brivanto_en_GB")));
+        QCoreApplication::installTranslator(&translator);
+        HDRAboutWindow about(&host);
+        QCoreApplication::removeTranslator(&translator);
+        const QByteArray dir = qgetenv("BRIVANTO_SCREENSHOT_DIR");
+        for (QDialog* pDialog : {static_cast<QDialog*>(&options), static_cast<QDialog*>(&about)})
+        {
+            pDialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(pDialog));
+            const QImage shot = pDialog->grab().toImage();
+            QVERIFY(shot.width() >= (pDialog == &options ? 798 : 520));
+            // The dark scheme reaches the dialog.
+            QCOMPARE(shot.pixelColor(1, shot.height() - 2).lightness() < 100, true);
+            if (!dir.isEmpty())
+                QVERIFY(shot.save(QString::fromLocal8Bit(dir) + "/" + pDialog->metaObject()->className() + ".png"));
+            pDialog->close();
+        }
+        // The hidden calculation page, built but never shown in the window.
+        if (!dir.isEmpty())
+        {
+            QWidget page;
+            page.setStyleSheet(host.styleSheet());
+            QVBoxLayout layout(&page);
+            options.m_pCalcPage->setParent(&page);
+            for (QGroupBox* pGroup : options.m_pCalcPage->findChildren<QGroupBox*>())
+                pGroup->show();
+            layout.addWidget(options.m_pCalcPage);
+            options.m_pCalcPage->show();
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            QVERIFY(page.grab().save(QString::fromLocal8Bit(dir) + "/calcpage.png"));
+            options.m_pCalcPage->setParent(&options);
+        }
     }
 
     // ---- calculation page ----
