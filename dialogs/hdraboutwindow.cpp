@@ -48,6 +48,7 @@ QString HDRAboutWindow::VersionText()
 HDRAboutWindow::HDRAboutWindow(QWidget* pParent)
     : HDRInfoDialog(pParent)
 {
+    setObjectName(QStringLiteral("about_window"));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("About")));
     setWindowTitle(tr("Über Brivanto"));
     auto* pColumn = new QVBoxLayout;

@@ -185,6 +185,8 @@ QString HDROptionsWindow::OptionsFilePath()
 HDROptionsWindow::HDROptionsWindow(QWidget* pParent)
     : HDRInfoDialog(pParent)
 {
+    // The style sheet addresses the window by this name.
+    setObjectName(QStringLiteral("options_window"));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("properties")));
     setWindowTitle(tr("Einstellungen"));
     auto* pColumn = new QVBoxLayout;
@@ -236,7 +238,6 @@ HDROptionsWindow::HDROptionsWindow(QWidget* pParent)
     Apply(false);
 
     m_pConfirmButton->setFocus();
-    m_pConfirmButton->setDefault(true);
     CreateInfoArea();
 }
 
