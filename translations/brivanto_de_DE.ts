@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>HDROptionsWindow Berechnung</source>
-        <translation>&lt;h3&gt;Berechnung&lt;/h3&gt;&lt;p&gt;Diese Einstellungen steuern die Rechenarbeit: den HDR-Gammawert, die Größe der Vorschau und die Nutzung mehrerer Prozessorkerne. Nach dem Übernehmen wird das aktuelle Bild neu berechnet.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Berechnung&lt;/h3&gt;&lt;p&gt;Einstellungen der Berechnung: Qualität und Abtastrate der Nachbarschaftskerne mit einer Vorschau ihrer Form, die Glättung der Gewichtskarten, die Belichtungskurve, die Verfeinerungsdurchgänge des Tonemappings und die Anteile von Rot, Grün und Blau an der Helligkeit eines Pixels.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Deutsch</source>

@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>HDROptionsWindow Berechnung</source>
-        <translation>&lt;h3&gt;Calculation&lt;/h3&gt;&lt;p&gt;These settings steer the computation: the HDR gamma, the size of the preview and the use of several processor cores. After you apply them the current image is computed again.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Calculation&lt;/h3&gt;&lt;p&gt;Settings of the calculation: quality and sample rate of the neighborhood kernels with a preview of their shape, the smoothing of the weight maps, the exposure curve, the refinement passes of the tone mapping and the weights of red, green and blue in the brightness of a pixel.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Deutsch</source>

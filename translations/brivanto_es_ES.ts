@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>HDROptionsWindow Berechnung</source>
-        <translation>&lt;h3&gt;Cálculo&lt;/h3&gt;&lt;p&gt;Estos ajustes controlan el cálculo: el gamma HDR, el tamaño de la vista previa y el uso de varios núcleos del procesador. Al aplicarlos, la imagen actual se vuelve a calcular.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Cálculo&lt;/h3&gt;&lt;p&gt;Ajustes del cálculo: calidad y muestreo de los núcleos de vecindad con una vista previa de su forma, suavizado de los mapas de pesos, curva de exposición, pasadas de refinado del mapeo de tonos y pesos del rojo, el verde y el azul en el brillo de un píxel.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Deutsch</source>

@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>HDROptionsWindow Berechnung</source>
-        <translation>&lt;h3&gt;Calcul&lt;/h3&gt;&lt;p&gt;Ces réglages pilotent les calculs : le gamma HDR, la taille de l&apos;aperçu et l&apos;utilisation de plusieurs cœurs du processeur. Après application, l&apos;image courante est recalculée.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Calcul&lt;/h3&gt;&lt;p&gt;Réglages du calcul : qualité et échantillonnage des noyaux de voisinage avec un aperçu de leur forme, lissage des cartes de poids, courbe d&apos;exposition, passes d&apos;affinage du tone mapping et poids du rouge, du vert et du bleu dans la luminosité d&apos;un pixel.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Deutsch</source>

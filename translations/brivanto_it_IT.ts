@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>HDROptionsWindow Berechnung</source>
-        <translation>&lt;h3&gt;Calcolo&lt;/h3&gt;&lt;p&gt;Queste impostazioni governano il calcolo: il gamma HDR, la dimensione dell&apos;anteprima e l&apos;uso di più core del processore. Dopo averle applicate l&apos;immagine corrente viene ricalcolata.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Calcolo&lt;/h3&gt;&lt;p&gt;Impostazioni del calcolo: qualità e campionamento dei kernel di vicinato con un&apos;anteprima della loro forma, levigatura delle mappe dei pesi, curva di esposizione, passaggi di rifinitura del tone mapping e pesi di rosso, verde e blu nella luminosità di un pixel.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Deutsch</source>
