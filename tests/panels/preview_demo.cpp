@@ -1,7 +1,7 @@
 // Shows the central preview with a generated picture and the three small docks in a
 // plain main-window frame, and saves screenshots of a few states:
 //   brivanto_preview_demo <output folder>
-// fit.png (fitted, status row filled), pan.png (200 %, navigator while panning),
+// fit.png, screen.png (the whole screen with the magnifier window), (fitted, status row filled), pan.png (200 %, navigator while panning),
 // magnifier_window.png and magnifier_overlay.png (pipette cursor over the picture), paint.png (brush in paint mode).
 #include "panels/hdrexifdockwidget.h"
 #include "panels/hdrhistogramdockwidget.h"
@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QThread>
@@ -153,6 +154,9 @@ int main(int argc, char** argv)
     QApplication::sendEvent(pLabel, &enter);
     Move(pLabel, sunPos + QPoint(pLabel->width() * 112 / W, 0));
     pPreview->m_pImageLabel->Magnifier()->grab().save(sOut + QStringLiteral("/magnifier_window.png"));
+    // The whole screen: on X11 the magnifier is a window of its own beside the cursor.
+    QTest::qWait(300);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(sOut + QStringLiteral("/screen.png"));
     // The overlay form that platforms without window placement get.
     pPreview->m_pImageLabel->SetMagnifierOverlay(true);
     QApplication::sendEvent(pLabel, &enter);
