@@ -621,6 +621,11 @@ HDRImagePreview::HDRImagePreview(QWidget* pMainWindow, QToolBar* pViewBar, QTool
 HDRImagePreview::~HDRImagePreview()
 {
     m_sDisplayText.clear();
+    // Nothing may reach a preview that has gone.
+    if (g_pHDRImagePreview == this)
+        g_pHDRImagePreview = nullptr;
+    if (g_pPreviewImage == m_pImageLabel)
+        g_pPreviewImage = nullptr;
 }
 
 void HDRImagePreview::SetHost(IHDRPreviewHost* pHost)

@@ -26,6 +26,13 @@ HDRInfoDockWidget::HDRInfoDockWidget(const QString& sTitle, QWidget* pParent, Qt
     connect(this, &QDockWidget::topLevelChanged, this, [this] { ApplyFixedSize(); });
 }
 
+HDRInfoDockWidget::~HDRInfoDockWidget()
+{
+    // The dock and dialog bases check the pointer before they use it.
+    if (g_pInfoDockWidget == this)
+        g_pInfoDockWidget = nullptr;
+}
+
 void HDRInfoDockWidget::UpdateText(const QString& sText)
 {
     m_sText = sText;

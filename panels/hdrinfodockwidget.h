@@ -14,6 +14,7 @@ class HDRInfoDockWidget : public HDRDockWidget
 
 public:
     HDRInfoDockWidget(const QString& sTitle, QWidget* pParent = nullptr, Qt::WindowFlags flags = {});
+    ~HDRInfoDockWidget() override;
 
     void UpdateText(const QString& sText);
     void EnableFixedSize(bool bFixed);

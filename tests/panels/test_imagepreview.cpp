@@ -154,6 +154,15 @@ private slots:
         QVERIFY(!m_pPreview->m_pShowLimitsAction->isVisible());
     }
 
+    void globalsFollowTheInstance()
+    {
+        QCOMPARE(g_pHDRImagePreview, m_pPreview);
+        delete m_pHost;
+        m_pHost = new TestHost;
+        QVERIFY(!g_pHDRImagePreview);
+        QVERIFY(!g_pPreviewImage);
+    }
+
     void withoutToolBars()
     {
         TestHost host;

@@ -144,6 +144,14 @@ private slots:
         QCOMPARE(pDock->sizeHint(), QSize(1, 1));
     }
 
+    void infoDockPointerClearedWithTheDock()
+    {
+        auto* pDock = new HDRInfoDockWidget(QStringLiteral("Informationen"));
+        g_pInfoDockWidget = pDock;
+        delete pDock;
+        QVERIFY(!g_pInfoDockWidget);
+    }
+
     void infoDockFollowsAMove()
     {
         QMainWindow window;
