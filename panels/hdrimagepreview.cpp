@@ -131,7 +131,9 @@ _QPreviewLabel::_QPreviewLabel(_QScrollArea* pScrollArea) : QLabel(pScrollArea),
     setMouseTracking(true);
     m_pMagnifier = new QLabel(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
     m_pMagnifier->setFixedSize(105, 105);
+    // It follows the mouse: never takes focus or mouse events from the picture.
     m_pMagnifier->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_pMagnifier->setAttribute(Qt::WA_ShowWithoutActivating);
     m_pMagnifier->hide();
     m_Stroke.reserve(1000);
     if (!PlatformPlacesWindows())
