@@ -4,6 +4,8 @@
 // or wrap around in panorama mode. A few passes of a box approach a Gaussian.
 #include "blur.h"
 
+#include "KQ_rowsplit.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -22,49 +24,65 @@ inline int WrapIndex(int i, int n)
 inline int EdgeIndex(int i, int n, bool wrap) { return wrap ? WrapIndex(i, n) : ClampIndex(i, n); }
 
 // One pass of radius r (1 <= r <= sizex - 1) from `src` through `tmp` into `dst`.
-// Sum is uint32_t while (2r + 1) * 65535 fits, else uint64_t.
+// Sum is uint32_t while (2r + 1) * 65535 fits, else uint64_t. The horizontal half splits the
+// rows, the vertical half the columns among the pool's ranges; every value is computed
+// exactly as on one thread, so the bytes do not depend on the split. pads holds `ranges`
+// rows of sizex + 2r samples, colsum one sum per column.
 template <class Sum>
 void BoxPass(int sizex, int sizey, int r, bool wrap, const unsigned short* src, unsigned short* tmp,
-             unsigned short* dst, unsigned short* pad, Sum* colsum)
+             unsigned short* dst, unsigned short* pads, int ranges, Sum* colsum)
 {
     const Sum g = (Sum)(65536 / (2 * r));
     const size_t w = (size_t)sizex;
+    const size_t padLength = w + 2 * (size_t)r;
+    const bool parallel = (long long)sizex * sizey >= kq::kParallelThreshold;
 
     // Horizontal: pad[i] holds column i - r, so column x + r is pad[x + 2r] and x - r is pad[x].
-    for (int y = 0; y < sizey; ++y) {
-        const unsigned short* row = src + (size_t)y * w;
-        // Columns -r..-1 and sizex..sizex+r-1 (r < sizex, so each edge reads inside the row).
-        for (int i = 0; i < r; ++i) {
-            pad[i] = row[EdgeIndex(i - r, sizex, wrap)];
-            pad[r + sizex + i] = row[EdgeIndex(sizex + i, sizex, wrap)];
+    QVarLengthArray<kq::RowRange, 128> rows;
+    kq::SplitRows(sizey, ranges, rows);
+    kq::ForRowRanges(sizey, ranges, parallel, [&](int first, int end) {
+        int k = 0;
+        while (k + 1 < (int)rows.size() && rows[k].first != first) ++k;
+        unsigned short* pad = pads + (size_t)k * padLength;
+        for (int y = first; y < end; ++y) {
+            const unsigned short* row = src + (size_t)y * w;
+            // Columns -r..-1 and sizex..sizex+r-1 (r < sizex, so each edge reads inside the row).
+            for (int i = 0; i < r; ++i) {
+                pad[i] = row[EdgeIndex(i - r, sizex, wrap)];
+                pad[r + sizex + i] = row[EdgeIndex(sizex + i, sizex, wrap)];
+            }
+            std::memcpy(pad + r, row, w * sizeof(unsigned short));
+            Sum A = 0;
+            for (int i = 0; i < 2 * r; ++i) A += pad[i];
+            unsigned short* out = tmp + (size_t)y * w;
+            for (int x = 0; x < sizex; ++x) {
+                A += (Sum)pad[x + 2 * r];
+                A -= (Sum)pad[x];
+                out[x] = (unsigned short)(((A >> 8) * g) >> 8);
+            }
         }
-        std::memcpy(pad + r, row, w * sizeof(unsigned short));
-        Sum A = 0;
-        for (int i = 0; i < 2 * r; ++i) A += pad[i];
-        unsigned short* out = tmp + (size_t)y * w;
-        for (int x = 0; x < sizex; ++x) {
-            A += (Sum)pad[x + 2 * r];
-            A -= (Sum)pad[x];
-            out[x] = (unsigned short)(((A >> 8) * g) >> 8);
-        }
-    }
+    });
 
-    // Vertical: column sums over rows y - r + 1 .. y + r.
-    std::fill_n(colsum, w, (Sum)0);
-    for (int i = -r; i < r; ++i) {
-        const unsigned short* row = tmp + (size_t)EdgeIndex(i, sizey, wrap) * w;
-        for (size_t x = 0; x < w; ++x) colsum[x] += row[x];
-    }
-    for (int y = 0; y < sizey; ++y) {
-        const unsigned short* in = tmp + (size_t)EdgeIndex(y + r, sizey, wrap) * w;
-        const unsigned short* outRow = tmp + (size_t)EdgeIndex(y - r, sizey, wrap) * w;
-        unsigned short* out = dst + (size_t)y * w;
-        for (size_t x = 0; x < w; ++x) {
-            const Sum s = colsum[x] + (Sum)in[x] - (Sum)outRow[x];
-            colsum[x] = s;
-            out[x] = (unsigned short)(((s >> 8) * g) >> 8);
+    // Vertical: column sums over rows y - r + 1 .. y + r, one block of columns per range.
+    kq::ForRowRanges(sizex, ranges, parallel, [&](int c0, int c1) {
+        Sum* cs = colsum + c0;
+        const size_t n = (size_t)(c1 - c0);
+        std::fill_n(cs, n, (Sum)0);
+        for (int i = -r; i < r; ++i) {
+            const unsigned short* row = tmp + (size_t)EdgeIndex(i, sizey, wrap) * w + c0;
+            for (size_t x = 0; x < n; ++x) cs[x] += row[x];
         }
-    }
+        for (int y = 0; y < sizey; ++y) {
+            const unsigned short* in = tmp + (size_t)EdgeIndex(y + r, sizey, wrap) * w + c0;
+            const unsigned short* outRow = tmp + (size_t)EdgeIndex(y - r, sizey, wrap) * w + c0;
+            unsigned short* out = dst + (size_t)y * w + c0;
+            for (size_t x = 0; x < n; ++x) {
+                const Sum s = cs[x] + (Sum)in[x] - (Sum)outRow[x];
+                cs[x] = s;
+                out[x] = (unsigned short)(((s >> 8) * g) >> 8);
+            }
+        }
+    });
 }
 
 }  // namespace
@@ -97,7 +115,8 @@ extern "C" int KQ_calcPixelHDRlinBlurHorVer(int sizex, int sizey, unsigned short
     const size_t count = (size_t)sizex * (size_t)sizey;
     const bool wide = ((uint64_t)2 * (uint64_t)r + 1) * 65535u > 0xFFFFFFFFull;
     unsigned short* tmp = new (std::nothrow) unsigned short[count];
-    unsigned short* pad = new (std::nothrow) unsigned short[(size_t)sizex + 2 * (size_t)r];
+    const int ranges = std::max(1, KQ_UI_GetIdealThreadCount());
+    unsigned short* pad = new (std::nothrow) unsigned short[((size_t)sizex + 2 * (size_t)r) * (size_t)ranges];
     void* colsum = wide ? (void*)new (std::nothrow) uint64_t[(size_t)sizex]
                         : (void*)new (std::nothrow) uint32_t[(size_t)sizex];
     auto release = [&] {
@@ -116,9 +135,9 @@ extern "C" int KQ_calcPixelHDRlinBlurHorVer(int sizex, int sizey, unsigned short
     const bool wrap = KQ_UI_GetPanoramaMode() != 0;
     for (int i = 0; i < n; ++i) {
         if (wide)
-            BoxPass(sizex, sizey, r, wrap, source, tmp, dest, pad, static_cast<uint64_t*>(colsum));
+            BoxPass(sizex, sizey, r, wrap, source, tmp, dest, pad, ranges, static_cast<uint64_t*>(colsum));
         else
-            BoxPass(sizex, sizey, r, wrap, source, tmp, dest, pad, static_cast<uint32_t*>(colsum));
+            BoxPass(sizex, sizey, r, wrap, source, tmp, dest, pad, ranges, static_cast<uint32_t*>(colsum));
     }
     release();
     return KQ_OK;

@@ -1,4 +1,5 @@
-// Weight-map blur: repeated box blurs of a 16-bit weight map, on the calling thread.
+// Weight-map blur: repeated box blurs of a 16-bit weight map. Rows and columns are split among
+// Qt's global pool with a task group of the call's own (not the kernels' shared task list).
 #pragma once
 
 #include "KQ_calc.h"

@@ -107,6 +107,9 @@ CExposureSeries::CExposureSeries()
 {
     m_Exposures.reserve(MaxExposures);
     std::memset(m_pfParameters, 0, sizeof m_pfParameters);
+    // A series made on the GUI thread develops its files as the RAW development window says
+    // now; one made elsewhere (the batch) is handed its settings.
+    if (SPreparationSettings::OnGuiThread()) m_PreparationSettings = SPreparationSettings::Snapshot();
     g_pExposureSeries = this;
 }
 
@@ -191,8 +194,7 @@ bool CExposureSeries::Add(SExposure const& file)
     FIBITMAP* pBitmap = file.pBitmap;
     const bool bHasBitmap = pBitmap && !IsBitmapMarker(pBitmap);
     CExposure* e = new CExposure();
-    e->SetPreparationSettings(SPreparationSettings::OnGuiThread() ? SPreparationSettings::Snapshot()
-                                                                  : m_PreparationSettings);
+    e->SetPreparationSettings(m_PreparationSettings);
     if (!e->Load(file.strPath, pBitmap)) {
         if (bHasBitmap) HDRProgressThread::AddMessage(2, Tr("IExposure", kOutOfMemory), 2);
         delete e;

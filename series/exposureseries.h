@@ -102,11 +102,12 @@ public:
     void SaveProject(QSettings& settings, QString const& strDataFolder) const override;
     void LoadProject(QSettings& settings, QString const& strDataFolder) override;
 
-    // Development settings handed to each exposure that Add prepares. Add takes a fresh
-    // snapshot when it runs on the GUI thread; other threads set it before.
+    // Development settings handed to each exposure that Add prepares: the snapshot the
+    // constructor took on the GUI thread, or what the owner set.
     void SetPreparationSettings(SPreparationSettings const& settings) { m_PreparationSettings = settings; }
 
-    SFusionTimes const& LastFusionTimes() const { return m_FusionTimes; }
+    // Stage times of the last preview pass and of the last full-size pass.
+    SFusionTimes const& FusionTimes(bool bPreview) const { return m_FusionTimes[bPreview ? 0 : 1]; }
 
     bool m_bFirstLoad = true;
     QVector<CExposure*> m_Exposures;
@@ -124,7 +125,7 @@ private:
     int Transform(int iJobType, const char* szName, bool bSwapSizes);
 
     SPreparationSettings m_PreparationSettings;
-    SFusionTimes m_FusionTimes;
+    SFusionTimes m_FusionTimes[2];
 };
 
 // The series constructed last; every destructor clears it.

@@ -156,6 +156,8 @@ bool CExposureSeries::FusePass(bool bPreview, bool bLast, QElapsedTimer const& s
     auto fail = [](QString const& text) { HDRProgressThread::AddMessage(3, text, 2); };
     const int width = bPreview ? m_iPreviewWidth : m_iWidth;
     const int height = bPreview ? m_iPreviewHeight : m_iHeight;
+    QElapsedTimer passTimer;
+    passTimer.start();
     SFusionTimes times;
     times.iWidth = width;
     times.iHeight = height;
@@ -342,7 +344,6 @@ bool CExposureSeries::FusePass(bool bPreview, bool bLast, QElapsedTimer const& s
     }
 
     const double total = Ms(start);
-    times.dTotal = total;
     QString lastLine = QString::asprintf(" (%5.2f Megapixel/s)", (double)width * (double)height / total / 1000.0);
     std::printf("%11.4f ms HDR calculation time - KQ_buffer_size: %d%s\n", total, KQ_buffer_size,
                 lastLine.toLatin1().constData());
@@ -358,7 +359,8 @@ bool CExposureSeries::FusePass(bool bPreview, bool bLast, QElapsedTimer const& s
     }
     std::fflush(stdout);
 
-    m_FusionTimes = times;
+    times.dTotal = Ms(passTimer);
+    m_FusionTimes[bPreview ? 0 : 1] = times;
     if (bLast) HDRProgressThread::AddMessage(3, Tr("HDR-Berechnung abgeschlossen") + lastLine, 0, 1.0f);
     return true;
 }

@@ -182,4 +182,23 @@ TEST_F(WeightMapBlur, ConcurrentCallsAreIndependent)
     EXPECT_EQ(parallel, serial);
 }
 
+// A map large enough to be split among the pool: every thread count gives the reference bytes,
+// at the edges too (panorama on and off).
+TEST_F(WeightMapBlur, RowAndColumnSplitsGiveTheReferenceBytes)
+{
+    const int w = 331, h = 229;  // 75,799 values: above the size worked on the calling thread
+    for (int wrap = 0; wrap <= 1; ++wrap) {
+        PanoramaGuard pano(wrap);
+        const Map src = MakeMap(w, h, 99);
+        const Map want = Reference(src, src, w, h, 26.0f, 2.0f, wrap, true);
+        for (int threads : {1, 2, 3, 8}) {
+            kqtest::ThreadCountGuard guard(threads);
+            Map m = src;
+            KQ_Params p = BlurParams(26.0f, 2.0f);
+            ASSERT_EQ(KQ_calcPixelHDRlinBlurHorVer(w, h, m.data(), m.data(), 2, 2, &p), 0);
+            ASSERT_EQ(m, want) << threads << " threads" << (wrap ? ", panorama" : "");
+        }
+    }
+}
+
 }  // namespace
