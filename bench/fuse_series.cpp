@@ -1,10 +1,11 @@
 // Command-line yardstick for the HDR fusion.
 //
-//   fuse_series OUT.tif IN1 IN2 ...
+//   fuse_series [-r] OUT.tif IN1 IN2 ...
 //     Loads the files as the program does (parallel loader, preparation with the default
 //     settings, no alignment), fuses them with the default HDR operator ("Entropie", Nacht-Tag
 //     0.5, Glättung 0.5) at full size, writes the result as a 16-bit TIFF and prints one line
-//     per stage, the total and the peak memory.
+//     per stage, the total and the peak memory. With -r it fuses a second time afterwards and
+//     prints that call's time as well (the result buffers exist by then).
 //   fuse_series make DIR COUNT SOURCE [WIDTH HEIGHT]
 //     Writes COUNT 16-bit TIFF exposures of one scene (SOURCE, any format FreeImage reads,
 //     scaled to WIDTH x HEIGHT, 6000 x 4000 by default) re-exposed from -2 EV to +2 EV in
@@ -114,7 +115,7 @@ int Make(const char* szDir, int count, const char* szSource, int width, int heig
     return 0;
 }
 
-int Fuse(const char* szOut, const std::vector<const char*>& files)
+int Fuse(const char* szOut, const std::vector<const char*>& files, bool bRepeat)
 {
     QElapsedTimer total, stage;
     total.start();
@@ -186,6 +187,13 @@ int Fuse(const char* szOut, const std::vector<const char*>& files)
     std::printf("%-22s %10.1f ms\n", "total", Ms(total));
     std::printf("%-22s %10.1f MB\n", "peak memory", PeakMegabytes());
     std::printf("HDR_MS %.1f\n", hdr);
+    std::printf("PEAK_MB %.1f\n", PeakMegabytes());
+    if (bRepeat) {
+        stage.restart();
+        series.HDR();
+        std::printf("%-22s %10.1f ms\n", "HDR() again", Ms(stage));
+        std::printf("HDR_MS_REPEAT %.1f\n", Ms(stage));
+    }
     return 0;
 }
 
@@ -205,10 +213,12 @@ int main(int argc, char** argv)
         const int w = argc >= 7 ? std::atoi(argv[5]) : 6000;
         const int h = argc >= 7 ? std::atoi(argv[6]) : 4000;
         rc = Make(argv[2], std::atoi(argv[3]), argv[4], w, h);
+    } else if (argc >= 4 && std::strcmp(argv[1], "-r") == 0) {
+        rc = Fuse(argv[2], std::vector<const char*>(argv + 3, argv + argc), true);
     } else if (argc >= 3) {
-        rc = Fuse(argv[1], std::vector<const char*>(argv + 2, argv + argc));
+        rc = Fuse(argv[1], std::vector<const char*>(argv + 2, argv + argc), false);
     } else {
-        std::fprintf(stderr, "usage: %s OUT.tif IN1 IN2 ... | make DIR COUNT SOURCE [WIDTH HEIGHT]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [-r] OUT.tif IN1 IN2 ... | make DIR COUNT SOURCE [WIDTH HEIGHT]\n", argv[0]);
     }
     KQ_UI_Release();
     FreeImage_DeInitialise();

@@ -15,6 +15,14 @@
 
 #include "calc/KQ_rowsplit.h"
 
+// The row loops are built twice, for AVX2 and for the baseline; the loader picks one. Both
+// compute the same integers (and correctly rounded double quotients), so the bytes agree.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__)
+#define KQ_ROW_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define KQ_ROW_CLONES
+#endif
+
 namespace {
 
 struct Maps {
@@ -58,7 +66,7 @@ void ClipRows(const SHDRFusion* f, int& from, int& to)
 
 // Mode 0. q = 2^24 / S replaces S in the row buffer. A value can reach 65536 only where every
 // other map holds 0 (no weight kernel leaves a 0); it is held at 65535 so it cannot wrap to 0.
-void NormaliseRowsBySum(const Maps& m, int width, int from, int to, uint32_t* q)
+KQ_ROW_CLONES void NormaliseRowsBySum(const Maps& m, int width, int from, int to, uint32_t* q)
 {
     for (int y = from; y < to; ++y) {
         const size_t off = (size_t)y * (size_t)width;
@@ -118,7 +126,7 @@ struct FusionRows {
     int32_t* sums;
 };
 
-void FuseRows(const Layers& l, int width, int from, int to, const FusionRows& b, unsigned short* result)
+KQ_ROW_CLONES void FuseRows(const Layers& l, int width, int from, int to, const FusionRows& b, unsigned short* result)
 {
     const size_t w = (size_t)width;
     for (int y = from; y < to; ++y) {
