@@ -61,6 +61,7 @@ void CExposureSeries::SState::Clear()
     }
     KernelName.clear();
     std::memset(fParameters, 0, sizeof fParameters);
+    iCount = 0;
 }
 
 void CExposureSeries::SState::Remember(CExposureSeries const& series)
@@ -78,6 +79,7 @@ void CExposureSeries::SState::Remember(CExposureSeries const& series)
     }
     KernelName = series.m_KernelName;
     std::memcpy(fParameters, series.m_pfParameters, sizeof fParameters);
+    iCount = (int)series.m_Exposures.size();
 }
 
 bool CExposureSeries::SState::Compare(CExposureSeries const& series) const
@@ -97,7 +99,7 @@ bool CExposureSeries::SState::Compare(CExposureSeries const& series) const
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < 16; ++c)
             if (!(fParameters[r][c] == series.m_pfParameters[r][c])) return false;
-    return true;
+    return iCount == (int)series.m_Exposures.size();
 }
 
 // ---------------------------------------------------------------------------

@@ -45,6 +45,9 @@ public:
         float fExposureValue[MaxBatchExposures];
         QString KernelName;
         float fParameters[9][16];
+        // How many exposures the series held: a series whose last exposure was removed must
+        // not compare equal to the snapshot taken before.
+        int iCount;
 
         SState() { Clear(); }
         void Clear();

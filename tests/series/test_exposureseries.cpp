@@ -304,6 +304,16 @@ TEST_F(SeriesTest, SnapshotProtocol)
         EXPECT_TRUE(s.HasStateChanged(true)) << edit.what;
         EXPECT_TRUE(s.HasStateChanged(false)) << edit.what << ": the snapshot was cleared";
     }
+    // Removing the last exposure changes the series although every remaining one is as it was.
+    {
+        PreviewModeGuard preview(true);
+        CExposureSeries s;
+        MakeThree(s);
+        s.RememberState();
+        KernelLog kernels;
+        s.Remove(s.m_Exposures[2], true, false);  // fuses the two that remain
+        EXPECT_EQ(kernels.Names().size(), 3u);    // two weight maps and the black and white point
+    }
     // A NaN parameter never equals, not even itself: every call fuses.
     series.m_pfParameters[4][0] = std::nanf("");
     series.RememberState();
