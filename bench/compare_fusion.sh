@@ -37,7 +37,7 @@ for N in 3 9; do
   DIR="$WORK/frames$N"
   if [ ! -f "$DIR/exposure$(printf %02d $((N - 1))).tif" ]; then
     mkdir -p "$DIR"
-    "$FUSE" make "$DIR" "$N" "$SOURCE" >/dev/null
+    "$FUSE" make "$DIR" "$N" "$SOURCE" >"$WORK/make$N.log" 2>&1
   fi
   FRAMES=("$DIR"/exposure*.tif)
 
