@@ -190,6 +190,12 @@ bool CExposureSeries::FusePass(bool bPreview, bool bLast, QElapsedTimer const& s
         unsigned short* pImage = bPreview ? e->m_pPreviewBuffer : e->m_pBuffer;
         unsigned short* pWeights = bPreview ? e->m_pPreviewWeightMap : e->m_pWeightMap;
         short* pManual = bPreview ? e->m_pPreviewManualWeightMap : e->m_pManualWeightMap;
+        if (sized && !bLast && (!pImage || !pWeights || !pManual)) {
+            // Batch exposures kept only their full-size data for a full-size run: the
+            // preview pass has nothing to work on and is left out.
+            std::printf("Preview pass skipped: an exposure holds no preview picture\n");
+            return true;
+        }
         if (!sized || !pImage || !pWeights || !pManual) {
             fail((e->m_strFileName.isEmpty() ? QString() : e->m_strFileName + ": ") +
                  Tr("Die Belichtung hat keine Bilddaten in dieser Größe; das HDR-Bild wurde nicht berechnet."));

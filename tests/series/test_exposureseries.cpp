@@ -621,6 +621,35 @@ TEST_F(SeriesTest, BatchSeriesOfMoreThan18Fuses)
     EXPECT_NEAR(series.m_pPreviewBuffer[(16 + 2) * 3], mean, 9.0);
 }
 
+TEST_F(SeriesTest, BatchExposuresWithFullSizeDataOnlyFuseInTheFullPass)
+{
+    PreviewModeGuard full(false);
+    CExposureSeries series;
+    for (int k = 0; k < 2; ++k) {
+        CExposure* e = new CExposureBatch();
+        e->m_iWidth = 40;
+        e->m_iHeight = 30;
+        e->m_iPreviewWidth = 20;
+        e->m_iPreviewHeight = 15;
+        ASSERT_TRUE(e->CreateBuffer());  // full-size maps only
+        ASSERT_EQ(e->m_pPreviewWeightMap, nullptr);
+        for (size_t i = 0; i < 40 * 30 * 3; ++i) e->m_pBuffer[i] = (unsigned short)(i * (k + 3));
+        e->m_fAvgLuminance = 0.3f + 0.3f * (float)k;
+        series.AddExposure(e);
+    }
+    series.UpdateMaster();
+    series.m_KernelName = "KQ_calcPixelHDRaverage";
+    MessageLog log;
+    KernelLog kernels;
+    ASSERT_TRUE(series.HDR());
+    std::vector<unsigned> widths;
+    for (const auto& c : kernels.m_Calls)
+        if (c.name == "KQ_calcPixelHDRaverage") widths.push_back(c.width);
+    EXPECT_EQ(widths, (std::vector<unsigned>{40, 40}));
+    EXPECT_TRUE(log.Texts(2).empty());
+    EXPECT_EQ(log.CountContaining("HDR-Berechnung abgeschlossen"), 1);
+}
+
 TEST_F(SeriesTest, RotationsSwapSizesAndKeepPixels)
 {
     CExposureSeries series;
