@@ -266,6 +266,52 @@ TEST_F(SeriesTest, AddExposureTakesUpTo30)
         EXPECT_LE(series.m_Exposures[i]->m_fAvgLuminance, series.m_Exposures[i + 1]->m_fAvgLuminance);
 }
 
+TEST_F(SeriesTest, SyntheticExposuresComeFromTheMaster)
+{
+    PreviewModeGuard preview(true);
+    MessageLog log;
+    CExposureSeries series;
+    MakeThree(series);
+    CExposure* master = series.m_pMaster;
+    {
+        KernelLog kernels;
+        EXPECT_FALSE(series.AddSynthetic(nullptr, 0.15f, false, false));  // in front, no fusion
+        ASSERT_EQ(series.m_Exposures.size(), 4);
+        CExposure* s = series.m_Exposures[0];
+        EXPECT_TRUE(s->m_bSynthetic);
+        EXPECT_FLOAT_EQ(s->m_fExposureValue, 0.15f);
+        EXPECT_EQ(s->m_iPreviewWidth, master->m_iPreviewWidth);
+        EXPECT_FALSE(series.HasDummyBuffer());  // the reserve was held only while it was made
+        EXPECT_EQ(kernels.Names(), (std::vector<std::string>{"KQ_calcPixelReExposePicture"}));
+    }
+    {
+        // Appended, and fused in real-time mode.
+        KernelLog kernels;
+        EXPECT_FALSE(series.AddSynthetic(nullptr, 0.6f, true, true));
+        ASSERT_EQ(series.m_Exposures.size(), 5);
+        EXPECT_TRUE(series.m_Exposures[4]->m_bSynthetic);
+        const auto names = kernels.Names();
+        EXPECT_EQ(std::count(names.begin(), names.end(), std::string("KQ_calcPixelHDRaverage")), 5);
+    }
+    // The master is left alone; a loaded exposure becomes a synthetic copy of the master.
+    EXPECT_FALSE(series.AddSynthetic(master, -1.0f, true, false));
+    EXPECT_FALSE(master->m_bSynthetic);
+    CExposure* loaded = series.m_Exposures[1];
+    ASSERT_FALSE(loaded->m_bSynthetic);
+    series.AddSynthetic(loaded, -1.0f, true, false);
+    EXPECT_TRUE(loaded->m_bSynthetic);
+    EXPECT_FLOAT_EQ(loaded->m_fExposureValue, 0.5f);
+    // A synthetic exposure without a file cannot go back: it is removed.
+    CExposure* generated = series.m_Exposures[0];
+    series.AddSynthetic(generated, -1.0f, true, false);
+    EXPECT_FALSE(series.Exists(generated));
+    EXPECT_EQ(series.m_Exposures.size(), 4);
+    // Full at 18.
+    while (series.m_Exposures.size() < 18) series.AddSynthetic(nullptr, 0.3f, true, false);
+    EXPECT_TRUE(series.AddSynthetic(nullptr, 0.3f, true, false));
+    EXPECT_EQ(series.m_Exposures.size(), 18);
+}
+
 // ---------------------------------------------------------------------------
 // Snapshot and reserve
 
