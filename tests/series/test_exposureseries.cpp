@@ -18,6 +18,8 @@
 #include "app/options.h"
 #include "calc/KQ_preview.h"
 #include "calc/openclmanager.h"
+#include "kernels/blur.h"
+#include "series/KQ_deghost.h"
 #include "series/alignmentthreads.h"
 #include "series/exposureseries.h"
 #include "series/seriesshell.h"
@@ -753,6 +755,108 @@ TEST_F(SeriesTest, SchedulerLimitsAndJobs)
     for (int i = 40; i < 43; ++i) EXPECT_EQ(scheduler.m_Threads[i]->m_iResult, KQ_ERR_NOT_BUILT);
     scheduler.Process();  // jobs run once
     EXPECT_EQ(scheduler.m_Threads.size(), 43);
+}
+
+// Each job calls its function with the job's fields: the same result as calling it directly.
+TEST_F(SeriesTest, JobsRunTheirFunctions)
+{
+    const int w = 64, h = 48;
+    std::vector<unsigned short> map((size_t)w * h);
+    for (size_t i = 0; i < map.size(); ++i) map[i] = (unsigned short)(i * 97 % 65536);
+    std::vector<short> signedMap((size_t)w * h);
+    for (size_t i = 0; i < signedMap.size(); ++i) signedMap[i] = (short)((int)(i * 37 % 20000) - 10000);
+    const std::vector<unsigned short> picture = kqtest::MakePicture(w, h, 3);
+
+    KQ_Params blur;
+    std::memset(&blur, 0, sizeof blur);
+    blur.p[0][0] = 12.0f;
+    blur.p[1][0] = 2.0f;
+
+    auto expectMap = map;
+    KQ_calcPixelHDRlinBlurHorVer(w, h, expectMap.data(), expectMap.data(), 2, 2, &blur);
+    auto expectSigned = signedMap;
+    KQ_BlurSignedShortBuffer(w, h, expectSigned.data(), expectSigned.data(), 0, 2, &blur);
+    auto expectPaint = signedMap;
+    KQ_UI_BrushPaint(w, h, expectPaint.data(), 20.0f, 10.0f, 6.0f, 0.7f);
+    auto expectSmooth = signedMap;
+    KQ_UI_BrushSmooth(w, h, expectSmooth.data(), 30.0f, 20.0f, 5.0f);
+    std::vector<unsigned short> expectRescale = picture;
+    {
+        const std::vector<unsigned short> copy = picture;
+        KQ_UI_zoomPreviewPictureInterpolate(copy.data(), expectRescale.data(), (float)w, (float)h, (float)w,
+                                            (float)w, (float)h, 4.0f, 3.0f, 60.0f, 45.0f);
+    }
+
+    auto gotMap = map;
+    auto gotSigned = signedMap, gotPaint = signedMap, gotSmooth = signedMap;
+    std::vector<unsigned short> gotRescale = picture;
+    CAlignmentScheduler scheduler(32);
+    CAlignmentThread* j = scheduler.Enqueue(eAlignSmoothWeights);
+    j->m_pusSource = j->m_pusTarget = gotMap.data();
+    j->m_iWidth = w;
+    j->m_iHeight = h;
+    j->m_pParams = &blur;
+    j = scheduler.Enqueue(eAlignSmoothSigned);
+    j->m_psMap = gotSigned.data();
+    j->m_iWidth = w;
+    j->m_iHeight = h;
+    j->m_pParams = &blur;
+    j = scheduler.Enqueue(eAlignBrushPaint);
+    j->m_psMap = gotPaint.data();
+    j->m_iWidth = w;
+    j->m_iHeight = h;
+    j->m_fBrushX = 20.0f;
+    j->m_fBrushY = 10.0f;
+    j->m_fBrushRadius = 6.0f;
+    j->m_fBrushStrength = 0.7f;
+    j = scheduler.Enqueue(eAlignBrushSmooth);
+    j->m_psMap = gotSmooth.data();
+    j->m_iWidth = w;
+    j->m_iHeight = h;
+    j->m_fBrushX = 30.0f;
+    j->m_fBrushY = 20.0f;
+    j->m_fBrushRadius = 5.0f;
+    j = scheduler.Enqueue(eAlignRescale);
+    j->m_pusTarget = gotRescale.data();
+    j->m_iWidth = w;
+    j->m_iHeight = h;
+    j->m_iLeft = 4;
+    j->m_iTop = 3;
+    j->m_iRight = 60;
+    j->m_iBottom = 45;
+    scheduler.Process();
+    EXPECT_EQ(gotMap, expectMap);
+    EXPECT_NE(gotMap, map);
+    EXPECT_EQ(gotSigned, expectSigned);
+    EXPECT_EQ(gotPaint, expectPaint);
+    EXPECT_NE(gotPaint, signedMap);
+    EXPECT_EQ(gotSmooth, expectSmooth);
+    EXPECT_EQ(gotRescale, expectRescale);
+    EXPECT_EQ(scheduler.m_Threads[0]->m_iResult, 0);
+
+    // Previews of an exposure: picture and manual map scaled from the full size.
+    CExposure* e = MakeExposure(w, h, 0.5f, [&](int x, int y, int c) { return picture[((size_t)y * w + x) * 3 + c]; });
+    e->m_iPreviewWidth = 32;
+    e->m_iPreviewHeight = 24;
+    std::free(e->m_pPreviewBuffer);
+    e->m_pPreviewBuffer = static_cast<unsigned short*>(std::calloc(32 * 24, 6));
+    std::free(e->m_pPreviewManualWeightMap);
+    e->m_pPreviewManualWeightMap = static_cast<short*>(std::calloc(32 * 24, 2));
+    std::memcpy(e->m_pManualWeightMap, signedMap.data(), signedMap.size() * 2);
+    std::vector<unsigned short> expectPreview(32 * 24 * 3);
+    KQ_UI_zoomPreviewPicture(picture.data(), expectPreview.data(), 32, 24, 32, (float)w, (float)h, 0, 0, (float)w,
+                             (float)h);
+    std::vector<short> expectManual(32 * 24);
+    KQ_UI_zoomPreviewWeightmapInterpolateLowQuantize(signedMap.data(), expectManual.data(), 32, 24, 32, (float)w,
+                                                     (float)h, 0, 0, (float)w, (float)h);
+    {
+        CAlignmentScheduler previews(32);
+        previews.Enqueue(eAlignPreview)->m_pExposure = e;
+        previews.Process();
+    }
+    EXPECT_EQ(0, std::memcmp(e->m_pPreviewBuffer, expectPreview.data(), expectPreview.size() * 2));
+    EXPECT_EQ(0, std::memcmp(e->m_pPreviewManualWeightMap, expectManual.data(), expectManual.size() * 2));
+    delete e;
 }
 
 TEST_F(SeriesTest, FusionStripeJobsEqualTheWholePicture)
