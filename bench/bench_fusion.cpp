@@ -77,7 +77,11 @@ void BM_HDRPreviewPass(benchmark::State& state)
     const auto& t = series->FusionTimes(true);
     state.counters["width"] = t.iWidth;
     state.counters["height"] = t.iHeight;
+    state.counters["weights_ms"] = t.dWeightMaps;
+    state.counters["normalise_ms"] = t.dNormalize;
     state.counters["smooth_ms"] = t.dSmooth;
+    state.counters["fuse_ms"] = t.dFusion;
+    state.counters["bwpoint_ms"] = t.dBlackWhite;
     delete series;
 }
 BENCHMARK(BM_HDRPreviewPass)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
