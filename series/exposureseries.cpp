@@ -23,11 +23,6 @@ CExposureSeries* g_pExposureSeries = nullptr;
 
 namespace {
 
-QString Tr(const char* szContext, const char* szText)
-{
-    return QCoreApplication::translate(szContext, szText);
-}
-
 void UnloadBitmap(FIBITMAP* pBitmap)
 {
     if (pBitmap && !IsBitmapMarker(pBitmap)) FreeImage_Unload(pBitmap);
@@ -188,7 +183,7 @@ void CExposureSeries::Sort()
 bool CExposureSeries::Add(SExposure const& file)
 {
     if (m_Exposures.size() >= MaxExposures) {
-        HDRProgressThread::AddMessage(0, Tr("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
+        HDRProgressThread::AddMessage(0, QCoreApplication::translate("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
                                       1);
         UnloadBitmap(file.pBitmap);
         return true;
@@ -198,7 +193,7 @@ bool CExposureSeries::Add(SExposure const& file)
     CExposure* e = new CExposure();
     e->SetPreparationSettings(m_PreparationSettings);
     if (!e->Load(file.strPath, pBitmap)) {
-        if (bHasBitmap) HDRProgressThread::AddMessage(2, Tr("IExposure", kOutOfMemory), 2);
+        if (bHasBitmap) HDRProgressThread::AddMessage(2, QCoreApplication::translate("IExposure", kOutOfMemory), 2);
         delete e;
         UnloadBitmap(pBitmap);
         return m_Exposures.size() >= MaxExposures;
@@ -206,7 +201,7 @@ bool CExposureSeries::Add(SExposure const& file)
     if (m_Exposures.isEmpty()) {
         if (e->m_iWidth <= 499 || e->m_iHeight <= 499) {
             HDRProgressThread::AddMessage(
-                1, e->m_strFileName + ": " + Tr("CExposureSeries", "Die geladene Bilddatei hat eine zu geringe Auflösung."),
+                1, e->m_strFileName + ": " + QCoreApplication::translate("CExposureSeries", "Die geladene Bilddatei hat eine zu geringe Auflösung."),
                 2);
             delete e;
             UnloadBitmap(pBitmap);
@@ -218,7 +213,7 @@ bool CExposureSeries::Add(SExposure const& file)
         m_iPreviewHeight = e->m_iPreviewHeight;
     } else if (e->m_iWidth != m_iWidth || e->m_iHeight != m_iHeight) {
         HDRProgressThread::AddMessage(
-            1, e->m_strFileName + ": " + Tr("CExposureSeries", "Die geladene Bilddatei hat nicht die passene Auflösung."),
+            1, e->m_strFileName + ": " + QCoreApplication::translate("CExposureSeries", "Die geladene Bilddatei hat nicht die passene Auflösung."),
             2);
         delete e;
         UnloadBitmap(pBitmap);
@@ -228,7 +223,7 @@ bool CExposureSeries::Add(SExposure const& file)
     if (e->Prepare(pBitmap, file.fPreviewLuminance)) {
         m_Exposures.append(e);
     } else {
-        if (bHasBitmap) HDRProgressThread::AddMessage(2, Tr("IExposure", kOutOfMemory), 2);
+        if (bHasBitmap) HDRProgressThread::AddMessage(2, QCoreApplication::translate("IExposure", kOutOfMemory), 2);
         delete e;
     }
     return m_Exposures.size() >= MaxExposures;
@@ -270,7 +265,7 @@ bool CExposureSeries::AddSynthetic(CExposure* pExposure, float fExposureValue, b
         if (m_Exposures.size() >= MaxExposures) return true;
         if (!m_pMaster) return false;
         if (!CreateDummyBuffer()) {
-            HDRProgressThread::AddMessage(2, Tr("IExposure", kOutOfMemory), 2);
+            HDRProgressThread::AddMessage(2, QCoreApplication::translate("IExposure", kOutOfMemory), 2);
             ClearDummyBuffer();
             return false;
         }

@@ -125,7 +125,7 @@ bool CExposureSeries::HDR()
 
     const int nActive = GetNumActive();
     if (nActive == 0 || m_iWidth <= 0 || m_iHeight <= 0) {
-        HDRProgressThread::AddMessage(0, Tr("Keine aktive Belichtung: es wurde kein HDR-Bild berechnet."), 1);
+        HDRProgressThread::AddMessage(0, QCoreApplication::translate("CExposureSeries", "Keine aktive Belichtung: es wurde kein HDR-Bild berechnet."), 1);
         return false;
     }
 
@@ -198,7 +198,7 @@ bool CExposureSeries::FusePass(bool bPreview, bool bLast, QElapsedTimer const& s
         }
         if (!sized || !pImage || !pWeights || !pManual) {
             fail((e->m_strFileName.isEmpty() ? QString() : e->m_strFileName + ": ") +
-                 Tr("Die Belichtung hat keine Bilddaten in dieser Größe; das HDR-Bild wurde nicht berechnet."));
+                 QCoreApplication::translate("CExposureSeries", "Die Belichtung hat keine Bilddaten in dieser Größe; das HDR-Bild wurde nicht berechnet."));
             return false;
         }
         record.pusImage[n] = pImage;
@@ -210,7 +210,7 @@ bool CExposureSeries::FusePass(bool bPreview, bool bLast, QElapsedTimer const& s
     }
     record.pusResult = bPreview ? m_pPreviewBuffer : m_pBuffer;
     if (!record.pusResult) {
-        fail(Tr("Es steht nicht genug Arbeitsspeicher zur Verfügung."));
+        fail(QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
         return false;
     }
 
@@ -228,7 +228,7 @@ bool CExposureSeries::FusePass(bool bPreview, bool bLast, QElapsedTimer const& s
     QElapsedTimer step;
     step.start();
     if (!WeightKernelRunnable(m_KernelName)) {
-        fail(m_KernelName + ": " + Tr("Dieses HDR-Verfahren kann nicht berechnet werden; das HDR-Bild wurde nicht berechnet."));
+        fail(m_KernelName + ": " + QCoreApplication::translate("CExposureSeries", "Dieses HDR-Verfahren kann nicht berechnet werden; das HDR-Bild wurde nicht berechnet."));
         return false;
     }
     float lm = 1.0f;
@@ -252,7 +252,7 @@ bool CExposureSeries::FusePass(bool bPreview, bool bLast, QElapsedTimer const& s
                                &params, bLast ? 3 : -1, s, d);
         if (result < 0) {
             // Maps of an earlier run must never be fused as if they were this one's.
-            fail(m_KernelName + ": " + Tr("Die Gewichtungsmap konnte nicht berechnet werden (%1); das HDR-Bild wurde nicht berechnet.")
+            fail(m_KernelName + ": " + QCoreApplication::translate("CExposureSeries", "Die Gewichtungsmap konnte nicht berechnet werden (%1); das HDR-Bild wurde nicht berechnet.")
                                         .arg(result));
             return false;
         }
@@ -268,7 +268,7 @@ bool CExposureSeries::FusePass(bool bPreview, bool bLast, QElapsedTimer const& s
     step.restart();
     KQ_ClearBuffer();
     if (KQ_normalizeWeightmapsAll(&record) != KQ_OK) {
-        fail(Tr("Es steht nicht genug Arbeitsspeicher zur Verfügung."));
+        fail(QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
         return false;
     }
     times.dNormalize = Ms(step);
@@ -297,7 +297,7 @@ bool CExposureSeries::FusePass(bool bPreview, bool bLast, QElapsedTimer const& s
         scheduler.Process();
         for (const CAlignmentThread* job : scheduler.m_Threads)
             if (job->m_iResult < 0) {
-                fail(Tr("Es steht nicht genug Arbeitsspeicher zur Verfügung."));
+                fail(QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
                 return false;
             }
     }
@@ -310,7 +310,7 @@ bool CExposureSeries::FusePass(bool bPreview, bool bLast, QElapsedTimer const& s
     step.restart();
     KQ_ClearBuffer();
     if (KQ_calcHDRfusionAll(&record) != KQ_OK) {
-        fail(Tr("Es steht nicht genug Arbeitsspeicher zur Verfügung."));
+        fail(QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
         return false;
     }
     times.dFusion = Ms(step);
@@ -367,6 +367,6 @@ bool CExposureSeries::FusePass(bool bPreview, bool bLast, QElapsedTimer const& s
 
     times.dTotal = Ms(passTimer);
     m_FusionTimes[bPreview ? 0 : 1] = times;
-    if (bLast) HDRProgressThread::AddMessage(3, Tr("HDR-Berechnung abgeschlossen") + lastLine, 0, 1.0f);
+    if (bLast) HDRProgressThread::AddMessage(3, QCoreApplication::translate("CExposureSeries", "HDR-Berechnung abgeschlossen") + lastLine, 0, 1.0f);
     return true;
 }
