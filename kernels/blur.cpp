@@ -148,8 +148,10 @@ void BoxPass(int sizex, int sizey, int r, bool wrap, const unsigned short* src, 
 
 }  // namespace
 
-extern "C" int KQ_calcPixelHDRlinBlurHorVer(int sizex, int sizey, unsigned short* source, unsigned short* dest,
-                                            int, int, KQ_Params* params)
+namespace {
+
+int Blur(int sizex, int sizey, unsigned short* source, unsigned short* dest, const KQ_Params* params,
+         unsigned short* scratch)
 {
     if (!source || !dest || !params) return KQ_ERR_NOBUFFER;
     if (sizex <= 0 || sizey <= 0) return KQ_OK;
@@ -175,7 +177,7 @@ extern "C" int KQ_calcPixelHDRlinBlurHorVer(int sizex, int sizey, unsigned short
 
     const size_t count = (size_t)sizex * (size_t)sizey;
     const bool wide = ((uint64_t)2 * (uint64_t)r + 1) * 65535u > 0xFFFFFFFFull;
-    unsigned short* tmp = AllocateMap(count);
+    unsigned short* tmp = scratch ? scratch : AllocateMap(count);
     const int ranges = std::max(1, KQ_UI_GetIdealThreadCount());
     const size_t padLength = (size_t)sizex + 2 * (size_t)r;
     unsigned short* pad = new (std::nothrow) unsigned short[padLength * (size_t)ranges];
@@ -184,7 +186,7 @@ extern "C" int KQ_calcPixelHDRlinBlurHorVer(int sizex, int sizey, unsigned short
     void* colsum = wide ? (void*)new (std::nothrow) uint64_t[(size_t)sizex]
                         : (void*)new (std::nothrow) uint32_t[(size_t)sizex];
     auto release = [&] {
-        std::free(tmp);
+        if (tmp != scratch) std::free(tmp);
         delete[] pad;
         if (wide) {
             delete[] static_cast<uint64_t*>(colsum);
@@ -210,4 +212,18 @@ extern "C" int KQ_calcPixelHDRlinBlurHorVer(int sizex, int sizey, unsigned short
     }
     release();
     return KQ_OK;
+}
+
+}  // namespace
+
+extern "C" int KQ_calcPixelHDRlinBlurHorVer(int sizex, int sizey, unsigned short* source, unsigned short* dest,
+                                            int, int, KQ_Params* params)
+{
+    return Blur(sizex, sizey, source, dest, params, nullptr);
+}
+
+extern "C" int KQ_BlurWeightMapWithScratch(int sizex, int sizey, unsigned short* map, const KQ_Params* params,
+                                           unsigned short* scratch)
+{
+    return Blur(sizex, sizey, map, map, params, scratch);
 }

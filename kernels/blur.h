@@ -13,6 +13,10 @@ extern "C" {
 // of the library, so several maps may be blurred at once on different threads.
 int KQ_calcPixelHDRlinBlurHorVer(int sizex, int sizey, unsigned short* source, unsigned short* dest,
                                  int srcBpp, int dstBpp, KQ_Params* params);
+// The same blur of a map in place, with the caller's intermediate map of sizex x sizey values
+// (a series smoothing its maps one after another needs only one).
+int KQ_BlurWeightMapWithScratch(int sizex, int sizey, unsigned short* map, const KQ_Params* params,
+                                unsigned short* scratch);
 
 #ifdef __cplusplus
 }

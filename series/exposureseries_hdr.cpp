@@ -18,7 +18,9 @@
 #include "calc/hdrprogresswindow.h"
 #include "calc/openclmanager.h"
 #include "kernels/weightmaps.h"
+#include "kernels/blur.h"
 #include "series/KQ_fusion.h"
+#include "series/KQ_scratch.h"
 #include "series/alignmentthreads.h"
 #include "series/exposureseries.h"
 #include "series/seriesshell.h"
@@ -274,8 +276,9 @@ bool CExposureSeries::FusePass(bool bPreview, bool bLast, QElapsedTimer const& s
     times.dNormalize = Ms(step);
     std::printf("%11.4f ms normalize weightmaps\n", times.dNormalize);
 
-    // Smoothing: one blur job per map. Each job holds a copy of its map, so the memory probe
-    // bounds how many run at once.
+    // Smoothing: the maps one after another, each blur spread over the pool, all through one
+    // intermediate map (one job per map would hold one intermediate map per exposure and clear
+    // fresh memory for each).
     post(QT_TRANSLATE_NOOP("CExposureSeries", "Glätte Gewichtungsmaps"), 0.55f);
     step.restart();
     KQ_Params smooth = base;
@@ -285,21 +288,14 @@ bool CExposureSeries::FusePass(bool bPreview, bool bLast, QElapsedTimer const& s
     smooth.p[1][0] = blurMode >= 0 && blurMode <= 3 ? (float)(blurMode + 1) : 0.0f;
     KQ_ClearBuffer();
     if (smooth.p[1][0] >= 1.0f && smooth.p[0][0] / smooth.p[1][0] >= 1.0f) {
-        CAlignmentScheduler scheduler(KQ_UI_getPossibleThreadsFromMemorySize((unsigned)width, (unsigned)height, 2));
-        for (int i = 0; i < n; ++i) {
-            CAlignmentThread* job = scheduler.Enqueue(eAlignSmoothWeights);
-            job->m_pusSource = record.pusWeightMap[i];
-            job->m_pusTarget = record.pusWeightMap[i];
-            job->m_iWidth = width;
-            job->m_iHeight = height;
-            job->m_pParams = &smooth;
+        kqscratch::Buffer<unsigned short> scratch = kqscratch::Allocate<unsigned short>((size_t)width * (size_t)height);
+        int result = scratch ? KQ_OK : KQ_ERR_NOMEMORY;
+        for (int i = 0; i < n && result == KQ_OK; ++i)
+            result = KQ_BlurWeightMapWithScratch(width, height, record.pusWeightMap[i], &smooth, scratch.get());
+        if (result != KQ_OK) {
+            fail(QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
+            return false;
         }
-        scheduler.Process();
-        for (const CAlignmentThread* job : scheduler.m_Threads)
-            if (job->m_iResult < 0) {
-                fail(QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
-                return false;
-            }
     }
     times.dSmooth = Ms(step);
     std::printf("%11.4f ms HDR Glättung\n", times.dSmooth);

@@ -197,6 +197,11 @@ TEST_F(WeightMapBlur, RowAndColumnSplitsGiveTheReferenceBytes)
             KQ_Params p = BlurParams(26.0f, 2.0f);
             ASSERT_EQ(KQ_calcPixelHDRlinBlurHorVer(w, h, m.data(), m.data(), 2, 2, &p), 0);
             ASSERT_EQ(m, want) << threads << " threads" << (wrap ? ", panorama" : "");
+            // The caller's intermediate map instead of one of the kernel's own.
+            Map withScratch = src;
+            Map scratch((size_t)w * h, 12345);
+            ASSERT_EQ(KQ_BlurWeightMapWithScratch(w, h, withScratch.data(), &p, scratch.data()), 0);
+            ASSERT_EQ(withScratch, want) << threads << " threads, caller's scratch";
         }
     }
 }
