@@ -21,7 +21,6 @@
 #include "kernels/blur.h"
 #include "series/KQ_fusion.h"
 #include "series/KQ_scratch.h"
-#include "series/alignmentthreads.h"
 #include "series/exposureseries.h"
 #include "series/seriesshell.h"
 
