@@ -2,7 +2,7 @@
 // Qt's global pool with a task group of the call's own (not the kernels' shared task list).
 #pragma once
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 
 #ifdef __cplusplus
 extern "C" {

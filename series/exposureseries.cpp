@@ -11,11 +11,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/options.h"
+#include "series/serieshost.h"
 #include "calc/KQ_calc.h"
 #include "calc/KQ_preview.h"
-#include "calc/hdrprogresswindow.h"
-#include "calc/openclmanager.h"
+#include "series/seriesprogress.h"
+#include "kernels/openclmanager.h"
 #include "series/alignmentthreads.h"
 #include "series/seriesshell.h"
 
@@ -183,8 +183,7 @@ void CExposureSeries::Sort()
 bool CExposureSeries::Add(SExposure const& file)
 {
     if (m_Exposures.size() >= MaxExposures) {
-        HDRProgressThread::AddMessage(0, QCoreApplication::translate("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
-                                      1);
+        SeriesProgress::Message(eProgressMessages, QCoreApplication::translate("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."), eMessageWarning);
         UnloadBitmap(file.pBitmap);
         return true;
     }
@@ -193,16 +192,14 @@ bool CExposureSeries::Add(SExposure const& file)
     CExposure* e = new CExposure();
     e->SetPreparationSettings(m_PreparationSettings);
     if (!e->Load(file.strPath, pBitmap)) {
-        if (bHasBitmap) HDRProgressThread::AddMessage(2, QCoreApplication::translate("IExposure", kOutOfMemory), 2);
+        if (bHasBitmap) SeriesProgress::Message(eProgressPrepare, QCoreApplication::translate("IExposure", kOutOfMemory), eMessageError);
         delete e;
         UnloadBitmap(pBitmap);
         return m_Exposures.size() >= MaxExposures;
     }
     if (m_Exposures.isEmpty()) {
         if (e->m_iWidth <= 499 || e->m_iHeight <= 499) {
-            HDRProgressThread::AddMessage(
-                1, e->m_strFileName + ": " + QCoreApplication::translate("CExposureSeries", "Die geladene Bilddatei hat eine zu geringe Auflösung."),
-                2);
+            SeriesProgress::Message(eProgressLoad, e->m_strFileName + ": " + QCoreApplication::translate("CExposureSeries", "Die geladene Bilddatei hat eine zu geringe Auflösung."), eMessageError);
             delete e;
             UnloadBitmap(pBitmap);
             return false;
@@ -212,9 +209,7 @@ bool CExposureSeries::Add(SExposure const& file)
         m_iPreviewWidth = e->m_iPreviewWidth;
         m_iPreviewHeight = e->m_iPreviewHeight;
     } else if (e->m_iWidth != m_iWidth || e->m_iHeight != m_iHeight) {
-        HDRProgressThread::AddMessage(
-            1, e->m_strFileName + ": " + QCoreApplication::translate("CExposureSeries", "Die geladene Bilddatei hat nicht die passene Auflösung."),
-            2);
+        SeriesProgress::Message(eProgressLoad, e->m_strFileName + ": " + QCoreApplication::translate("CExposureSeries", "Die geladene Bilddatei hat nicht die passene Auflösung."), eMessageError);
         delete e;
         UnloadBitmap(pBitmap);
         return m_Exposures.size() >= MaxExposures;
@@ -223,7 +218,7 @@ bool CExposureSeries::Add(SExposure const& file)
     if (e->Prepare(pBitmap, file.fPreviewLuminance)) {
         m_Exposures.append(e);
     } else {
-        if (bHasBitmap) HDRProgressThread::AddMessage(2, QCoreApplication::translate("IExposure", kOutOfMemory), 2);
+        if (bHasBitmap) SeriesProgress::Message(eProgressPrepare, QCoreApplication::translate("IExposure", kOutOfMemory), eMessageError);
         delete e;
     }
     return m_Exposures.size() >= MaxExposures;
@@ -265,7 +260,7 @@ bool CExposureSeries::AddSynthetic(CExposure* pExposure, float fExposureValue, b
         if (m_Exposures.size() >= MaxExposures) return true;
         if (!m_pMaster) return false;
         if (!CreateDummyBuffer()) {
-            HDRProgressThread::AddMessage(2, QCoreApplication::translate("IExposure", kOutOfMemory), 2);
+            SeriesProgress::Message(eProgressPrepare, QCoreApplication::translate("IExposure", kOutOfMemory), eMessageError);
             ClearDummyBuffer();
             return false;
         }
@@ -298,7 +293,7 @@ bool CExposureSeries::AddSynthetic(CExposure* pExposure, float fExposureValue, b
         }
         bChanged = true;
     }
-    if (bChanged && bFuse && COptions::getInstance()->m_bRealTimeMode) HDR();
+    if (bChanged && bFuse && SeriesHost::RealTimeMode()) HDR();
     return m_Exposures.size() >= MaxExposures;
 }
 
@@ -343,7 +338,7 @@ void CExposureSeries::ClearDummyBuffer()
 
 void CExposureSeries::RemoveFullSizeBuffer()
 {
-    if (!COptions::getInstance()->m_bPreviewMode) return;
+    if (!SeriesHost::PreviewMode()) return;
     std::free(m_pBuffer);
     m_pBuffer = nullptr;
 }

@@ -11,12 +11,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/options.h"
+#include "series/serieshost.h"
 #include "calc/KQ_calc.h"
-#include "calc/KQ_calccl.h"
+#include "kernels/KQ_calccl.h"
 #include "calc/KQ_statistics.h"
-#include "calc/hdrprogresswindow.h"
-#include "calc/openclmanager.h"
+#include "series/seriesprogress.h"
+#include "kernels/openclmanager.h"
 #include "kernels/weightmaps.h"
 #include "kernels/blur.h"
 #include "series/KQ_fusion.h"
@@ -90,13 +90,12 @@ QElapsedTimer& LastCallTimer()
 // Sets the preview-mode flag for a pass and restores it on every way out.
 class PreviewFlag {
 public:
-    PreviewFlag() : m_pOptions(COptions::getInstance()), m_bOld(m_pOptions->m_bPreviewMode) {}
-    ~PreviewFlag() { m_pOptions->m_bPreviewMode = m_bOld; }
+    PreviewFlag() : m_bOld(SeriesHost::PreviewMode()) {}
+    ~PreviewFlag() { SeriesHost::SetPreviewMode(m_bOld); }
     bool Old() const { return m_bOld; }
-    void Set(bool bPreview) { m_pOptions->m_bPreviewMode = bPreview; }
+    void Set(bool bPreview) { SeriesHost::SetPreviewMode(bPreview); }
 
 private:
-    COptions* m_pOptions;
     bool m_bOld;
 };
 
@@ -115,7 +114,7 @@ bool CExposureSeries::EnsureResultBuffers(bool bFullSizeNeeded)
         pShell->CriticalExit(strTitle, strText);
     } else {
         // Off the GUI thread no box can be shown: the caller learns it from the result.
-        HDRProgressThread::AddMessage(0, strText, 2);
+        SeriesProgress::Message(eProgressMessages, strText, eMessageError);
     }
     return false;
 }
@@ -126,7 +125,7 @@ bool CExposureSeries::HDR()
 
     const int nActive = GetNumActive();
     if (nActive == 0 || m_iWidth <= 0 || m_iHeight <= 0) {
-        HDRProgressThread::AddMessage(0, QCoreApplication::translate("CExposureSeries", "Keine aktive Belichtung: es wurde kein HDR-Bild berechnet."), 1);
+        SeriesProgress::Message(eProgressMessages, QCoreApplication::translate("CExposureSeries", "Keine aktive Belichtung: es wurde kein HDR-Bild berechnet."), eMessageWarning);
         return false;
     }
 
@@ -136,8 +135,8 @@ bool CExposureSeries::HDR()
     }
     QElapsedTimer start;
     start.start();
-    HDRProgressThread::OpenCategory(3, false);
-    HDRProgressThread::SetTitle(ProgressWindowTitle(ProgressTitle::HDR));
+    SeriesProgress::OpenCategory(eProgressHDR, false);
+    SeriesProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "HDR Erzeugung"));
 
     PreviewFlag flag;
     const int passes = flag.Old() ? 1 : 2;
@@ -152,9 +151,9 @@ bool CExposureSeries::HDR()
 bool CExposureSeries::FusePass(bool bPreview, bool bLast, QElapsedTimer const& start)
 {
     auto post = [bLast](const char* szText, float progress) {
-        if (bLast) HDRProgressThread::AddMessage(3, Tr(szText), 0, progress);
+        if (bLast) SeriesProgress::Message(eProgressHDR, Tr(szText), eMessageInfo, progress);
     };
-    auto fail = [](QString const& text) { HDRProgressThread::AddMessage(3, text, 2); };
+    auto fail = [](QString const& text) { SeriesProgress::Message(eProgressHDR, text, eMessageError); };
     const int width = bPreview ? m_iPreviewWidth : m_iWidth;
     const int height = bPreview ? m_iPreviewHeight : m_iHeight;
     QElapsedTimer passTimer;
@@ -258,7 +257,7 @@ bool CExposureSeries::FusePass(bool bPreview, bool bLast, QElapsedTimer const& s
             return false;
         }
         s += d;
-        if (bLast) HDRProgressThread::AddMessage(3, s);
+        if (bLast) SeriesProgress::Progress(eProgressHDR, s);
     }
     times.dWeightMaps = Ms(step);
 
@@ -362,6 +361,6 @@ bool CExposureSeries::FusePass(bool bPreview, bool bLast, QElapsedTimer const& s
 
     times.dTotal = Ms(passTimer);
     m_FusionTimes[bPreview ? 0 : 1] = times;
-    if (bLast) HDRProgressThread::AddMessage(3, QCoreApplication::translate("CExposureSeries", "HDR-Berechnung abgeschlossen") + lastLine, 0, 1.0f);
+    if (bLast) SeriesProgress::Message(eProgressHDR, QCoreApplication::translate("CExposureSeries", "HDR-Berechnung abgeschlossen") + lastLine, eMessageInfo, 1.0f);
     return true;
 }

@@ -14,10 +14,10 @@
 #include <thread>
 #include <vector>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "app/options.h"
 #include "calc/KQ_preview.h"
-#include "calc/openclmanager.h"
+#include "kernels/openclmanager.h"
 #include "kernels/blur.h"
 #include "series/KQ_deghost.h"
 #include "series/alignmentthreads.h"
