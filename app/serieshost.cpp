@@ -12,6 +12,10 @@ CShellSeriesHost* CShellSeriesHost::InstallInstance()
 
 bool CShellSeriesHost::PreviewMode() const { return COptions::getInstance()->m_bPreviewMode; }
 
+void CShellSeriesHost::SetPreviewMode(bool bPreview) { COptions::getInstance()->m_bPreviewMode = bPreview; }
+
+bool CShellSeriesHost::RealTimeMode() const { return COptions::getInstance()->m_bRealTimeMode; }
+
 QPixmap CShellSeriesHost::CreatePixmap(const QImage& image)
 {
     // The creator only reads the image.

@@ -10,5 +10,7 @@ public:
     static CShellSeriesHost* InstallInstance();
 
     bool PreviewMode() const override;
+    void SetPreviewMode(bool bPreview) override;
+    bool RealTimeMode() const override;
     QPixmap CreatePixmap(const QImage& image) override;
 };

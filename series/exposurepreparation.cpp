@@ -75,10 +75,8 @@ bool CExposure::Load(QString const& strPath, FIBITMAP* pBitmap)
 
 bool CExposure::Prepare(FIBITMAP* pBitmap, float fPreviewLuminance)
 {
-    if (!CreateBuffer()) {
-        Unload(pBitmap);
-        return false;
-    }
+    // ConvertToExposure creates the buffers (and unloads the bitmap when it cannot): making
+    // them here as well would allocate and clear every picture and map twice.
     if (!ConvertToExposure(pBitmap, fPreviewLuminance)) return false;
     m_fAvgLuminance = KQ_UI_GetAverageLuminance(m_pBuffer, (float)m_iWidth, (float)m_iHeight);
     return true;

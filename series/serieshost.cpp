@@ -9,6 +9,7 @@ namespace SeriesHost {
 
 namespace {
 std::atomic<ISeriesHost*> s_host{nullptr};
+std::atomic<bool> s_previewWithoutHost{true};
 }
 
 void Install(ISeriesHost* host) { s_host.store(host, std::memory_order_release); }
@@ -17,7 +18,21 @@ ISeriesHost* Installed() { return s_host.load(std::memory_order_acquire); }
 bool PreviewMode()
 {
     ISeriesHost* host = Installed();
-    return host ? host->PreviewMode() : true;
+    return host ? host->PreviewMode() : s_previewWithoutHost.load();
+}
+
+void SetPreviewMode(bool bPreview)
+{
+    if (ISeriesHost* host = Installed())
+        host->SetPreviewMode(bPreview);
+    else
+        s_previewWithoutHost.store(bPreview);
+}
+
+bool RealTimeMode()
+{
+    ISeriesHost* host = Installed();
+    return host ? host->RealTimeMode() : true;
 }
 
 QPixmap CreatePixmap(const QImage& image)

@@ -10,6 +10,10 @@ public:
     virtual ~ISeriesHost() = default;
     // HDR results are computed at preview size only.
     virtual bool PreviewMode() const = 0;
+    // The fusion switches preview mode for each of its passes and restores it afterwards.
+    virtual void SetPreviewMode(bool bPreview) = 0;
+    // Every change is fused at once.
+    virtual bool RealTimeMode() const = 0;
     // A pixmap of the image, made where pixmaps may be made; called from any thread. The
     // image's pixels stay valid until the call returns.
     virtual QPixmap CreatePixmap(const QImage& image) = 0;
@@ -21,8 +25,11 @@ namespace SeriesHost {
 void Install(ISeriesHost* host);
 ISeriesHost* Installed();
 
-// Without a host: preview mode on, and pixmaps only on the application's thread.
+// Without a host: preview mode as last set (on at start), real-time mode on, and pixmaps
+// only on the application's thread.
 bool PreviewMode();
+void SetPreviewMode(bool bPreview);
+bool RealTimeMode();
 QPixmap CreatePixmap(const QImage& image);
 
 }  // namespace SeriesHost

@@ -182,4 +182,28 @@ TEST_F(WeightMapBlur, ConcurrentCallsAreIndependent)
     EXPECT_EQ(parallel, serial);
 }
 
+// A map large enough to be split among the pool: every thread count gives the reference bytes,
+// at the edges too (panorama on and off).
+TEST_F(WeightMapBlur, RowAndColumnSplitsGiveTheReferenceBytes)
+{
+    const int w = 331, h = 229;  // 75,799 values: above the size worked on the calling thread
+    for (int wrap = 0; wrap <= 1; ++wrap) {
+        PanoramaGuard pano(wrap);
+        const Map src = MakeMap(w, h, 99);
+        const Map want = Reference(src, src, w, h, 26.0f, 2.0f, wrap, true);
+        for (int threads : {1, 2, 3, 8}) {
+            kqtest::ThreadCountGuard guard(threads);
+            Map m = src;
+            KQ_Params p = BlurParams(26.0f, 2.0f);
+            ASSERT_EQ(KQ_calcPixelHDRlinBlurHorVer(w, h, m.data(), m.data(), 2, 2, &p), 0);
+            ASSERT_EQ(m, want) << threads << " threads" << (wrap ? ", panorama" : "");
+            // The caller's intermediate map instead of one of the kernel's own.
+            Map withScratch = src;
+            Map scratch((size_t)w * h, 12345);
+            ASSERT_EQ(KQ_BlurWeightMapWithScratch(w, h, withScratch.data(), &p, scratch.data()), 0);
+            ASSERT_EQ(withScratch, want) << threads << " threads, caller's scratch";
+        }
+    }
+}
+
 }  // namespace

@@ -1,0 +1,135 @@
+// An exposure series: its exposures in order, the master exposure everything is aligned to
+// and weighted by, synthetic exposures re-exposed from the master, the HDR operator (kernel
+// name and parameter block) and the fused HDR result, held in the series' own IExposure
+// buffers. The series is used by one thread at a time: the GUI thread for the main window's
+// series, the batch thread for the series it processes.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QVector>
+
+#include <FreeImage.h>
+
+#include "app/project.h"
+#include "series/KQ_fusion.h"
+#include "series/exposure.h"
+#include "series/preparationsettings.h"
+
+// One file handed to a series: path, the bitmap once loaded (null before), and the average
+// luminance of a RAW file's embedded preview (-1 when there is none).
+struct SExposure {
+    QString strPath;
+    FIBITMAP* pBitmap = nullptr;
+    float fPreviewLuminance = -1.0f;
+};
+using VecSExp = QVector<SExposure>;
+
+class CExposureSeries : public IExposure, public IProject {
+public:
+    // Exposures a loaded series and its synthetic exposures may hold; the batch fills up to
+    // MaxBatchExposures.
+    static constexpr int MaxExposures = 18;
+    static constexpr int MaxBatchExposures = KQ_FUSION_SLOTS;
+    // Size of the memory reserve held while images are loaded.
+    static constexpr size_t ReserveBytes = 360000000;
+
+    // The change snapshot: the fusion runs only when the series differs from it.
+    struct SState {
+        CExposure* pExposure[MaxBatchExposures];
+        float fAvgLuminance[MaxBatchExposures];
+        float fGlobalWeight[MaxBatchExposures];
+        bool bActive[MaxBatchExposures];
+        bool bMaster[MaxBatchExposures];
+        bool bSynthetic[MaxBatchExposures];
+        float fExposureValue[MaxBatchExposures];
+        QString KernelName;
+        float fParameters[9][16];
+        // How many exposures the series held: a series whose last exposure was removed must
+        // not compare equal to the snapshot taken before.
+        int iCount;
+
+        SState() { Clear(); }
+        void Clear();
+        void Remember(CExposureSeries const& series);
+        // True when the series equals the snapshot.
+        bool Compare(CExposureSeries const& series) const;
+    };
+
+    // Milliseconds of the stages of the last fusion pass (diagnostics and benchmarks).
+    struct SFusionTimes {
+        double dWeightMaps = 0, dNormalize = 0, dSmooth = 0, dFusion = 0, dDenoise = 0, dBlackWhite = 0,
+               dSharpen = 0, dHeatMap = 0, dTotal = 0;
+        int iWidth = 0, iHeight = 0;
+    };
+
+    CExposureSeries();
+    ~CExposureSeries() override;
+
+    bool Exists(CExposure* pExposure) const;
+    int GetNumActive() const;
+    void UpdateMaster();
+    void UpdateSynthetics();
+    void Sort();
+    // Turns one loaded file into a prepared exposure and appends it. True when the series
+    // holds 18 exposures afterwards.
+    bool Add(SExposure const& exposure);
+    // Batch entry: appends a prepared exposure and sorts, up to 30; the series owns it then.
+    // False when the series was full (the caller keeps the exposure).
+    bool AddExposure(CExposure* pExposure);
+    void Remove(CExposure* pExposure, bool bDelete, bool bAllowMaster);
+    bool AddSynthetic(CExposure* pExposure, float fExposureValue, bool bAppend, bool bFuse);
+
+    void RememberState();
+    bool HasStateChanged(bool bClear);
+
+    bool CreateDummyBuffer();
+    void ClearDummyBuffer();
+    bool HasDummyBuffer() const { return m_pDummyBuffer != nullptr; }
+
+    void RemoveFullSizeBuffer();
+    void RecalcPreview();
+    void RecalcPreviewSeries();
+    int Resize(int left, int top, int right, int bottom);
+    void ClearManualWeightmaps();
+    int RotateLeft();
+    int RotateRight();
+    int Flip();
+    int Mirror();
+
+    // Fuses the active exposures when the series changed since the snapshot: at preview size,
+    // then at full size unless preview mode is on. True when it computed.
+    bool HDR();
+
+    // The project share (keys and data files) is written and read by the project code.
+    void SaveProject(QSettings& settings, QString const& strDataFolder) const override;
+    void LoadProject(QSettings& settings, QString const& strDataFolder) override;
+
+    // Development settings handed to each exposure that Add prepares: the snapshot the
+    // constructor took on the GUI thread, or what the owner set.
+    void SetPreparationSettings(SPreparationSettings const& settings) { m_PreparationSettings = settings; }
+
+    // Stage times of the last preview pass and of the last full-size pass.
+    SFusionTimes const& FusionTimes(bool bPreview) const { return m_FusionTimes[bPreview ? 0 : 1]; }
+
+    bool m_bFirstLoad = true;
+    QVector<CExposure*> m_Exposures;
+    CExposure* m_pMaster = nullptr;
+    QString m_KernelName;
+    float m_pfParameters[9][16];
+    void* m_pDummyBuffer = nullptr;
+    int m_iDummyRefs = 0;
+    SState m_State;
+
+private:
+    // One pass of the fusion at the preview or the full size. False when it had to stop.
+    bool FusePass(bool bPreview, bool bLastPass, QElapsedTimer const& start);
+    bool EnsureResultBuffers(bool bFullSizeNeeded);
+    int Transform(int iJobType, const char* szName, bool bSwapSizes);
+
+    SPreparationSettings m_PreparationSettings;
+    SFusionTimes m_FusionTimes[2];
+};
+
+// The series constructed last; every destructor clears it.
+extern CExposureSeries* g_pExposureSeries;
