@@ -233,8 +233,10 @@ void RegenbogenRow(const uint16_t* src, uint16_t* dst, int w, int y, const SBowG
         const float A = v > 0.5f ? 0.5f + 0.5f * powf(2.0f * (v - 0.5f), e) : 0.5f - 0.5f * powf(2.0f * (0.5f - v), e);
         const float B = 22.0f * A;
         float t = KQ_temp2_table[TableIndex(1.0f - 0.0909091f * fabsf(B - 11.0f))];
-        if (a < g.a0 + 0.1f) t *= powf((a - g.a0) * 10.0f, 0.75f);
-        if (a > g.fade1) t *= powf((a - g.fade1) * -10.0f + 1.0f, 0.75f);
+        // At the arc's right end the fade base rounds a hair below 0: held at 0 (no power of
+        // a negative number, which would make the pixel black).
+        if (a < g.a0 + 0.1f) t *= powf(MaxV((a - g.a0) * 10.0f, 0.0f), 0.75f);
+        if (a > g.fade1) t *= powf(MaxV((a - g.fade1) * -10.0f + 1.0f, 0.0f), 0.75f);
         // The band's outer edge can round to B = 22: both spectrum reads stay inside the table.
         const int bi = (int)B;
         const int i0 = std::clamp(bi, 0, 22), i1 = std::clamp(bi + 1, 0, 22);
@@ -278,7 +280,9 @@ void DrawBubble(const uint16_t* src, uint16_t* out, float* height, int w, int h,
             for (int ch = 0; ch < 3; ++ch) sum[ch] += src[((size_t)y * w + x) * 3 + ch];
     const double count = (double)(c.x1 - c.x0) * (double)(c.y1 - c.y0);
     const float mean[3] = {(float)(sum[0] / count), (float)(sum[1] / count), (float)(sum[2] / count)};
-    const float q = (mean[0] + mean[1] + mean[2] + 32767.5f) / 65535.0f * 0.3333f;
+    // Radius from a/6 (black cell) to a/2 (white cell): the channel mean, so that a bubble
+    // always fits its drawing box and the corners between bubbles stay open.
+    const float q = ((mean[0] + mean[1] + mean[2]) / 3.0f + 32767.5f) / 65535.0f * 0.3333f;
     const float r = q * a;
     const float r2 = r * r;
     const int cx = (c.x0 + c.x1) >> 1, cy = (c.y0 + c.y1) >> 1;
