@@ -301,7 +301,7 @@ void KQ_Task_calcPixelMoonGlow(TaskFuncParams t) { MoonBand<MoonGlowRow>(t); }
 
 void MoonRow(const uint16_t* src, const uint16_t* overlay, uint16_t* dst, int w, float intensity)
 {
-    for (int i = 0; i < w * 3; ++i) dst[i] = WriteUnit(((float)src[i] + intensity * (float)overlay[i]) / 65535.0f);
+    for (int i = 0; i < w * 3; ++i) dst[i] = WriteUnit(((float)src[i] + intensity * (float)overlay[i]) * kInv65535);
 }
 
 void KQ_Task_calcPixelMoon(TaskFuncParams t)

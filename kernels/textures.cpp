@@ -136,7 +136,7 @@ void KQ_Task_calcPixelCubify(TaskFuncParams t)
             const float sum = (float)px[0] + (float)px[1] + (float)px[2];
             const float m = KQ_temp_table[std::clamp((int)(sum * 0.33333f), 0, 65535)];
             for (int ch = 0; ch < 3; ++ch)
-                d[x * 3 + ch] = WriteUnit(((float)px[ch] * (1.0f - m) + (float)ov[x * 3 + ch] * m) / 65535.0f);
+                d[x * 3 + ch] = WriteUnit(((float)px[ch] * (1.0f - m) + (float)ov[x * 3 + ch] * m) * kInv65535);
         }
     }
 }
