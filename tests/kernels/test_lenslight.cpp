@@ -54,10 +54,11 @@ Picture SmoothPicture(int w, int h)
 // Bilinear read with edge clamping and 14-bit weights, as the library's texture reader defines it.
 void RefBilinear(const uint16_t* pic, int w, int h, double x, double y, double out[3])
 {
-    const int fx0 = (int)std::floor(x), fy0 = (int)std::floor(y);
-    const int x0 = std::clamp(fx0, 0, w - 1), x1 = std::clamp(fx0 + 1, 0, w - 1);
-    const int y0 = std::clamp(fy0, 0, h - 1), y1 = std::clamp(fy0 + 1, 0, h - 1);
-    const int fx = (int)((x - std::floor(x)) * 16384.0), fy = (int)((y - std::floor(y)) * 16384.0);
+    // Columns trunc(x) and trunc(x) + 1 clamped to the picture, weights from x - trunc(x) in
+    // 1/16384 (between -1 and 0 the library extrapolates).
+    const int x0 = std::clamp((int)x, 0, w - 1), x1 = std::clamp(x0 + 1, 0, w - 1);
+    const int y0 = std::clamp((int)y, 0, h - 1), y1 = std::clamp(y0 + 1, 0, h - 1);
+    const long long fx = (long long)((x - std::trunc(x)) * 16384.0), fy = (long long)((y - std::trunc(y)) * 16384.0);
     for (int c = 0; c < 3; ++c) {
         auto P = [&](int i, int j) { return (long long)pic[((size_t)j * w + i) * 3 + c]; };
         const long long l = (fy * P(x0, y1) + (16384 - fy) * P(x0, y0)) >> 14;
