@@ -280,9 +280,8 @@ void DrawBubble(const uint16_t* src, uint16_t* out, float* height, int w, int h,
             for (int ch = 0; ch < 3; ++ch) sum[ch] += src[((size_t)y * w + x) * 3 + ch];
     const double count = (double)(c.x1 - c.x0) * (double)(c.y1 - c.y0);
     const float mean[3] = {(float)(sum[0] / count), (float)(sum[1] / count), (float)(sum[2] / count)};
-    // Radius from a/6 (black cell) to a/2 (white cell): the channel mean, so that a bubble
-    // always fits its drawing box and the corners between bubbles stay open.
-    const float q = ((mean[0] + mean[1] + mean[2]) / 3.0f + 32767.5f) / 65535.0f * 0.3333f;
+    // Radius q a: a/6 for a black cell, growing with the sum of the channel means.
+    const float q = (mean[0] + mean[1] + mean[2] + 32767.5f) / 65535.0f * 0.3333f;
     const float r = q * a;
     const float r2 = r * r;
     const int cx = (c.x0 + c.x1) >> 1, cy = (c.y0 + c.y1) >> 1;

@@ -696,7 +696,7 @@ int main(int argc, char** argv)
         std::snprintf(name, sizeof name, "crack%02d.dat", k);
         add([k] { return Grey(CrackField(512, k), 512); }, name);
         std::snprintf(name, sizeof name, "paper%02d.dat", k);
-        add([k] { return Slopes(PaperField(512, k), 512, 8.0); }, name);
+        add([k] { return Slopes(PaperField(512, k), 512, 3.0); }, name);
     }
     const unsigned workers = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
     std::vector<char> ok(jobs.size(), 0);

@@ -279,7 +279,7 @@ Picture RefBubble(const Picture& src, int w, int h, const KQ_Params& p)
                 for (int x = x0; x < x1; ++x)
                     for (int c = 0; c < 3; ++c) mean[c] += At(src, w, x, y)[c];
             for (double& m : mean) m /= (double)((x1 - x0) * (y1 - y0));
-            const double q = ((mean[0] + mean[1] + mean[2]) / 3.0 + 32767.5) / 65535.0 * 0.3333;
+            const double q = (mean[0] + mean[1] + mean[2] + 32767.5) / 65535.0 * 0.3333;
             const double r = q * a;
             const int cx = (x0 + x1) >> 1, cy = (y0 + y1) >> 1;
             const int o = (int)(v * q * 0.5), reach = (int)((q * 0.5 + 1.0) * v);
@@ -322,34 +322,37 @@ TEST_F(LensLight, BubbleMatchesTheCellFormula)
 
 TEST_F(LensLight, BubbleSizeFollowsBrightnessAndLeavesCornersBlack)
 {
-    // Cell size a = 0.5 * 100 * 0.05 + 3 = 5.5 (n = 5): a black cell gets a bubble of radius
-    // a/6, a white one a/2; the corner between four cells stays black.
+    // Cell size a = 0.5 * 100 * 0.05 + 3 = 5.5 (n = 5, cells 50..54), centre (52, 52);
+    // q = (R + G + B + 32767.5) / 65535 * 0.3333, bubble radius q a.
     const int w = 100, h = 100;
-    Picture dark = MakeUniform(w, h, 0, 0, 0), white = MakeUniform(w, h, 65535, 65535, 65535);
     KQ_Params p = FilterParams();
     p.p[0][0] = 0.5f;
     p.p[1][0] = 0.0f;
     p.p[2][0] = 0.5f;
     p.p[2][1] = 0.5f;
-    const Picture outWhite = RunFilter(KQ_calcPixelBubble, w, h, white, p);
-    auto covered = [&](const Picture& pic, int x0, int y0) {
+    auto covered = [&](uint16_t v) {
+        const Picture out = RunFilter(KQ_calcPixelBubble, w, h, MakeUniform(w, h, v, v, v), p);
         int n = 0;
-        for (int y = y0; y < y0 + 5; ++y)
-            for (int x = x0; x < x0 + 5; ++x) n += At(pic, w, x, y)[0] > 0;
+        for (int y = 45; y < 60; ++y)
+            for (int x = 45; x < 60; ++x) n += At(out, w, x, y)[1] > 0;
         return n;
     };
-    const int coveredWhite = covered(outWhite, 50, 50);
-    // r = 0.5 * 5.5 = 2.75 around the centre (52, 52): 21 or more of the 25 pixels.
-    EXPECT_GE(coveredWhite, 20);
-    // A darker grey: q = (20000 + 32767.5) / 65535 * 0.3333 = 0.27, r = 1.5.
-    Picture grey = MakeUniform(w, h, 20000, 20000, 20000);
-    const Picture outGrey = RunFilter(KQ_calcPixelBubble, w, h, grey, p);
-    EXPECT_LT(covered(outGrey, 50, 50), coveredWhite);
-    // Black cells: radius 5.5 / 6 = 0.92, only the centre pixel lies inside, and it is black anyway.
-    const Picture outDark = RunFilter(KQ_calcPixelBubble, w, h, dark, p);
-    EXPECT_EQ(MaxDiff(outDark, dark), 0);
-    // Corners between white bubbles stay black.
-    EXPECT_EQ(At(outWhite, w, 50, 50)[0], 0);
+    auto discPixels = [](double r) {
+        int n = 0;
+        for (int dy = -8; dy <= 8; ++dy)
+            for (int dx = -8; dx <= 8; ++dx) n += dx * dx + dy * dy < r * r;
+        return n;
+    };
+    // Black: r = a/6 = 0.92, only the centre; it is black anyway, so nothing lights up.
+    EXPECT_EQ(covered(0), 0);
+    // Grey 0.2: q = 0.3666, r = 2.02: the 13 pixels of that disc in each of the nine cells
+    // around, none overlapping.
+    EXPECT_EQ(covered(13107) / 9, discPixels((3 * 13107 + 32767.5) / 65535.0 * 0.3333 * 5.5));
+    // Brighter cells give larger bubbles; the corners between grey bubbles stay black.
+    EXPECT_GT(covered(30000), covered(13107));
+    const Picture grey = RunFilter(KQ_calcPixelBubble, w, h, MakeUniform(w, h, 13107, 13107, 13107), p);
+    EXPECT_EQ(At(grey, w, 50, 50)[0], 0);
+    EXPECT_GT(At(grey, w, 52, 52)[0], 0);
 }
 
 // --- WaveDistort -------------------------------------------------------------------------------
