@@ -123,22 +123,23 @@ void DrawCubes(const uint16_t* src, uint16_t* overlay, int w, int h, const SText
     }
 }
 
+// m = mask(plain channel mean): c' = c (1 - m) + overlay m.
+void CubifyRow(const uint16_t* src, const uint16_t* overlay, uint16_t* dst, int w)
+{
+    for (int x = 0; x < w; ++x) {
+        const uint16_t* px = src + (size_t)x * 3;
+        const float sum = (float)px[0] + (float)px[1] + (float)px[2];
+        const float m = KQ_temp_table[std::clamp((int)(sum * 0.33333f), 0, 65535)];
+        for (int ch = 0; ch < 3; ++ch)
+            dst[x * 3 + ch] = WriteUnit(((float)px[ch] * (1.0f - m) + (float)overlay[x * 3 + ch] * m) * kInv65535);
+    }
+}
+
 void KQ_Task_calcPixelCubify(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const size_t row = (size_t)v->sizex * 3;
-    for (int y = t.first; y < t.end; ++y) {
-        const uint16_t* s = v->source + y * row;
-        const uint16_t* ov = v->texture + y * row;
-        uint16_t* d = v->dest + y * row;
-        for (int x = 0; x < v->sizex; ++x) {
-            const uint16_t* px = s + (size_t)x * 3;
-            const float sum = (float)px[0] + (float)px[1] + (float)px[2];
-            const float m = KQ_temp_table[std::clamp((int)(sum * 0.33333f), 0, 65535)];
-            for (int ch = 0; ch < 3; ++ch)
-                d[x * 3 + ch] = WriteUnit(((float)px[ch] * (1.0f - m) + (float)ov[x * 3 + ch] * m) * kInv65535);
-        }
-    }
+    for (int y = t.first; y < t.end; ++y) CubifyRow(v->source + y * row, v->texture + y * row, v->dest + y * row, v->sizex);
 }
 
 // ---------------------------------------------------------------------------------------------
