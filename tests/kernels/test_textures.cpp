@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 #include "filtertest.h"
 #include "kernels/kernels.h"
@@ -401,8 +400,11 @@ TEST_F(TextureFilters, InPlaceGivesTheSamePicture)
 
 std::vector<uint16_t> ReadFile(const std::string& path)
 {
-    std::ifstream f(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::ifstream f(path, std::ios::binary | std::ios::ate);
+    if (!f) return {};
+    std::vector<char> bytes((size_t)f.tellg());
+    f.seekg(0);
+    f.read(bytes.data(), (std::streamsize)bytes.size());
     std::vector<uint16_t> v(bytes.size() / 2);
     for (size_t i = 0; i < v.size(); ++i)
         v[i] = (uint16_t)((unsigned char)bytes[2 * i] | ((unsigned)(unsigned char)bytes[2 * i + 1] << 8));
