@@ -2,6 +2,8 @@
 // texture files themselves (names, sizes, layout, seamless tiling, reproducible bytes).
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
 #include <fstream>
 
 #include "filtertest.h"
@@ -398,6 +400,15 @@ TEST_F(TextureFilters, InPlaceGivesTheSamePicture)
 
 // --- The texture files --------------------------------------------------------------------------
 
+// A scratch folder of this test process, outside the bundle.
+std::string TempFolder(const char* name)
+{
+    const std::filesystem::path p =
+        std::filesystem::temp_directory_path() / ("brivanto_" + std::string(name) + "_" + std::to_string(getpid()));
+    std::filesystem::create_directories(p);
+    return p.string();
+}
+
 std::vector<uint16_t> ReadFile(const std::string& path)
 {
     std::ifstream f(path, std::ios::binary | std::ios::ate);
@@ -430,8 +441,7 @@ TEST_F(TextureData, AllTwentyFourLoadWholeIntoTheirSlots)
 
 TEST_F(TextureData, AShortFileFillsOnlyItsLength)
 {
-    const std::string dir = std::string(BRIVANTO_TEXTURE_DIR) + "/../texture_test_short";
-    std::system(("mkdir -p '" + dir + "'").c_str());
+    const std::string dir = TempFolder("texture_short");
     {
         std::ofstream f(dir + "/cubes.dat", std::ios::binary);
         std::vector<char> bytes(1000, (char)0x7F);
@@ -443,6 +453,7 @@ TEST_F(TextureData, AShortFileFillsOnlyItsLength)
     EXPECT_EQ(slot[1000], 0);
     EXPECT_EQ(LoadTexture(dir, {"missing.dat", 4, 512, 512}), 0);
     EXPECT_EQ(KQ_UI_GetTextureSizeX(4), 512) << "a missing file leaves the slot allocated";
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(TextureData, CubeSpritesLieInBandsOfSixtyFourRows)
@@ -513,10 +524,11 @@ TEST_F(TextureData, TheMoonIsADiscWithMariaAndCraters)
 
 TEST_F(TextureData, TheGeneratorGivesTheSameBytesAgain)
 {
-    const std::string dir = std::string(BRIVANTO_TEXTURE_DIR) + "/../texture_test_again";
-    ASSERT_EQ(std::system(("mkdir -p '" + dir + "' && '" + std::string(BRIVANTO_TEXTURE_GENERATOR) + "' '" + dir + "'").c_str()), 0);
+    const std::string dir = TempFolder("texture_again");
+    ASSERT_EQ(std::system(("'" + std::string(BRIVANTO_TEXTURE_GENERATOR) + "' '" + dir + "'").c_str()), 0);
     for (const STextureFile& f : TextureFiles())
         EXPECT_TRUE(ReadFile(dir + "/" + f.name) == ReadFile(std::string(BRIVANTO_TEXTURE_DIR) + "/" + f.name)) << f.name;
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
