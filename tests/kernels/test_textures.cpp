@@ -403,8 +403,11 @@ TEST_F(TextureFilters, InPlaceGivesTheSamePicture)
 // A scratch folder of this test process, outside the bundle.
 std::string TempFolder(const char* name)
 {
-    const std::filesystem::path p =
-        std::filesystem::temp_directory_path() / ("brivanto_" + std::string(name) + "_" + std::to_string(getpid()));
+    std::string leaf = "brivanto_";
+    leaf += name;
+    leaf += '_';
+    leaf += std::to_string(getpid());
+    const std::filesystem::path p = std::filesystem::temp_directory_path() / leaf;
     std::filesystem::create_directories(p);
     return p.string();
 }
