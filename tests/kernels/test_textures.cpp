@@ -528,7 +528,12 @@ TEST_F(TextureData, TheMoonIsADiscWithMariaAndCraters)
 TEST_F(TextureData, TheGeneratorGivesTheSameBytesAgain)
 {
     const std::string dir = TempFolder("texture_again");
-    ASSERT_EQ(std::system(("'" + std::string(BRIVANTO_TEXTURE_GENERATOR) + "' '" + dir + "'").c_str()), 0);
+    std::string command = "'";
+    command += BRIVANTO_TEXTURE_GENERATOR;
+    command += "' '";
+    command += dir;
+    command += "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
     for (const STextureFile& f : TextureFiles())
         EXPECT_TRUE(ReadFile(dir + "/" + f.name) == ReadFile(std::string(BRIVANTO_TEXTURE_DIR) + "/" + f.name)) << f.name;
     std::filesystem::remove_all(dir);
