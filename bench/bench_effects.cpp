@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "kernels/kernels.h"
 #include "testutil.h"
 #include "textureloader.h"
@@ -49,8 +49,7 @@ void BM_PlainPass(benchmark::State& state)
     std::vector<uint16_t> src = Picture24MP(), dst(src.size());
     s_plain = {src.data(), dst.data(), kWidth};
     for (auto _ : state) {
-        KQ_RunRowPass(KQ_Task_plainPass, TaskFuncParams{0, 0, nullptr, &s_plain}, kHeight,
-                      KQ_UI_GetIdealThreadCountByHeight(kHeight));
+        KQ_RunRowPass(KQ_Task_plainPass, TaskFuncParams{0, 0, nullptr, &s_plain}, kHeight);
         benchmark::DoNotOptimize(dst.data());
     }
 }

@@ -13,23 +13,14 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "filterframe.h"
-#include "kernels.h"
+#include "kernels/filterframe.h"
+#include "kernels/kernels.h"
 
 using namespace KQFilter;
 
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-
-// Staging is needed only in place: a main pass that reads neighbours of the source.
-uint16_t* StageOrDirect(unsigned short* source, unsigned short* destination, int sizex, int sizey, int dbpp,
-                        bool* staged)
-{
-    *staged = source == destination;
-    if (!*staged) return destination;
-    return static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, std::max(dbpp, 6))));
-}
 
 // ---------------------------------------------------------------------------------------------
 // LensFlare
@@ -428,8 +419,8 @@ int KQ_calcPixelLensFlare(int sizex, int sizey, unsigned short* source, unsigned
     TaskParamsV.sizey = sizey;
     TaskParamsV.source = source;
     TaskParamsV.dest = destination;
-    RunMainPass(KQ_Task_calcPixelLensFlare, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 8);
-    return 0;
+    RunMainPass(KQ_Task_calcPixelLensFlare, params, sizey, 8);
+    return KQ_OK;
 }
 
 int KQ_calcPixelRegenbogen(int sizex, int sizey, unsigned short* source, unsigned short* destination, int, int,
@@ -448,18 +439,18 @@ int KQ_calcPixelRegenbogen(int sizex, int sizey, unsigned short* source, unsigne
     TaskParamsV.sizey = sizey;
     TaskParamsV.source = source;
     TaskParamsV.dest = destination;
-    RunMainPass(KQ_Task_calcPixelRegenbogen, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 8);
-    return 0;
+    RunMainPass(KQ_Task_calcPixelRegenbogen, params, sizey, 8);
+    return KQ_OK;
 }
 
 int KQ_calcPixelBubble(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
                        int destinationBytesPerPixel, KQ_Params* params)
 {
-    if (sizex <= 0 || sizey <= 0) return 0;
+    if (sizex <= 0 || sizey <= 0) return KQ_OK;
     uint16_t* out = static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6))));
-    if (!out) return -1;
+    if (!out) return KQ_ERR_NOMEMORY;
     float* height = static_cast<float*>(std::calloc((size_t)sizex * (size_t)sizey, sizeof(float)));
-    if (!height) return -1;
+    if (!height) return KQ_ERR_NOMEMORY;
     std::memset(out, 0, PictureBytes(sizex, sizey, 6));
 
     const float a = params->p[0][0] * (float)std::min(sizex, sizey) * 0.05f + 3.0f;
@@ -477,15 +468,17 @@ int KQ_calcPixelBubble(int sizex, int sizey, unsigned short* source, unsigned sh
     }
     std::free(height);
     std::memcpy(destination, out, PictureBytes(sizex, sizey, 6));
-    return 0;
+    return KQ_OK;
 }
 
 int KQ_calcPixelWaveDistort(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
                             int destinationBytesPerPixel, KQ_Params* params)
 {
-    bool staged = false;
-    uint16_t* out = StageOrDirect(source, destination, sizex, sizey, destinationBytesPerPixel, &staged);
-    if (!out) return -1;
+    // The source is resampled at displaced positions: in place the rows go to a staging area.
+    const size_t bytes = PictureBytes(sizex, sizey, 6);
+    void* scratch = source == destination ? Scratch(PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6))) : nullptr;
+    if (source == destination && !scratch) return KQ_ERR_NOMEMORY;
+    const SStaged staged = Stage(scratch, source, destination, bytes);
     s_wave.knots = params->p[5];
     RunValuePass(KQ_TaskPre1_calcPixelWaveDistort, params);
     const float sixPi = 6.0f * kPi;
@@ -497,10 +490,10 @@ int KQ_calcPixelWaveDistort(int sizex, int sizey, unsigned short* source, unsign
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
     TaskParamsV.source = source;
-    TaskParamsV.dest = out;
-    RunMainPass(KQ_Task_calcPixelWaveDistort, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 4);
-    if (staged) std::memcpy(destination, out, PictureBytes(sizex, sizey, 6));
-    return 0;
+    TaskParamsV.dest = staged.out;
+    RunMainPass(KQ_Task_calcPixelWaveDistort, params, sizey, 4);
+    staged.Commit();
+    return KQ_OK;
 }
 
 }  // extern "C"

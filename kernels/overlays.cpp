@@ -15,9 +15,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "filterframe.h"
-#include "kernels.h"
-#include "series/KQ_deghost.h"
+#include "kernels/filterframe.h"
+#include "kernels/kernels.h"
+#include "calc/KQ_blursigned.h"
 
 using namespace KQFilter;
 
@@ -210,7 +210,7 @@ struct SMoonValues {
 inline int MoonColumn(int c, int w, bool panorama)
 {
     if (c >= 0 && c < w) return c;
-    if (!panorama) return -1;
+    if (!panorama) return KQ_ERR_NOMEMORY;
     c += c < 0 ? w : -w;
     return c >= 0 && c < w ? c : -1;
 }
@@ -378,7 +378,7 @@ int KQ_calcPixelStars(int sizex, int sizey, unsigned short* source, unsigned sho
 {
     uint16_t* overlay =
         static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6))));
-    if (!overlay) return -1;
+    if (!overlay) return KQ_ERR_NOMEMORY;
     RunValuePass(KQ_TaskPre1_calcPixelStars, params);
     std::memset(overlay, 0, PictureBytes(sizex, sizey, 6));
     KQ_UI_SetRandomSeed(kFixedSeed);
@@ -398,8 +398,8 @@ int KQ_calcPixelStars(int sizex, int sizey, unsigned short* source, unsigned sho
     TaskParamsV.source = source;
     TaskParamsV.dest = destination;
     TaskParamsV.texture = overlay;
-    RunMainPass(KQ_Task_calcPixelStars, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 8);
-    return 0;
+    RunMainPass(KQ_Task_calcPixelStars, params, sizey, 8);
+    return KQ_OK;
 }
 
 int KQ_calcPixelRain(int sizex, int sizey, unsigned short* source, unsigned short* destination, int, int,
@@ -410,7 +410,7 @@ int KQ_calcPixelRain(int sizex, int sizey, unsigned short* source, unsigned shor
     KQ_UI_SetRandomSeed(kFixedSeed);
     const int count = (int)((float)(sizey + sizex) * 50.0f * (0.99f * params->p[0][0] + 0.01f));
     if (source != destination) std::memcpy(destination, source, PictureBytes(sizex, sizey, 6));
-    if (sizex <= 0 || sizey <= 0) return 0;
+    if (sizex <= 0 || sizey <= 0) return KQ_OK;
     const float W = (float)sizex, H = (float)sizey;
     const float lengthFactor = 0.01f + 0.99f * params->p[1][0];
     const float opacity = 0.4f * (1.0f - params->p[3][0]);
@@ -435,7 +435,7 @@ int KQ_calcPixelRain(int sizex, int sizey, unsigned short* source, unsigned shor
         C_WaitTasks();
         if (_category >= 0) C_AddMessage(_category, _progressstart + (float)i / (float)count * _progressdelta);
     }
-    return 0;
+    return KQ_OK;
 }
 
 int KQ_calcPixelMoon(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
@@ -443,10 +443,10 @@ int KQ_calcPixelMoon(int sizex, int sizey, unsigned short* source, unsigned shor
 {
     const uint16_t* tex = static_cast<const uint16_t*>(KQ_UI_GetTexturePointer(0));
     const int tw = KQ_UI_GetTextureSizeX(0), th = KQ_UI_GetTextureSizeY(0);
-    if (!tex || tw <= 0 || th <= 0) return -1;
+    if (!tex || tw <= 0 || th <= 0) return KQ_ERR_NOMEMORY;
     uint16_t* overlay =
         static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6))));
-    if (!overlay) return -1;
+    if (!overlay) return KQ_ERR_NOMEMORY;
     std::memset(overlay, 0, PictureBytes(sizex, sizey, 6));
 
     SMoonValues& m = s_moon;
@@ -481,16 +481,15 @@ int KQ_calcPixelMoon(int sizex, int sizey, unsigned short* source, unsigned shor
     TaskParamsV.sizey = sizey;
     TaskParamsV.texture = overlay;
 
-    const int tasks = KQ_UI_GetIdealThreadCountByHeight(sizey);
     m.rows = (int)(1.0f + m.R);
-    RunRowPass(KQ_Task_calcPixelMoonBase, params, 2 * m.rows, tasks);
+    RunRowPass(KQ_Task_calcPixelMoonBase, params, 2 * m.rows);
     m.rows = (int)(1.0f + m.Rg);
-    RunRowPass(KQ_Task_calcPixelMoonGlow, params, 2 * m.rows, tasks);
+    RunRowPass(KQ_Task_calcPixelMoonGlow, params, 2 * m.rows);
 
     TaskParamsV.source = source;
     TaskParamsV.dest = destination;
-    RunMainPass(KQ_Task_calcPixelMoon, params, sizey, tasks, 8);
-    return 0;
+    RunMainPass(KQ_Task_calcPixelMoon, params, sizey, 8);
+    return KQ_OK;
 }
 
 int KQ_calcPixelAddGrain(int sizex, int sizey, unsigned short* source, unsigned short* destination, int, int,
@@ -499,7 +498,7 @@ int KQ_calcPixelAddGrain(int sizex, int sizey, unsigned short* source, unsigned 
     KQ_ClearBuffer();
     const size_t count = (size_t)std::max(sizex, 0) * (size_t)std::max(sizey, 0);
     int16_t* plane = static_cast<int16_t*>(std::malloc(std::max<size_t>(count, 1) * sizeof(int16_t)));
-    if (!plane) return -1;
+    if (!plane) return KQ_ERR_NOMEMORY;
     RunMaskTablePass(KQ_temp_table, params->p[2], params);
     const int longest = std::max(sizex, sizey);
     const float a = 1.0f + params->p[0][0] * 32766.0f * (float)longest / 4000.0f;
@@ -508,8 +507,7 @@ int KQ_calcPixelAddGrain(int sizex, int sizey, unsigned short* source, unsigned 
     s_grain.plane = plane;
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
-    const int tasks = KQ_UI_GetIdealThreadCountByHeight(sizey);
-    RunRowPass(KQ_TaskPre2_calcPixelAddGrain, params, sizey, tasks);
+    RunRowPass(KQ_TaskPre2_calcPixelAddGrain, params, sizey);
 
     KQ_Params blur;
     std::memset(&blur, 0, sizeof blur);
@@ -520,13 +518,13 @@ int KQ_calcPixelAddGrain(int sizex, int sizey, unsigned short* source, unsigned 
                             : KQ_BlurSignedShortBuffer(sizex, sizey, plane, plane, 0, 2, &blur);
     if (blurred == KQ_ERR_NOMEMORY) {
         std::free(plane);
-        return -1;
+        return KQ_ERR_NOMEMORY;
     }
     TaskParamsV.source = source;
     TaskParamsV.dest = destination;
-    RunMainPass(KQ_Task_calcPixelAddGrain, params, sizey, tasks, 8);
+    RunMainPass(KQ_Task_calcPixelAddGrain, params, sizey, 8);
     std::free(plane);
-    return 0;
+    return KQ_OK;
 }
 
 }  // extern "C"

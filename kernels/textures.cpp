@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "filterframe.h"
-#include "kernels.h"
+#include "kernels/filterframe.h"
+#include "kernels/kernels.h"
 
 using namespace KQFilter;
 
@@ -204,14 +204,12 @@ int RunStructure(int sizex, int sizey, unsigned short* source, unsigned short* d
                  KQ_Params* params, int firstSlot, void (*task)(TaskFuncParams))
 {
     const STexture tex = Slot(FamilySlot(firstSlot, params->p[0][0]));
-    if (!tex.pixels) return -1;
+    if (!tex.pixels) return KQ_ERR_NOMEMORY;
     // The picture is resampled at displaced positions: in place the rows go to a staging area.
-    const bool staged = source == destination;
-    uint16_t* out = destination;
-    if (staged) {
-        out = static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, std::max(dbpp, 6))));
-        if (!out) return -1;
-    }
+    const size_t bytes = PictureBytes(sizex, sizey, 6);
+    void* scratch = source == destination ? Scratch(PictureBytes(sizex, sizey, std::max(dbpp, 6))) : nullptr;
+    if (source == destination && !scratch) return KQ_ERR_NOMEMORY;
+    const SStaged staged = Stage(scratch, source, destination, bytes);
     SStructureValues& sv = s_structure;
     sv.tex = tex;
     sv.k = (5.0f * params->p[1][0] + 1.0f) / (float)std::max(1, std::min(sizex, sizey));
@@ -219,11 +217,11 @@ int RunStructure(int sizex, int sizey, unsigned short* source, unsigned short* d
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
     TaskParamsV.source = source;
-    TaskParamsV.dest = out;
+    TaskParamsV.dest = staged.out;
     TaskParamsV.texture = tex.pixels;
-    RunMainPass(task, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 4);
-    if (staged) std::memcpy(destination, out, PictureBytes(sizex, sizey, 6));
-    return 0;
+    RunMainPass(task, params, sizey, 4);
+    staged.Commit();
+    return KQ_OK;
 }
 
 }  // namespace
@@ -234,10 +232,10 @@ int KQ_calcPixelCubify(int sizex, int sizey, unsigned short* source, unsigned sh
                        int destinationBytesPerPixel, KQ_Params* params)
 {
     const STexture tex = Slot(2);
-    if (!tex.pixels) return -1;
+    if (!tex.pixels) return KQ_ERR_NOMEMORY;
     uint16_t* overlay =
         static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6))));
-    if (!overlay) return -1;
+    if (!overlay) return KQ_ERR_NOMEMORY;
     RunMaskTablePass(KQ_temp_table, params->p[3], params);
     std::memset(overlay, 0, PictureBytes(sizex, sizey, 6));
     if (sizex > 0 && sizey > 0) DrawCubes(source, overlay, sizex, sizey, tex, CubeGeometry(params), params->p[1][0]);
@@ -246,8 +244,8 @@ int KQ_calcPixelCubify(int sizex, int sizey, unsigned short* source, unsigned sh
     TaskParamsV.source = source;
     TaskParamsV.dest = destination;
     TaskParamsV.texture = overlay;
-    RunMainPass(KQ_Task_calcPixelCubify, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 8);
-    return 0;
+    RunMainPass(KQ_Task_calcPixelCubify, params, sizey, 8);
+    return KQ_OK;
 }
 
 int KQ_calcPixelStructureCloth(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,

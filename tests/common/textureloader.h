@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 
 namespace kqtest {
 
