@@ -1,4 +1,4 @@
-// De-ghost bitmaps, KQ_CalcDeGhost, the signed-map blurs and the brush.
+// De-ghost bitmaps, KQ_CalcDeGhost and the brush.
 //
 // Luminance index (R + 2G + B) >> 4 (0..16383) for the global bitmap, its 8-bit form
 // (R + 2G + B) >> 10 for the local one. Dab profile: strength * (R^2 - d^2) / radius^2,
@@ -100,70 +100,6 @@ inline bool brushGeometry(float x, float y, float radius, int64_t& cx, int64_t& 
 inline int saturate(int64_t v)
 {
     return (int)std::clamp<int64_t>(v, -32767, 32767);
-}
-
-struct ClampIndex {
-    int n;
-    int operator()(int i) const { return i < 0 ? 0 : (i >= n ? n - 1 : i); }
-};
-struct WrapIndex {
-    int n;
-    int operator()(int i) const { return KQFilter::WrapIndex(i, n); }
-};
-
-// Running-sum box blur over 2n values per direction: columns x-n+1..x+n, then rows
-// y-n+1..y+n; each half writes ((sum >> 8) * (65536 / 2n)) >> 8 (arithmetic shifts).
-int blurSigned(int width, int height, const short* source, short* target, int bytesPerValue,
-               const KQ_Params* params, bool wrap)
-{
-    if (!source || !target || !params || width <= 0 || height <= 0) return KQ_ERR_NOBUFFER;
-    const size_t count = (size_t)width * height;
-    auto columnSums = tryAlloc<int64_t>((size_t)width);
-    auto scratch = tryAlloc<unsigned char>(count * (size_t)std::max(2, bytesPerValue));
-    if (!columnSums || !scratch) return KQ_ERR_NOMEMORY;
-
-    const float total = params->p[0][0];
-    const float passCount = params->p[1][0];
-    if (!(passCount >= 1.0f) || !std::isfinite(total) || !std::isfinite(passCount)) return KQ_OK;
-    const float perPass = total / passCount;
-    if (!(perPass >= 1.0f)) return KQ_OK;
-    const int passes = (int)std::min(passCount, 1.0e6f);
-    int n = (int)std::min(perPass, 1.0e9f);
-    n = std::min(n, width - 1);
-    if (n <= 0) return KQ_OK;
-    const int64_t k = 65536 / (2 * n);
-
-    short* tmp = reinterpret_cast<short*>(scratch.get());
-    int64_t* s = columnSums.get();
-    auto fixedMean = [k](int64_t sum) { return (short)(((sum >> 8) * k) >> 8); };
-
-    for (int pass = 0; pass < passes; ++pass) {
-        for (int y = 0; y < height; ++y) {
-            const short* in = source + (size_t)y * width;
-            short* out = tmp + (size_t)y * width;
-            auto col = [&](int i) { return wrap ? WrapIndex{width}(i) : ClampIndex{width}(i); };
-            int64_t sum = 0;
-            for (int i = -n + 1; i <= n; ++i) sum += in[col(i)];
-            for (int x = 0; x < width; ++x) {
-                out[x] = fixedMean(sum);
-                sum += in[col(x + n + 1)] - in[col(x - n + 1)];
-            }
-        }
-        auto row = [&](int i) { return wrap ? WrapIndex{height}(i) : ClampIndex{height}(i); };
-        std::fill(s, s + width, 0);
-        for (int i = -n + 1; i <= n; ++i) {
-            const short* r = tmp + (size_t)row(i) * width;
-            for (int x = 0; x < width; ++x) s[x] += r[x];
-        }
-        for (int y = 0; y < height; ++y) {
-            short* out = target + (size_t)y * width;
-            for (int x = 0; x < width; ++x) out[x] = fixedMean(s[x]);
-            const short* enter = tmp + (size_t)row(y + n + 1) * width;
-            const short* leave = tmp + (size_t)row(y - n + 1) * width;
-            for (int x = 0; x < width; ++x) s[x] += enter[x] - leave[x];
-        }
-    }
-    return KQ_OK;
 }
 
 }  // namespace
@@ -337,18 +273,6 @@ int KQ_CalcDeGhost(int previewWidth, int previewHeight, int width, int height,
         }
     }
     return result;
-}
-
-int KQ_BlurSignedShortBuffer(int width, int height, const short* source, short* target,
-                             int /*unused*/, int bytesPerValue, const KQ_Params* params)
-{
-    return blurSigned(width, height, source, target, bytesPerValue, params, false);
-}
-
-int KQ_BlurSignedShortBufferNoClip(int width, int height, const short* source, short* target,
-                                   int /*unused*/, int bytesPerValue, const KQ_Params* params)
-{
-    return blurSigned(width, height, source, target, bytesPerValue, params, true);
 }
 
 void KQ_UI_BrushPaint(int width, int height, short* map, float x, float y, float radius,

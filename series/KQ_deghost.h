@@ -1,14 +1,15 @@
-// De-ghosting bitmaps, signed-map box blurs and the weight brush.
+// De-ghosting bitmaps and the weight brush (the signed-map box blurs are in calc/KQ_blursigned.h).
 //
 // Weight offset maps hold signed 16-bit values -32767..32767; the fusion weighs a pixel
 // by max(32, weight + 2 * offset), so negative offsets take an exposure out of the
 // result. The de-ghosting paints negative dabs where an exposure's brightness pattern
 // disagrees with the master's; the brush paints, erases and smooths by hand.
 //
-// KQ_CalcDeGhost, the blurs and the brush allocate their own scratch and use neither the
+// KQ_CalcDeGhost and the brush allocate their own scratch and use neither the
 // library's scratch buffer nor the row-task pool, so scheduler jobs may run them at once.
 #pragma once
 
+#include "calc/KQ_blursigned.h"
 #include "calc/KQ_calc.h"
 
 #ifdef __cplusplus
@@ -36,14 +37,6 @@ void KQ_convertToDeGhostMTBlocal(const unsigned short* picture, unsigned char* b
 int KQ_CalcDeGhost(int previewWidth, int previewHeight, int width, int height,
                    const unsigned short* previewPicture, const unsigned char* masterBitmap,
                    float strength, short* previewMap, short* map);
-
-// Box blur of a signed 16-bit map: p[1][0] passes of radius p[0][0] / p[1][0] over
-// 2n x 2n, each half divided in 8.8 fixed point. Edges repeated.
-int KQ_BlurSignedShortBuffer(int width, int height, const short* source, short* target,
-                             int unused, int bytesPerValue, const KQ_Params* params);
-// The same blur with indices wrapped around the map.
-int KQ_BlurSignedShortBufferNoClip(int width, int height, const short* source, short* target,
-                                   int unused, int bytesPerValue, const KQ_Params* params);
 
 // Parabolic dab: strength * (R^2 - d^2) / radius^2 * 32767 on a disc of integer radius R.
 void KQ_UI_BrushPaint(int width, int height, short* map, float x, float y, float radius,

@@ -12,6 +12,7 @@
 #include "kernels/weightmaps.h"
 #include "kernels/openclmanager.h"
 #include "testutil.h"
+#include "textureloader.h"
 
 namespace {
 
@@ -78,9 +79,16 @@ SRun RunWithThreads(const KQ_KernelInfo& k, const std::vector<uint16_t>& src, in
     return r;
 }
 
-TEST(RegistryThreading, EveryBuiltKernelGivesTheSameBytesForAnyThreadCount)
+// The texture kernels read the effect textures from the library's slots.
+void LoadTextures()
 {
     kqtest::InitLibrary();
+    ASSERT_EQ(kqtest::LoadAllTextures(BRIVANTO_TEXTURE_DIR), 24);
+}
+
+TEST(RegistryThreading, EveryBuiltKernelGivesTheSameBytesForAnyThreadCount)
+{
+    LoadTextures();
     KQ_UI_SetShowExexcuteKernelOutput(0);
     const std::vector<uint16_t> src = kqtest::MakePicture(kWidth, kHeight, 21);
     int walked = 0;
@@ -115,7 +123,7 @@ TEST(RegistryThreading, EveryBuiltKernelGivesTheSameBytesForAnyThreadCount)
 // whose passes compound only in place (each pass rereads its source).
 TEST(RegistryThreading, EveryBuiltPictureKernelRunsInPlace)
 {
-    kqtest::InitLibrary();
+    LoadTextures();
     KQ_UI_SetShowExexcuteKernelOutput(0);
     const std::vector<uint16_t> src = kqtest::MakePicture(kWidth, kHeight, 22);
     int walked = 0;
