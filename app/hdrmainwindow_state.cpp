@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QSettings>
 
+#include "app/bundlepaths.h"
 #include "app/hdrmainwindow.h"
 #include "app/programtexts.h"
 #include "panels/hdrinfodockwidget.h"
@@ -10,7 +11,7 @@
 
 QString HDRMainWindow::WindowStateFilePath()
 {
-    return QDir::homePath() + "/Brivanto/window.ini";
+    return BundlePaths::UserFolder() + "window.ini";
 }
 
 void HDRMainWindow::persistentWindowState(bool bSave)

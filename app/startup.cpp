@@ -37,17 +37,12 @@ QString ApplicationIdentifier()
     return QString("Brivanto %1-3BF7CE82").arg(200, 0, 10, QChar(' '));
 }
 
-QString StartupUserFolder()
-{
-    return QDir::homePath() + "/Brivanto/";
-}
-
 void StartLogging()
 {
     if (g_iConsoleFd >= 0) return;
     std::cout.flush();
     std::fflush(stdout);
-    const QByteArray path = QFile::encodeName(StartupUserFolder() + "startup.log");
+    const QByteArray path = QFile::encodeName(BundlePaths::UserFolder() + "startup.log");
     const int iLog = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     // Without a log file the lines stay on the console.
     if (iLog < 0) return;
@@ -99,8 +94,8 @@ CBrivantoStartup::CBrivantoStartup(int& argc, char** argv)
 
     // 2. "plugin.ini" records the application folder. The per-user folder is created first,
     // so the first run keeps its files and its log.
-    QDir().mkpath(StartupUserFolder());
-    m_pPluginSettings = std::make_unique<QSettings>(StartupUserFolder() + "plugin.ini", QSettings::IniFormat);
+    QDir().mkpath(BundlePaths::UserFolder());
+    m_pPluginSettings = std::make_unique<QSettings>(BundlePaths::UserFolder() + "plugin.ini", QSettings::IniFormat);
     m_pPluginSettings->setValue("ApplicationPath", QCoreApplication::applicationDirPath());
     m_pPluginSettings->sync();
 

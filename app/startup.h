@@ -27,8 +27,6 @@ void FreeImageErrorHandler(FREE_IMAGE_FORMAT fif, const char* szMessage);
 
 // "Brivanto 200-3BF7CE82".
 QString ApplicationIdentifier();
-// The per-user folder: home folder + "/Brivanto/".
-QString StartupUserFolder();
 
 class CBrivantoStartup {
 public:
