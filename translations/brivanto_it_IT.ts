@@ -60,183 +60,183 @@
     </message>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished">Informazioni</translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>StyleSheet 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Foglio di stile 1</translation>
     </message>
     <message>
         <source>StyleSheet 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Foglio di stile 2</translation>
     </message>
     <message>
         <source>StyleSheet 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Foglio di stile 3</translation>
     </message>
     <message>
         <source>StyleSheet 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Foglio di stile 4</translation>
     </message>
     <message>
         <source>Styles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stili...</translation>
     </message>
     <message>
         <source>Startseite</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina iniziale</translation>
     </message>
     <message>
         <source>Projekt öffnen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri progetto...</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished">Salvataggio progetto</translation>
+        <translation>Salva progetto</translation>
     </message>
     <message>
         <source>Projekt speichern unter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva progetto con nome...</translation>
     </message>
     <message>
         <source>Einzelbild laden...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica immagine singola...</translation>
     </message>
     <message>
         <source>Belichtungsreihe laden...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica serie di esposizioni...</translation>
     </message>
     <message>
         <source>Belichtungsreihen-Browser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser delle serie...</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva immagine risultato...</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri immagine risultato esternamente</translation>
     </message>
     <message>
         <source>Undopunkt setzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta punto di annullamento</translation>
     </message>
     <message>
         <source>Undopunkt holen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina punto di annullamento</translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Belichtungsreihe bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica serie di esposizioni</translation>
     </message>
     <message>
         <source>Gewichtungsmaps bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica mappe dei pesi</translation>
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping/post-elaborazione</translation>
     </message>
     <message>
         <source>RAW-Entwicklung...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sviluppo RAW...</translation>
     </message>
     <message>
         <source>Fenster zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina finestre</translation>
     </message>
     <message>
         <source>Einstellungen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni...</translation>
     </message>
     <message>
         <source>Stapelverarbeitung...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione in serie...</translation>
     </message>
     <message>
         <source>Brivanto Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web di Brivanto</translation>
     </message>
     <message>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <source>Über Brivanto...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Brivanto...</translation>
     </message>
     <message>
         <source>Informationsfenster</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra informazioni</translation>
     </message>
     <message>
         <source>Exif</source>
-        <translation type="unfinished"></translation>
+        <translation>Exif</translation>
     </message>
     <message>
         <source>Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Istogramma</translation>
     </message>
     <message>
         <source>Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Projekte...</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetti...</translation>
     </message>
     <message>
         <source>Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Ansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Werkzeugleiste</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra degli strumenti</translation>
     </message>
     <message>
         <source>Bildfunktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzioni immagine</translation>
     </message>
     <message>
         <source>Zeichenutensilien</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti di disegno</translation>
     </message>
     <message>
         <source>Alle Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file</translation>
     </message>
     <message>
         <source>Brivanto Projektdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>File di progetto Brivanto</translation>
     </message>
     <message>
         <source>Homepage URL</source>
-        <translation type="unfinished"></translation>
+        <translation>https://brivanto.example/</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Ambient</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore cornice: ambiente</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Graukarte</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore cornice: cartoncino grigio</translation>
     </message>
 </context>
 <context>
@@ -383,11 +383,11 @@
     </message>
     <message>
         <source>Kritischer Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore critico</translation>
     </message>
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria disponibile insufficiente.</translation>
     </message>
 </context>
 <context>
@@ -464,11 +464,11 @@
     <name>SplashScreen</name>
     <message>
         <source>Initialisiere System</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizializzazione del sistema</translation>
     </message>
     <message>
         <source>Prüfe OpenCL</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica di OpenCL</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileOpenEvent>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSplashScreen>
@@ -172,6 +173,28 @@ TEST_F(Startup, SplashAndWindowChangeOverAfterTwoAndAHalfSeconds)
     EXPECT_TRUE(s_pStartup->MainWindow()->isVisible());
     EXPECT_FALSE(s_pStartup->Splash()->isVisible());
     EXPECT_EQ(s_pStartup->MainWindow(), g_pHDRMainWindow);
+}
+
+TEST_F(Startup, FileOpenEventsWaitForTheWindowThenGoToIt)
+{
+    HDRApplication* pApp = s_pStartup->Application();
+    HDRMainWindow* pWindow = s_pStartup->MainWindow();
+    QStringList loads;
+    pWindow->m_RequestTargets.loadImage = [&loads](const QString& s) { loads << s; };
+    // Without a window the last request waits in the application object.
+    g_pHDRMainWindow = nullptr;
+    QFileOpenEvent first(QString("/x/first.jpg"));
+    QFileOpenEvent second(QString("/x/second.jpg"));
+    EXPECT_TRUE(QCoreApplication::sendEvent(pApp, &first));
+    EXPECT_TRUE(QCoreApplication::sendEvent(pApp, &second));
+    EXPECT_EQ(pApp->PendingRequest().toStdString(), "/x/second.jpg");
+    EXPECT_TRUE(loads.isEmpty());
+    // With the window each request is interpreted at once.
+    g_pHDRMainWindow = pWindow;
+    QFileOpenEvent third(QString("/x/third.jpg"));
+    EXPECT_TRUE(QCoreApplication::sendEvent(pApp, &third));
+    EXPECT_EQ(loads, QStringList({"/x/third.jpg"}));
+    pWindow->m_RequestTargets = {};
 }
 
 TEST_F(Startup, ShutdownReleasesInItsOrder)
