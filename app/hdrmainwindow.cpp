@@ -17,6 +17,8 @@
 #include "app/hdrpixmapcreator.h"
 #include "app/project.h"
 #include "app/stylesheet.h"
+#include "dialogs/hdraboutwindow.h"
+#include "dialogs/hdroptionswindow.h"
 #include "hdrprogresswindow.h"
 #include "panels/hdrinfodockwidget.h"
 #include "widgets/hdrcursor.h"
@@ -119,8 +121,14 @@ void HDRMainWindow::createDocks()
 
 void HDRMainWindow::createSubWindows()
 {
-    // The RAW development, options, about, batch and preset combination windows are created
-    // here in this order as they join the program; each is registered with AttachSubWindow.
+    // In the order RAW development, options, about, batch, preset combination; the RAW
+    // development, batch and combination windows are created here with their dialogs.
+    // Building the options window applies the stored options (among them the calculation
+    // force mode).
+    m_pOptionsWindow = new HDROptionsWindow(this);
+    AttachSubWindow(eOptionsWindow, m_pOptionsWindow, "options_window");
+    m_pAboutWindow = new HDRAboutWindow(this);
+    AttachSubWindow(eAboutWindow, m_pAboutWindow, "about_window");
 }
 
 void HDRMainWindow::createPreview()

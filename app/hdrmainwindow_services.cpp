@@ -15,6 +15,7 @@
 #include "app/foldermemory.h"
 #include "app/hdrmainwindow.h"
 #include "app/options.h"
+#include "dialogs/hdroptionswindow.h"
 
 namespace {
 
@@ -89,9 +90,11 @@ void HDRMainWindow::rawDevelopment()
 
 void HDRMainWindow::properties()
 {
-    // Runs the options window; the recomputation after applied options belongs to the
-    // series display and the presets, which add it with their slots.
-    if (QDialog* pWindow = m_pSubWindows[eOptionsWindow]) pWindow->exec();
+    if (!m_pOptionsWindow) return;
+    m_pOptionsWindow->exec();
+    // Applied options change the fused result only when a series exists; its recomputation
+    // and the refresh of the HDR display or the preset tiles come with the series display.
+    if (!m_pExposureSeries || !m_pOptionsWindow->m_bApplied) return;
 }
 
 void HDRMainWindow::frameColorClicked(bool bAmbient)

@@ -8,6 +8,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QApplication>
+#include <QDialog>
 #include <QToolBar>
 
 #include <memory>
@@ -307,6 +310,33 @@ private slots:
         QVERIFY(pWindow->m_pInfoDockWidgetStart->titleBarWidget());
         QCOMPARE(pWindow->m_pInfoDockWidgetStart->m_sText, pWindow->m_strStartText);
         QCOMPARE(pWindow->DockPhase(), HDRMainWindow::eNoDock);
+    }
+
+    void settingsWindowsRunModally_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("about") << "aboutAct" << "about_window";
+        QTest::newRow("options") << "propertiesAct" << "options_window";
+    }
+
+    void settingsWindowsRunModally()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, window);
+        HDRMainWindow* pWindow = NewWindow();
+        QCOMPARE(pWindow->SubWindow(HDRMainWindow::eAboutWindow)->objectName(), QString("about_window"));
+        QCOMPARE(pWindow->SubWindow(HDRMainWindow::eOptionsWindow)->objectName(), QString("options_window"));
+        QCOMPARE(pWindow->SubWindow(HDRMainWindow::eAboutWindow)->parent(), pWindow);
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (QWidget* pModal = QApplication::activeModalWidget()) {
+                shown = pModal->objectName();
+                pModal->close();
+            }
+        });
+        (action == "aboutAct" ? pWindow->aboutAct : pWindow->propertiesAct)->trigger();
+        QCOMPARE(shown, window);
     }
 
     void phaseTable_data()
