@@ -19,7 +19,7 @@
 #include "app/stylesheet.h"
 #include "dialogs/hdraboutwindow.h"
 #include "dialogs/hdroptionswindow.h"
-#include "hdrprogresswindow.h"
+#include "app/hdrprogresswindow.h"
 #include "panels/hdrinfodockwidget.h"
 #include "widgets/hdrcursor.h"
 #include "widgets/hdrdockwidget.h"

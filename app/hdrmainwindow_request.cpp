@@ -4,7 +4,7 @@
 
 #include <iostream>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "app/hdrmainwindow.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <iostream>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "app/bundlepaths.h"
 #include "app/foldermemory.h"
 #include "app/hdrmainwindow.h"

@@ -15,13 +15,14 @@
 #include <cstdio>
 #include <iostream>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "app/bundlepaths.h"
 #include "app/globalstate.h"
 #include "app/hdrapplication.h"
 #include "app/hdrmainwindow.h"
 #include "app/options.h"
-#include "openclmanager.h"
+#include "app/serieshost.h"
+#include "kernels/openclmanager.h"
 
 namespace {
 
@@ -117,6 +118,8 @@ CBrivantoStartup::CBrivantoStartup(int& argc, char** argv)
     COptions* pOptions = COptions::getInstance();
     pOptions->init();
     pOptions->InstallTranslator();
+    // The series engine asks the options and the pixmap hand-off through this host.
+    CShellSeriesHost::InstallInstance();
     std::cout << std::endl;
 
     // 8., 9. Calculation library with the bundle's textures and all cores.
@@ -192,6 +195,8 @@ void CBrivantoStartup::Shutdown(const std::function<void(const char*)>& trace)
     step("KQ_UI_Release");
     KQ_UI_Release();
     step("COptions");
+    // The series host reads the options; nothing may reach them once they are gone.
+    SeriesHost::Install(nullptr);
     COptions::getInstance();
     COptions::destroy();
     step("OpenCLManager");

@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "app/bundlepaths.h"
 #include "app/project.h"
 #include "app/hdrmainwindow.h"

@@ -14,7 +14,7 @@
 
 #include <unistd.h>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "app/bundlepaths.h"
 #include "app/hdrapplication.h"
 #include "app/hdrmainwindow.h"
