@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QToolBar>
 #include <QWidget>
@@ -20,6 +21,9 @@
 #include "dialogs/hdraboutwindow.h"
 #include "dialogs/hdroptionswindow.h"
 #include "app/hdrprogresswindow.h"
+#include "panels/hdrexifdockwidget.h"
+#include "panels/hdrhistogramdockwidget.h"
+#include "panels/hdrimagepreview.h"
 #include "panels/hdrinfodockwidget.h"
 #include "widgets/hdrcursor.h"
 #include "widgets/hdrdockwidget.h"
@@ -68,14 +72,13 @@ HDRMainWindow::HDRMainWindow(int, QString strPendingRequest) : QMainWindow(nullp
     m_pInfoDockWidget = new HDRInfoDockWidget(tr("Informationen"), this, Qt::WindowFlags());
     m_pInfoDockWidget->setObjectName("m_pInfoDockWidget");
     m_pInfoDockWidget->hide();
+    connect(m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, this, &HDRMainWindow::infoDockClosed);
     g_pInfoDockWidget = m_pInfoDockWidget;
     m_pInfoDockWidgetStart = new HDRInfoDockWidget(QString(), this, Qt::WindowFlags());
     m_pInfoDockWidgetStart->setObjectName("m_pInfoDockWidgetStart");
     m_pInfoDockWidgetStart->show();
     m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget(m_pInfoDockWidgetStart));
-    // The start page follows the window's size (the dock base fixes docks at 312 pixels).
-    m_pInfoDockWidgetStart->setMinimumSize(1, 1);
-    m_pInfoDockWidgetStart->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m_pInfoDockWidgetStart->EnableFixedSize(false);
 
     // 11. Sub-windows, 12. the central preview.
     createSubWindows();
@@ -114,9 +117,16 @@ HDRMainWindow::~HDRMainWindow()
 
 void HDRMainWindow::createDocks()
 {
-    // The exposure, HDR operator, EXIF, histogram, presets and post-processing docks are
-    // created here in this order, each followed by AttachDock, as their panels join the
-    // program.
+    // The exposure and HDR operator docks come first, the presets and post-processing docks
+    // after the EXIF and histogram docks; each is created here with its panel.
+    m_pExifDock = new HDRExifDockwidget(tr("Exif-Informationen"), this, Qt::WindowFlags());
+    AttachDock(eSlotExif, m_pExifDock, "m_pExifDock");
+    connect(m_pExifDock, &HDRExifDockwidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
+
+    m_pHistogramDock = new HDRHistogramDockWidget(tr("HDR-Histogramm"), this, Qt::WindowFlags());
+    AttachDock(eSlotHistogram, m_pHistogramDock, "m_pHistogramDock");
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
+    // Its updateHistogram() and showHistogram() reach the histogram display of the HDR phase.
 }
 
 void HDRMainWindow::createSubWindows()
@@ -133,10 +143,13 @@ void HDRMainWindow::createSubWindows()
 
 void HDRMainWindow::createPreview()
 {
-    // The central HDRImagePreview (given m_pViewToolBar and m_pPaintToolBar) is created here
-    // once the preview joins the program; until then the window has no central picture.
+    m_pImagePreview = new HDRImagePreview(this, m_pViewToolBar, m_pPaintToolBar);
+    setCentralWidget(m_pImagePreview);
+    m_pImagePreview->hide();
     m_pViewToolBar->hide();
     m_pPaintToolBar->adjustSize();
+    // Its tool and alignment signals reach the HDR-phase slots of the workflow.
+    connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
 }
 
 void HDRMainWindow::AttachDock(EDockSlot eSlot, HDRDockWidget* pDock, const char* szObjectName)
@@ -335,12 +348,14 @@ void HDRMainWindow::restoreDefaultWindowState()
     addDockWidget(Qt::BottomDockWidgetArea, m_pInfoDockWidget);
     showInfoAct->setChecked(true);
     m_pInfoDockWidget->setVisible(showInfoAct->isEnabled());
+    m_pInfoDockWidget->EnableFixedSize(m_pExposureSeries != nullptr);
     m_pInfoDockWidgetStart->setFloating(false);
     addDockWidget(Qt::TopDockWidgetArea, m_pInfoDockWidgetStart);
     m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
 
     // 7. Grey-card frame, additional functions off.
     if (frameColorAct->isChecked()) frameColorAct->toggle();
+    if (m_pImagePreview) m_pImagePreview->m_pGeometryButton->setChecked(false);
 
     // 8., 9. 80 % of the screen, centred.
     if (QScreen* pScreen = QGuiApplication::primaryScreen()) {
@@ -437,5 +452,6 @@ void HDRMainWindow::styleSheetActClicked()
     m_iStyleCode = iCode;
     setStyleCodeMenuActTextIcon();
     setStyleSheetFromCSS();
-    // The preview's frame and the docks' own style sheets are refreshed here once they exist.
+    if (m_pImagePreview) m_pImagePreview->updateFrameColor(frameColorAct->isChecked());
+    // The exposure boxes and the preset tiles refresh their own style sheets with their docks.
 }

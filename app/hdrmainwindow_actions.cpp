@@ -8,6 +8,7 @@
 
 #include "app/hdrmainwindow.h"
 #include "app/shortcuts.h"
+#include "panels/hdrimagepreview.h"
 
 namespace {
 
@@ -240,8 +241,16 @@ void HDRMainWindow::createShortcuts()
         {frameColorAct, "frameColorAct"},
     };
     for (const auto& [pAction, szKey] : menuKeys) file.setShortcut(pAction, QString::fromLatin1(szKey));
-    // The "PaintToolBar" group is applied to the painting actions where they are created;
-    // the "Other" group's zoom shortcuts are created with the preview they drive.
+    // The "PaintToolBar" group is applied to the painting actions where they are created.
+
+    file.SetGroup("Other");
+    pZoomInAct = file.createShortcut(this, "pZoomInAct");
+    pZoomOutAct = file.createShortcut(this, "pZoomOutAct");
+    pZoomActualSizeAct = file.createShortcut(this, "pZoomActualSizeAct");
+    if (pZoomInAct) connect(pZoomInAct, &QShortcut::activated, m_pImagePreview, &HDRImagePreview::zoomInClicked);
+    if (pZoomOutAct) connect(pZoomOutAct, &QShortcut::activated, m_pImagePreview, &HDRImagePreview::zoomOutClicked);
+    if (pZoomActualSizeAct)
+        connect(pZoomActualSizeAct, &QShortcut::activated, m_pImagePreview, &HDRImagePreview::actualSizeClicked);
 }
 
 void HDRMainWindow::createFilters()

@@ -1,11 +1,13 @@
 // Window layout between runs ("window.ini") and the window title.
 #include <QAction>
 #include <QDir>
+#include <QPushButton>
 #include <QSettings>
 
 #include "app/bundlepaths.h"
 #include "app/hdrmainwindow.h"
 #include "app/programtexts.h"
+#include "panels/hdrimagepreview.h"
 #include "panels/hdrinfodockwidget.h"
 #include "widgets/hdrdockwidget.h"
 
@@ -33,8 +35,8 @@ void HDRMainWindow::persistentWindowState(bool bSave)
         settings.setValue("exifact/checked", showExifAct->isChecked());
         settings.setValue("histogramact/checked", showHistogramAct->isChecked());
         settings.setValue("framecoloract/checked", frameColorAct->isChecked());
-        // "imagepreview/additional/checked" is written with the preview's additional-functions
-        // button once the central preview is part of the window.
+        if (m_pImagePreview)
+            settings.setValue("imagepreview/additional/checked", m_pImagePreview->m_pGeometryButton->isChecked());
         settings.sync();
         return;
     }
@@ -60,6 +62,8 @@ void HDRMainWindow::persistentWindowState(bool bSave)
     if (settings.contains("framecoloract/checked") &&
         settings.value("framecoloract/checked").toBool() != frameColorAct->isChecked())
         frameColorAct->toggle();
+    if (m_pImagePreview && settings.contains("imagepreview/additional/checked"))
+        m_pImagePreview->m_pGeometryButton->setChecked(settings.value("imagepreview/additional/checked").toBool());
 
     m_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
     m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());

@@ -427,6 +427,14 @@
         <source>Rahmenfarbe: Graukarte</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -427,6 +427,14 @@
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Color del marco: carta gris</translation>
     </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation>Información Exif</translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation>Histograma HDR</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -427,6 +427,14 @@
         <source>Rahmenfarbe: Graukarte</source>
         <translation>Colore cornice: cartoncino grigio</translation>
     </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation>Informazioni Exif</translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation>Istogramma HDR</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

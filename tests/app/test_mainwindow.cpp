@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +21,8 @@
 #include "app/bundlepaths.h"
 #include "app/project.h"
 #include "app/hdrmainwindow.h"
+#include "panels/hdrexifdockwidget.h"
+#include "panels/hdrimagepreview.h"
 #include "panels/hdrinfodockwidget.h"
 #include "widgets/hdrdockwidget.h"
 
@@ -339,6 +342,33 @@ private slots:
         QCOMPARE(shown, window);
     }
 
+    void previewAndSideDocks()
+    {
+        HDRMainWindow* pWindow = NewWindow();
+        QCOMPARE(pWindow->centralWidget(), static_cast<QWidget*>(pWindow->m_pImagePreview));
+        QVERIFY(pWindow->m_pImagePreview->isHidden());
+        // The preview fills the image tool bar with its own controls.
+        QVERIFY(!pWindow->m_pViewToolBar->actions().isEmpty());
+        QVERIFY(!pWindow->m_pImagePreview->m_pGeometryButton->isChecked());
+        QCOMPARE(static_cast<QWidget*>(pWindow->DockWidget(HDRMainWindow::eSlotExif)), static_cast<QWidget*>(pWindow->m_pExifDock));
+        QCOMPARE(pWindow->DockWidget(HDRMainWindow::eSlotExif)->objectName(), QString("m_pExifDock"));
+        QCOMPARE(pWindow->DockWidget(HDRMainWindow::eSlotHistogram)->objectName(), QString("m_pHistogramDock"));
+        QCOMPARE(pWindow->DockWidget(HDRMainWindow::eSlotExif)->windowTitle(), QString("Exif-Informationen"));
+        QCOMPARE(pWindow->DockWidget(HDRMainWindow::eSlotHistogram)->windowTitle(), QString("HDR-Histogramm"));
+        for (HDRMainWindow::EDockSlot eSlot : {HDRMainWindow::eSlotExif, HDRMainWindow::eSlotHistogram}) {
+            QVERIFY(pWindow->DockWidget(eSlot)->isHidden());
+            QVERIFY(pWindow->DockWidget(eSlot)->isFloating());
+        }
+        // Closing a side dock unchecks its action.
+        pWindow->showExifAct->setEnabled(true);
+        pWindow->showExifAct->trigger();
+        QVERIFY(!pWindow->m_pExifDock->isHidden());
+        pWindow->m_pExifDock->close();
+        QVERIFY(!pWindow->showExifAct->isChecked());
+        pWindow->m_pInfoDockWidget->close();
+        QVERIFY(!pWindow->showInfoAct->isChecked());
+    }
+
     void phaseTable_data()
     {
         QTest::addColumn<int>("phase");
@@ -485,14 +515,17 @@ private slots:
         pWindow->showHistogramAct->setChecked(true);
         pWindow->showInfoAct->setChecked(false);
         pWindow->frameColorAct->setChecked(true);
+        pWindow->m_pImagePreview->m_pGeometryButton->setChecked(true);
         pWindow->close();  // closing writes the file
         {
             QSettings settings(HDRMainWindow::WindowStateFilePath(), QSettings::IniFormat);
             QStringList keys = settings.allKeys();
             keys.sort();
             QCOMPARE(keys, QStringList({"exifact/checked", "framecoloract/checked", "histogramact/checked",
-                                        "infoact/checked", "infodock/height", "infodock/width", "presetsdock/height",
-                                        "presetsdock/width", "window/geometry", "window/state"}));
+                                        "imagepreview/additional/checked", "infoact/checked", "infodock/height",
+                                        "infodock/width", "presetsdock/height", "presetsdock/width",
+                                        "window/geometry", "window/state"}));
+            QCOMPARE(settings.value("imagepreview/additional/checked").toBool(), true);
             QCOMPARE(settings.value("presetsdock/height").toInt(), docks[4]->geometry().height());
             QCOMPARE(settings.value("exifact/checked").toBool(), true);
             QCOMPARE(settings.value("infoact/checked").toBool(), false);
@@ -507,6 +540,7 @@ private slots:
         QVERIFY(!pSecond->showInfoAct->isChecked());
         QVERIFY(pSecond->frameColorAct->isChecked());
         QCOMPARE(pSecond->frameColorAct->text(), QString("Rahmenfarbe: Ambient"));
+        QVERIFY(pSecond->m_pImagePreview->m_pGeometryButton->isChecked());
     }
 
     void windowIniPartialSizeIsIgnored()
