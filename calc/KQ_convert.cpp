@@ -179,8 +179,8 @@ void FromFloat(int width, int height, FIBITMAP* source, int pitch, int channels,
 {
     const int used = channels >= 3 ? 3 : 1;
     // An empty picture reports the start values 1e8 and 0. The search itself starts from the
-    // largest float: starting from 1e8 gave pictures whose components all exceed 1e8 a wrong
-    // minimum (a uniform 1e9 picture came out white instead of black).
+    // largest float, so pictures whose components all exceed 1e8 still find their minimum
+    // (a uniform 1e9 picture is black, not white).
     float minimum = 100000000.0f, maximum = 0.0f;
     if (width > 0 && height > 0) {
         minimum = FLT_MAX;

@@ -4,12 +4,14 @@
 
 #include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <mutex>
 #include <vector>
 
 #include "calc/KQ_calc.h"
+#include "calc/KQ_curves.h"
 #include "testutil.h"
 
 namespace {
@@ -375,6 +377,37 @@ TEST(Curves, LagrangeAndParabola)
     EXPECT_EQ(KQ_parabelPolynom(1.5f, 0, 0.2f, 0.4f, 0.6f, 0.8f, 1, 0, 0.2f, 0.4f, 0.6f, 0.8f, 1), 0.0f);
     // y = x^2 is reproduced exactly by the parabolas.
     EXPECT_NEAR(KQ_parabelPolynom(0.5f, 0, 0.2f, 0.4f, 0.6f, 0.8f, 1, 0, 0.04f, 0.16f, 0.36f, 0.64f, 1), 0.25f, 1e-5);
+}
+
+// One Lagrange polynomial: the n-knot form follows the polynomial beyond 0..1 (the preview's
+// resampling needs the overshoot), the six-knot curve of the editors is clamped to 0..1.
+// Reference: the polynomial in double precision.
+TEST(Curves, LagrangeClampsOnlyInTheSixKnotForm)
+{
+    const float xs[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
+    const float ys[6] = {0.1f, 0.9f, 0.2f, 0.95f, 0.05f, 0.8f};  // oscillates beyond 0..1 between knots
+    auto reference = [&](double t) {
+        double sum = 0.0;
+        for (int i = 0; i < 6; ++i) {
+            double term = ys[i];
+            for (int j = 0; j < 6; ++j)
+                if (j != i) term *= (t - xs[j]) / ((double)xs[i] - xs[j]);
+            sum += term;
+        }
+        return sum;
+    };
+    int beyond = 0;
+    for (int k = -20; k <= 120; ++k) {
+        const float t = (float)k / 100.0f;
+        const double r = reference(t);
+        const float n = KQ_LagrangeNPtSpline(6, xs, ys, t);
+        EXPECT_NEAR(n, r, 1e-3 * std::max(1.0, std::fabs(r))) << t;
+        const float six = KQ_lagrangePolynom(t, xs[0], xs[1], xs[2], xs[3], xs[4], xs[5], ys[0], ys[1], ys[2], ys[3],
+                                             ys[4], ys[5]);
+        EXPECT_NEAR(six, std::clamp(r, 0.0, 1.0), 1e-3) << t;
+        if (r > 1.0 || r < 0.0) ++beyond;
+    }
+    EXPECT_GT(beyond, 10);  // the case exercises both answers
 }
 
 }  // namespace
