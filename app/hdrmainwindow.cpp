@@ -1,0 +1,457 @@
+#include "app/hdrmainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolBar>
+#include <QWidget>
+
+#include <cstdlib>
+
+#include "app/hdrpixmapcreator.h"
+#include "app/project.h"
+#include "app/stylesheet.h"
+#include "dialogs/hdraboutwindow.h"
+#include "dialogs/hdroptionswindow.h"
+#include "app/hdrprogresswindow.h"
+#include "panels/hdrexifdockwidget.h"
+#include "panels/hdrhistogramdockwidget.h"
+#include "panels/hdrimagepreview.h"
+#include "panels/hdrinfodockwidget.h"
+#include "widgets/hdrcursor.h"
+#include "widgets/hdrdockwidget.h"
+#include "widgets/hdrstylesheet.h"
+
+HDRMainWindow* g_pHDRMainWindow = nullptr;
+
+HDRMainWindow::HDRMainWindow(int, QString strPendingRequest) : QMainWindow(nullptr, Qt::WindowFlags())
+{
+    // 2. Reachable by everything built from here on.
+    g_pHDRMainWindow = this;
+    g_pHDRKitHost = this;
+    SetPostProcessingHost(this);
+
+    // 3. Cursors.
+    HDRCursor::Init();
+
+    // 4. Worker threads hand QImages to the GUI thread for conversion; the hand-off object
+    // must live on this thread before any worker asks.
+    HDRPixmapHandOff::Instance();
+
+    // 5. Style sheet, before any widget of the window exists.
+    m_iStyleCode = StyleCodeFromFolderSettings();
+    SetCurrentStyleCode(m_iStyleCode);
+    setStyleSheetFromCSS();
+
+    // 6. Icons.
+    QIcon::setThemeName("silk");
+
+    // 7. Commands.
+    createActions();
+    createMenus();
+    createToolBar();
+    createToolBarPaint();
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    // 8. The work docks and the EXIF and histogram docks.
+    createDocks();
+
+    // 9. The start page; its pictures are relative to the application folder, the working
+    // folder since start-up.
+    m_strStartText = tr("Brivanto Start");
+    m_strStartText.replace("<img src=\"images\\", "<img src=\"../images/", Qt::CaseInsensitive);
+
+    // 10. The information dock and the title-less start-page dock.
+    m_pInfoDockWidget = new HDRInfoDockWidget(tr("Informationen"), this, Qt::WindowFlags());
+    m_pInfoDockWidget->setObjectName("m_pInfoDockWidget");
+    m_pInfoDockWidget->hide();
+    connect(m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, this, &HDRMainWindow::infoDockClosed);
+    g_pInfoDockWidget = m_pInfoDockWidget;
+    m_pInfoDockWidgetStart = new HDRInfoDockWidget(QString(), this, Qt::WindowFlags());
+    m_pInfoDockWidgetStart->setObjectName("m_pInfoDockWidgetStart");
+    m_pInfoDockWidgetStart->show();
+    m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget(m_pInfoDockWidgetStart));
+    m_pInfoDockWidgetStart->EnableFixedSize(false);
+
+    // 11. Sub-windows, 12. the central preview.
+    createSubWindows();
+    createPreview();
+
+    // 13. Shortcuts, 14. file-dialog filters, 15. window icon.
+    createShortcuts();
+    createFilters();
+    setWindowIcon(QIcon::fromTheme("ProgrammSmybol", QIcon()));
+
+    // 16. Title, drops, layout, stored layout, start page.
+    updateWindowTitle();
+    setAcceptDrops(true);
+    restoreDefaultWindowState();
+    persistentWindowState(false);
+    hideAllSubWindows();
+    m_pInfoDockWidget->UpdateText(m_strStartText);
+    m_pInfoDockWidgetStart->UpdateText(m_strStartText);
+
+    // 17. Effect textures.
+    LoadTextures();
+
+    // 18. The request that arrived before the window existed.
+    InterpretReceivedMessage(strPendingRequest);
+}
+
+HDRMainWindow::~HDRMainWindow()
+{
+    // The current series is deleted here once series exist in the window (the loading
+    // workflow creates them).
+    SetPostProcessingHost(nullptr);
+    if (g_pHDRKitHost == this) g_pHDRKitHost = nullptr;
+    if (g_pInfoDockWidget == m_pInfoDockWidget) g_pInfoDockWidget = nullptr;
+    if (g_pHDRMainWindow == this) g_pHDRMainWindow = nullptr;
+}
+
+void HDRMainWindow::createDocks()
+{
+    // The exposure and HDR operator docks come first, the presets and post-processing docks
+    // after the EXIF and histogram docks; each is created here with its panel.
+    m_pExifDock = new HDRExifDockwidget(tr("Exif-Informationen"), this, Qt::WindowFlags());
+    AttachDock(eSlotExif, m_pExifDock, "m_pExifDock");
+    connect(m_pExifDock, &HDRExifDockwidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
+
+    m_pHistogramDock = new HDRHistogramDockWidget(tr("HDR-Histogramm"), this, Qt::WindowFlags());
+    AttachDock(eSlotHistogram, m_pHistogramDock, "m_pHistogramDock");
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
+    // Its updateHistogram() and showHistogram() reach the histogram display of the HDR phase.
+}
+
+void HDRMainWindow::createSubWindows()
+{
+    // In the order RAW development, options, about, batch, preset combination; the RAW
+    // development, batch and combination windows are created here with their dialogs.
+    // Building the options window applies the stored options (among them the calculation
+    // force mode).
+    m_pOptionsWindow = new HDROptionsWindow(this);
+    AttachSubWindow(eOptionsWindow, m_pOptionsWindow, "options_window");
+    m_pAboutWindow = new HDRAboutWindow(this);
+    AttachSubWindow(eAboutWindow, m_pAboutWindow, "about_window");
+}
+
+void HDRMainWindow::createPreview()
+{
+    m_pImagePreview = new HDRImagePreview(this, m_pViewToolBar, m_pPaintToolBar);
+    setCentralWidget(m_pImagePreview);
+    m_pImagePreview->hide();
+    m_pViewToolBar->hide();
+    m_pPaintToolBar->adjustSize();
+    // Its tool and alignment signals reach the HDR-phase slots of the workflow.
+    connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
+}
+
+void HDRMainWindow::AttachDock(EDockSlot eSlot, HDRDockWidget* pDock, const char* szObjectName)
+{
+    m_pDocks[eSlot] = pDock;
+    pDock->setObjectName(QString::fromLatin1(szObjectName));
+    pDock->hide();
+    if (eSlot == eSlotExposure || eSlot == eSlotOperator || eSlot == eSlotPresets || eSlot == eSlotPostProcessing)
+        connect(pDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+}
+
+void HDRMainWindow::AttachSubWindow(ESubWindow eWindow, QDialog* pWindow, const char* szObjectName)
+{
+    m_pSubWindows[eWindow] = pWindow;
+    if (szObjectName) pWindow->setObjectName(QString::fromLatin1(szObjectName));
+}
+
+// ---------------------------------------------------------------------------------------
+// Phases
+
+void HDRMainWindow::updateDockWidgets(EDockWidget eDock)
+{
+    m_eDockPhase = eDock;
+    HDRDockWidget* pWork[4] = {m_pDocks[eSlotExposure], m_pDocks[eSlotOperator], m_pDocks[eSlotPresets],
+                               m_pDocks[eSlotPostProcessing]};
+    for (HDRDockWidget* pDock : pWork)
+        if (!pDock) return;
+
+    for (HDRDockWidget* pDock : pWork) pDock->blockSignals(true);
+
+    const bool bHDR = eDock == eExposureDock || eDock == eOperatorDock;
+    const bool bPost = eDock == ePresetsDock || eDock == ePostProcessingDock;
+    pWork[0]->setVisible(bHDR);
+    pWork[1]->setVisible(bHDR);
+    pWork[2]->setVisible(bPost);
+    pWork[3]->setVisible(bPost);
+
+    for (int i = 0; i < 4; ++i) {
+        const bool bHighlighted = int(eDock) == i + 1;
+        pWork[i]->SetHighlighted(bHighlighted);
+        if (bHighlighted) pWork[i]->raise();
+        if (i == 0) editExposureLatitudeAct->setChecked(eDock == eExposureDock);
+    }
+    postProcessingAct->setChecked(bPost);
+
+    for (HDRDockWidget* pDock : pWork) pDock->blockSignals(false);
+}
+
+void HDRMainWindow::highlightPresetsDockWidget()
+{
+    if (!IProject::s_bLoading) updateDockWidgets(ePresetsDock);
+}
+
+void HDRMainWindow::highlightPostProcessingDockWidget()
+{
+    if (!IProject::s_bLoading) updateDockWidgets(ePostProcessingDock);
+}
+
+void HDRMainWindow::dockVisibilityChanged(bool bVisible)
+{
+    if (!bVisible) return;
+    QObject* pSender = sender();
+    if (!pSender) return;
+    if (pSender == m_pDocks[eSlotExposure])
+        updateDockWidgets(eExposureDock);
+    else if (pSender == m_pDocks[eSlotOperator])
+        updateDockWidgets(eOperatorDock);
+    else if (pSender == m_pDocks[eSlotPresets])
+        updateDockWidgets(ePresetsDock);
+    else if (pSender == m_pDocks[eSlotPostProcessing])
+        updateDockWidgets(ePostProcessingDock);
+}
+
+// ---------------------------------------------------------------------------------------
+// Side docks
+
+void HDRMainWindow::showHistogramClicked()
+{
+    QAction* pSender = qobject_cast<QAction*>(sender());
+    QAction* pOther = nullptr;
+    if (pSender == showHistogramAct)
+        pOther = showHistogramMenuAct;
+    else if (pSender == showHistogramMenuAct)
+        pOther = showHistogramAct;
+    else
+        return;
+    const bool bChecked = pSender->isChecked();
+    pOther->setChecked(bChecked);
+    if (m_pDocks[eSlotHistogram]) m_pDocks[eSlotHistogram]->setVisible(bChecked);
+}
+
+void HDRMainWindow::histogramDockClosed()
+{
+    showHistogramAct->setChecked(false);
+    showHistogramMenuAct->setChecked(false);
+}
+
+void HDRMainWindow::showExifClicked()
+{
+    if (m_pDocks[eSlotExif]) m_pDocks[eSlotExif]->setVisible(showExifAct->isChecked());
+}
+
+void HDRMainWindow::exifDockClosed()
+{
+    showExifAct->setChecked(false);
+}
+
+void HDRMainWindow::showInfoClicked()
+{
+    m_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
+}
+
+void HDRMainWindow::showInfoClickedExternal(bool bChecked)
+{
+    showInfoAct->setChecked(bChecked);
+}
+
+void HDRMainWindow::infoDockClosed()
+{
+    showInfoAct->setChecked(false);
+}
+
+void HDRMainWindow::SetShowInfoActChecked(bool bChecked)
+{
+    const bool bBlocked = showInfoAct->blockSignals(true);
+    showInfoAct->setChecked(bChecked);
+    showInfoAct->blockSignals(bBlocked);
+    showInfoClicked();
+}
+
+bool HDRMainWindow::IsShowInfoActChecked() const
+{
+    return showInfoAct && showInfoAct->isChecked();
+}
+
+void HDRMainWindow::hideAllSubWindows()
+{
+    m_pPaintToolBar->hide();
+    if (HDRDockWidget* pDock = m_pDocks[eSlotExposure]) {
+        pDock->raise();
+        pDock->hide();
+    }
+    if (HDRDockWidget* pDock = m_pDocks[eSlotOperator]) pDock->hide();
+    // The operator dock's values are reset here (signals blocked) once it exists.
+    if (HDRDockWidget* pDock = m_pDocks[eSlotPresets]) {
+        pDock->raise();
+        pDock->hide();
+    }
+    if (HDRDockWidget* pDock = m_pDocks[eSlotPostProcessing]) pDock->hide();
+    m_pCurrentPostProcessing = nullptr;
+    if (HDRDockWidget* pDock = m_pDocks[eSlotExif]) pDock->hide();
+    if (HDRDockWidget* pDock = m_pDocks[eSlotHistogram]) pDock->hide();
+    if (QWidget* pPreview = centralWidget()) pPreview->hide();
+    m_pViewToolBar->hide();
+}
+
+// ---------------------------------------------------------------------------------------
+// Default layout
+
+void HDRMainWindow::restoreDefaultWindowState()
+{
+    // 1. Tool bars across the top.
+    m_pMainToolBar->show();
+    addToolBar(Qt::TopToolBarArea, m_pMainToolBar);
+    addToolBar(Qt::TopToolBarArea, m_pViewToolBar);
+
+    // 2. Work docks: HDR phase left and right, post-processing phase left and right.
+    struct SPlace {
+        EDockSlot eSlot;
+        Qt::DockWidgetArea eArea;
+    };
+    for (SPlace place : {SPlace{eSlotOperator, Qt::RightDockWidgetArea}, SPlace{eSlotExposure, Qt::LeftDockWidgetArea},
+                         SPlace{eSlotPresets, Qt::LeftDockWidgetArea},
+                         SPlace{eSlotPostProcessing, Qt::RightDockWidgetArea}}) {
+        if (HDRDockWidget* pDock = m_pDocks[place.eSlot]) {
+            pDock->setFloating(false);
+            addDockWidget(place.eArea, pDock);
+        }
+    }
+
+    // 3., 4. EXIF and histogram docks float.
+    if (HDRDockWidget* pDock = m_pDocks[eSlotExif]) {
+        pDock->setFloating(true);
+        addDockWidget(Qt::LeftDockWidgetArea, pDock);
+        pDock->setVisible(showExifAct->isChecked());
+        pDock->resize(0, 0);
+    }
+    if (HDRDockWidget* pDock = m_pDocks[eSlotHistogram]) {
+        pDock->setFloating(true);
+        addDockWidget(Qt::LeftDockWidgetArea, pDock);
+        pDock->setVisible(showHistogramAct->isChecked());
+    }
+
+    // 5. Information dock at the bottom, 6. start page at the top.
+    m_pInfoDockWidget->setFloating(false);
+    addDockWidget(Qt::BottomDockWidgetArea, m_pInfoDockWidget);
+    showInfoAct->setChecked(true);
+    m_pInfoDockWidget->setVisible(showInfoAct->isEnabled());
+    m_pInfoDockWidget->EnableFixedSize(m_pExposureSeries != nullptr);
+    m_pInfoDockWidgetStart->setFloating(false);
+    addDockWidget(Qt::TopDockWidgetArea, m_pInfoDockWidgetStart);
+    m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
+
+    // 7. Grey-card frame, additional functions off.
+    if (frameColorAct->isChecked()) frameColorAct->toggle();
+    if (m_pImagePreview) m_pImagePreview->m_pGeometryButton->setChecked(false);
+
+    // 8., 9. 80 % of the screen, centred.
+    if (QScreen* pScreen = QGuiApplication::primaryScreen()) {
+        const QRect screen = pScreen->geometry();
+        resize(int(float(screen.width()) * 0.8f), int(float(screen.height()) * 0.8f));
+        QRect frame = frameGeometry();
+        frame.moveCenter(pScreen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+
+    // 10. Paint tool bar on its own row.
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, m_pPaintToolBar);
+
+    // 11. EXIF and histogram docks near the window's right edge.
+    HDRDockWidget* pExif = m_pDocks[eSlotExif];
+    HDRDockWidget* pHistogram = m_pDocks[eSlotHistogram];
+    if (pExif) pExif->move(pos().x() + width() - pExif->width() - 40, pos().y() + 120);
+    if (pHistogram) {
+        const int iExifHeight = pExif ? pExif->height() : 0;
+        pHistogram->move(pos().x() + width() - pHistogram->width() - 40, pos().y() + iExifHeight + 170);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Closing
+
+void HDRMainWindow::exit()
+{
+    close();
+}
+
+void HDRMainWindow::closeEvent(QCloseEvent* pEvent)
+{
+    HDRProgressThread::ForcedQuit();
+    // Painting mode ends here once weight-map painting is part of the window.
+    pEvent->accept();
+    persistentWindowState(true);
+    QMainWindow::closeEvent(pEvent);
+}
+
+// ---------------------------------------------------------------------------------------
+// Hosts
+
+void HDRMainWindow::MarkProjectModified()
+{
+    saveProjectAct->setEnabled(true);
+    updateWindowTitle();
+}
+
+void HDRMainWindow::CriticalOutOfMemory()
+{
+    QMessageBox::critical(nullptr, QCoreApplication::translate("IExposure", "Kritischer Fehler"),
+                          QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."),
+                          QMessageBox::Ok);
+    std::exit(-1);
+}
+
+// ---------------------------------------------------------------------------------------
+// Style sheets
+
+QString HDRMainWindow::ReplaceStyleSheetCodes(QString strStyleSheet) const
+{
+    return ::ReplaceStyleSheetCodes(std::move(strStyleSheet));
+}
+
+void HDRMainWindow::setStyleSheetFromCSS()
+{
+    ::setStyleSheetFromCSS(this);
+}
+
+void HDRMainWindow::setStyleCodeMenuActTextIcon()
+{
+    // The style menu is never created, so there is nothing to re-title.
+    if (!styleMenu || m_iStyleCode < 0 || m_iStyleCode > 3) return;
+    static const char* const s_szNames[4] = {QT_TR_NOOP("StyleSheet 1"), QT_TR_NOOP("StyleSheet 2"),
+                                             QT_TR_NOOP("StyleSheet 3"), QT_TR_NOOP("StyleSheet 4")};
+    styleMenu->setTitle(tr("Styles...") + " (" + tr(s_szNames[m_iStyleCode]) + ")");
+    styleMenu->setIcon(QIcon::fromTheme(QString("StyleSheet%1").arg(m_iStyleCode + 1), QIcon()));
+}
+
+void HDRMainWindow::styleSheetActClicked()
+{
+    QObject* pSender = sender();
+    int iCode = 0;
+    if (pSender == styleSheet4Act)
+        iCode = 3;
+    else if (pSender == styleSheet3Act)
+        iCode = 2;
+    else if (pSender == styleSheet2Act)
+        iCode = 1;
+    StyleCodeToFolderSettings(iCode);
+    if (iCode == StyleCodeFromFolderSettings()) return;
+    m_iStyleCode = iCode;
+    setStyleCodeMenuActTextIcon();
+    setStyleSheetFromCSS();
+    if (m_pImagePreview) m_pImagePreview->updateFrameColor(frameColorAct->isChecked());
+    // The exposure boxes and the preset tiles refresh their own style sheets with their docks.
+}

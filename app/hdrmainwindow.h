@@ -1,0 +1,273 @@
+// The program's one main window: actions, menus, tool bars, the docks and their phases, the
+// window state, the effect textures and the help and information actions. The workflow
+// (loading, projects, fusion display, post-processing, painting) adds its slots to this class.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include "postprocessing/postprocessinghost.h"
+#include "widgets/hdrkithost.h"
+
+class QAction;
+class QDialog;
+class QMenu;
+class QShortcut;
+class QToolBar;
+class HDRDockWidget;
+class HDRInfoDockWidget;
+
+// Docks and sub-windows of the panels, post-processing, batch and settings folders. Each is
+// created by the constructor once its class is part of the program; until then its pointer
+// stays null and everything that touches it checks.
+class HDRExposureDockWidget;
+class HDROperatorDockWidget;
+class HDRExifDockwidget;
+class HDRHistogramDockWidget;
+class HDRPresetsDockWidget;
+class HDRPostProcessingDockWidget;
+class HDRRAWDevelopmentWindow;
+class HDROptionsWindow;
+class HDRAboutWindow;
+class HDRBatchWindow;
+class HDRPresetCombineWindow;
+class HDRImagePreview;
+class CExposureSeries;
+class CExposure;
+class CPostProcessing;
+
+// What an open request asks for. The grammar is case-sensitive: the marker "-rawdevelopment "
+// anywhere, a project ending in ".Brivanto", one image or a list of images ending in ".jpg",
+// ".tiff", ".tif" or ".ppm".
+struct SOpenRequest {
+    enum EKind { eNothing, eProject, eImage, eImageList };
+    EKind eKind = eNothing;
+    bool bRawDevelopment = false;
+    QString strPath;        // project or single image
+    QStringList listPaths;  // image list
+    // The text the "Command Line Load:" line shows (after a project it is empty).
+    QString strLoadText;
+
+    static SOpenRequest Parse(QString strText);
+};
+
+class HDRMainWindow : public QMainWindow, public IHDRKitHost, public IPostProcessingHost {
+    Q_OBJECT
+
+public:
+    // The work-dock phases: none, HDR phase (exposure or operator dock highlighted),
+    // post-processing phase (presets or post-processing dock highlighted).
+    enum EDockWidget { eNoDock = 0, eExposureDock = 1, eOperatorDock = 2, ePresetsDock = 3, ePostProcessingDock = 4 };
+
+    // The number is ignored; the text is the pending open request, interpreted last.
+    HDRMainWindow(int iUnused, QString strPendingRequest);
+    ~HDRMainWindow() override;
+
+    // Open requests. Interpret runs one request now; Receive queues it while a long operation
+    // runs (it is interpreted when the operation ends) and interprets it otherwise.
+    void InterpretReceivedMessage(QString strText);
+    void ReceiveOpenRequest(const QString& strText);
+    bool IsBusy() const { return m_iBusy > 0; }
+    // A long operation that pumps events holds this for its duration.
+    class BusyScope {
+    public:
+        explicit BusyScope(HDRMainWindow* pWindow);
+        ~BusyScope();
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        HDRMainWindow* m_pWindow;
+    };
+
+    // The operations an open request reaches. The loading and project workflow installs them;
+    // without them a request is interpreted and logged but loads nothing.
+    struct SRequestTargets {
+        std::function<void(const QString&)> openProject;
+        std::function<void(const QString&)> loadImage;
+        std::function<void(const QStringList&)> loadExposureLatitude;
+    };
+    SRequestTargets m_RequestTargets;
+
+    // Phase switch and its state.
+    void updateDockWidgets(EDockWidget eDock);
+    EDockWidget DockPhase() const { return m_eDockPhase; }
+    void hideAllSubWindows();
+    void SetShowInfoActChecked(bool bChecked) override;
+
+    // Window state and title.
+    void persistentWindowState(bool bSave);
+    void updateWindowTitle();
+    static QString WindowStateFilePath();
+    static QString ComposeWindowTitle(const QString& strName, const QString& strEdition, const QString& strProjectPath,
+                                      bool bModified);
+
+    // Style sheets.
+    QString ReplaceStyleSheetCodes(QString strStyleSheet) const;
+    void setStyleSheetFromCSS();
+    void setStyleCodeMenuActTextIcon();
+
+    // Textures and help.
+    void LoadTexture(const QString& strFileName, int iSlot, int iWidth, int iHeight, int iBytesPerPixel);
+    void LoadTextures();
+    static QString HelpFilePath(const QString& strLocale);
+
+    // Folder memory of the file dialogs.
+    QString pathToFolderSettings(QString strPath, QString strKey, bool bCutToFolder);
+    QString pathfromFolderSettings(QString strKey);
+
+    // IHDRKitHost
+    QWidget* KitHostWindow() override { return this; }
+    bool IsShowInfoActChecked() const override;
+    // IPostProcessingHost
+    void MarkProjectModified() override;
+    void CriticalOutOfMemory() override;
+
+    // Actions, in the order they are created.
+    QAction* newProjectAct = nullptr;
+    QAction* openProjectAct = nullptr;
+    QAction* saveProjectAct = nullptr;
+    QAction* saveProjectAsAct = nullptr;
+    QAction* loadImageAct = nullptr;
+    QAction* loadExposureLatitudeAct = nullptr;
+    QAction* exposureSeriesBrowseAct = nullptr;
+    QAction* saveResultImageAct = nullptr;
+    QAction* sendResultImageToAct = nullptr;
+    QAction* setUndoAct = nullptr;
+    QAction* getUndoAct = nullptr;
+    QAction* exitAct = nullptr;
+    QAction* editExposureLatitudeAct = nullptr;
+    QAction* editWeightMapsAct = nullptr;
+    QAction* postProcessingAct = nullptr;
+    QAction* rawDevelopmentAct = nullptr;
+    QAction* restoreDefaultWindowStateAct = nullptr;
+    QAction* propertiesAct = nullptr;
+    QAction* batchProcessingAct = nullptr;
+    QAction* homepageAct = nullptr;
+    QAction* helpAct = nullptr;
+    QAction* aboutAct = nullptr;
+    QAction* showInfoAct = nullptr;
+    QAction* showExifAct = nullptr;
+    QAction* showHistogramAct = nullptr;
+    QAction* showHistogramMenuAct = nullptr;
+    QAction* styleSheet1Act = nullptr;
+    QAction* styleSheet2Act = nullptr;
+    QAction* styleSheet3Act = nullptr;
+    QAction* styleSheet4Act = nullptr;
+    QAction* frameColorAct = nullptr;
+
+    // Menus.
+    QMenu* fileMenu = nullptr;
+    QMenu* projectMenu = nullptr;
+    QMenu* editMenu = nullptr;
+    QMenu* viewMenu = nullptr;
+    QMenu* extrasMenu = nullptr;
+    QMenu* infoMenu = nullptr;
+    // The dormant style switch's menu; never created, so re-titling it does nothing.
+    QMenu* styleMenu = nullptr;
+
+    // Tool bars: main ("toolBar"), image ("toolBarImage", filled by the preview), paint.
+    QToolBar* m_pMainToolBar = nullptr;
+    QToolBar* m_pViewToolBar = nullptr;
+    QToolBar* m_pPaintToolBar = nullptr;
+
+    // Zoom shortcuts of the preview.
+    QShortcut* pZoomInAct = nullptr;
+    QShortcut* pZoomOutAct = nullptr;
+    QShortcut* pZoomActualSizeAct = nullptr;
+
+    QString m_strImageFilter;
+    QString m_strSaveFilter;
+    QString m_strProjectFilter;
+    QString m_strStartText;
+
+    CExposureSeries* m_pExposureSeries = nullptr;
+    CPostProcessing* m_pCurrentPostProcessing = nullptr;
+    HDRExposureDockWidget* m_pExposureSeriesDock = nullptr;
+    HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
+    HDRExifDockwidget* m_pExifDock = nullptr;
+    HDRHistogramDockWidget* m_pHistogramDock = nullptr;
+    HDRPresetsDockWidget* m_pPresetsDockWidget = nullptr;
+    HDRPostProcessingDockWidget* m_pPostProcessingDockWidget = nullptr;
+    HDRInfoDockWidget* m_pInfoDockWidget = nullptr;
+    HDRInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
+    HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;
+    HDROptionsWindow* m_pOptionsWindow = nullptr;
+    HDRAboutWindow* m_pAboutWindow = nullptr;
+    HDRBatchWindow* m_pBatchWindow = nullptr;
+    HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
+    CExposure* m_pShownExposure = nullptr;
+    bool m_bShownExposureColour = false;
+    HDRImagePreview* m_pImagePreview = nullptr;
+    QString m_strProjectPath;
+    int m_iStyleCode = 0;
+
+    // The six docks as dock widgets (exposure, operator, EXIF, histogram, presets,
+    // post-processing), null where the dock is not built.
+    enum EDockSlot { eSlotExposure, eSlotOperator, eSlotExif, eSlotHistogram, eSlotPresets, eSlotPostProcessing, eSlotCount };
+    HDRDockWidget* DockWidget(EDockSlot eSlot) const { return m_pDocks[eSlot]; }
+    // The five sub-windows as dialogs (RAW development, options, about, batch, preset
+    // combination), null where the window is not built.
+    enum ESubWindow { eRawWindow, eOptionsWindow, eAboutWindow, eBatchWindow, ePresetCombineWindow, eSubWindowCount };
+    QDialog* SubWindow(ESubWindow eWindow) const { return m_pSubWindows[eWindow]; }
+    // Registers a dock the constructor built: object name, hidden, and for the four work
+    // docks the visibility signal that switches the phase. Tests attach their own docks.
+    void AttachDock(EDockSlot eSlot, HDRDockWidget* pDock, const char* szObjectName);
+    void AttachSubWindow(ESubWindow eWindow, QDialog* pWindow, const char* szObjectName);
+
+public slots:
+    void exit();
+    void restoreDefaultWindowState();
+    void highlightPresetsDockWidget();
+    void highlightPostProcessingDockWidget();
+    void dockVisibilityChanged(bool bVisible);
+    void showHistogramClicked();
+    void histogramDockClosed();
+    void showExifClicked();
+    void exifDockClosed();
+    void showInfoClicked();
+    void showInfoClickedExternal(bool bChecked);
+    void infoDockClosed();
+    void receiveMessage(QString strText);
+    void help();
+    void homepage();
+    void about();
+    void rawDevelopment();
+    void properties();
+    void frameColorClicked(bool bAmbient);
+    void styleSheetActClicked();
+
+protected:
+    void closeEvent(QCloseEvent* pEvent) override;
+
+private:
+    void createActions();
+    void createActionsPaint();
+    void createMenus();
+    void createToolBar();
+    void createToolBarPaint();
+    void createShortcuts();
+    void createFilters();
+    void createDocks();
+    void createSubWindows();
+    void createPreview();
+    void DrainQueuedRequests();
+
+public:
+    void setupToolBar(bool bSeriesLoaded);
+
+private:
+    HDRDockWidget* m_pDocks[eSlotCount] = {};
+    QDialog* m_pSubWindows[eSubWindowCount] = {};
+    EDockWidget m_eDockPhase = eNoDock;
+
+    // Requests held while a long operation runs.
+    int m_iBusy = 0;
+    QStringList m_QueuedRequests;
+};
+
+// The one main window, set first thing in its constructor and cleared by its destructor.
+extern HDRMainWindow* g_pHDRMainWindow;

@@ -1,0 +1,141 @@
+// Open requests: a project, one image or a list of images, optionally with the RAW
+// development window shown before the load.
+#include <QTimer>
+
+#include <iostream>
+
+#include "calc/KQ_calc.h"
+#include "app/hdrmainwindow.h"
+
+namespace {
+
+const QString g_strRawMarker = QStringLiteral("-rawdevelopment ");
+const QString g_strProjectSuffix = QStringLiteral(".Brivanto");
+
+// A suffix ends a path only at the end of the text or before a separator; a character that
+// can continue a file or folder name ("x.jpg_old/", "a.jpgs/") does not separate.
+bool EndsPathAt(const QString& strText, qsizetype iEnd)
+{
+    if (iEnd >= strText.size()) return true;
+    const QChar c = strText.at(iEnd);
+    return !(c.isLetterOrNumber() || c == '/' || c == '\\' || c == '.' || c == '_' || c == '-' || c == '~');
+}
+
+QList<qsizetype> PathEnds(const QString& strText, const QString& strSuffix)
+{
+    QList<qsizetype> ends;
+    for (qsizetype i = strText.indexOf(strSuffix); i >= 0; i = strText.indexOf(strSuffix, i + 1)) {
+        const qsizetype iEnd = i + strSuffix.size();
+        if (EndsPathAt(strText, iEnd)) ends.append(iEnd);
+    }
+    return ends;
+}
+
+}  // namespace
+
+SOpenRequest SOpenRequest::Parse(QString strText)
+{
+    SOpenRequest request;
+    if (strText.isEmpty()) return request;
+
+    request.bRawDevelopment = strText.contains(g_strRawMarker);
+    if (request.bRawDevelopment) strText.remove(g_strRawMarker);
+
+    if (strText.endsWith(g_strProjectSuffix)) {
+        strText.replace('\\', '/');
+        request.eKind = eProject;
+        request.strPath = strText;
+        strText.clear();
+    }
+    request.strLoadText = strText;
+
+    for (const char* szSuffix : {".jpg", ".tiff", ".tif", ".ppm"}) {
+        const QString strSuffix = QString::fromLatin1(szSuffix);
+        const QList<qsizetype> ends = PathEnds(strText, strSuffix);
+        if (ends.size() == 1 && strText.endsWith(strSuffix)) {
+            strText.replace('\\', '/');
+            request.eKind = eImage;
+            request.strPath = strText;
+            strText.clear();
+        } else if (ends.size() > 1) {
+            // Each path runs to its suffix; the one character after it separates.
+            qsizetype iStart = 0;
+            for (qsizetype iEnd : ends) {
+                request.listPaths.append(strText.mid(iStart, iEnd - iStart));
+                iStart = iEnd + 1;
+            }
+            request.eKind = eImageList;
+            strText.clear();
+        }
+    }
+    return request;
+}
+
+HDRMainWindow::BusyScope::BusyScope(HDRMainWindow* pWindow) : m_pWindow(pWindow)
+{
+    ++m_pWindow->m_iBusy;
+}
+
+HDRMainWindow::BusyScope::~BusyScope()
+{
+    if (--m_pWindow->m_iBusy == 0 && !m_pWindow->m_QueuedRequests.isEmpty())
+        QTimer::singleShot(0, m_pWindow, &HDRMainWindow::DrainQueuedRequests);
+}
+
+void HDRMainWindow::ReceiveOpenRequest(const QString& strText)
+{
+    if (m_iBusy > 0) {
+        m_QueuedRequests.append(strText);
+        return;
+    }
+    InterpretReceivedMessage(strText);
+}
+
+void HDRMainWindow::DrainQueuedRequests()
+{
+    if (m_iBusy > 0 || m_QueuedRequests.isEmpty()) return;
+    InterpretReceivedMessage(m_QueuedRequests.takeFirst());
+}
+
+void HDRMainWindow::receiveMessage(QString strText)
+{
+    std::cout << "Message received: " << strText.toStdString() << std::endl;
+    ReceiveOpenRequest(strText);
+}
+
+void HDRMainWindow::InterpretReceivedMessage(QString strText)
+{
+    // The loads pump events; requests that arrive meanwhile wait for this one.
+    BusyScope busy(this);
+
+    // A request replaces the open project without asking.
+    const int iRawDevOnLoad = KQ_UI_GetRawDevOnLoadMode();
+    const int iAskForSave = KQ_UI_GetAskForSaveProjectMode();
+    KQ_UI_SetAskForSaveProjectMode(0);
+
+    if (!strText.isEmpty()) {
+        const int iSuppressSynthetics = KQ_UI_GetSuppressAutoSyntheticsMode();
+        KQ_UI_SetSuppressAutoSyntheticsMode(1);
+
+        const SOpenRequest request = SOpenRequest::Parse(strText);
+        // Without the marker the load uses none of the RAW window's development groups; the
+        // window saves, clears and restores them around the load once it is part of the
+        // program.
+        KQ_UI_SetRawDevOnLoadMode(request.bRawDevelopment ? 1 : 0);
+
+        if (request.eKind == SOpenRequest::eProject) {
+            std::cout << "OpenProject: " << request.strPath.toStdString() << std::endl;
+            if (m_RequestTargets.openProject) m_RequestTargets.openProject(request.strPath);
+        }
+        std::cout << "Command Line Load:" << request.strLoadText.toStdString() << std::endl;
+        if (request.eKind == SOpenRequest::eImage && m_RequestTargets.loadImage)
+            m_RequestTargets.loadImage(request.strPath);
+        else if (request.eKind == SOpenRequest::eImageList && m_RequestTargets.loadExposureLatitude)
+            m_RequestTargets.loadExposureLatitude(request.listPaths);
+
+        KQ_UI_SetSuppressAutoSyntheticsMode(iSuppressSynthetics);
+    }
+
+    KQ_UI_SetAskForSaveProjectMode(iAskForSave);
+    KQ_UI_SetRawDevOnLoadMode(iRawDevOnLoad);
+}

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Starts the real program on the offscreen platform with three images on the command line,
+# lets it run past the splash change-over and checks that it is still running and that its
+# start-up log is complete. Usage: smoke_brivanto.sh <brivanto executable> <scratch folder>
+set -euo pipefail
+exe="$1"
+scratch="$2"
+rm -rf "$scratch"
+mkdir -p "$scratch/home" "$scratch/images"
+for name in dark middle bright; do : > "$scratch/images/$name.jpg"; done
+cd "$scratch/images"
+status=0
+HOME="$scratch/home" QT_QPA_PLATFORM=offscreen timeout -s TERM 6 "$exe" dark.jpg middle.jpg bright.jpg \
+  > "$scratch/stdout.txt" 2> "$scratch/stderr.txt" || status=$?
+log="$scratch/home/Brivanto/startup.log"
+if [ "$status" -ne 124 ]; then
+  echo "the program ended by itself with status $status (expected to be running after 6 s)"
+  cat "$scratch/stderr.txt"
+  exit 1
+fi
+for line in "Programm-ID: Brivanto 200-3BF7CE82" "OpenCL initialisation finished" \
+            "Argc: 4 Argv: $scratch/images/dark.jpg $scratch/images/middle.jpg $scratch/images/bright.jpg" \
+            "Command Line Load:$scratch/images/dark.jpg $scratch/images/middle.jpg $scratch/images/bright.jpg" \
+            "Starting application Brivanto!"; do
+  if ! grep -qxF "$line" "$log"; then
+    echo "startup.log lacks: $line"
+    cat "$log"
+    exit 1
+  fi
+done
+test -f "$scratch/home/Brivanto/plugin.ini"
+echo "running after 6 s; start-up log complete"

@@ -1,0 +1,214 @@
+// Start-up and shutdown in-process, without the event loop: the log, the per-user files, the
+// calculation settings, the splash-to-window change-over and the order of the teardown.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileOpenEvent>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSplashScreen>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include "calc/KQ_calc.h"
+#include "app/bundlepaths.h"
+#include "app/hdrapplication.h"
+#include "app/hdrmainwindow.h"
+#include "app/options.h"
+#include "app/startup.h"
+
+namespace {
+
+QString ReadAll(const QString& strPath)
+{
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// Runs fn with standard output going into a pipe and returns what it wrote.
+template <typename F>
+std::string CaptureStdout(F fn)
+{
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    std::fflush(stdout);
+    const int iSaved = ::dup(STDOUT_FILENO);
+    ::dup2(fds[1], STDOUT_FILENO);
+    ::close(fds[1]);
+    fn();
+    std::fflush(stdout);
+    ::dup2(iSaved, STDOUT_FILENO);
+    ::close(iSaved);
+    std::string out;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, size_t(n));
+    ::close(fds[0]);
+    return out;
+}
+
+}  // namespace
+
+TEST(FreeImageMessages, FormatLineOnlyForAKnownFormat)
+{
+    EXPECT_EQ(CaptureStdout([] { FreeImageErrorHandler(FIF_UNKNOWN, "broken file"); }), "\n*** broken file\n ***\n");
+    EXPECT_EQ(CaptureStdout([] { FreeImageErrorHandler(FIF_JPEG, "bad marker"); }),
+              "\n*** JPEG Format\nbad marker\n ***\n");
+}
+
+TEST(ApplicationIdentifier, IsFilledWith200)
+{
+    EXPECT_EQ(ApplicationIdentifier().toStdString(), "Brivanto 200-3BF7CE82");
+}
+
+TEST(CommandLineRequest, RelativePathsBecomeAbsoluteAndTheMarkerLeads)
+{
+    EXPECT_EQ(HDRApplication::RequestFromArguments({}, "/w").toStdString(), "");
+    EXPECT_EQ(HDRApplication::RequestFromArguments({"a.jpg", "/x/b.jpg", "../c.jpg"}, "/w/d").toStdString(),
+              "/w/d/a.jpg /x/b.jpg /w/c.jpg");
+    EXPECT_EQ(HDRApplication::RequestFromArguments({"a.jpg", "-rawdevelopment"}, "/w").toStdString(),
+              "-rawdevelopment /w/a.jpg");
+    EXPECT_EQ(HDRApplication::RequestFromArguments({"p.Brivanto"}, "/w").toStdString(), "/w/p.Brivanto");
+}
+
+class Startup : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_pHome = new QTemporaryDir();
+        // Home without the per-user folder: start-up must create it.
+        qputenv("HOME", s_pHome->path().toLocal8Bit());
+        BundlePaths::SetBundleFolderOverride(BRIVANTO_BUNDLE_DIR);
+        s_strWorkingFolder = QDir::currentPath();
+        s_pStartup = new CBrivantoStartup(s_iArgc, s_szArgv);
+        // Before the test framework writes its next line to standard output.
+        s_pStartup->FinishLog();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_pStartup;
+        s_pStartup = nullptr;
+        BundlePaths::SetBundleFolderOverride(QString());
+        delete s_pHome;
+    }
+
+    static QString UserFile(const char* szName) { return s_pHome->path() + "/Brivanto/" + szName; }
+
+    static inline QTemporaryDir* s_pHome = nullptr;
+    static inline CBrivantoStartup* s_pStartup = nullptr;
+    static inline QString s_strWorkingFolder;
+    static inline int s_iArgc = 3;
+    static inline char s_szArg0[] = "brivanto";
+    static inline char s_szArg1[] = "a.jpg";
+    static inline char s_szArg2[] = "b.jpg";
+    static inline char* s_szArgv[] = {s_szArg0, s_szArg1, s_szArg2, nullptr};
+};
+
+TEST_F(Startup, LogHoldsTheStartUpLinesInOrder)
+{
+    const QStringList lines = ReadAll(UserFile("startup.log")).split('\n');
+    const QString strSeparator(61, '_');
+    const QString strPaths = s_strWorkingFolder + "/a.jpg " + s_strWorkingFolder + "/b.jpg";
+    const QStringList expected = {
+        "Programm-ID: Brivanto 200-3BF7CE82",
+        "Selected Locale: \\w\\w_\\w\\w",
+        "",
+        "Setting IdealThreadCount: [1-9]\\d*",
+        strSeparator,
+        "Checking availability of calculation methods",
+        "CPU -> possible maximum picture size: 89\\.4785 Megapixel",
+        "siErrorFlag: -1",
+        "call KQ_UI_SetCalcForceMode\\(KQ_CALCMODE_CPU\\)",
+        strSeparator,
+        "OpenCL initialisation finished",
+        "Argc: 3 Argv: " + QRegularExpression::escape(strPaths),
+        "Command Line Load:" + QRegularExpression::escape(strPaths),
+        strSeparator,
+        "Starting application Brivanto!",
+        "",
+    };
+    ASSERT_EQ(lines.size(), expected.size()) << ReadAll(UserFile("startup.log")).toStdString();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QRegularExpression re(QRegularExpression::anchoredPattern(expected[i]));
+        EXPECT_TRUE(re.match(lines[i]).hasMatch()) << "line " << i << ": " << lines[i].toStdString();
+    }
+    // After the log, standard output is the console again.
+    EXPECT_FALSE(IsLogging());
+}
+
+TEST_F(Startup, PerUserFilesAndWorkingFolder)
+{
+    EXPECT_TRUE(QFileInfo(s_pHome->path() + "/Brivanto").isDir());
+    QSettings plugin(UserFile("plugin.ini"), QSettings::IniFormat);
+    EXPECT_EQ(plugin.value("ApplicationPath").toString(), QCoreApplication::applicationDirPath());
+    EXPECT_TRUE(QFile::exists(UserFile("language.ini")));
+    EXPECT_EQ(QDir::currentPath(), QCoreApplication::applicationDirPath());
+}
+
+TEST_F(Startup, CalculationLibraryRunsOnTheProcessor)
+{
+    EXPECT_EQ(KQ_UI_GetCalcForceMode(), KQ_CALCMODE_CPU);
+    EXPECT_EQ(KQ_UI_GetMaxMemAllocSize(KQ_CALCMODE_CPU), 1073741824.0);
+    EXPECT_EQ(KQ_UI_GetMaxMemAllocSize(KQ_CALCMODE_OCL_CPU), 0.0);
+    EXPECT_EQ(KQ_UI_GetMaxMemAllocSize(KQ_CALCMODE_OCL_GPU), 0.0);
+    EXPECT_TRUE(KQ_UI_GetTexturePointer(0));
+    EXPECT_TRUE(KQ_UI_GetTexturePointer(23));
+}
+
+TEST_F(Startup, SplashAndWindowChangeOverAfterTwoAndAHalfSeconds)
+{
+    ASSERT_TRUE(s_pStartup->Splash());
+    ASSERT_TRUE(s_pStartup->MainWindow());
+    EXPECT_FALSE(s_pStartup->Splash()->pixmap().isNull()) << "startup.png of the bundle";
+    EXPECT_TRUE(s_pStartup->Splash()->isVisible());
+    EXPECT_FALSE(s_pStartup->MainWindow()->isVisible());
+    QElapsedTimer timer;
+    timer.start();
+    while (!s_pStartup->MainWindow()->isVisible() && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(s_pStartup->MainWindow()->isVisible());
+    EXPECT_FALSE(s_pStartup->Splash()->isVisible());
+    EXPECT_EQ(s_pStartup->MainWindow(), g_pHDRMainWindow);
+}
+
+TEST_F(Startup, FileOpenEventsWaitForTheWindowThenGoToIt)
+{
+    HDRApplication* pApp = s_pStartup->Application();
+    HDRMainWindow* pWindow = s_pStartup->MainWindow();
+    QStringList loads;
+    pWindow->m_RequestTargets.loadImage = [&loads](const QString& s) { loads << s; };
+    // Without a window the last request waits in the application object.
+    g_pHDRMainWindow = nullptr;
+    QFileOpenEvent first(QString("/x/first.jpg"));
+    QFileOpenEvent second(QString("/x/second.jpg"));
+    EXPECT_TRUE(QCoreApplication::sendEvent(pApp, &first));
+    EXPECT_TRUE(QCoreApplication::sendEvent(pApp, &second));
+    EXPECT_EQ(pApp->PendingRequest().toStdString(), "/x/second.jpg");
+    EXPECT_TRUE(loads.isEmpty());
+    // With the window each request is interpreted at once.
+    g_pHDRMainWindow = pWindow;
+    QFileOpenEvent third(QString("/x/third.jpg"));
+    EXPECT_TRUE(QCoreApplication::sendEvent(pApp, &third));
+    EXPECT_EQ(loads, QStringList({"/x/third.jpg"}));
+    pWindow->m_RequestTargets = {};
+}
+
+TEST_F(Startup, ShutdownReleasesInItsOrder)
+{
+    s_pStartup->MainWindow()->close();
+    EXPECT_TRUE(QFile::exists(UserFile("window.ini")));
+    std::vector<std::string> steps;
+    s_pStartup->Shutdown([&steps](const char* szStep) { steps.push_back(szStep); });
+    const std::vector<std::string> expected = {"KQ_UI_Release", "COptions",      "OpenCLManager", "CGlobalState",
+                                               "HDRMainWindow", "QSplashScreen", "QPixmap",       "plugin.ini",
+                                               "HDRApplication"};
+    EXPECT_EQ(steps, expected);
+    EXPECT_FALSE(g_pHDRMainWindow);
+    EXPECT_FALSE(COptions::getInstancePtr());
+    EXPECT_FALSE(QCoreApplication::instance());
+    EXPECT_FALSE(KQ_UI_GetTexturePointer(0));
+}
