@@ -45,6 +45,17 @@ KQ_Params MidParams(const char* name)
     return p;
 }
 
+// The structure texture (slot 1) that the glass kernel shades with: a small generated pattern,
+// as the main window would load from the bundle.
+void LoadStructureTexture()
+{
+    constexpr int kSlot = 1, kSize = 37;
+    if (KQ_UI_GetTexturePointer(kSlot)) return;
+    KQ_UI_AllocTextureData(kSlot, kSize, kSize, 6);
+    const std::vector<uint16_t> tex = kqtest::MakePicture(kSize, kSize, 77);
+    std::memcpy(KQ_UI_GetTexturePointer(kSlot), tex.data(), tex.size() * sizeof(uint16_t));
+}
+
 struct SRun {
     int result;
     std::vector<uint16_t> out;
@@ -79,6 +90,7 @@ SRun RunWithThreads(const KQ_KernelInfo& k, const std::vector<uint16_t>& src, in
 TEST(RegistryThreading, EveryBuiltKernelGivesTheSameBytesForAnyThreadCount)
 {
     kqtest::InitLibrary();
+    LoadStructureTexture();
     KQ_UI_SetShowExexcuteKernelOutput(0);
     const std::vector<uint16_t> src = kqtest::MakePicture(kWidth, kHeight, 21);
     int walked = 0;
@@ -114,6 +126,7 @@ TEST(RegistryThreading, EveryBuiltKernelGivesTheSameBytesForAnyThreadCount)
 TEST(RegistryThreading, EveryBuiltPictureKernelRunsInPlace)
 {
     kqtest::InitLibrary();
+    LoadStructureTexture();
     KQ_UI_SetShowExexcuteKernelOutput(0);
     const std::vector<uint16_t> src = kqtest::MakePicture(kWidth, kHeight, 22);
     int walked = 0;
