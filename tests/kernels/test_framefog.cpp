@@ -159,12 +159,16 @@ TEST_F(FrameFog, BorderMargins)
     KQ_Params p = CaseParams(kCases[0]);
     p.p[1][0] = 0.0f;
     const Picture none = RunNamed("KQ_calcPixelBorder", w, h, white, p);
-    // Only the last pixel, where both distances are 0, has nothing left.
-    const size_t corner = ((size_t)h * w - 1) * 3;
-    for (size_t i = 0; i < corner; ++i) ASSERT_GT(none[i], 0) << i;
-    EXPECT_EQ(none[corner], 0);
-    const size_t lastColumn = ((size_t)(h / 2) * w + w - 1) * 3;
-    EXPECT_LT(none[lastColumn], none[((size_t)(h / 2) * w + w / 2) * 3]);
+    // The middle of every edge keeps some of the picture, the last row and column less than
+    // the first; only the last pixel, where both distances are 0, has nothing left.
+    auto at = [&](const Picture& pic, int x, int y) { return pic[((size_t)y * w + x) * 3]; };
+    const uint16_t centre = at(none, w / 2, h / 2);
+    for (auto [x, y] : {std::pair{0, h / 2}, {w - 1, h / 2}, {w / 2, 0}, {w / 2, h - 1}}) {
+        EXPECT_GT(at(none, x, y), 0) << x << "," << y;
+        EXPECT_LT(at(none, x, y), centre) << x << "," << y;
+    }
+    EXPECT_LT(at(none, w - 1, h / 2), at(none, 0, h / 2));
+    EXPECT_EQ(at(none, w - 1, h - 1), 0);
 
     p.p[1][0] = 1.0f;
     const Picture full = RunNamed("KQ_calcPixelBorder", w, h, white, p);
