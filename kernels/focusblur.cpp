@@ -18,6 +18,8 @@
 
 using namespace KQFilter;
 
+typedef float V4 __attribute__((vector_size(16)));
+
 namespace {
 
 constexpr float kStepsPerRadian = 10430.219f;  // 65535 / (2 pi) in single precision
@@ -91,15 +93,14 @@ void KQ_Task_calcPixelFocus(TaskFuncParams t)
             const uint16_t* px = v->source + ((size_t)y * sx + x) * 3;
             const float c[3] = {ReadUnit(px[0]), ReadUnit(px[1]), ReadUnit(px[2])};
             const int l0 = LumIndex(p, c[0], c[1], c[2]);
-            float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+            // {sum w R, sum w G, sum w B, sum w}, each lane in the walk's order.
+            V4 acc = {0.0f, 0.0f, 0.0f, 0.0f};
             Walk(walk, x, y, [&](int kx, int ky, int qx, int qy) {
                 const uint16_t* q = v->source + ((size_t)qy * sx + qx) * 3;
                 const float wt = localexp[ky + 500][kx + 500] * KQ_temp3_table[std::abs(l0 - Lum14(lw, q))];
-                sr += (float)q[0] * wt;
-                sg += (float)q[1] * wt;
-                sb += (float)q[2] * wt;
-                sw += wt;
+                acc += V4{(float)q[0], (float)q[1], (float)q[2], 1.0f} * wt;
             });
+            const float sr = acc[0], sg = acc[1], sb = acc[2], sw = acc[3];
             const float k = (1.0f / sw) * kInv65535;
             const float m[3] = {sr * k, sg * k, sb * k};
             const float a = FocusAlpha(x, y, sx, v->sizey, s_Blur.cx, s_Blur.cy, s_Blur.q);

@@ -21,6 +21,8 @@
 
 using namespace KQFilter;
 
+typedef float V4 __attribute__((vector_size(16)));
+
 namespace {
 
 struct SPaintValues {
@@ -242,13 +244,20 @@ void KQ_Task_calcPixelPlastics(TaskFuncParams t) { ReliefTask<true>(t); }
 
 // --- ComicPaint --------------------------------------------------------------------------
 
+// Range weight 1 / (x + 0.05) and edge response x^(q + 0.001) of a luminance difference side
+// by side, so that a sample touches one cache line for both.
+struct SEdgePair {
+    float weight, response;
+};
+alignas(64) SEdgePair s_EdgePair[65536];
+
 void KQ_TaskPre1_calcPixelComicPaint(TaskFuncParams t)
 {
     const float e = s_Paint.exponent + 0.001f;
     for (int i = t.first; i < t.end; ++i) {
         const float x = (float)i * kInv65535;
-        KQ_temp_table[i] = powf(x, e);
-        KQ_temp3_table[i] = 1.0f / (x + 0.05f);
+        s_EdgePair[i].response = powf(x, e);
+        s_EdgePair[i].weight = 1.0f / (x + 0.05f);
     }
 }
 
@@ -302,19 +311,19 @@ void KQ_Task_calcPixelComicPaint(TaskFuncParams t)
         for (int x = 0; x < sx; ++x) {
             const uint16_t* px = v->source + ((size_t)y * sx + x) * 3;
             const int i0 = LumI(LumF(p, px));
-            float sw = 0.0f, st = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+            // {sum w R, sum w G, sum w B, sum w}, each lane in the walk's order.
+            V4 acc = {0.0f, 0.0f, 0.0f, 0.0f};
+            float st = 0.0f;
             int n = 0;
             ComicWalk(v->kernelsize, sx, v->sizey, pano, x, y, [&](int kx, int ky, int qx, int qy) {
                 const uint16_t* q = v->source + ((size_t)qy * sx + qx) * 3;
-                const int ad = std::abs(i0 - Lum14(lw, q));
-                const float w = localexp[ky + 500][kx + 500] * KQ_temp3_table[ad];
-                sw += w;
-                st += w * KQ_temp_table[ad];
-                sr += (float)q[0] * w;
-                sg += (float)q[1] * w;
-                sb += (float)q[2] * w;
+                const SEdgePair ep = s_EdgePair[std::abs(i0 - Lum14(lw, q))];
+                const float w = localexp[ky + 500][kx + 500] * ep.weight;
+                st += w * ep.response;
+                acc += V4{(float)q[0], (float)q[1], (float)q[2], 1.0f} * w;
                 ++n;
             });
+            const float sr = acc[0], sg = acc[1], sb = acc[2], sw = acc[3];
             float e, m[3];
             if (n == 0) {
                 e = -1.0f;

@@ -62,8 +62,21 @@ void RunAndCopy(void (*task)(TaskFuncParams), KQ_Params* params, int sizex, int 
     std::memcpy(destination, staging, PictureBytes(sizex, sizey, 6));
 }
 
-// Bilateral sums over the neighbourhood of (x, y): weight w = localexp * KQ_temp3_table[|L0 - L|],
-// T = sum w KQ_temp_table[|L0 - L|] (only with `withPower`), S_c = sum w C (raw channels).
+// Range weight 1 / (x + 0.05) and power x^p of a luminance difference x = i / 65535 side by
+// side, so that a sample touches one cache line for both.
+struct SRangePair {
+    float weight, power;
+};
+alignas(64) SRangePair s_RangePair[65536];
+
+// Channel sums and the sum of weights as one vector {sum w R, sum w G, sum w B, sum w}; each lane
+// adds its terms in the walk's order, as four scalar sums would.
+typedef float V4 __attribute__((vector_size(16)));
+
+inline V4 Texel(const uint16_t* q) { return V4{(float)q[0], (float)q[1], (float)q[2], 1.0f}; }
+
+// Bilateral sums over the neighbourhood of (x, y): weight w = localexp * range weight of
+// |L0 - L|, T = sum w |dL|^p (only with `withPower`), S_c = sum w C (raw channels).
 struct SBilateral {
     float w = 0.0f, t = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f;
 };
@@ -72,30 +85,39 @@ template <bool withPower>
 inline SBilateral BilateralSums(const SWalk& walk, const SLumWeights& lw, const uint16_t* src, int sx, int x,
                                 int y, int l0)
 {
-    SBilateral s;
+    V4 acc = {0.0f, 0.0f, 0.0f, 0.0f};
+    float t = 0.0f;
     Walk(walk, x, y, [&](int kx, int ky, int qx, int qy) {
         const uint16_t* q = src + ((size_t)qy * sx + qx) * 3;
-        const int i = std::abs(l0 - Lum14(lw, q));
-        const float wt = localexp[ky + 500][kx + 500] * KQ_temp3_table[i];
-        if (withPower) s.t += wt * KQ_temp_table[i];
-        s.r += (float)q[0] * wt;
-        s.g += (float)q[1] * wt;
-        s.b += (float)q[2] * wt;
-        s.w += wt;
+        const SRangePair rp = s_RangePair[std::abs(l0 - Lum14(lw, q))];
+        const float wt = localexp[ky + 500][kx + 500] * rp.weight;
+        if (withPower) t += wt * rp.power;
+        acc += Texel(q) * wt;
     });
+    SBilateral s;
+    s.r = acc[0];
+    s.g = acc[1];
+    s.b = acc[2];
+    s.w = acc[3];
+    s.t = t;
     return s;
+}
+
+// Fills the range weights 1 / (x + 0.05) and the powers x^p of the pair table.
+void FillRangePairs(int first, int end, float power)
+{
+    for (int i = first; i < end; ++i) {
+        const float x = (float)i * kInv65535;
+        s_RangePair[i].weight = 1.0f / (x + 0.05f);
+        s_RangePair[i].power = powf(x, power);
+    }
 }
 
 // --- ImageSmooth -------------------------------------------------------------------------
 
 void KQ_TaskPre1_calcPixelImageSmooth(TaskFuncParams t)
 {
-    const float power = static_cast<const STaskValues*>(t.taskvalues)->power;
-    for (int i = t.first; i < t.end; ++i) {
-        const float x = (float)i * kInv65535;
-        KQ_temp_table[i] = powf(x, power);
-        KQ_temp3_table[i] = 1.0f / (x + 0.05f);
-    }
+    FillRangePairs(t.first, t.end, static_cast<const STaskValues*>(t.taskvalues)->power);
 }
 
 // e_c = c M + m_c (1 - M) from the bilateral sums; M = T / W.
@@ -130,10 +152,7 @@ void KQ_Task_calcPixelImageSmooth(TaskFuncParams t)
 
 // --- ChannelSmooth -----------------------------------------------------------------------
 
-void KQ_TaskPre1_calcPixelChannelSmooth(TaskFuncParams t)
-{
-    for (int i = t.first; i < t.end; ++i) KQ_temp3_table[i] = 1.0f / ((float)i * kInv65535 + 0.05f);
-}
+void KQ_TaskPre1_calcPixelChannelSmooth(TaskFuncParams t) { FillRangePairs(t.first, t.end, 1.0f); }
 
 void KQ_Task_calcPixelChannelSmooth(TaskFuncParams t)
 {
@@ -160,13 +179,8 @@ void KQ_Task_calcPixelChannelSmooth(TaskFuncParams t)
 
 void KQ_TaskPre1_calcPixelColorSmooth(TaskFuncParams t)
 {
-    const float power = static_cast<const STaskValues*>(t.taskvalues)->power;
-    for (int i = t.first; i < t.end; ++i) {
-        const float x = (float)i * kInv65535;
-        KQ_temp_table[i] = powf(x, power);
-        KQ_temp2_table[i] = powf(x, 24.0f);
-        KQ_temp3_table[i] = 1.0f / (x + 0.05f);
-    }
+    FillRangePairs(t.first, t.end, static_cast<const STaskValues*>(t.taskvalues)->power);
+    for (int i = t.first; i < t.end; ++i) KQ_temp2_table[i] = powf((float)i * kInv65535, 24.0f);
 }
 
 // Hue match J = (1 - delta)^24 of the neighbourhood mean m against the target direction.
@@ -231,18 +245,18 @@ void KQ_Task_calcPixelImageBloom(TaskFuncParams t)
             const uint16_t* px = v->source + ((size_t)y * sx + x) * 3;
             const float c[3] = {ReadUnit(px[0]), ReadUnit(px[1]), ReadUnit(px[2])};
             const int l0 = LumIndex(p, c[0], c[1], c[2]);
-            float sr = 0.0f, sg = 0.0f, sb = 0.0f, sl = 0.0f, spread = 1.0f, sw = 0.0f;
+            // {sum w R, sum w G, sum w B, sum w L} and {spread, sum w} in the walk's order.
+            V4 acc = {0.0f, 0.0f, 0.0f, 0.0f};
+            float spread = 1.0f, sw = 0.0f;
             Walk(walk, x, y, [&](int kx, int ky, int qx, int qy) {
                 const uint16_t* q = v->source + ((size_t)qy * sx + qx) * 3;
                 const int l = Lum14(lw, q);
                 const float wt = localexp[ky + 500][kx + 500];
-                sr += (float)q[0] * wt;
-                sg += (float)q[1] * wt;
-                sb += (float)q[2] * wt;
-                sl += (float)l * wt;
+                acc += V4{(float)q[0], (float)q[1], (float)q[2], (float)l} * wt;
                 spread += (float)std::abs(l0 - l) * wt;
                 sw += wt;
             });
+            const float sr = acc[0], sg = acc[1], sb = acc[2], sl = acc[3];
             const float k = (1.0f / sw) * kInv65535;
             const float ml = sl * k;
             const float m[3] = {sr * k, sg * k, sb * k};
