@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "filterframe.h"
+#include "kernels/filterframe.h"
 #include "kernels/kernels.h"
 
 using namespace KQFilter;
@@ -47,7 +47,7 @@ uint16_t* Staging(int sizex, int sizey, int destinationBytesPerPixel)
 void RunAndCopy(void (*task)(TaskFuncParams), KQ_Params* params, int sizex, int sizey, uint16_t* staging,
                 unsigned short* destination)
 {
-    RunMainPass(task, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 1);
+    RunMainPass(task, params, sizey, 1);
     std::memcpy(destination, staging, PictureBytes(sizex, sizey, 6));
 }
 

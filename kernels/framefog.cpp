@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "colorhelpers.h"
-#include "filterframe.h"
+#include "kernels/colorhelpers.h"
+#include "kernels/filterframe.h"
 #include "kernels/kernels.h"
 
 using namespace KQFilter;
@@ -182,7 +182,7 @@ int KQ_calcPixelBorder(int sizex, int sizey, unsigned short* source, unsigned sh
     s_Frame.margin = params->p[1][0] * 0.05f;
     SetColour(params->p[2]);
     RunValuePass(KQ_TaskPre1_calcPixelBorder, params);
-    RunMainPass(KQ_Task_calcPixelBorder, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 8);
+    RunMainPass(KQ_Task_calcPixelBorder, params, sizey, 8);
     return 0;
 }
 
@@ -195,7 +195,7 @@ int KQ_calcPixelTiltFog(int sizex, int sizey, unsigned short* source, unsigned s
     s_Frame.structure = params->p[2][0];
     s_Frame.line = MakeLine(params->p[3][0], params->p[3][1], params->p[3][2], params->p[3][3]);
     SetColour(params->p[4]);
-    RunMainPass(KQ_Task_calcPixelTiltFog, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 8);
+    RunMainPass(KQ_Task_calcPixelTiltFog, params, sizey, 8);
     return 0;
 }
 
@@ -217,7 +217,7 @@ int KQ_calcPixelTiltShift(int sizex, int sizey, unsigned short* source, unsigned
     s_Frame.line = MakeLine(params->p[3][0], params->p[3][1], params->p[3][2], params->p[3][3]);
     FillSpatialWeights(r, TaskParamsV.kernelscale, params);
     RunValuePass(KQ_TaskPre1_calcPixelTiltShift, params);
-    RunMainPass(KQ_Task_calcPixelTiltShift, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 1);
+    RunMainPass(KQ_Task_calcPixelTiltShift, params, sizey, 1);
     std::memcpy(destination, staging, PictureBytes(sizex, sizey, 6));
     return 0;
 }

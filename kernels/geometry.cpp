@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "filterframe.h"
+#include "kernels/filterframe.h"
 #include "kernels/kernels.h"
 
 using KQFilter::WriteUnit;
@@ -233,32 +233,25 @@ void KQ_Task_calcPixelYFlip(TaskFuncParams t)
                     row * sizeof(unsigned short));
 }
 
-// The staging area for one picture, or null.
-unsigned short* Staging(int width, int height)
-{
-    const int64_t bytes = (int64_t)width * height * kPixelValues * (int64_t)sizeof(unsigned short);
-    if (bytes > INT32_MAX) return nullptr;
-    return static_cast<unsigned short*>(KQ_UpdateBuffer((int)std::max<int64_t>(bytes, 1)));
-}
-
 // Runs the value pass (when given) and the main pass into the staging area, then copies it
 // into the destination. s_TaskValuesGeometry is filled apart from the picture.
 int RunGeometry(void (*pre)(TaskFuncParams), void (*task)(TaskFuncParams), int width, int height,
                 unsigned short* source, unsigned short* destination, KQ_Params* params, int cadence)
 {
     if (width <= 0 || height <= 0) return KQ_OK;
-    unsigned short* staging = Staging(width, height);
-    if (!staging) return KQ_ERR_NOMEMORY;
+    const size_t bytes = KQFilter::PictureBytes(width, height, kPixelValues * (int)sizeof(unsigned short));
+    void* scratch = KQFilter::Scratch(bytes);
+    if (!scratch) return KQ_ERR_NOMEMORY;
+    // Every output pixel reads other pixels of the source.
+    const KQFilter::SStaged staged = KQFilter::Stage(scratch, source, destination, bytes, true);
 
     s_TaskValuesGeometry.sizex = width;
     s_TaskValuesGeometry.sizey = height;
     s_TaskValuesGeometry.source = source;
-    s_TaskValuesGeometry.dest = staging;
-    TaskFuncParams base{0, 0, params, &s_TaskValuesGeometry};
-    if (pre) KQ_RunValuePass(pre, base);
-    KQ_RunMainPass(task, base, height, KQ_UI_GetIdealThreadCountByHeight(height), cadence);
-
-    std::memcpy(destination, staging, (size_t)width * height * kPixelValues * sizeof(unsigned short));
+    s_TaskValuesGeometry.dest = staged.out;
+    if (pre) KQFilter::RunValuePass(pre, params, &s_TaskValuesGeometry);
+    KQFilter::RunMainPass(task, params, &s_TaskValuesGeometry, height, cadence);
+    staged.Commit();
     return KQ_OK;
 }
 

@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "filterframe.h"
+#include "kernels/filterframe.h"
 #include "kernels/kernels.h"
 
 using namespace KQFilter;
@@ -66,7 +66,7 @@ int FillPaintRows(float registryRadius, int r, const KQ_Params* p)
 SWalk PaintWalk(int r, const KQ_Params* p)
 {
     SWalk w = MakeWalk(r, 1, p);
-    w.lx = s_PaintRows;
+    std::memcpy(w.lx, s_PaintRows, sizeof w.lx);
     return w;
 }
 
@@ -96,7 +96,7 @@ void SetPicture(int sizex, int sizey, unsigned short* source, uint16_t* dest)
 
 void RunMain(void (*task)(TaskFuncParams), KQ_Params* params, int sizey)
 {
-    RunMainPass(task, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 1);
+    RunMainPass(task, params, sizey, 1);
 }
 
 // --- Oilpaint ----------------------------------------------------------------------------
@@ -411,7 +411,7 @@ int RunRelief(int sizex, int sizey, unsigned short* source, unsigned short* dest
     s_Paint.lightx = params->p[2][0] - 0.5f;
     s_Paint.lighty = params->p[2][1] - 0.5f;
     s_Paint.lightz = 0.1f;
-    RunRowPass(pre2, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey));
+    RunRowPass(pre2, params, sizey);
     // Derivative weights S[d] = sign(d) r / (|d| + 1) and |S[d]|, as far as the walk reads.
     const int cols = FillPaintRows(50.0f * params->p[0][0] * params->previewscalingfactor, r, params);
     TaskParamsV.kernelcols = cols;
@@ -457,7 +457,7 @@ int KQ_calcPixelArtworkEnhance(int sizex, int sizey, unsigned short* source, uns
     TaskParamsV.kernelsize = r;
     TaskParamsV.loopstep = ls;
     TaskParamsV.lumbuffer = plane;
-    RunLuminancePlanePass(params, KQ_UI_GetIdealThreadCountByHeight(sizey));
+    RunLuminancePlanePass(params);
     TaskParamsV.kernelscale = rawPositive ? 1.0f / (float)(r * r) : 1.0f;
     FillSpatialWeights(r, TaskParamsV.kernelscale, params);
     s_Paint.exponent = 0.5f - 0.5f * params->p[1][0] + 0.001f;
@@ -517,7 +517,7 @@ int KQ_calcPixelPencilPaint(int sizex, int sizey, unsigned short* source, unsign
     TaskParamsV.kernelsize = r;
     TaskParamsV.loopstep = 1;
     TaskParamsV.lumbuffer = plane;
-    RunLuminancePlanePass(params, KQ_UI_GetIdealThreadCountByHeight(sizey));
+    RunLuminancePlanePass(params);
     const int cols = FillPaintRows(25.0f * psf, r, params);
     FlatSpatialWeights(r, cols, raw < 2 ? 0.25f : 1.0f / (float)(r * r));
     TaskParamsV.power = 1.0f - (0.16f * params->p[0][0] + 0.74f);

@@ -15,7 +15,7 @@
 #include <cstring>
 
 #include "calc/KQ_statistics.h"
-#include "filterframe.h"
+#include "kernels/filterframe.h"
 #include "kernels/kernels.h"
 
 using namespace KQFilter;
@@ -58,7 +58,7 @@ void PrepareNeighbourhood(int sizex, int sizey, unsigned short* source, uint16_t
 void RunAndCopy(void (*task)(TaskFuncParams), KQ_Params* params, int sizex, int sizey, uint16_t* staging,
                 unsigned short* destination)
 {
-    RunMainPass(task, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 1);
+    RunMainPass(task, params, sizey, 1);
     std::memcpy(destination, staging, PictureBytes(sizex, sizey, 6));
 }
 

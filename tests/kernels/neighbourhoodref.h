@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "KQ_calccl.h"
+#include "kernels/KQ_calccl.h"
 #include "filtertest.h"
 #include "kernels/kernels.h"
 

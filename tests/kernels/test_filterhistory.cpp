@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "neighbourhoodref.h"
-#include "openclmanager.h"
+#include "kernels/openclmanager.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "calc/KQ_statistics.h"
 #include "neighbourhoodref.h"
-#include "openclmanager.h"
+#include "kernels/openclmanager.h"
 
 namespace {
 
