@@ -1,14 +1,17 @@
 // Filter kernels on a 24 MP picture: the black and white point (a per-pixel table lookup),
 // the result denoising, the hot-pixel median and sharpening, beside a plain per-pixel pass
-// over the same bytes through the row-task pool.
+// over the same bytes through the row-task pool; and every offered smoothing, blur,
+// geometry, frame and painting filter at its catalogue defaults.
 #include <benchmark/benchmark.h>
 
 #include <QThreadPool>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "calc/KQ_calc.h"
+#include "kernels/KQ_calccl.h"
 #include "kernels/filters.h"
 #include "testutil.h"
 
@@ -119,6 +122,73 @@ void BM_Sharpen(benchmark::State& state)
     p.p[0][0] = 1.0f;
     RunInPlace(state, KQ_calcPixelSharpen, p, false);
 }
+
+
+// Catalogue defaults of the offered filters, at full size; the row half-widths are the ones the
+// execution front writes for the kernel's registry radius.
+struct SOffered {
+    const char* name;
+    void (*set)(KQ_Params&);
+};
+
+void Curve1(float* slot)
+{
+    const float xs[6] = {0, 0.2f, 0.4f, 0.6f, 0.8f, 1};
+    for (int i = 0; i < 6; ++i) {
+        slot[2 * i] = xs[i];
+        slot[2 * i + 1] = 1.0f;
+    }
+}
+void Col(float* slot, float r, float g, float b)
+{
+    slot[2] = r;
+    slot[3] = g;
+    slot[4] = b;
+}
+
+const SOffered kOffered[] = {
+    {"KQ_calcPixelSkySmooth", [](KQ_Params& p) { p.p[0][0] = 0.25f; p.p[1][0] = 0.5f; Col(p.p[2], 0.39f, 0.5f, 0.74f); }},
+    {"KQ_calcPixelRotate", [](KQ_Params& p) { p.p[0][0] = 0.5f; p.p[1][0] = 0.5f; p.p[3][0] = p.p[3][1] = 0.5f; }},
+    {"KQ_calcPixelLensCorrection", [](KQ_Params& p) { p.p[0][0] = 0.2f; p.p[1][0] = p.p[1][1] = 0.5f; }},
+    {"KQ_calcPixelAirbag", [](KQ_Params& p) { p.p[0][0] = 0.25f; p.p[2][0] = p.p[2][1] = 0.5f; }},
+    {"KQ_calcPixelImageBloom", [](KQ_Params& p) { p.p[0][0] = 0.5f; p.p[1][0] = 0.5f; p.p[2][0] = 0.387097f; Curve1(p.p[3]); }},
+    {"KQ_calcPixelImageSmooth", [](KQ_Params& p) { p.p[0][0] = 0.5f; p.p[1][0] = 0.25f; Curve1(p.p[2]); }},
+    {"KQ_calcPixelColorSmooth", [](KQ_Params& p) { p.p[0][0] = 0.5f; p.p[1][0] = 0.5f; Col(p.p[2], 1, 1, 1); }},
+    {"KQ_calcPixelFocus", [](KQ_Params& p) { p.p[0][0] = 0.75f; p.p[1][0] = 0.5f; p.p[2][0] = p.p[2][1] = 0.5f; }},
+    {"KQ_calcPixelWaxPaint", [](KQ_Params& p) { p.p[0][0] = 0.5f; p.p[1][0] = 0.5f; p.p[2][0] = p.p[2][1] = 0.4f; }},
+    {"KQ_calcPixelComicPaint", [](KQ_Params& p) {
+         p.p[0][0] = 1.0f; p.p[1][0] = 0.4f; p.p[2][0] = 0.15f; p.p[3][0] = 0.48f; Col(p.p[4], 0.01f, 0.01f, 0.01f); }},
+    {"KQ_calcPixelPencilPaint", [](KQ_Params& p) { p.p[0][0] = 0.75f; p.p[1][0] = 0.5f; Curve1(p.p[2]); }},
+    {"KQ_calcPixelTiltShift", [](KQ_Params& p) {
+         p.p[0][0] = 0.35f; p.p[1][0] = 0.5f; p.p[2][0] = 0.5f;
+         p.p[3][0] = 0.1f; p.p[3][1] = 0.4f; p.p[3][2] = 0.9f; p.p[3][3] = 0.6f; }},
+    {"KQ_calcPixelBorder", [](KQ_Params& p) { p.p[0][0] = 0.6f; p.p[1][0] = 0.2f; Col(p.p[2], 0.1f, 0.1f, 0.1f); }},
+};
+
+void BM_Offered(benchmark::State& state, const SOffered* k)
+{
+    KQ_Params p = kqtest::DefaultParams();
+    k->set(p);
+    const int ks = KQ_UI_getKernelSize(k->name, &p);
+    int kh = (int)((float)ks * p.unit_kernel_multiplier);
+    if (kh < 1) kh = 1;
+    for (int i = 0; i <= kh && kh <= 500; ++i) {
+        int d = (int)(powf(1.0f - powf((float)i / (float)kh, 2.0f / p.kernel_exponent), p.kernel_exponent * 0.5f) * (float)kh);
+        if (d % 2 == 0) d += 1;
+        p.lx[500 + i] = p.lx[500 - i] = d > 500 ? 499 : d;
+    }
+    RunInPlace(state, KQ_FindKernel(k->name)->entry, p, false);
+}
+
+const bool s_bOfferedRegistered = [] {
+    for (const SOffered& k : kOffered)
+        benchmark::RegisterBenchmark(k.name + 12, BM_Offered, &k)
+            ->Arg(8)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(3);
+    return true;
+}();
 
 }  // namespace
 

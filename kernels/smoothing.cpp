@@ -1,0 +1,359 @@
+// Edge-preserving smoothing and glow.
+//
+//   ImageSmooth:  w = g(d) / (|dL| + 0.05), M = sum w |dL|^p / sum w, e = c M + m (1 - M)
+//                 with m the w-weighted mean and g(d) = exp(-d^2 / 2r^2); masked by a curve.
+//   ChannelSmooth: out_c = c (1 - a_c) + m_c a_c, one amount a_c per channel.
+//   ColorSmooth / SkySmooth: the ImageSmooth blend, weighted by (1 - hue distance)^24 between
+//                 the mean colour's direction and a target colour's.
+//   ImageBloom:   out = c (1 - d) + 1.7 d b^2 with b = ((m - mL) (-sqrt(spread)) + m) * tint;
+//                 masked by a curve.
+// All five read neighbours of the source, so they stage their result in the scratch buffer and
+// copy it into the destination at the end (source and destination may be one buffer).
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "calc/KQ_statistics.h"
+#include "kernels/filterframe.h"
+#include "kernels/kernels.h"
+
+using namespace KQFilter;
+
+namespace {
+
+constexpr int kSmoothMaxRadius = 500;
+
+// Per-run values beyond the frame's record.
+struct SSmoothValues {
+    float smoothr = 0.0f, smoothg = 0.0f, smoothb = 0.0f;  // ChannelSmooth amounts
+    float targetr = 0.0f, targetg = 0.0f, targetb = 0.0f;  // normalised hue target
+};
+SSmoothValues s_Smooth;
+
+uint16_t* Staging(int sizex, int sizey, int destinationBytesPerPixel)
+{
+    return static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6))));
+}
+
+// Radius, step and spatial weights of a smoothing kernel; `flatScale` gives 1 / (r r) (the
+// glow's practically flat weights) instead of 65535 / (2 r^2).
+void PrepareNeighbourhood(int sizex, int sizey, unsigned short* source, uint16_t* staging, KQ_Params* params,
+                          bool flatScale)
+{
+    int ls = 1;
+    bool rawPositive = false;
+    const int r = Radius(kSmoothMaxRadius, params->p[0][0], params, true, &ls, &rawPositive);
+    TaskParamsV.sizex = sizex;
+    TaskParamsV.sizey = sizey;
+    TaskParamsV.kernelsize = r;
+    TaskParamsV.loopstep = ls;
+    if (flatScale) TaskParamsV.kernelscale = rawPositive ? 1.0f / (float)(r * r) : 1.0f;
+    else TaskParamsV.kernelscale = SpatialScale(r, rawPositive);
+    TaskParamsV.source = source;
+    TaskParamsV.dest = staging;
+    FillSpatialWeights(r, TaskParamsV.kernelscale, params);
+}
+
+void RunAndCopy(void (*task)(TaskFuncParams), KQ_Params* params, int sizex, int sizey, uint16_t* staging,
+                unsigned short* destination)
+{
+    RunMainPass(task, params, sizey, 1);
+    std::memcpy(destination, staging, PictureBytes(sizex, sizey, 6));
+}
+
+// Range weight 1 / (x + 0.05) and power x^p of a luminance difference x = i / 65535 side by
+// side, so that a sample touches one cache line for both.
+struct SRangePair {
+    float weight, power;
+};
+alignas(64) SRangePair s_RangePair[65536];
+
+// Channel sums and the sum of weights as one vector {sum w R, sum w G, sum w B, sum w}; each lane
+// adds its terms in the walk's order, as four scalar sums would.
+typedef float V4 __attribute__((vector_size(16)));
+
+inline V4 Texel(const uint16_t* q) { return V4{(float)q[0], (float)q[1], (float)q[2], 1.0f}; }
+
+// Bilateral sums over the neighbourhood of (x, y): weight w = localexp * range weight of
+// |L0 - L|, T = sum w |dL|^p (only with `withPower`), S_c = sum w C (raw channels).
+struct SBilateral {
+    float w = 0.0f, t = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f;
+};
+
+template <bool withPower>
+inline SBilateral BilateralSums(const SWalk& walk, const SLumWeights& lw, const uint16_t* src, int sx, int x,
+                                int y, int l0)
+{
+    V4 acc = {0.0f, 0.0f, 0.0f, 0.0f};
+    float t = 0.0f;
+    Walk(walk, x, y, [&](int kx, int ky, int qx, int qy) {
+        const uint16_t* q = src + ((size_t)qy * sx + qx) * 3;
+        const SRangePair rp = s_RangePair[std::abs(l0 - Lum14(lw, q))];
+        const float wt = localexp[ky + 500][kx + 500] * rp.weight;
+        if (withPower) t += wt * rp.power;
+        acc += Texel(q) * wt;
+    });
+    SBilateral s;
+    s.r = acc[0];
+    s.g = acc[1];
+    s.b = acc[2];
+    s.w = acc[3];
+    s.t = t;
+    return s;
+}
+
+// Fills the range weights 1 / (x + 0.05) and the powers x^p of the pair table.
+void FillRangePairs(int first, int end, float power)
+{
+    for (int i = first; i < end; ++i) {
+        const float x = (float)i * kInv65535;
+        s_RangePair[i].weight = 1.0f / (x + 0.05f);
+        s_RangePair[i].power = powf(x, power);
+    }
+}
+
+// --- ImageSmooth -------------------------------------------------------------------------
+
+void KQ_TaskPre1_calcPixelImageSmooth(TaskFuncParams t)
+{
+    FillRangePairs(t.first, t.end, static_cast<const STaskValues*>(t.taskvalues)->power);
+}
+
+// e_c = c M + m_c (1 - M) from the bilateral sums; M = T / W.
+inline void SmoothEffect(const SBilateral& s, const float c[3], float e[3])
+{
+    const float invw = 1.0f / s.w;
+    const float m = invw * s.t;
+    const float ms = invw * kInv65535;
+    const float sums[3] = {s.r, s.g, s.b};
+    for (int ch = 0; ch < 3; ++ch) e[ch] = c[ch] * m + sums[ch] * ms * (1.0f - m);
+}
+
+void KQ_Task_calcPixelImageSmooth(TaskFuncParams t)
+{
+    const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
+    const KQ_Params* p = t.params;
+    const SLumWeights lw = LumWeights(p, 16384.0f);
+    const SWalk walk = MakeWalk(v->kernelsize, v->loopstep, p);
+    const int sx = v->sizex;
+    for (int y = t.first; y < t.end; ++y)
+        for (int x = 0; x < sx; ++x) {
+            const uint16_t* px = v->source + ((size_t)y * sx + x) * 3;
+            const float c[3] = {ReadUnit(px[0]), ReadUnit(px[1]), ReadUnit(px[2])};
+            const int l0 = LumIndex(p, c[0], c[1], c[2]);
+            float e[3];
+            SmoothEffect(BilateralSums<true>(walk, lw, v->source, sx, x, y, l0), c, e);
+            const float mask = KQ_temp2_table[l0];
+            uint16_t* d = v->dest + ((size_t)y * sx + x) * 3;
+            for (int ch = 0; ch < 3; ++ch) d[ch] = WriteUnit((1.0f - mask) * c[ch] + e[ch] * mask);
+        }
+}
+
+// --- ChannelSmooth -----------------------------------------------------------------------
+
+void KQ_TaskPre1_calcPixelChannelSmooth(TaskFuncParams t) { FillRangePairs(t.first, t.end, 1.0f); }
+
+void KQ_Task_calcPixelChannelSmooth(TaskFuncParams t)
+{
+    const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
+    const KQ_Params* p = t.params;
+    const SLumWeights lw = LumWeights(p, 16384.0f);
+    const SWalk walk = MakeWalk(v->kernelsize, v->loopstep, p);
+    const float amount[3] = {s_Smooth.smoothr, s_Smooth.smoothg, s_Smooth.smoothb};
+    const int sx = v->sizex;
+    for (int y = t.first; y < t.end; ++y)
+        for (int x = 0; x < sx; ++x) {
+            const uint16_t* px = v->source + ((size_t)y * sx + x) * 3;
+            const float c[3] = {ReadUnit(px[0]), ReadUnit(px[1]), ReadUnit(px[2])};
+            const int l0 = LumIndex(p, c[0], c[1], c[2]);
+            const SBilateral s = BilateralSums<false>(walk, lw, v->source, sx, x, y, l0);
+            const float k = (s.w > 0.0f ? 1.0f / s.w : s.w) * kInv65535;
+            const float m[3] = {s.r * k, s.g * k, s.b * k};
+            uint16_t* d = v->dest + ((size_t)y * sx + x) * 3;
+            for (int ch = 0; ch < 3; ++ch) d[ch] = WriteUnit(c[ch] * (1.0f - amount[ch]) + m[ch] * amount[ch]);
+        }
+}
+
+// --- ColorSmooth and SkySmooth -----------------------------------------------------------
+
+void KQ_TaskPre1_calcPixelColorSmooth(TaskFuncParams t)
+{
+    FillRangePairs(t.first, t.end, static_cast<const STaskValues*>(t.taskvalues)->power);
+    for (int i = t.first; i < t.end; ++i) KQ_temp2_table[i] = powf((float)i * kInv65535, 24.0f);
+}
+
+// Hue match J = (1 - delta)^24 of the neighbourhood mean m against the target direction.
+inline float HueMatch(const float m[3])
+{
+    const float ar = m[0] + 0.001f, ag = m[1] + 0.001f, ab = m[2] + 0.001f;
+    const float inv = 1.0f / std::sqrt(ar * ar + ag * ag + ab * ab);
+    const float delta = (std::fabs(s_Smooth.targetr - ar * inv) + std::fabs(s_Smooth.targetg - ag * inv) +
+                         std::fabs(s_Smooth.targetb - ab * inv)) *
+                        0.33333f;
+    const float f = (1.0f - delta) * 65535.0f;
+    const int i = f == f ? (int)f : 0;
+    return KQ_temp2_table[i & 0xFFFF];
+}
+
+void KQ_Task_calcPixelColorSmooth(TaskFuncParams t)
+{
+    const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
+    const KQ_Params* p = t.params;
+    const SLumWeights lw = LumWeights(p, 16384.0f);
+    const SWalk walk = MakeWalk(v->kernelsize, v->loopstep, p);
+    const int sx = v->sizex;
+    for (int y = t.first; y < t.end; ++y)
+        for (int x = 0; x < sx; ++x) {
+            const uint16_t* px = v->source + ((size_t)y * sx + x) * 3;
+            const float c[3] = {ReadUnit(px[0]), ReadUnit(px[1]), ReadUnit(px[2])};
+            const int l0 = LumIndex(p, c[0], c[1], c[2]);
+            const SBilateral s = BilateralSums<true>(walk, lw, v->source, sx, x, y, l0);
+            float e[3];
+            SmoothEffect(s, c, e);
+            const float k = (1.0f / s.w) * kInv65535;
+            const float m[3] = {s.r * k, s.g * k, s.b * k};
+            const float j = HueMatch(m);
+            uint16_t* d = v->dest + ((size_t)y * sx + x) * 3;
+            for (int ch = 0; ch < 3; ++ch) d[ch] = WriteUnit((1.0f - j) * c[ch] + e[ch] * j);
+        }
+}
+
+// SkySmooth shares every pass with ColorSmooth; only the catalogue entries differ.
+void KQ_TaskPre1_calcPixelSkySmooth(TaskFuncParams t) { KQ_TaskPre1_calcPixelColorSmooth(t); }
+void KQ_Task_calcPixelSkySmooth(TaskFuncParams t) { KQ_Task_calcPixelColorSmooth(t); }
+
+// --- ImageBloom --------------------------------------------------------------------------
+
+void KQ_TaskPre1_calcPixelImageBloom(TaskFuncParams t)
+{
+    for (int i = t.first; i < t.end; ++i) KQ_temp_table[i] = -std::sqrt((float)i * kInv65535);
+}
+
+void KQ_Task_calcPixelImageBloom(TaskFuncParams t)
+{
+    const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
+    const KQ_Params* p = t.params;
+    const SLumWeights lw = LumWeights(p, 16384.0f);
+    const SWalk walk = MakeWalk(v->kernelsize, v->loopstep, p);
+    const float a = (v->colr + v->colg + v->colb) * 0.33333f + 1.0f;
+    const float tint[3] = {a - v->colr, a - v->colg, a - v->colb};
+    const float dim = v->strength;
+    const int sx = v->sizex;
+    for (int y = t.first; y < t.end; ++y)
+        for (int x = 0; x < sx; ++x) {
+            const uint16_t* px = v->source + ((size_t)y * sx + x) * 3;
+            const float c[3] = {ReadUnit(px[0]), ReadUnit(px[1]), ReadUnit(px[2])};
+            const int l0 = LumIndex(p, c[0], c[1], c[2]);
+            // {sum w R, sum w G, sum w B, sum w L} and {spread, sum w} in the walk's order.
+            V4 acc = {0.0f, 0.0f, 0.0f, 0.0f};
+            float spread = 1.0f, sw = 0.0f;
+            Walk(walk, x, y, [&](int kx, int ky, int qx, int qy) {
+                const uint16_t* q = v->source + ((size_t)qy * sx + qx) * 3;
+                const int l = Lum14(lw, q);
+                const float wt = localexp[ky + 500][kx + 500];
+                acc += V4{(float)q[0], (float)q[1], (float)q[2], (float)l} * wt;
+                spread += (float)std::abs(l0 - l) * wt;
+                sw += wt;
+            });
+            const float sr = acc[0], sg = acc[1], sb = acc[2], sl = acc[3];
+            const float k = (1.0f / sw) * kInv65535;
+            const float ml = sl * k;
+            const float m[3] = {sr * k, sg * k, sb * k};
+            const float jf = spread * k * 65535.0f;
+            const int j = jf == jf ? (int)MinF(jf, 65535.0f) : 0;
+            const float yv = KQ_temp_table[j];
+            const float mask = KQ_temp2_table[l0];
+            uint16_t* d = v->dest + ((size_t)y * sx + x) * 3;
+            for (int ch = 0; ch < 3; ++ch) {
+                const float b = ((m[ch] - ml) * yv + m[ch]) * tint[ch];
+                const float out = (1.0f - mask) * c[ch] + (c[ch] * (1.0f - dim) + b * (1.7f * b) * dim) * mask;
+                d[ch] = WriteUnit(ClampF(out, 0.0f, 1.0f));
+            }
+        }
+}
+
+}  // namespace
+
+extern "C" {
+
+int KQ_calcPixelImageSmooth(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
+                            int destinationBytesPerPixel, KQ_Params* params)
+{
+    uint16_t* staging = Staging(sizex, sizey, destinationBytesPerPixel);
+    if (!staging) return -1;
+    PrepareNeighbourhood(sizex, sizey, source, staging, params, false);
+    TaskParamsV.power = (0.999f * params->p[1][0] + 0.001f) * 2.0f;
+    RunValuePass(KQ_TaskPre1_calcPixelImageSmooth, params);
+    RunMaskTablePass(KQ_temp2_table, params->p[2], params);
+    RunAndCopy(KQ_Task_calcPixelImageSmooth, params, sizex, sizey, staging, destination);
+    return 0;
+}
+
+int KQ_calcPixelChannelSmooth(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
+                              int destinationBytesPerPixel, KQ_Params* params)
+{
+    uint16_t* staging = Staging(sizex, sizey, destinationBytesPerPixel);
+    if (!staging) return -1;
+    PrepareNeighbourhood(sizex, sizey, source, staging, params, false);
+    s_Smooth.smoothr = params->p[1][0];
+    s_Smooth.smoothg = params->p[2][0];
+    s_Smooth.smoothb = params->p[3][0];
+    RunValuePass(KQ_TaskPre1_calcPixelChannelSmooth, params);
+    RunAndCopy(KQ_Task_calcPixelChannelSmooth, params, sizex, sizey, staging, destination);
+    return 0;
+}
+
+static int RunColorSmooth(int sizex, int sizey, unsigned short* source, unsigned short* destination,
+                          int destinationBytesPerPixel, KQ_Params* params, void (*pre1)(TaskFuncParams),
+                          void (*main)(TaskFuncParams))
+{
+    uint16_t* staging = Staging(sizex, sizey, destinationBytesPerPixel);
+    if (!staging) return -1;
+    PrepareNeighbourhood(sizex, sizey, source, staging, params, false);
+    TaskParamsV.power = (0.999f * params->p[1][0] + 0.001f) * 2.0f;
+    TaskParamsV.colr = params->p[2][2];
+    TaskParamsV.colg = params->p[2][3];
+    TaskParamsV.colb = params->p[2][4];
+    const KQ_float3 target = KQ_normalize(TaskParamsV.colr + 0.001f, TaskParamsV.colg + 0.001f, TaskParamsV.colb + 0.001f);
+    s_Smooth.targetr = target.x;
+    s_Smooth.targetg = target.y;
+    s_Smooth.targetb = target.z;
+    RunValuePass(pre1, params);
+    RunAndCopy(main, params, sizex, sizey, staging, destination);
+    return 0;
+}
+
+int KQ_calcPixelColorSmooth(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
+                            int destinationBytesPerPixel, KQ_Params* params)
+{
+    return RunColorSmooth(sizex, sizey, source, destination, destinationBytesPerPixel, params,
+                          KQ_TaskPre1_calcPixelColorSmooth, KQ_Task_calcPixelColorSmooth);
+}
+
+int KQ_calcPixelSkySmooth(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
+                          int destinationBytesPerPixel, KQ_Params* params)
+{
+    return RunColorSmooth(sizex, sizey, source, destination, destinationBytesPerPixel, params,
+                          KQ_TaskPre1_calcPixelSkySmooth, KQ_Task_calcPixelSkySmooth);
+}
+
+int KQ_calcPixelImageBloom(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
+                           int destinationBytesPerPixel, KQ_Params* params)
+{
+    uint16_t* staging = Staging(sizex, sizey, destinationBytesPerPixel);
+    if (!staging) return -1;
+    PrepareNeighbourhood(sizex, sizey, source, staging, params, true);
+    TaskParamsV.strength = 0.5f * params->p[1][0];
+    float r = 0.0f, g = 0.0f, b = 0.0f;
+    KQ_UI_GetRGBFromTemperatur(&r, &g, &b, 1000.0f + 15500.0f * params->p[2][0]);
+    TaskParamsV.colr = r;
+    TaskParamsV.colg = g;
+    TaskParamsV.colb = b;
+    RunValuePass(KQ_TaskPre1_calcPixelImageBloom, params);
+    RunMaskTablePass(KQ_temp2_table, params->p[3], params);
+    RunAndCopy(KQ_Task_calcPixelImageBloom, params, sizex, sizey, staging, destination);
+    return 0;
+}
+
+}  // extern "C"
