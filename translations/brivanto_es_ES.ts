@@ -314,6 +314,194 @@
         <source>Brivanto Start</source>
         <translation>&lt;h2&gt;Bienvenido a Brivanto&lt;/h2&gt;&lt;p&gt;Brivanto fusiona una serie de exposiciones en una imagen HDR y la termina con mapeo tonal y filtros.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Cargar serie de exposiciones&lt;/b&gt;: hasta 18 tomas de la misma escena con exposiciones distintas.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cargar imagen individual&lt;/b&gt;: una foto a la que Brivanto añade exposiciones sintéticas.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Abrir proyecto&lt;/b&gt;: continuar un trabajo guardado.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;También puede arrastrar imágenes, carpetas y archivos de proyecto a la ventana.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation>Hoja de estilo 1</translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation>Hoja de estilo 2</translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation>Hoja de estilo 3</translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation>Hoja de estilo 4</translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Estilos...</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Página de inicio</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation>Abrir proyecto...</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Guardar proyecto</translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation>Guardar proyecto como...</translation>
+    </message>
+    <message>
+        <source>Einzelbild laden...</source>
+        <translation>Cargar imagen individual...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe laden...</source>
+        <translation>Cargar serie de exposiciones...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen-Browser...</source>
+        <translation>Explorador de series...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern...</source>
+        <translation>Guardar imagen resultante...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation>Abrir imagen resultante externamente</translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation>Fijar punto de deshacer</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Recuperar punto de deshacer</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe bearbeiten</source>
+        <translation>Editar serie de exposiciones</translation>
+    </message>
+    <message>
+        <source>Gewichtungsmaps bearbeiten</source>
+        <translation>Editar mapas de pesos</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tonemapping/posprocesado</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung...</source>
+        <translation>Revelado RAW...</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Restablecer ventanas</translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation>Ajustes...</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung...</source>
+        <translation>Procesamiento por lotes...</translation>
+    </message>
+    <message>
+        <source>Brivanto Homepage</source>
+        <translation>Sitio web de Brivanto</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Über Brivanto...</source>
+        <translation>Acerca de Brivanto...</translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation>Ventana de información</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histograma</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Projekte...</source>
+        <translation>Proyectos...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation>Funciones de imagen</translation>
+    </message>
+    <message>
+        <source>Zeichenutensilien</source>
+        <translation>Herramientas de pintura</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>Brivanto Projektdatei</source>
+        <translation>Archivo de proyecto Brivanto</translation>
+    </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation>https://brivanto.example/</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Color del marco: ambiente</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Color del marco: carta gris</translation>
+    </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation>Información Exif</translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation>Histograma HDR</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -946,6 +1134,17 @@
     <message>
         <source>Stapelverarbeitung</source>
         <translation>Procesamiento por lotes</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Initialisiere System</source>
+        <translation>Inicializando el sistema</translation>
+    </message>
+    <message>
+        <source>Prüfe OpenCL</source>
+        <translation>Comprobando OpenCL</translation>
     </message>
 </context>
 </TS>

@@ -314,6 +314,194 @@
         <source>Brivanto Start</source>
         <translation>&lt;h2&gt;Bienvenue dans Brivanto&lt;/h2&gt;&lt;p&gt;Brivanto fusionne une série d&apos;expositions en une image HDR, puis la finalise avec le tone mapping et des filtres.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Charger une série d&apos;expositions&lt;/b&gt; : jusqu&apos;à 18 prises de la même scène avec des expositions différentes.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Charger une image&lt;/b&gt; : une seule photo à laquelle Brivanto ajoute des expositions synthétiques.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ouvrir un projet&lt;/b&gt; : reprendre un travail enregistré.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Vous pouvez aussi faire glisser des images, des dossiers et des fichiers de projet sur la fenêtre.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation>Feuille de style 1</translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation>Feuille de style 2</translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation>Feuille de style 3</translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation>Feuille de style 4</translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Styles...</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Page d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation>Ouvrir un projet...</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation>Enregistrer le projet sous...</translation>
+    </message>
+    <message>
+        <source>Einzelbild laden...</source>
+        <translation>Charger une image...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe laden...</source>
+        <translation>Charger une série d&apos;expositions...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen-Browser...</source>
+        <translation>Navigateur de séries...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern...</source>
+        <translation>Enregistrer l&apos;image finale...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation>Ouvrir l&apos;image finale à l&apos;extérieur</translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation>Définir un point d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Revenir au point d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe bearbeiten</source>
+        <translation>Modifier la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Gewichtungsmaps bearbeiten</source>
+        <translation>Modifier les cartes de pondération</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tonemapping/post-traitement</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung...</source>
+        <translation>Développement RAW...</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Réinitialiser les fenêtres</translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation>Paramètres...</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung...</source>
+        <translation>Traitement par lots...</translation>
+    </message>
+    <message>
+        <source>Brivanto Homepage</source>
+        <translation>Site web de Brivanto</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Über Brivanto...</source>
+        <translation>À propos de Brivanto...</translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation>Fenêtre d&apos;informations</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Projekte...</source>
+        <translation>Projets...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation>Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation>Fonctions d&apos;image</translation>
+    </message>
+    <message>
+        <source>Zeichenutensilien</source>
+        <translation>Outils de dessin</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Brivanto Projektdatei</source>
+        <translation>Fichier de projet Brivanto</translation>
+    </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation>https://brivanto.example/</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Couleur du cadre : ambiante</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Couleur du cadre : carte grise</translation>
+    </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation>Informations Exif</translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation>Histogramme HDR</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -946,6 +1134,17 @@
     <message>
         <source>Stapelverarbeitung</source>
         <translation>Traitement par lots</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Initialisiere System</source>
+        <translation>Initialisation du système</translation>
+    </message>
+    <message>
+        <source>Prüfe OpenCL</source>
+        <translation>Vérification d&apos;OpenCL</translation>
     </message>
 </context>
 </TS>

@@ -314,6 +314,194 @@
         <source>Brivanto Start</source>
         <translation>&lt;h2&gt;Benvenuti in Brivanto&lt;/h2&gt;&lt;p&gt;Brivanto unisce una serie di esposizioni in un&apos;immagine HDR e la rifinisce con il tone mapping e i filtri.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Carica serie di esposizioni&lt;/b&gt;: fino a 18 scatti della stessa scena con esposizioni diverse.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Carica immagine singola&lt;/b&gt;: una foto a cui Brivanto aggiunge esposizioni sintetiche.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Apri progetto&lt;/b&gt;: riprendere un lavoro salvato.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Si possono anche trascinare immagini, cartelle e file di progetto sulla finestra.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation>Foglio di stile 1</translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation>Foglio di stile 2</translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation>Foglio di stile 3</translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation>Foglio di stile 4</translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Stili...</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Pagina iniziale</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation>Apri progetto...</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Salva progetto</translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation>Salva progetto con nome...</translation>
+    </message>
+    <message>
+        <source>Einzelbild laden...</source>
+        <translation>Carica immagine singola...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe laden...</source>
+        <translation>Carica serie di esposizioni...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen-Browser...</source>
+        <translation>Browser delle serie...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern...</source>
+        <translation>Salva immagine risultato...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation>Apri immagine risultato esternamente</translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation>Imposta punto di annullamento</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Ripristina punto di annullamento</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe bearbeiten</source>
+        <translation>Modifica serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>Gewichtungsmaps bearbeiten</source>
+        <translation>Modifica mappe dei pesi</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tonemapping/post-elaborazione</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung...</source>
+        <translation>Sviluppo RAW...</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Ripristina finestre</translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation>Impostazioni...</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung...</source>
+        <translation>Elaborazione in serie...</translation>
+    </message>
+    <message>
+        <source>Brivanto Homepage</source>
+        <translation>Sito web di Brivanto</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Über Brivanto...</source>
+        <translation>Informazioni su Brivanto...</translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation>Finestra informazioni</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Istogramma</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Projekte...</source>
+        <translation>Progetti...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation>Barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation>Funzioni immagine</translation>
+    </message>
+    <message>
+        <source>Zeichenutensilien</source>
+        <translation>Strumenti di disegno</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>Tutti i file</translation>
+    </message>
+    <message>
+        <source>Brivanto Projektdatei</source>
+        <translation>File di progetto Brivanto</translation>
+    </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation>https://brivanto.example/</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Colore cornice: ambiente</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Colore cornice: cartoncino grigio</translation>
+    </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation>Informazioni Exif</translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation>Istogramma HDR</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -946,6 +1134,17 @@
     <message>
         <source>Stapelverarbeitung</source>
         <translation>Elaborazione batch</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Initialisiere System</source>
+        <translation>Inizializzazione del sistema</translation>
+    </message>
+    <message>
+        <source>Prüfe OpenCL</source>
+        <translation>Verifica di OpenCL</translation>
     </message>
 </context>
 </TS>
