@@ -18,7 +18,9 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -68,6 +70,26 @@ const char* const kSpinBoxNoButtons =
     "QSpinBox::up-button { width: 0px; height: 0px; } QSpinBox::down-button { width: 0px; height: 0px; }";
 const char* const kSpinBoxToolTip = " QToolTip { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
                                     "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); }";
+
+// The application style sheet draws list items itself and ignores their background brush; the
+// preset rows show their colour temperature under the style's border and text.
+class WhiteBalanceItemDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QVariant background = index.data(Qt::BackgroundRole);
+        if (background.canConvert<QBrush>())
+        {
+            const QBrush brush = background.value<QBrush>();
+            if (brush.style() != Qt::NoBrush)
+                pPainter->fillRect(option.rect, brush);
+        }
+        QStyledItemDelegate::paint(pPainter, option, index);
+    }
+};
 
 QString ToolTip(const QString& sKey)
 {
@@ -229,6 +251,7 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget* pParent)
             QColor(int(std::floor(255.0f * r)), int(std::floor(255.0f * g)), int(std::floor(255.0f * b)), 64));
     }
     m_pWhiteBalanceList->setRowHidden(CustomWhiteBalanceRow, true);
+    m_pWhiteBalanceList->setItemDelegate(new WhiteBalanceItemDelegate(m_pWhiteBalanceList));
     m_pWhiteBalanceGroup->layout()->addWidget(m_pWhiteBalanceList);
 
     auto* pPanel = new QWidget(m_pWhiteBalanceGroup);

@@ -576,6 +576,15 @@ private slots:
         const QImage shot = w.grab().toImage();
         QVERIFY(shot.width() >= 640);
         QCOMPARE(shot.pixelColor(1, shot.height() - 2).lightness() < 100, true);
+        // The preset rows keep their colours under the style sheet: candle light warm, the
+        // northern sky cool.
+        const QImage list = w.m_pWhiteBalanceList->viewport()->grab().toImage();
+        auto rowColour = [&](int iRow) {
+            const QRect r = w.m_pWhiteBalanceList->visualItemRect(w.m_pWhiteBalanceList->item(iRow));
+            return list.pixelColor(r.right() - 10, r.center().y());
+        };
+        QVERIFY(rowColour(1).red() > rowColour(1).blue() + 20);
+        QVERIFY(rowColour(13).blue() > rowColour(13).red() + 10);
         const QByteArray dir = qgetenv("BRIVANTO_SCREENSHOT_DIR");
         if (!dir.isEmpty())
             QVERIFY(shot.save(QString::fromLocal8Bit(dir) + "/HDRRAWDevelopmentWindow.png"));
