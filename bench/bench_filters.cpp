@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "kernels/filters.h"
 #include "testutil.h"
 
@@ -43,8 +43,7 @@ void BM_PlainPass(benchmark::State& state)
     std::vector<uint16_t> src = Picture24MP(), dst(src.size());
     s_plain = {src.data(), dst.data(), kWidth};
     for (auto _ : state) {
-        KQ_RunRowPass(KQ_Task_plainPass, TaskFuncParams{0, 0, nullptr, &s_plain}, kHeight,
-                      KQ_UI_GetIdealThreadCountByHeight(kHeight));
+        KQ_RunRowPass(KQ_Task_plainPass, TaskFuncParams{0, 0, nullptr, &s_plain}, kHeight);
         benchmark::DoNotOptimize(dst.data());
     }
     state.SetBytesProcessed(state.iterations() * (int64_t)src.size() * 2);

@@ -5,7 +5,7 @@
 //   bilinear:  14-bit fixed-point weights fx, fy of the fractional position;
 //   box:       the mean over [c - h, c + h) around the truncated position, h = (int)(s / 2).
 // Destination rows are independent, so large zooms split them across the pool.
-#include "KQ_preview.h"
+#include "calc/KQ_preview.h"
 
 #include <algorithm>
 #include <cassert>
@@ -14,7 +14,7 @@
 #include <new>
 #include <vector>
 
-#include "KQ_rowsplit.h"
+#include "calc/KQ_rowsplit.h"
 
 namespace {
 
@@ -615,64 +615,6 @@ int KQ_lineToArgbPitchBuffer(unsigned int* argb, int pitch, int width, int heigh
         if (x >= 0 && y >= 0 && x < width && y < height) argb[(size_t)y * pitch + x] = colour;
     });
     return KQ_OK;
-}
-
-// ---------------------------------------------------------------------------
-// Splines
-
-float KQ_CubicNPtSpline(int n, const float* x, const float* y, float t)
-{
-    if (n <= 0 || !x || !y) return 0.0f;
-    if (n == 1) return y[0];
-    // Natural spline: S_k(t) = y_k + b_k d + c_k d^2 + d_k d^3, d = t - x_k, with c_0 = c_(n-1) = 0.
-    float stackBuf[6 * 16];
-    std::vector<float> heapBuf;
-    float* buf = stackBuf;
-    if (n > 16) {
-        heapBuf.resize((size_t)6 * n);
-        buf = heapBuf.data();
-    }
-    float *h = buf, *l = buf + n, *mu = buf + 2 * n, *z = buf + 3 * n, *c = buf + 4 * n, *b = buf + 5 * n;
-    for (int i = 0; i < n - 1; ++i) {
-        h[i] = x[i + 1] - x[i];
-        if (h[i] == 0.0f) h[i] = 0.001f;
-    }
-    l[0] = 1.0f;
-    mu[0] = 0.0f;
-    z[0] = 0.0f;
-    for (int i = 1; i < n - 1; ++i) {
-        float alpha = 3.0f / h[i] * (y[i + 1] - y[i]) - 3.0f / h[i - 1] * (y[i] - y[i - 1]);
-        l[i] = 2.0f * (x[i + 1] - x[i - 1]) - h[i - 1] * mu[i - 1];
-        if (l[i] == 0.0f) l[i] = 0.001f;
-        mu[i] = h[i] / l[i];
-        z[i] = (alpha - h[i - 1] * z[i - 1]) / l[i];
-    }
-    c[n - 1] = 0.0f;
-    for (int j = n - 2; j >= 0; --j) c[j] = z[j] - mu[j] * c[j + 1];
-    int k = 0;
-    for (int i = 0; i < n - 1; ++i)
-        if (x[i] <= t) k = i;
-    b[k] = (y[k + 1] - y[k]) / h[k] - h[k] * (c[k + 1] + 2.0f * c[k]) / 3.0f;
-    const float dk = (c[k + 1] - c[k]) / (3.0f * h[k]);
-    const float d = t - x[k];
-    return y[k] + ((dk * d + c[k]) * d + b[k]) * d;
-}
-
-float KQ_LagrangeNPtSpline(int n, const float* x, const float* y, float t)
-{
-    if (n <= 0 || !x || !y) return 0.0f;
-    float sum = 0.0f;
-    for (int i = 0; i < n; ++i) {
-        float term = y[i];
-        for (int j = 0; j < n; ++j) {
-            if (j == i) continue;
-            const float den = x[i] - x[j];
-            if (den == 0.0f) continue;  // a repeated knot adds nothing
-            term *= (t - x[j]) / den;
-        }
-        sum += term;
-    }
-    return sum;
 }
 
 }  // extern "C"

@@ -12,7 +12,8 @@
 // whose samples lie inside the source (checked by assertions in debug builds).
 #pragma once
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
+#include "calc/KQ_curves.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -89,9 +90,7 @@ int KQ_lineToBuffer3x3(unsigned short* picture, int width, int height, unsigned 
 int KQ_lineToArgbPitchBuffer(unsigned int* argb, int pitch, int width, int height, int red, int green, int blue,
                              float x0, float y0, float x1, float y1);
 
-// Natural cubic spline / Lagrange polynomial through n knots (x ascending), evaluated at t.
-float KQ_CubicNPtSpline(int n, const float* x, const float* y, float t);
-float KQ_LagrangeNPtSpline(int n, const float* x, const float* y, float t);
+// The n-knot spline and Lagrange polynomial are in calc/KQ_curves.h.
 
 #ifdef __cplusplus
 }

@@ -1,6 +1,8 @@
 // The row-task pool, the standard passes of a processor kernel and the sampling and
 // curve helpers that kernels share.
-#include "kernelthreads.h"
+#include "calc/kernelthreads.h"
+
+#include "calc/KQ_progress.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -30,17 +32,25 @@ void C_WaitTasks(void) { CKernelThreads::WaitTasks(); }
 void KQ_SetMessageHook(KQ_MessageHook hook) { s_messageHook = hook; }
 void C_AddMessage(int category, float progress)
 {
-    if (s_messageHook) s_messageHook(category, progress);
+    if (s_messageHook)
+        s_messageHook(category, progress);
+    else if (category >= 0)
+        KQProgress::Progress(static_cast<EProgressCategory>(category), progress);
 }
 
-void KQ_RunRowPass(void (*task)(TaskFuncParams), TaskFuncParams base, int height, int tasks)
+int KQ_RowSplitEnd(int i, int tasks, int height)
 {
-    if (tasks < 1) tasks = 1;
+    // Split points in single precision; the last range is pinned to the height because the
+    // float quotient can fall one row short.
+    return i == tasks ? height : std::min(height, (int)((float)i * (float)height / (float)tasks));
+}
+
+void KQ_RunRowPass(void (*task)(TaskFuncParams), TaskFuncParams base, int height)
+{
+    const int tasks = KQ_UI_GetIdealThreadCountByHeight(height);
     int first = 0;
     for (int i = 1; i <= tasks; ++i) {
-        // Split points in single precision as the kernels always had them; the last range
-        // is pinned to the height because the float quotient can fall one row short.
-        int end = i == tasks ? height : std::min(height, (int)((float)i * (float)height / (float)tasks));
+        int end = KQ_RowSplitEnd(i, tasks, height);
         if (end > first) {
             TaskFuncParams t = base;
             t.first = first;
@@ -86,10 +96,9 @@ void KQ_RunKernelRowPass(void (*task)(TaskFuncParams), TaskFuncParams base, int 
     C_WaitTasks();
 }
 
-void KQ_RunMainPass(void (*task)(TaskFuncParams), TaskFuncParams base, int height, int tasks,
-                    int postEvery)
+void KQ_RunMainPass(void (*task)(TaskFuncParams), TaskFuncParams base, int height, int postEvery)
 {
-    if (tasks < 1) tasks = 1;
+    const int tasks = KQ_UI_GetIdealThreadCountByHeight(height);
     int stripes = std::max(1, (int)((float)height * 0.001953125f));
     int first = 0;
     int end = 0;
@@ -147,20 +156,6 @@ int KQ_calcLoopstep(int loopstep, int radius, KQ_Params* params)
     int div = (int)params->cpu_loopstep_mulitplier;
     if (div < 1) div = 1;  // a block not filled by the execution front
     return loopstep + radius / div;
-}
-
-int KQ_calcKernelRadius(int maxRadius, const KQ_Params* params, int* step)
-{
-    float rf = (float)maxRadius * params->p[0][0];
-    rf = rf * params->previewscalingfactor;
-    rf = rf * params->unit_kernel_multiplier;
-    int r = (int)rf;
-    int s = KQ_calcLoopstep(params->loopstep, r, const_cast<KQ_Params*>(params));
-    if (s < 1) s = 1;
-    r = r - (r % s);
-    if (r < 1) r = 1;
-    if (step) *step = s;
-    return r;
 }
 
 KQ_float3 KQ_calcLayerMethodOpacity(KQ_float3, KQ_float3 effect, int, float) { return effect; }
@@ -231,120 +226,6 @@ float KQ_tex2D16intBilinearSeemlessG(float x, float y, int width, int height, co
     return (float)v * (1.0f / 65535.0f);
 }
 
-// Natural cubic spline through six knots; the outer abscissae are pinned to -0.01 and 1.01.
-struct Spline {
-    float xp[7], y[7], b[7], c[7], d[7];
-};
-
-static void buildSpline(Spline& s, float x2, float x3, float x4, float x5, const float* yv)
-{
-    float* xp = s.xp;
-    xp[1] = -0.01f; xp[2] = x2; xp[3] = x3; xp[4] = x4; xp[5] = x5; xp[6] = 1.01f;
-    for (int i = 1; i <= 6; ++i) s.y[i] = yv[i - 1];
-    const float* y = s.y;
-    float h[7] = {0}, alpha[7] = {0}, l[7] = {0}, mu[7] = {0}, z[7] = {0};
-    // Coinciding knots would divide by zero and fill the curve with NaN; a tiny interval
-    // keeps the curve finite and changes nothing for distinct knots.
-    for (int i = 1; i <= 5; ++i) {
-        h[i] = xp[i + 1] - xp[i];
-        if (h[i] == 0.0f) h[i] = 0.001f;
-    }
-    for (int i = 2; i <= 5; ++i)
-        alpha[i] = 3.0f * (y[i + 1] * h[i - 1] - y[i] * (xp[i + 1] - xp[i - 1]) + y[i - 1] * h[i]) /
-                   (h[i] * h[i - 1]);
-    l[1] = 1.0f;
-    mu[1] = 0.0f;
-    z[1] = 0.0f;
-    for (int i = 2; i <= 5; ++i) {
-        l[i] = 2.0f * (xp[i + 1] - xp[i - 1]) - h[i - 1] * mu[i - 1];
-        if (l[i] == 0.0f) l[i] = 0.001f;
-        mu[i] = h[i] / l[i];
-        z[i] = (alpha[i] - h[i - 1] * z[i - 1]) / l[i];
-    }
-    s.c[6] = 0.0f;
-    for (int j = 5; j >= 1; --j) {
-        s.c[j] = z[j] - mu[j] * s.c[j + 1];
-        if (h[j] == 0.0f) h[j] = 0.001f;
-        s.b[j] = (y[j + 1] - y[j]) / h[j] - h[j] * (s.c[j + 1] + 2.0f * s.c[j]) / 3.0f;
-        s.d[j] = (s.c[j + 1] - s.c[j]) / (3.0f * h[j]);
-    }
-}
-
-static float evalSpline(const Spline& s, float x)
-{
-    int k = 1;
-    for (int i = 1; i <= 6; ++i)
-        if (x >= s.xp[i]) k = i;
-    if (k > 5) k = 5;  // beyond the last knot: continue the last piece
-    float t = x - s.xp[k];
-    return s.y[k] + ((s.d[k] * t + s.c[k]) * t + s.b[k]) * t;
-}
-
-void KQ_cubicSplineTable(int first, int end, float* table, float, float x2, float x3, float x4, float x5,
-                         float, float y1, float y2, float y3, float y4, float y5, float y6)
-{
-    const float yv[6] = {y1, y2, y3, y4, y5, y6};
-    Spline s;
-    buildSpline(s, x2, x3, x4, x5, yv);
-    for (int i = first; i < end; ++i) {
-        float x = (float)i * (1.0f / 65535.0f);
-        float v = evalSpline(s, x);
-        table[i] = v == v ? KQ_clamp(v, 0.0f, 1.0f) : 0.0f;
-    }
-}
-
-float KQ_cubicSpline(float x, float, float x2, float x3, float x4, float x5, float, float y1, float y2,
-                     float y3, float y4, float y5, float y6)
-{
-    if (y1 == y2 && y1 == y3 && y1 == y4 && y1 == y5 && y1 == y6) return y1;
-    const float yv[6] = {y1, y2, y3, y4, y5, y6};
-    Spline s;
-    buildSpline(s, x2, x3, x4, x5, yv);
-    float v = evalSpline(s, x);
-    return v == v ? KQ_clamp(v, 0.0f, 1.0f) : 0.0f;
-}
-
-float KQ_lagrangePolynom(float x, float x1, float x2, float x3, float x4, float x5, float x6, float y1,
-                         float y2, float y3, float y4, float y5, float y6)
-{
-    const float xs[6] = {x1, x2, x3, x4, x5, x6};
-    const float ys[6] = {y1, y2, y3, y4, y5, y6};
-    float sum = 0.0f;
-    for (int i = 0; i < 6; ++i) {
-        float term = ys[i];
-        for (int j = 0; j < 6; ++j) {
-            if (j == i) continue;
-            float den = xs[i] - xs[j];
-            if (den == 0.0f) continue;  // coinciding knots carry no extra information
-            term *= (x - xs[j]) / den;
-        }
-        sum += term;
-    }
-    return KQ_clamp(sum, 0.0f, 1.0f);
-}
-
-float KQ_parabelPolynom(float x, float x1, float x2, float x3, float x4, float x5, float x6, float y1,
-                        float y2, float y3, float y4, float y5, float y6)
-{
-    const float xs[6] = {x1, x2, x3, x4, x5, x6};
-    const float ys[6] = {y1, y2, y3, y4, y5, y6};
-    if (x < xs[0] || x > xs[5]) return 0.0f;
-    int seg = 0;
-    for (int i = 0; i < 5; ++i)
-        if (x >= xs[i]) seg = i;
-    int a = std::min(seg, 3);  // parabola through knots a, a+1, a+2
-    float sum = 0.0f;
-    for (int i = a; i < a + 3; ++i) {
-        float term = ys[i];
-        for (int j = a; j < a + 3; ++j) {
-            if (j == i) continue;
-            float den = xs[i] - xs[j];
-            if (den == 0.0f) continue;
-            term *= (x - xs[j]) / den;
-        }
-        sum += term;
-    }
-    return KQ_clamp(sum, 0.0f, 1.0f);
-}
+// The curves (splines, Lagrange and parabola pieces) live in calc/KQ_curves.cpp.
 
 }  // extern "C"

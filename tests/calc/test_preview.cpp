@@ -10,7 +10,7 @@
 #include <QVector>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "KQ_preview.h"
+#include "calc/KQ_preview.h"
 #include "testutil.h"
 
 namespace {
@@ -85,7 +85,7 @@ Pic RefNearest(const Pic& src, const Zoom& z)
     return d;
 }
 
-// Bilinear in 14-bit fixed point as described; positions in single precision.
+// Bilinear in 14-bit fixed point as calc/KQ_preview.h states it; positions in single precision.
 Pic RefBilinear(const Pic& src, const Zoom& z)
 {
     Pic d((size_t)z.dp * z.dh * 3, 0xEEEE);
@@ -108,7 +108,7 @@ Pic RefBilinear(const Pic& src, const Zoom& z)
     return d;
 }
 
-// Box bounds as described; `closed` includes both ends. The mean is returned in double.
+// Box bounds as calc/KQ_preview.h states them; `closed` includes both ends. The mean is returned in double.
 struct Box {
     int ca, cb, ra, rb;  // half-open after normalisation
 };

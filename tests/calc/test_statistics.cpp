@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "KQ_statistics.h"
+#include "calc/KQ_statistics.h"
 #include "testutil.h"
 
 namespace {
@@ -257,7 +257,7 @@ TEST_F(StatisticsTest, FloatPictureExtremes)
 // ---------------------------------------------------------------------------
 // Histogram
 
-// Slow reference renderer written from the description, one pixel at a time.
+// Slow reference renderer of the histogram painter (calc/KQ_statistics.h), one pixel at a time.
 std::vector<unsigned int> RefHistogram(const std::vector<uint16_t>& pic, int width, int height, int bins, int H,
                                        bool fl, bool fr, bool fg, bool fb, bool cum)
 {

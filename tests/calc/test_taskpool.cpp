@@ -4,12 +4,14 @@
 
 #include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <mutex>
 #include <vector>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
+#include "calc/KQ_curves.h"
 #include "testutil.h"
 
 namespace {
@@ -60,9 +62,8 @@ int RunFixture(int width, int height, const uint16_t* src, uint16_t* dst, KQ_Par
     if (!lum) return -1;
     s_fixture = {width, height, src, dst, lum};
     TaskFuncParams base{0, 0, params, &s_fixture};
-    int tasks = KQ_UI_GetIdealThreadCountByHeight(height);
-    KQ_RunRowPass(KQ_TaskPre2_calcPixelFixture, base, height, tasks);
-    KQ_RunMainPass(KQ_Task_calcPixelFixture, base, height, tasks, 1);
+    KQ_RunRowPass(KQ_TaskPre2_calcPixelFixture, base, height);
+    KQ_RunMainPass(KQ_Task_calcPixelFixture, base, height, 1);
     return 0;
 }
 
@@ -133,10 +134,9 @@ TEST_F(TaskPool, EveryRowIsCoveredExactlyOnce)
         for (int height = 1; height <= 6200; height += (height < 600 ? 1 : 7)) {
             std::vector<std::atomic<int>> hits(height);
             s_hits = &hits;
-            int tasks = KQ_UI_GetIdealThreadCountByHeight(height);
             TaskFuncParams base{0, 0, nullptr, nullptr};
-            KQ_RunMainPass(KQ_Task_countRows, base, height, tasks, 0);
-            KQ_RunRowPass(KQ_Task_countRows, base, height, tasks);
+            KQ_RunMainPass(KQ_Task_countRows, base, height, 0);
+            KQ_RunRowPass(KQ_Task_countRows, base, height);
             for (int y = 0; y < height; ++y)
                 ASSERT_EQ(hits[y].load(), 2) << "height " << height << " threads " << threads << " row " << y;
         }
@@ -181,8 +181,7 @@ TEST_F(TaskPool, StripesPostProgress)
     _progressstart = 0.25f;
     _progressdelta = 0.5f;
     s_posts.clear();
-    KQ_RunMainPass(KQ_Task_countRows, TaskFuncParams{0, 0, nullptr, nullptr}, 1100,
-                   KQ_UI_GetIdealThreadCountByHeight(1100), 1);
+    KQ_RunMainPass(KQ_Task_countRows, TaskFuncParams{0, 0, nullptr, nullptr}, 1100, 1);
     ASSERT_EQ(s_posts.size(), 2u);  // 2 stripes: end rows 550 and 1100
     EXPECT_EQ(s_posts[0].first, 3);
     EXPECT_FLOAT_EQ(s_posts[0].second, 550.0f / 1100.0f * 0.5f + 0.25f);
@@ -190,7 +189,7 @@ TEST_F(TaskPool, StripesPostProgress)
 
     s_posts.clear();
     _category = -1;  // nothing is posted below 0
-    KQ_RunMainPass(KQ_Task_countRows, TaskFuncParams{0, 0, nullptr, nullptr}, 1100, 12, 1);
+    KQ_RunMainPass(KQ_Task_countRows, TaskFuncParams{0, 0, nullptr, nullptr}, 1100, 1);
     EXPECT_TRUE(s_posts.empty());
     KQ_SetMessageHook(nullptr);
     s_hits = nullptr;
@@ -220,7 +219,7 @@ TEST_F(TaskPool, SparseCadencePostsFromTheFirstStripe)
     _progressdelta = 1.0f;
     for (const Case& c : cases) {
         s_posts.clear();
-        KQ_RunMainPass(KQ_Task_countRows, TaskFuncParams{0, 0, nullptr, nullptr}, height, tasks, c.every);
+        KQ_RunMainPass(KQ_Task_countRows, TaskFuncParams{0, 0, nullptr, nullptr}, height, c.every);
         ASSERT_EQ(s_posts.size(), c.stripes.size()) << "every " << c.every;
         for (size_t i = 0; i < c.stripes.size(); ++i)
             EXPECT_FLOAT_EQ(s_posts[i].second, (float)stripeEnd(c.stripes[i]) / (float)height)
@@ -244,16 +243,40 @@ TEST_F(TaskPool, SpatialWeightsCoverTheWiderOfRadiusAndHalfWidth)
     EXPECT_EQ(localexp[500 + 4][500], -1.0f);  // beyond the radius rows nothing is written
 }
 
-TEST_F(TaskPool, LoopstepAndRadius)
+TEST_F(TaskPool, Loopstep)
 {
     KQ_Params p = kqtest::DefaultParams();
     EXPECT_EQ(KQ_calcLoopstep(1, 125, &p), 1 + 125 / 14);
-    p.p[0][0] = 0.5f;  // 500 * 0.5 * 1 * 0.5 = 125 -> step 9 -> 117
-    int step = 0;
-    EXPECT_EQ(KQ_calcKernelRadius(500, &p, &step), 117);
-    EXPECT_EQ(step, 9);
-    p.p[0][0] = 0.0f;
-    EXPECT_EQ(KQ_calcKernelRadius(500, &p, &step), 1);
+}
+
+// The row split itself, for every height up to 70,000 and every task count up to 511: the
+// last range ends at the height, no range ends beyond it, and the ranges never step back.
+// Spot checks walk every range; the rest checks the two ends that the float quotient can
+// get wrong.
+TEST_F(TaskPool, RowSplitEndsAtTheHeightForEveryHeightAndTaskCount)
+{
+    for (int height = 1; height <= 70000; ++height)
+        for (int tasks = 1; tasks <= 511; ++tasks) {
+            ASSERT_EQ(KQ_RowSplitEnd(tasks, tasks, height), height) << height << " " << tasks;
+            if (tasks > 1) {
+                const int before = KQ_RowSplitEnd(tasks - 1, tasks, height);
+                ASSERT_GE(before, 0);
+                ASSERT_LE(before, height) << height << " " << tasks;
+            }
+            if (height % 997 == 0 || height < 64) {
+                int previous = 0;
+                for (int i = 1; i <= tasks; ++i) {
+                    const int end = KQ_RowSplitEnd(i, tasks, height);
+                    ASSERT_GE(end, previous) << height << " " << tasks << " " << i;
+                    ASSERT_LE(end, height);
+                    previous = end;
+                }
+                // Exact single-precision split points before the last.
+                for (int i = 1; i < tasks; ++i)
+                    ASSERT_EQ(KQ_RowSplitEnd(i, tasks, height),
+                              std::min(height, (int)((float)i * (float)height / (float)tasks)));
+            }
+        }
 }
 
 TEST_F(TaskPool, LayerMethodReturnsEffect)
@@ -354,6 +377,37 @@ TEST(Curves, LagrangeAndParabola)
     EXPECT_EQ(KQ_parabelPolynom(1.5f, 0, 0.2f, 0.4f, 0.6f, 0.8f, 1, 0, 0.2f, 0.4f, 0.6f, 0.8f, 1), 0.0f);
     // y = x^2 is reproduced exactly by the parabolas.
     EXPECT_NEAR(KQ_parabelPolynom(0.5f, 0, 0.2f, 0.4f, 0.6f, 0.8f, 1, 0, 0.04f, 0.16f, 0.36f, 0.64f, 1), 0.25f, 1e-5);
+}
+
+// One Lagrange polynomial: the n-knot form follows the polynomial beyond 0..1 (the preview's
+// resampling needs the overshoot), the six-knot curve of the editors is clamped to 0..1.
+// Reference: the polynomial in double precision.
+TEST(Curves, LagrangeClampsOnlyInTheSixKnotForm)
+{
+    const float xs[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
+    const float ys[6] = {0.1f, 0.9f, 0.2f, 0.95f, 0.05f, 0.8f};  // oscillates beyond 0..1 between knots
+    auto reference = [&](double t) {
+        double sum = 0.0;
+        for (int i = 0; i < 6; ++i) {
+            double term = ys[i];
+            for (int j = 0; j < 6; ++j)
+                if (j != i) term *= (t - xs[j]) / ((double)xs[i] - xs[j]);
+            sum += term;
+        }
+        return sum;
+    };
+    int beyond = 0;
+    for (int k = -20; k <= 120; ++k) {
+        const float t = (float)k / 100.0f;
+        const double r = reference(t);
+        const float n = KQ_LagrangeNPtSpline(6, xs, ys, t);
+        EXPECT_NEAR(n, r, 1e-3 * std::max(1.0, std::fabs(r))) << t;
+        const float six = KQ_lagrangePolynom(t, xs[0], xs[1], xs[2], xs[3], xs[4], xs[5], ys[0], ys[1], ys[2], ys[3],
+                                             ys[4], ys[5]);
+        EXPECT_NEAR(six, std::clamp(r, 0.0, 1.0), 1e-3) << t;
+        if (r > 1.0 || r < 0.0) ++beyond;
+    }
+    EXPECT_GT(beyond, 10);  // the case exercises both answers
 }
 
 }  // namespace
