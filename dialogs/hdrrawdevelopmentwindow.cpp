@@ -1,7 +1,7 @@
 #include "dialogs/hdrrawdevelopmentwindow.h"
 
-#include "KQ_painters.h"
-#include "KQ_statistics.h"
+#include "calc/KQ_painters.h"
+#include "calc/KQ_statistics.h"
 #include "app/hdrpixmapcreator.h"
 #include "app/stylesheet.h"
 #include "panels/hdrinfodockwidget.h"

@@ -4,7 +4,7 @@
 // taken before an edit keeps its values.
 #include "dialogs/hdrrawdevelopmentwindow.h"
 
-#include "KQ_painters.h"
+#include "calc/KQ_painters.h"
 #include "panels/hdrinfodockwidget.h"
 #include "series/preparationsettings.h"
 #include "widgets/hdrslider.h"
