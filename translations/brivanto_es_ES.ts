@@ -1018,6 +1018,270 @@
         <source>Colorspace PAL/SECAM RGB</source>
         <translation>Espacio de color PAL/SECAM RGB</translation>
     </message>
+    <message>
+        <source>automatisch</source>
+        <translation>automático</translation>
+    </message>
+    <message>
+        <source>Kerzenschein</source>
+        <translation>Luz de vela</translation>
+    </message>
+    <message>
+        <source>Glühbirne 60 Watt</source>
+        <translation>Bombilla de 60 vatios</translation>
+    </message>
+    <message>
+        <source>Glühbirne 100 Watt</source>
+        <translation>Bombilla de 100 vatios</translation>
+    </message>
+    <message>
+        <source>Glühbirne 200 Watt</source>
+        <translation>Bombilla de 200 vatios</translation>
+    </message>
+    <message>
+        <source>Halogenlampe</source>
+        <translation>Lámpara halógena</translation>
+    </message>
+    <message>
+        <source>Leuchtstofflampe</source>
+        <translation>Lámpara fluorescente</translation>
+    </message>
+    <message>
+        <source>Morgen-/Abendsonne</source>
+        <translation>Sol de mañana/de tarde</translation>
+    </message>
+    <message>
+        <source>Vor-/Nachmittagssonne</source>
+        <translation>Sol de media mañana/media tarde</translation>
+    </message>
+    <message>
+        <source>Mittagssonne</source>
+        <translation>Sol de mediodía</translation>
+    </message>
+    <message>
+        <source>bedeckter Himmel</source>
+        <translation>cielo nublado</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Niebla</translation>
+    </message>
+    <message>
+        <source>Blauer Himmel (Schatten)</source>
+        <translation>Cielo azul (sombra)</translation>
+    </message>
+    <message>
+        <source>nördliches Himmelslicht</source>
+        <translation>luz del cielo norte</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>Revelado RAW</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation>Espacio de color</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum Groupbox</source>
+        <translation>Convierte cada imagen cargada al espacio de color elegido.</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum</source>
+        <translation>El espacio de color al que se convierten las imágenes.</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Balance de blancos</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation>Equilibra los colores de cada imagen cargada según un color de luz.</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation>Fuente de luz de la toma; «automático» mide el blanco en la imagen.</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Temperatura de color</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation>Escriba la temperatura de color en kelvin o elíjala en la franja de abajo.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Reducción de ruido</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Groupbox</source>
+        <translation>Reduce el ruido de cada imagen cargada.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>nítido</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>suave</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation>Intensidad de la reducción de ruido.</translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>reducir más el ruido de las imágenes oscuras</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation>Cuanto más oscura es una imagen, más se reduce su ruido.</translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation>corregir píxeles calientes</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise HotPixel</source>
+        <translation>Elimina los píxeles aislados demasiado brillantes del sensor.</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Optimización de la exposición</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Groupbox</source>
+        <translation>Optimiza las exposiciones de la serie después de cargarla.</translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation>optimizar la exposición</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Belichtung optimieren</source>
+        <translation>Reparte las exposiciones de forma uniforme por el rango de luminosidad.</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>optimizar los colores de las zonas oscuras</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Darkgrey</source>
+        <translation>Elimina la dominante de color de las zonas oscuras.</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alineación</translation>
+    </message>
+    <message>
+        <source>RAW Alignment Groupbox</source>
+        <translation>Alinea entre sí las exposiciones de la serie después de cargarla.</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>corregir el desplazamiento</translation>
+    </message>
+    <message>
+        <source>RAW Align Verschiebung</source>
+        <translation>Corrige un desplazamiento de las imágenes entre sí.</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>recortar automáticamente las imágenes alineadas</translation>
+    </message>
+    <message>
+        <source>RAW automatischer Beschnitt</source>
+        <translation>Recorta la serie al área que cubren todas las imágenes desplazadas.</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>corregir movimiento/ cizalla/ rotación</translation>
+    </message>
+    <message>
+        <source>RAW Align Ghosting/Details</source>
+        <translation>Corrige el movimiento, la cizalla y la rotación entre las imágenes.</translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>corregir los microdetalles</translation>
+    </message>
+    <message>
+        <source>RAW Align Mikrodetails</source>
+        <translation>Corrige las desviaciones más pequeñas entre las imágenes.</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Precisión</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation>Precisión de la alineación.</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation>Radio de búsqueda</translation>
+    </message>
+    <message>
+        <source>RAW Align Suchradius Slider</source>
+        <translation>Hasta dónde busca la alineación los desplazamientos.</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>usar el algoritmo genético</translation>
+    </message>
+    <message>
+        <source>RAW genetischer Algorithmus</source>
+        <translation>Hasta cuatro pasadas de alineación que mejoran paso a paso.</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Corrección de imágenes fantasma</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Elimina tras la carga las imágenes fantasma de los motivos en movimiento.</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>usar niveles de luminosidad locales</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Compara niveles de luminosidad locales en lugar de globales.</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>débil</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Intensidad de la corrección de imágenes fantasma.</translation>
+    </message>
+    <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation>Restablecer todos los ajustes a sus valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <translation>Cerrar la ventana; los ajustes ya se aplican.</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>

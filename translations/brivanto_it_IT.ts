@@ -1018,6 +1018,270 @@
         <source>Colorspace PAL/SECAM RGB</source>
         <translation>Spazio colore PAL/SECAM RGB</translation>
     </message>
+    <message>
+        <source>automatisch</source>
+        <translation>automatico</translation>
+    </message>
+    <message>
+        <source>Kerzenschein</source>
+        <translation>Luce di candela</translation>
+    </message>
+    <message>
+        <source>Glühbirne 60 Watt</source>
+        <translation>Lampadina 60 watt</translation>
+    </message>
+    <message>
+        <source>Glühbirne 100 Watt</source>
+        <translation>Lampadina 100 watt</translation>
+    </message>
+    <message>
+        <source>Glühbirne 200 Watt</source>
+        <translation>Lampadina 200 watt</translation>
+    </message>
+    <message>
+        <source>Halogenlampe</source>
+        <translation>Lampada alogena</translation>
+    </message>
+    <message>
+        <source>Leuchtstofflampe</source>
+        <translation>Lampada fluorescente</translation>
+    </message>
+    <message>
+        <source>Morgen-/Abendsonne</source>
+        <translation>Sole del mattino/della sera</translation>
+    </message>
+    <message>
+        <source>Vor-/Nachmittagssonne</source>
+        <translation>Sole di tarda mattina/pomeriggio</translation>
+    </message>
+    <message>
+        <source>Mittagssonne</source>
+        <translation>Sole di mezzogiorno</translation>
+    </message>
+    <message>
+        <source>bedeckter Himmel</source>
+        <translation>cielo coperto</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Nebbia</translation>
+    </message>
+    <message>
+        <source>Blauer Himmel (Schatten)</source>
+        <translation>Cielo azzurro (ombra)</translation>
+    </message>
+    <message>
+        <source>nördliches Himmelslicht</source>
+        <translation>luce del cielo a nord</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>Sviluppo RAW</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation>Spazio colore</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum Groupbox</source>
+        <translation>Converte ogni immagine caricata nello spazio colore scelto.</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum</source>
+        <translation>Lo spazio colore in cui vengono convertite le immagini.</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Bilanciamento del bianco</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation>Bilancia i colori di ogni immagine caricata su un colore di luce.</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation>Sorgente luminosa dello scatto; «automatico» misura il bianco nell&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Temperatura colore</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation>Digitare la temperatura colore in kelvin o sceglierla sulla striscia sottostante.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Riduzione del rumore</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Groupbox</source>
+        <translation>Riduce il rumore di ogni immagine caricata.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>nitido</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>morbido</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation>Intensità della riduzione del rumore.</translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>ridurre di più il rumore delle immagini scure</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation>Più un&apos;immagine è scura, più il suo rumore viene ridotto.</translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation>correggere i pixel caldi</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise HotPixel</source>
+        <translation>Rimuove i singoli pixel troppo luminosi del sensore.</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Ottimizzazione dell&apos;esposizione</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Groupbox</source>
+        <translation>Ottimizza le esposizioni della serie dopo il caricamento.</translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation>ottimizzare l&apos;esposizione</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Belichtung optimieren</source>
+        <translation>Distribuisce le esposizioni uniformemente sull&apos;intervallo di luminosità.</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>ottimizzare i colori delle zone scure</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Darkgrey</source>
+        <translation>Rimuove la dominante di colore delle zone scure.</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Allineamento</translation>
+    </message>
+    <message>
+        <source>RAW Alignment Groupbox</source>
+        <translation>Allinea tra loro le esposizioni della serie dopo il caricamento.</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>correggere lo spostamento</translation>
+    </message>
+    <message>
+        <source>RAW Align Verschiebung</source>
+        <translation>Corregge uno spostamento delle immagini l&apos;una rispetto all&apos;altra.</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>ritagliare automaticamente le immagini allineate</translation>
+    </message>
+    <message>
+        <source>RAW automatischer Beschnitt</source>
+        <translation>Ritaglia la serie sull&apos;area coperta da tutte le immagini spostate.</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>correggere movimento/ taglio/ rotazione</translation>
+    </message>
+    <message>
+        <source>RAW Align Ghosting/Details</source>
+        <translation>Corregge movimento, taglio e rotazione tra le immagini.</translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>correggere i micro dettagli</translation>
+    </message>
+    <message>
+        <source>RAW Align Mikrodetails</source>
+        <translation>Corregge le minime deviazioni tra le immagini.</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Precisione</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation>Precisione dell&apos;allineamento.</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation>Raggio di ricerca</translation>
+    </message>
+    <message>
+        <source>RAW Align Suchradius Slider</source>
+        <translation>Fin dove l&apos;allineamento cerca gli spostamenti.</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>usare l&apos;algoritmo genetico</translation>
+    </message>
+    <message>
+        <source>RAW genetischer Algorithmus</source>
+        <translation>Fino a quattro passate di allineamento che migliorano passo dopo passo.</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Correzione delle immagini fantasma</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Rimuove dopo il caricamento le immagini fantasma dei soggetti in movimento.</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>usare i livelli di luminosità locali</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Confronta livelli di luminosità locali invece che globali.</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>debole</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Intensità della correzione delle immagini fantasma.</translation>
+    </message>
+    <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation>Ripristinare tutte le impostazioni predefinite.</translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <translation>Chiudere la finestra; le impostazioni sono già applicate.</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>
