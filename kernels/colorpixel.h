@@ -1,0 +1,126 @@
+// Helpers of the per-pixel colour and exposure kernels (light, monochrome, white balance, hue,
+// colour effects): the row loop that hands each pixel to a small formula, the value
+// conversions these kernels share, and the HSV conversion of the hue filters.
+//
+// A pixel formula reads its three source channels before it writes, so the same buffer may
+// be source and destination.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "filterframe.h"
+
+namespace KQColor {
+
+using KQFilter::kInv65535;
+
+// "write v" of a 16-bit-scale result: v * (1/65535) through the frame's unit conversion,
+// so 0 below 0 or not a number, 65535 above, else trunc(v * (1/65535) * 65535).
+inline uint16_t WriteV(float v) { return KQFilter::WriteUnit(v * kInv65535); }
+
+// Index of the table kernels: trunc(lumr R + lumg G + lumb B) of the raw values, low 16 bits
+// (a value that is not a number or beyond the int range gives 0).
+inline int TableLum(const KQ_Params* p, const uint16_t* px)
+{
+    const float l = p->lumr * (float)px[0] + p->lumg * (float)px[1] + p->lumb * (float)px[2];
+    const int i = l == l && l > -2147483648.0f && l < 2147483648.0f ? (int)l : 0;
+    return i & 0xFFFF;
+}
+
+// trunc(x) kept to its low 16 bits: a table index "modulo 65536" of a 0..1-scale value times
+// 65535 (NaN and values beyond the int range give 0).
+inline int Index16(float x)
+{
+    const int i = x == x && x > -2147483648.0f && x < 2147483648.0f ? (int)x : 0;
+    return i & 0xFFFF;
+}
+
+// Index clamped to 0..65535 (for table reads of values that may reach past 1).
+inline int IndexClamp(float x)
+{
+    if (!(x > 0.0f)) return 0;
+    return x < 65535.0f ? (int)x : 65535;
+}
+
+// Row range of a per-pixel main pass: f(src, dst, x, y) for every pixel, reading
+// TaskParamsV.source and writing TaskParamsV.dest.
+template <class F>
+inline void PixelRows(const TaskFuncParams& t, F&& f)
+{
+    const KQFilter::STaskValues* v = static_cast<const KQFilter::STaskValues*>(t.taskvalues);
+    const size_t sx = (size_t)v->sizex;
+    for (int y = t.first; y < t.end; ++y) {
+        const uint16_t* s = v->source + (size_t)y * sx * 3;
+        uint16_t* d = v->dest + (size_t)y * sx * 3;
+        for (size_t x = 0; x < sx; ++x) f(s + x * 3, d + x * 3, (int)x, y);
+    }
+}
+
+// Picture fields of the task values for a pass that reads source and writes destination.
+inline void SetPicture(int sizex, int sizey, const uint16_t* source, uint16_t* dest)
+{
+    KQFilter::TaskParamsV.sizex = sizex;
+    KQFilter::TaskParamsV.sizey = sizey;
+    KQFilter::TaskParamsV.source = source;
+    KQFilter::TaskParamsV.dest = dest;
+}
+
+// Main pass over the whole picture in the frame's stripes with the given progress cadence.
+inline void RunPixels(void (*task)(TaskFuncParams), KQ_Params* params, int sizey, int cadence)
+{
+    KQFilter::RunMainPass(task, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), cadence);
+}
+
+// --- HSV ---------------------------------------------------------------------------------
+
+struct SHSV {
+    float h, s, v;
+};
+
+// Hue in degrees 0..360, saturation and value of 0..1 channels. A span of 0 counts as 0.001;
+// a black pixel is (0, 0, 0).
+inline SHSV ToHSV(float r, float g, float b)
+{
+    const float mx = r > g ? (r > b ? r : b) : (g > b ? g : b);
+    const float mn = r < g ? (r < b ? r : b) : (g < b ? g : b);
+    float delta = mx - mn;
+    if (!(delta > 0.0f)) delta = 0.001f;
+    if (mx == 0.0f) return SHSV{0.0f, 0.0f, 0.0f};
+    SHSV o;
+    o.v = mx;
+    o.s = delta / mx;
+    float h;
+    if (r == mx) h = (g - b) / delta;
+    else if (g == mx) h = 2.0f + (b - r) / delta;
+    else h = 4.0f + (r - g) / delta;
+    h *= 60.0f;
+    if (h < 0.0f) h += 360.0f;
+    o.h = h;
+    return o;
+}
+
+struct SRGB {
+    float r, g, b;
+};
+
+inline SRGB FromHSV(float h, float s, float v)
+{
+    const float hh = h * 0.016666666f;
+    const float fl = floorf(hh);
+    const float f = hh - fl;
+    int i = fl == fl && fl > -1e9f && fl < 1e9f ? (int)fl : 0;
+    i %= 6;
+    if (i < 0) i += 6;
+    const float m1 = v * (1.0f - s), m2 = v * (1.0f - s * f), m3 = v * (1.0f - s * (1.0f - f));
+    switch (i) {
+    case 0: return SRGB{v, m3, m1};
+    case 1: return SRGB{m2, v, m1};
+    case 2: return SRGB{m1, v, m3};
+    case 3: return SRGB{m1, m2, v};
+    case 4: return SRGB{m3, m1, v};
+    default: return SRGB{v, m1, m2};
+    }
+}
+
+}  // namespace KQColor

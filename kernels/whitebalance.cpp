@@ -1,0 +1,346 @@
+// White balance and colour correction.
+//
+//   Whitebalance:        channel * (f - pick_c)^2, f = mean(pick) + 1, in 14-bit fixed point
+//   ColorTemperature:    channel * (1 + mean(w) - w_c), w the black-body gains of T, masked
+//   ColorTint:           bleach towards white: c (1 - t) + t, masked
+//   ColorBalance:        per-channel powers with cross-corrected exponents
+//   GammaColor:          per-channel powers
+//   LocalWhitebalance:   channel * ((n - a_c)^2 s + (1 - s)), a the squared bilateral mean colour
+//                        over its largest channel, n = mean(a) + 1
+//   ChromaticAberration: pixel pulled towards its luminance where its colour differs from
+//                        neighbours of similar luminance
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "KQ_statistics.h"
+#include "colorpixel.h"
+#include "kernels.h"
+
+using namespace KQFilter;
+using namespace KQColor;
+
+namespace {
+
+// float -> int for a fixed-point factor; out-of-range controls cannot overflow the conversion.
+inline int32_t FixedInt(float v)
+{
+    if (!(v == v)) return 0;
+    if (v >= 2147483520.0f) return INT_MAX;
+    if (v <= -2147483520.0f) return INT_MIN;
+    return (int32_t)v;
+}
+
+// (f * value) >> 14 clamped to 0..65535, in 64 bits.
+inline int64_t ScaleFixed(int64_t f, uint16_t value)
+{
+    const int64_t e = (f * (int64_t)value) >> 14;
+    return e < 0 ? 0 : (e > 65535 ? 65535 : e);
+}
+
+// --- Whitebalance --------------------------------------------------------------------------
+
+struct SWhitebalance {
+    int64_t gain[3];
+} s_whitebalance;
+
+void KQ_Task_calcPixelWhitebalance(TaskFuncParams t)
+{
+    const SWhitebalance k = s_whitebalance;
+    PixelRows(t, [&](const uint16_t* s, uint16_t* d, int, int) {
+        const uint16_t in[3] = {s[0], s[1], s[2]};
+        for (int ch = 0; ch < 3; ++ch) d[ch] = WriteV((float)ScaleFixed(k.gain[ch], in[ch]));
+    });
+}
+
+// --- ColorTemperature ----------------------------------------------------------------------
+
+struct STemperature {
+    int64_t f[3];
+    const float* knots;
+} s_temperature;
+
+// Factors m - trunc(w_c * 16384), m = trunc(mean(w) * 16384) + 16384, of the gains of T.
+void TemperatureFactors(float T, int64_t f[3])
+{
+    float wr = 0.0f, wg = 0.0f, wb = 0.0f;
+    KQ_UI_GetRGBFromTemperatur(&wr, &wg, &wb, T);
+    const int64_t m = (int64_t)FixedInt((wr + wg + wb) / 3.0f * 16384.0f) + 16384;
+    f[0] = m - FixedInt(wr * 16384.0f);
+    f[1] = m - FixedInt(wg * 16384.0f);
+    f[2] = m - FixedInt(wb * 16384.0f);
+}
+
+// KQ_itemp_table[i] = trunc(spline(i/65535) * 32767), the luminance mask in 15-bit fixed point.
+void FixedMaskTask(TaskFuncParams t)
+{
+    const float* k = static_cast<const STaskValues*>(t.taskvalues)->knots;
+    for (int i = t.first; i < t.end; ++i)
+        KQ_itemp_table[i] = (int)(KQ_cubicSpline((float)i * kInv65535, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3],
+                                                 k[5], k[7], k[9], k[11]) *
+                                  32767.0f);
+}
+
+void KQ_Task_calcPixelColorTemperature(TaskFuncParams t)
+{
+    const STemperature& k = s_temperature;
+    const SLumWeights lw = LumWeights(t.params, 16384.0f);
+    PixelRows(t, [&](const uint16_t* s, uint16_t* d, int, int) {
+        const int64_t M = KQ_itemp_table[Lum14(lw, s) & 0xFFFF];
+        const uint16_t in[3] = {s[0], s[1], s[2]};
+        for (int ch = 0; ch < 3; ++ch) {
+            const int64_t e = ScaleFixed(k.f[ch], in[ch]);
+            d[ch] = WriteV((float)((e * M + (32767 - M) * (int64_t)in[ch]) >> 15));
+        }
+    });
+}
+
+// --- ColorTint -----------------------------------------------------------------------------
+
+float s_tint;
+
+void KQ_Task_calcPixelColorTint(TaskFuncParams t)
+{
+    const float tt = s_tint;
+    const KQ_Params* p = t.params;
+    PixelRows(t, [&](const uint16_t* s, uint16_t* d, int, int) {
+        const float w = KQ_temp_table[TableLum(p, s)];
+        const float in[3] = {(float)s[0], (float)s[1], (float)s[2]};
+        for (int ch = 0; ch < 3; ++ch) d[ch] = WriteV(in[ch] * (1.0f - w) + (in[ch] * (1.0f - tt) + tt * 65535.0f) * w);
+    });
+}
+
+// --- ColorBalance and GammaColor -------------------------------------------------------------
+
+float s_channelExp[3];
+
+void KQ_TaskPre1_calcPixelChannelPowers(TaskFuncParams t)
+{
+    const float er = s_channelExp[0], eg = s_channelExp[1], eb = s_channelExp[2];
+    for (int i = t.first; i < t.end; ++i) {
+        const float x = (float)i * kInv65535;
+        KQ_temp_table[i] = powf(x, er) * 65535.0f;
+        KQ_temp2_table[i] = powf(x, eg) * 65535.0f;
+        KQ_temp3_table[i] = powf(x, eb) * 65535.0f;
+    }
+}
+
+// A table entry as a 16-bit value (entries lie in 0..65535; a NaN exponent gives 0).
+inline uint16_t TableValue(float v) { return WriteRaw(v); }
+
+void KQ_Task_calcPixelChannelPowers(TaskFuncParams t)
+{
+    PixelRows(t, [&](const uint16_t* s, uint16_t* d, int, int) {
+        const uint16_t r = s[0], g = s[1], b = s[2];
+        d[0] = TableValue(KQ_temp_table[r]);
+        d[1] = TableValue(KQ_temp2_table[g]);
+        d[2] = TableValue(KQ_temp3_table[b]);
+    });
+}
+
+int RunChannelPowers(int sizex, int sizey, unsigned short* source, unsigned short* destination, KQ_Params* params)
+{
+    RunValuePass(KQ_TaskPre1_calcPixelChannelPowers, params);
+    SetPicture(sizex, sizey, source, destination);
+    RunPixels(KQ_Task_calcPixelChannelPowers, params, sizey, 8);
+    return 0;
+}
+
+// --- LocalWhitebalance ---------------------------------------------------------------------
+
+float s_localWbStrength;
+
+void KQ_TaskPre1_calcPixelLocalWhitebalance(TaskFuncParams t)
+{
+    for (int i = t.first; i < t.end; ++i) {
+        const float x = (float)i * kInv65535;
+        KQ_temp_table[i] = x * x;
+        KQ_temp3_table[i] = 1.0f / (x + 0.001f);
+    }
+}
+
+// A weighted mean of raw values back as a 16-bit integer: trunc(sum / w * (1/65535) * 65535).
+inline int MeanValue(float sum, float w) { return IndexClamp(sum / w * kInv65535 * 65535.0f); }
+
+void KQ_Task_calcPixelLocalWhitebalance(TaskFuncParams t)
+{
+    const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
+    const KQ_Params* p = t.params;
+    const SWalk walk = MakeWalk(v->kernelsize, v->loopstep, p);
+    const SLumWeights lw = LumWeights(p, 16384.0f);
+    const float a = s_localWbStrength;
+    const int sx = v->sizex;
+    const uint16_t* src = v->source;
+    PixelRows(t, [&](const uint16_t* s, uint16_t* d, int x, int y) {
+        const int l0 = LumIndex(p, ReadUnit(s[0]), ReadUnit(s[1]), ReadUnit(s[2]));
+        float sr = 0.0f, sg = 0.0f, sb = 0.0f, sw = 0.0f;
+        Walk(walk, x, y, [&](int kx, int ky, int qx, int qy) {
+            const uint16_t* q = src + ((size_t)qy * sx + qx) * 3;
+            const float w = localexp[ky + 500][kx + 500] * KQ_temp3_table[std::abs(l0 - Lum14(lw, q))];
+            sr += w * (float)q[0];
+            sg += w * (float)q[1];
+            sb += w * (float)q[2];
+            sw += w;
+        });
+        if (!(sw > 0.0f)) {
+            // Nothing sampled: the pixel is its own neighbourhood.
+            const float w = localexp[500][500] * KQ_temp3_table[std::abs(l0 - Lum14(lw, s))];
+            sr = w * (float)s[0];
+            sg = w * (float)s[1];
+            sb = w * (float)s[2];
+            sw = w;
+        }
+        float ac[3] = {KQ_temp_table[MeanValue(sr, sw)], KQ_temp_table[MeanValue(sg, sw)],
+                       KQ_temp_table[MeanValue(sb, sw)]};
+        const float mx = std::max(ac[0], std::max(ac[1], ac[2]));
+        if (mx > 0.0f)
+            for (float& c : ac) c /= mx;
+        const float n = (ac[0] + ac[1] + ac[2]) * 0.33333f + 1.0f;
+        const uint16_t in[3] = {s[0], s[1], s[2]};
+        for (int ch = 0; ch < 3; ++ch) {
+            const float g = n - ac[ch];
+            d[ch] = WriteUnit(ClampF((g * g * a + (1.0f - a)) * ((float)in[ch] / 65535.0f), 0.0f, 1.0f));
+        }
+    });
+}
+
+// --- ChromaticAberration -------------------------------------------------------------------
+
+float s_caStrength;
+
+void KQ_TaskPre1_calcPixelChromaticAberration(TaskFuncParams t)
+{
+    for (int i = t.first; i < t.end; ++i) KQ_temp_table[i] = 1.0f / ((float)i * kInv65535 + 0.05f);
+}
+
+void KQ_Task_calcPixelChromaticAberration(TaskFuncParams t)
+{
+    const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
+    const KQ_Params* p = t.params;
+    const SWalk walk = MakeWalk(v->kernelsize, 1, p);
+    const float q = s_caStrength;
+    const int sx = v->sizex;
+    const uint16_t* src = v->source;
+    const uint16_t* lum = v->lumbuffer;
+    PixelRows(t, [&](const uint16_t* s, uint16_t* d, int x, int y) {
+        const int A = lum[(size_t)y * sx + x];
+        const int R = s[0], G = s[1], B = s[2];
+        float D = 0.0f, W = 0.0f;
+        Walk(walk, x, y, [&](int kx, int ky, int qx, int qy) {
+            const size_t qi = (size_t)qy * sx + qx;
+            const uint16_t* o = src + qi * 3;
+            const float w = localexp[ky + 500][kx + 500] * KQ_temp_table[std::abs(A - (int)lum[qi])];
+            D += w * (float)(std::abs(R - (int)o[0]) + std::abs(G - (int)o[1]) + std::abs(B - (int)o[2])) *
+                 5.085832e-6f;
+            W += w;
+        });
+        const float c = (W > 0.0f ? D / W : 0.0f) - 0.02f;
+        const float F = ClampF(q * c, 0.0f, 1.0f);
+        const float a = (float)A;
+        d[0] = WriteV((float)R * (1.0f - F) + a * F);
+        d[1] = WriteV((float)G * (1.0f - F) + a * F);
+        d[2] = WriteV((float)B * (1.0f - F) + a * F);
+    });
+}
+
+}  // namespace
+
+extern "C" {
+
+int KQ_calcPixelWhitebalance(int sizex, int sizey, unsigned short* source, unsigned short* destination, int, int,
+                             KQ_Params* params)
+{
+    const float r = params->p[0][2], g = params->p[0][3], b = params->p[0][4];
+    const float f = (r + g + b) / 3.0f + 1.0f;
+    const float c[3] = {r, g, b};
+    for (int ch = 0; ch < 3; ++ch) s_whitebalance.gain[ch] = FixedInt((f - c[ch]) * (f - c[ch]) * 16384.0f);
+    SetPicture(sizex, sizey, source, destination);
+    RunPixels(KQ_Task_calcPixelWhitebalance, params, sizey, 8);
+    return 0;
+}
+
+int KQ_calcPixelColorTemperature(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
+                                 int, KQ_Params* params)
+{
+    TemperatureFactors(1000.0f + 15500.0f * params->p[0][0], s_temperature.f);
+    TaskParamsV.knots = params->p[1];
+    RunValuePass(FixedMaskTask, params);
+    SetPicture(sizex, sizey, source, destination);
+    RunPixels(KQ_Task_calcPixelColorTemperature, params, sizey, 8);
+    return 0;
+}
+
+int KQ_calcPixelColorTint(int sizex, int sizey, unsigned short* source, unsigned short* destination, int, int,
+                          KQ_Params* params)
+{
+    s_tint = params->p[0][0];
+    RunMaskTablePass(KQ_temp_table, params->p[1], params);
+    SetPicture(sizex, sizey, source, destination);
+    RunPixels(KQ_Task_calcPixelColorTint, params, sizey, 4);
+    return 0;
+}
+
+int KQ_calcPixelColorBalance(int sizex, int sizey, unsigned short* source, unsigned short* destination, int, int,
+                             KQ_Params* params)
+{
+    float g[3];
+    for (int c = 0; c < 3; ++c) g[c] = (1.0f - params->p[c][0]) * 1.99f + 0.005f;
+    const float dr = std::fabs(1.0f - g[0]), dg = std::fabs(1.0f - g[1]), db = std::fabs(1.0f - g[2]);
+    s_channelExp[0] = ClampF(g[0] - 0.5f * (dg - db), 0.0f, 4.0f);
+    s_channelExp[1] = ClampF(g[1] - 0.5f * (dr - db), 0.0f, 4.0f);
+    s_channelExp[2] = ClampF(g[2] - 0.5f * (dr - dg), 0.0f, 4.0f);
+    return RunChannelPowers(sizex, sizey, source, destination, params);
+}
+
+int KQ_calcPixelGammaColor(int sizex, int sizey, unsigned short* source, unsigned short* destination, int, int,
+                           KQ_Params* params)
+{
+    for (int c = 0; c < 3; ++c) s_channelExp[c] = (1.0f - params->p[c][0]) * 1.99f + 0.005f;
+    return RunChannelPowers(sizex, sizey, source, destination, params);
+}
+
+int KQ_calcPixelLocalWhitebalance(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
+                                  int destinationBytesPerPixel, KQ_Params* params)
+{
+    uint16_t* staging =
+        static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6))));
+    if (!staging) return -1;
+    int ls = 1;
+    bool rawPositive = false;
+    const int r = Radius(500, params->p[0][0], params, true, &ls, &rawPositive);
+    s_localWbStrength = params->p[1][0] * 0.45f;
+    SetPicture(sizex, sizey, source, staging);
+    TaskParamsV.kernelsize = r;
+    TaskParamsV.loopstep = ls;
+    TaskParamsV.kernelscale = SpatialScale(r, rawPositive);
+    FillSpatialWeights(r, TaskParamsV.kernelscale, params);
+    RunValuePass(KQ_TaskPre1_calcPixelLocalWhitebalance, params);
+    RunPixels(KQ_Task_calcPixelLocalWhitebalance, params, sizey, 1);
+    std::memcpy(destination, staging, PictureBytes(sizex, sizey, 6));
+    return 0;
+}
+
+int KQ_calcPixelChromaticAberration(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
+                                    int, KQ_Params* params)
+{
+    uint16_t* plane = static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, 8)));
+    if (!plane) return -1;
+    uint16_t* staging = plane + PictureBytes(sizex, sizey, 1);
+    bool rawPositive = false;
+    const int r = Radius(50, params->p[0][0], params, false, nullptr, &rawPositive);
+    s_caStrength = params->p[1][0] * 20.0f;
+    SetPicture(sizex, sizey, source, staging);
+    TaskParamsV.kernelsize = r;
+    TaskParamsV.loopstep = 1;
+    TaskParamsV.kernelscale = rawPositive ? 1.0f / (float)(r * r) : 1.0f;
+    TaskParamsV.lumbuffer = plane;
+    RunLuminancePlanePass(params, KQ_UI_GetIdealThreadCountByHeight(sizey));
+    FillSpatialWeights(r, TaskParamsV.kernelscale, params);
+    RunValuePass(KQ_TaskPre1_calcPixelChromaticAberration, params);
+    RunPixels(KQ_Task_calcPixelChromaticAberration, params, sizey, 1);
+    std::memcpy(destination, staging, PictureBytes(sizex, sizey, 6));
+    return 0;
+}
+
+}  // extern "C"
