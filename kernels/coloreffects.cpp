@@ -135,16 +135,22 @@ void KQ_TaskPre1_calcPixelPosterize(TaskFuncParams t)
     }
 }
 
+__attribute__((target_clones("avx2", "default"))) void PosterizeRow(const uint16_t* __restrict s,
+                                                                   uint16_t* __restrict d, size_t n, SLumWeights lw)
+{
+    for (size_t x = 0; x < n; ++x) {
+        const int32_t r = s[3 * x], g = s[3 * x + 1], b = s[3 * x + 2];
+        const float w = KQ_temp_table[((lw.wr * r + lw.wg * g + lw.wb * b) >> 14) & 0xFFFF] * kInv65535;
+        d[3 * x] = WriteUnit((float)r * w);
+        d[3 * x + 1] = WriteUnit((float)g * w);
+        d[3 * x + 2] = WriteUnit((float)b * w);
+    }
+}
+
 void KQ_Task_calcPixelPosterize(TaskFuncParams t)
 {
     const SLumWeights lw = LumWeights(t.params, 16384.0f);
-    PixelRows(t, [&](const uint16_t* s, uint16_t* d, int, int) {
-        const float w = KQ_temp_table[Lum14(lw, s) & 0xFFFF] * kInv65535;
-        const float in[3] = {(float)s[0], (float)s[1], (float)s[2]};
-        d[0] = WriteUnit(in[0] * w);
-        d[1] = WriteUnit(in[1] * w);
-        d[2] = WriteUnit(in[2] * w);
-    });
+    ChunkRows(t, [&](const uint16_t* in, uint16_t* out, size_t n, size_t, int) { PosterizeRow(in, out, n, lw); });
 }
 
 // --- ColorSolarize -------------------------------------------------------------------------
@@ -245,24 +251,36 @@ int RunSinCity(int sizex, int sizey, unsigned short* source, unsigned short* des
 
 float s_depth;
 
+__attribute__((target_clones("avx2", "default"))) void UnderWaterRow(const uint16_t* __restrict s,
+                                                                    uint16_t* __restrict d, size_t n,
+                                                                    const uint32_t* f)
+{
+    const uint32_t f0 = f[0], f1 = f[1], f2 = f[2];
+    for (size_t x = 0; x < n; ++x) {
+        d[3 * x] = (uint16_t)((s[3 * x] * f0) >> 14);
+        d[3 * x + 1] = (uint16_t)((s[3 * x + 1] * f1) >> 14);
+        d[3 * x + 2] = (uint16_t)((s[3 * x + 2] * f2) >> 14);
+    }
+}
+
+// Absorption of the row: 16384 - trunc(a_c * 16384), a_c = clamp(1.5 (g - 0.25 c)), g the depth
+// plus a fifth of the row's position.
+void UnderWaterFactors(int y, int sizey, uint32_t f[3])
+{
+    const float g = (float)y / (float)sizey * 0.2f + s_depth;
+    const float a[3] = {ClampF(1.5f * g, 0.0f, 1.0f), ClampF(1.5f * (g - 0.25f), 0.0f, 1.0f),
+                        ClampF(1.5f * (g - 0.5f), 0.0f, 1.0f)};
+    for (int ch = 0; ch < 3; ++ch) f[ch] = 16384u - (uint32_t)(int)(a[ch] * 16384.0f);
+}
+
 void KQ_Task_calcPixelUnderWater(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
-    const size_t sx = (size_t)v->sizex;
-    for (int y = t.first; y < t.end; ++y) {
-        const float g = (float)y / (float)v->sizey * 0.2f + s_depth;
-        const float a[3] = {ClampF(1.5f * g, 0.0f, 1.0f), ClampF(1.5f * (g - 0.25f), 0.0f, 1.0f),
-                            ClampF(1.5f * (g - 0.5f), 0.0f, 1.0f)};
+    ChunkRows(t, [&](const uint16_t* in, uint16_t* out, size_t n, size_t, int y) {
         uint32_t f[3];
-        for (int ch = 0; ch < 3; ++ch) f[ch] = 16384u - (uint32_t)(int)(a[ch] * 16384.0f);
-        const uint16_t* s = v->source + (size_t)y * sx * 3;
-        uint16_t* d = v->dest + (size_t)y * sx * 3;
-        for (size_t x = 0; x < sx; ++x) {
-            d[x * 3] = (uint16_t)((s[x * 3] * f[0]) >> 14);
-            d[x * 3 + 1] = (uint16_t)((s[x * 3 + 1] * f[1]) >> 14);
-            d[x * 3 + 2] = (uint16_t)((s[x * 3 + 2] * f[2]) >> 14);
-        }
-    }
+        UnderWaterFactors(y, v->sizey, f);
+        UnderWaterRow(in, out, n, f);
+    });
 }
 
 }  // namespace

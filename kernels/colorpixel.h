@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "filterframe.h"
 
@@ -54,6 +55,29 @@ inline void PixelRows(const TaskFuncParams& t, F&& f)
         const uint16_t* s = v->source + (size_t)y * sx * 3;
         uint16_t* d = v->dest + (size_t)y * sx * 3;
         for (size_t x = 0; x < sx; ++x) f(s + x * 3, d + x * 3, (int)x, y);
+    }
+}
+
+// Pixels a vectorised row function takes at once.
+constexpr size_t kRowChunk = 512;
+
+// Row range of a main pass cut into chunks of at most kRowChunk pixels: f(in, out, n, x0, y)
+// with `in` a private copy of the source pixels, so that the row function may take both
+// pointers as restrict (source and destination may be one buffer) and vectorise.
+template <class F>
+inline void ChunkRows(const TaskFuncParams& t, F&& f)
+{
+    const KQFilter::STaskValues* v = static_cast<const KQFilter::STaskValues*>(t.taskvalues);
+    const size_t sx = (size_t)v->sizex;
+    uint16_t in[kRowChunk * 3];
+    for (int y = t.first; y < t.end; ++y) {
+        const uint16_t* s = v->source + (size_t)y * sx * 3;
+        uint16_t* d = v->dest + (size_t)y * sx * 3;
+        for (size_t x0 = 0; x0 < sx; x0 += kRowChunk) {
+            const size_t n = sx - x0 < kRowChunk ? sx - x0 : kRowChunk;
+            std::memcpy(in, s + x0 * 3, n * 6);
+            f(in, d + x0 * 3, n, x0, y);
+        }
     }
 }
 

@@ -45,13 +45,37 @@ struct SWhitebalance {
     int64_t gain[3];
 } s_whitebalance;
 
+// The per-channel gain as one loop over the row's values (the compiler vectorises the
+// stride-3 groups): (v * gain) >> 14 held to 65535, then the frame's write. Gains up to
+// 65536 (picked colours in 0..1) keep the product in 32 unsigned bits; larger ones take the
+// 64-bit loop.
+template <class T>
+inline void WhitebalanceRowT(const uint16_t* __restrict s, uint16_t* __restrict d, size_t n, T g0, T g1, T g2)
+{
+    for (size_t x = 0; x < n; ++x) {
+        const T v0 = MinV<T>((s[3 * x] * g0) >> 14, 65535);
+        const T v1 = MinV<T>((s[3 * x + 1] * g1) >> 14, 65535);
+        const T v2 = MinV<T>((s[3 * x + 2] * g2) >> 14, 65535);
+        d[3 * x] = WriteV((float)v0);
+        d[3 * x + 1] = WriteV((float)v1);
+        d[3 * x + 2] = WriteV((float)v2);
+    }
+}
+
+__attribute__((target_clones("avx2", "default"))) void WhitebalanceRow(const uint16_t* s, uint16_t* d, size_t n,
+                                                                      const int64_t* g)
+{
+    if (g[0] <= 65536 && g[1] <= 65536 && g[2] <= 65536) {
+        WhitebalanceRowT<uint32_t>(s, d, n, (uint32_t)g[0], (uint32_t)g[1], (uint32_t)g[2]);
+    } else {
+        WhitebalanceRowT<int64_t>(s, d, n, g[0], g[1], g[2]);
+    }
+}
+
 void KQ_Task_calcPixelWhitebalance(TaskFuncParams t)
 {
     const SWhitebalance k = s_whitebalance;
-    PixelRows(t, [&](const uint16_t* s, uint16_t* d, int, int) {
-        const uint16_t in[3] = {s[0], s[1], s[2]};
-        for (int ch = 0; ch < 3; ++ch) d[ch] = WriteV((float)ScaleFixed(k.gain[ch], in[ch]));
-    });
+    ChunkRows(t, [&](const uint16_t* in, uint16_t* out, size_t n, size_t, int) { WhitebalanceRow(in, out, n, k.gain); });
 }
 
 // --- ColorTemperature ----------------------------------------------------------------------
@@ -82,18 +106,30 @@ void FixedMaskTask(TaskFuncParams t)
                                   32767.0f);
 }
 
+// 32-bit integer arithmetic: f_c <= 32768 and M <= 32767 keep every product below 2^31.
+__attribute__((target_clones("avx2", "default"))) void TemperatureRow(const uint16_t* __restrict s,
+                                                                     uint16_t* __restrict d, size_t n,
+                                                                     const int32_t* f, SLumWeights lw)
+{
+    const int32_t f0 = f[0], f1 = f[1], f2 = f[2];
+    for (size_t x = 0; x < n; ++x) {
+        const int32_t r = s[3 * x], g = s[3 * x + 1], b = s[3 * x + 2];
+        const int32_t M = KQ_itemp_table[((lw.wr * r + lw.wg * g + lw.wb * b) >> 14) & 0xFFFF];
+        const int32_t e0 = MaxV(MinV((f0 * r) >> 14, 65535), 0);
+        const int32_t e1 = MaxV(MinV((f1 * g) >> 14, 65535), 0);
+        const int32_t e2 = MaxV(MinV((f2 * b) >> 14, 65535), 0);
+        d[3 * x] = WriteV((float)((e0 * M + (32767 - M) * r) >> 15));
+        d[3 * x + 1] = WriteV((float)((e1 * M + (32767 - M) * g) >> 15));
+        d[3 * x + 2] = WriteV((float)((e2 * M + (32767 - M) * b) >> 15));
+    }
+}
+
 void KQ_Task_calcPixelColorTemperature(TaskFuncParams t)
 {
     const STemperature& k = s_temperature;
     const SLumWeights lw = LumWeights(t.params, 16384.0f);
-    PixelRows(t, [&](const uint16_t* s, uint16_t* d, int, int) {
-        const int64_t M = KQ_itemp_table[Lum14(lw, s) & 0xFFFF];
-        const uint16_t in[3] = {s[0], s[1], s[2]};
-        for (int ch = 0; ch < 3; ++ch) {
-            const int64_t e = ScaleFixed(k.f[ch], in[ch]);
-            d[ch] = WriteV((float)((e * M + (32767 - M) * (int64_t)in[ch]) >> 15));
-        }
-    });
+    const int32_t f[3] = {(int32_t)k.f[0], (int32_t)k.f[1], (int32_t)k.f[2]};
+    ChunkRows(t, [&](const uint16_t* in, uint16_t* out, size_t n, size_t, int) { TemperatureRow(in, out, n, f, lw); });
 }
 
 // --- ColorTint -----------------------------------------------------------------------------
