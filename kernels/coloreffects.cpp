@@ -36,16 +36,26 @@ __attribute__((target_clones("avx2", "default"))) void KQ_Task_calcPixelNegative
 
 float s_sepiaGain[3];
 
+struct SSepiaCtx {
+    const KQ_Params* p;
+    float g[3];
+};
+
+inline void SepiaPixel(const SSepiaCtx& c, const uint16_t* s, uint16_t* d)
+{
+    const float r = ReadUnit(s[0]), g = ReadUnit(s[1]), b = ReadUnit(s[2]);
+    const float u = c.p->lumr * r + c.p->lumg * g + c.p->lumb * b;
+    const float v = KQ_temp_table[Index16(u * 65535.0f)];
+    d[0] = WriteUnit(r * (1.0f - v) + u * c.g[0] * v);
+    d[1] = WriteUnit(g * (1.0f - v) + u * c.g[1] * v);
+    d[2] = WriteUnit(b * (1.0f - v) + u * c.g[2] * v);
+}
+KQ_COLOR_ROW(SepiaRow, SSepiaCtx, SepiaPixel(c, s, d))
+
 void KQ_Task_calcPixelSepia(TaskFuncParams t)
 {
-    const KQ_Params* p = t.params;
-    const float g[3] = {s_sepiaGain[0], s_sepiaGain[1], s_sepiaGain[2]};
-    PixelRows(t, [&](const uint16_t* s, uint16_t* d, int, int) {
-        const float c[3] = {ReadUnit(s[0]), ReadUnit(s[1]), ReadUnit(s[2])};
-        const float u = p->lumr * c[0] + p->lumg * c[1] + p->lumb * c[2];
-        const float v = KQ_temp_table[Index16(u * 65535.0f)];
-        for (int ch = 0; ch < 3; ++ch) d[ch] = WriteUnit(c[ch] * (1.0f - v) + u * g[ch] * v);
-    });
+    const SSepiaCtx ctx{t.params, {s_sepiaGain[0], s_sepiaGain[1], s_sepiaGain[2]}};
+    KQ_RUN_COLOR_ROWS(t, SepiaRow, ctx);
 }
 
 // --- ColorPalette --------------------------------------------------------------------------
@@ -90,9 +100,12 @@ inline void PalettePixel(const SPalette& k, const uint16_t* s, uint16_t* d)
     d[2] = WriteUnit(o.b);
 }
 
+KQ_COLOR_ROW(PaletteRow, SPalette, PalettePixel(c, s, d))
+
 void KQ_Task_calcPixelColorPalette(TaskFuncParams t)
 {
-    PixelRows(t, [&](const uint16_t* s, uint16_t* d, int, int) { PalettePixel(s_palette, s, d); });
+    const SPalette k = s_palette;
+    KQ_RUN_COLOR_ROWS(t, PaletteRow, k);
 }
 
 // --- C64 -----------------------------------------------------------------------------------
@@ -206,33 +219,47 @@ inline float SinCityParts(const KQ_Params* p, const KQ_float3& ref, const uint16
     return u;
 }
 
+struct SSinCityCtx {
+    const KQ_Params* p;
+    KQ_float3 ref;
+};
+
+inline void SinCityPixel(const SSinCityCtx& c, const uint16_t* s, uint16_t* d)
+{
+    float b[4];
+    const float u = SinCityParts(c.p, c.ref, s, b);
+    const float q1 = 1.0f - b[3];
+    const float q2 = q1 * q1, q4 = q2 * q2, q = q4 * q4;
+    for (int ch = 0; ch < 3; ++ch) d[ch] = WriteUnit(b[ch] * q + u * (1.0f - q));
+}
+
+inline void InvSinCityPixel(const SSinCityCtx& c, const uint16_t* s, uint16_t* d)
+{
+    float b[4];
+    const float u = SinCityParts(c.p, c.ref, s, b);
+    const float dd = b[3] * 1.2f - 0.2f;
+    if (dd < 0.0f) {
+        d[0] = d[1] = d[2] = WriteUnit(u);
+        return;
+    }
+    const float q1 = 1.0f - dd;
+    const float q2 = q1 * q1, q = q2 * q2;
+    for (int ch = 0; ch < 3; ++ch) d[ch] = WriteUnit(u * q + b[ch] * (1.0f - q));
+}
+
+KQ_COLOR_ROW(SinCityRow, SSinCityCtx, SinCityPixel(c, s, d))
+KQ_COLOR_ROW(InvSinCityRow, SSinCityCtx, InvSinCityPixel(c, s, d))
+
 void KQ_Task_calcPixelSinCity(TaskFuncParams t)
 {
-    const KQ_float3 ref = s_sinCityRef;
-    PixelRows(t, [&](const uint16_t* s, uint16_t* d, int, int) {
-        float b[4];
-        const float u = SinCityParts(t.params, ref, s, b);
-        const float q1 = 1.0f - b[3];
-        const float q2 = q1 * q1, q4 = q2 * q2, q = q4 * q4;
-        for (int ch = 0; ch < 3; ++ch) d[ch] = WriteUnit(b[ch] * q + u * (1.0f - q));
-    });
+    const SSinCityCtx ctx{t.params, s_sinCityRef};
+    KQ_RUN_COLOR_ROWS(t, SinCityRow, ctx);
 }
 
 void KQ_Task_calcPixelInvSinCity(TaskFuncParams t)
 {
-    const KQ_float3 ref = s_sinCityRef;
-    PixelRows(t, [&](const uint16_t* s, uint16_t* d, int, int) {
-        float b[4];
-        const float u = SinCityParts(t.params, ref, s, b);
-        const float dd = b[3] * 1.2f - 0.2f;
-        if (dd < 0.0f) {
-            d[0] = d[1] = d[2] = WriteUnit(u);
-            return;
-        }
-        const float q1 = 1.0f - dd;
-        const float q2 = q1 * q1, q = q2 * q2;
-        for (int ch = 0; ch < 3; ++ch) d[ch] = WriteUnit(u * q + b[ch] * (1.0f - q));
-    });
+    const SSinCityCtx ctx{t.params, s_sinCityRef};
+    KQ_RUN_COLOR_ROWS(t, InvSinCityRow, ctx);
 }
 
 int RunSinCity(int sizex, int sizey, unsigned short* source, unsigned short* destination, KQ_Params* params,

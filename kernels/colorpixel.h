@@ -81,6 +81,24 @@ inline void ChunkRows(const TaskFuncParams& t, F&& f)
     }
 }
 
+// A row function `name` over n pixels of a private source copy: `body` computes one pixel from
+// s (source pixel) into d (destination pixel) with the context c of type Ctx. The restrict
+// pointers and the processor variants let the compiler vectorise the simpler formulas.
+#define KQ_COLOR_ROW(name, Ctx, body)                                                                   \
+    __attribute__((target_clones("avx2", "default"))) void name(const uint16_t* __restrict src,        \
+                                                                uint16_t* __restrict dst, size_t n, const Ctx& c) \
+    {                                                                                                  \
+        for (size_t x = 0; x < n; ++x) {                                                               \
+            const uint16_t* s = src + 3 * x;                                                           \
+            uint16_t* d = dst + 3 * x;                                                                 \
+            body;                                                                                      \
+        }                                                                                              \
+    }
+
+// Runs a row function of KQ_COLOR_ROW over the task's rows.
+#define KQ_RUN_COLOR_ROWS(t, row, ctx) \
+    ChunkRows(t, [&](const uint16_t* in_, uint16_t* out_, size_t n_, size_t, int) { row(in_, out_, n_, ctx); })
+
 // Picture fields of the task values for a pass that reads source and writes destination.
 inline void SetPicture(int sizex, int sizey, const uint16_t* source, uint16_t* dest)
 {

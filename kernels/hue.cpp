@@ -46,10 +46,16 @@ inline void HSLPixel(const KQ_Params* p, const SHSL& k, const uint16_t* s, uint1
     d[2] = WriteUnit(c[2] * (1.0f - K) + o.b * K);
 }
 
+struct SHSLCtx {
+    const KQ_Params* p;
+    SHSL k;
+};
+KQ_COLOR_ROW(HSLRow, SHSLCtx, HSLPixel(c.p, c.k, s, d))
+
 void KQ_Task_calcPixelHSL(TaskFuncParams t)
 {
-    const SHSL k = s_hsl;
-    PixelRows(t, [&](const uint16_t* s, uint16_t* d, int, int) { HSLPixel(t.params, k, s, d); });
+    const SHSLCtx ctx{t.params, s_hsl};
+    KQ_RUN_COLOR_ROWS(t, HSLRow, ctx);
 }
 
 // --- HueShift and HueExpose ----------------------------------------------------------------
@@ -155,10 +161,9 @@ inline void ColorIntensityPixel(const KQ_Params* p, const uint16_t* s, uint16_t*
     for (int ch = 0; ch < 3; ++ch) d[ch] = WriteV(c[ch] * (1.0f - A) + MinF(65535.0f, k * tc[ch]) * A);
 }
 
-void KQ_Task_calcPixelColorIntensity(TaskFuncParams t)
-{
-    PixelRows(t, [&](const uint16_t* s, uint16_t* d, int, int) { ColorIntensityPixel(t.params, s, d); });
-}
+KQ_COLOR_ROW(ColorIntensityRow, KQ_Params, ColorIntensityPixel(&c, s, d))
+
+void KQ_Task_calcPixelColorIntensity(TaskFuncParams t) { KQ_RUN_COLOR_ROWS(t, ColorIntensityRow, *t.params); }
 
 inline void ColorLightShadowPixel(const SLumWeights& lw, const uint16_t* s, uint16_t* d)
 {
@@ -180,10 +185,12 @@ inline void ColorLightShadowPixel(const SLumWeights& lw, const uint16_t* s, uint
     for (int ch = 0; ch < 3; ++ch) d[ch] = WriteUnit(ClampF(c[ch] * (1.0f - v) + tc[ch] * k * v, 0.0f, 1.0f));
 }
 
+KQ_COLOR_ROW(ColorLightShadowRow, SLumWeights, ColorLightShadowPixel(c, s, d))
+
 void KQ_Task_calcPixelColorLightShadow(TaskFuncParams t)
 {
     const SLumWeights lw = LumWeights(t.params, 16384.0f);
-    PixelRows(t, [&](const uint16_t* s, uint16_t* d, int, int) { ColorLightShadowPixel(lw, s, d); });
+    KQ_RUN_COLOR_ROWS(t, ColorLightShadowRow, lw);
 }
 
 // The exponent of a colouring slider position: x/4 below 0.5, x - 0.375 from there, times 10.

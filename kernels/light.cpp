@@ -59,10 +59,16 @@ inline void LightShadowPixel(const KQ_Params* p, const SLightShadow& k, const ui
     d[2] = WriteUnit(c[2]);
 }
 
+struct SLightShadowCtx {
+    const KQ_Params* p;
+    SLightShadow k;
+};
+KQ_COLOR_ROW(LightShadowRow, SLightShadowCtx, LightShadowPixel(c.p, c.k, s, d))
+
 void KQ_Task_calcPixelLightShadow(TaskFuncParams t)
 {
-    const SLightShadow k = s_lightShadow;
-    PixelRows(t, [&](const uint16_t* s, uint16_t* d, int, int) { LightShadowPixel(t.params, k, s, d); });
+    const SLightShadowCtx ctx{t.params, s_lightShadow};
+    KQ_RUN_COLOR_ROWS(t, LightShadowRow, ctx);
 }
 
 // --- LightTuner --------------------------------------------------------------------------

@@ -69,10 +69,12 @@ inline void GreyscalePixel(const SGreyscale& k, const uint16_t* s, uint16_t* d)
     d[0] = d[1] = d[2] = WriteUnit(F);
 }
 
+KQ_COLOR_ROW(GreyscaleRow, SGreyscale, GreyscalePixel(c, s, d))
+
 void KQ_Task_calcPixelGreyscale(TaskFuncParams t)
 {
     const SGreyscale k = s_greyscale;
-    PixelRows(t, [&](const uint16_t* s, uint16_t* d, int, int) { GreyscalePixel(k, s, d); });
+    KQ_RUN_COLOR_ROWS(t, GreyscaleRow, k);
 }
 
 // --- BlackWhite --------------------------------------------------------------------------
@@ -155,10 +157,16 @@ inline void BleachPixel(const KQ_Params* p, float d, const uint16_t* s, uint16_t
     }
 }
 
+struct SBleachCtx {
+    const KQ_Params* p;
+    float d;
+};
+KQ_COLOR_ROW(BleachRow, SBleachCtx, BleachPixel(c.p, c.d, s, d))
+
 void KQ_Task_calcPixelBleachBypass(TaskFuncParams t)
 {
-    const float d = s_bleach.d;
-    PixelRows(t, [&](const uint16_t* s, uint16_t* o, int, int) { BleachPixel(t.params, d, s, o); });
+    const SBleachCtx ctx{t.params, s_bleach.d};
+    KQ_RUN_COLOR_ROWS(t, BleachRow, ctx);
 }
 
 }  // namespace

@@ -136,15 +136,23 @@ void KQ_Task_calcPixelColorTemperature(TaskFuncParams t)
 
 float s_tint;
 
+struct STintCtx {
+    const KQ_Params* p;
+    float t;
+};
+
+inline void TintPixel(const STintCtx& c, const uint16_t* s, uint16_t* d)
+{
+    const float w = KQ_temp_table[TableLum(c.p, s)];
+    const float in[3] = {(float)s[0], (float)s[1], (float)s[2]};
+    for (int ch = 0; ch < 3; ++ch) d[ch] = WriteV(in[ch] * (1.0f - w) + (in[ch] * (1.0f - c.t) + c.t * 65535.0f) * w);
+}
+KQ_COLOR_ROW(TintRow, STintCtx, TintPixel(c, s, d))
+
 void KQ_Task_calcPixelColorTint(TaskFuncParams t)
 {
-    const float tt = s_tint;
-    const KQ_Params* p = t.params;
-    PixelRows(t, [&](const uint16_t* s, uint16_t* d, int, int) {
-        const float w = KQ_temp_table[TableLum(p, s)];
-        const float in[3] = {(float)s[0], (float)s[1], (float)s[2]};
-        for (int ch = 0; ch < 3; ++ch) d[ch] = WriteV(in[ch] * (1.0f - w) + (in[ch] * (1.0f - tt) + tt * 65535.0f) * w);
-    });
+    const STintCtx ctx{t.params, s_tint};
+    KQ_RUN_COLOR_ROWS(t, TintRow, ctx);
 }
 
 // --- ColorBalance and GammaColor -------------------------------------------------------------
@@ -165,14 +173,15 @@ void KQ_TaskPre1_calcPixelChannelPowers(TaskFuncParams t)
 // A table entry as a 16-bit value (entries lie in 0..65535; a NaN exponent gives 0).
 inline uint16_t TableValue(float v) { return WriteRaw(v); }
 
+struct SNoCtx {
+};
+KQ_COLOR_ROW(ChannelPowersRow, SNoCtx, (void)c; d[0] = TableValue(KQ_temp_table[s[0]]);
+             d[1] = TableValue(KQ_temp2_table[s[1]]); d[2] = TableValue(KQ_temp3_table[s[2]]))
+
 void KQ_Task_calcPixelChannelPowers(TaskFuncParams t)
 {
-    PixelRows(t, [&](const uint16_t* s, uint16_t* d, int, int) {
-        const uint16_t r = s[0], g = s[1], b = s[2];
-        d[0] = TableValue(KQ_temp_table[r]);
-        d[1] = TableValue(KQ_temp2_table[g]);
-        d[2] = TableValue(KQ_temp3_table[b]);
-    });
+    const SNoCtx ctx;
+    KQ_RUN_COLOR_ROWS(t, ChannelPowersRow, ctx);
 }
 
 int RunChannelPowers(int sizex, int sizey, unsigned short* source, unsigned short* destination, KQ_Params* params)
