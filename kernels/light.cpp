@@ -37,26 +37,22 @@ void KQ_TaskPre1_calcPixelLightShadow(TaskFuncParams t)
     }
 }
 
+// Branch-free, so that a row of pixels vectorises: both tables are read, the weight picks.
 inline void LightShadowPixel(const KQ_Params* p, const SLightShadow& k, const uint16_t* s, uint16_t* d)
 {
     float c[3] = {ReadUnit(s[0]), ReadUnit(s[1]), ReadUnit(s[2])};
     const float l0 = p->lumr * c[0] + p->lumg * c[1] + p->lumb * c[2];
-    if (l0 > k.h) {
-        const float f = k.h / l0;
-        for (float& v : c) v *= f;
+    // Highlight clip, then shadow clip (the clip factor is at most 1: channels stay in 0..1).
+    const float q = k.h / l0;  // computed always (inf for black), used only above h
+    const float f = l0 > k.h ? q : 1.0f;
+    const float z = l0 < k.s ? 0.0f : 1.0f;
+    // At most one of the two weights is above 0; the other term adds exactly 0.
+    const float wh = MaxV((l0 - 0.5f) * 2.0f, 0.0f), ws = MaxV((0.5f - l0) * 2.0f, 0.0f);
+    for (int ch = 0; ch < 3; ++ch) {
+        const float v = c[ch] * f * z;
+        const int i = (int)(v * 65535.0f) & 0xFFFF;
+        d[ch] = WriteUnit((wh * KQ_temp_table[i] + ws * KQ_temp2_table[i]) + v * (1.0f - wh - ws));
     }
-    if (l0 < k.s) c[0] = c[1] = c[2] = 0.0f;
-    float w = (l0 - 0.5f) * 2.0f;
-    if (w > 0.0f) {
-        for (float& v : c) v = w * KQ_temp_table[Index16(v * 65535.0f)] + v * (1.0f - w);
-    } else {
-        w = (0.5f - l0) * 2.0f;
-        if (w > 0.0f)
-            for (float& v : c) v = w * KQ_temp2_table[Index16(v * 65535.0f)] + v * (1.0f - w);
-    }
-    d[0] = WriteUnit(c[0]);
-    d[1] = WriteUnit(c[1]);
-    d[2] = WriteUnit(c[2]);
 }
 
 struct SLightShadowCtx {
