@@ -114,6 +114,101 @@ inline void RunPixels(void (*task)(TaskFuncParams), KQ_Params* params, int sizey
     KQFilter::RunMainPass(task, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), cadence);
 }
 
+// --- Derivative-weight gradients ---------------------------------------------------------
+
+// Sum of row[0..n) and of row[i] * w[i], in eight independent lanes so that the compiler
+// vectorises them (the order of the additions is fixed, so is the result).
+inline void RowSums(const float* __restrict row, const float* __restrict w, int n, float& sum, float& sumW)
+{
+    float a[8] = {0, 0, 0, 0, 0, 0, 0, 0}, b[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        for (int j = 0; j < 8; ++j) {
+            a[j] += row[i + j];
+            b[j] += row[i + j] * w[i + j];
+        }
+    float sa = 0.0f, sb = 0.0f;
+    for (int j = 0; j < 8; ++j) {
+        sa += a[j];
+        sb += b[j];
+    }
+    for (; i < n; ++i) {
+        sa += row[i];
+        sb += row[i] * w[i];
+    }
+    sum = sa;
+    sumW = sb;
+}
+
+// Derivative weights D[j] = sign(j) / (pi s2) exp(-j^2 / s2) for j = -r..r at index j + 500,
+// their magnitudes, and prefix sums of both (P[j + 501] = sum of the weights up to j), so that
+// a row of the window needs only the sums of its values and of its values times D.
+struct SDerivative {
+    int r;
+    float D[1001];
+    float A[1001];
+    double PD[1002];
+    double PA[1002];
+
+    void Fill(int radius, float s2, bool useKQexp)
+    {
+        r = radius;
+        const float norm = 1.0f / (3.14159265f * s2);
+        PD[500 - r] = PA[500 - r] = 0.0;
+        for (int j = -r; j <= r; ++j) {
+            const float e = -(float)(j * j) / s2;
+            const float w = KQ_sign((float)j) * norm * (useKQexp ? KQ_exp(e) : expf(e));
+            D[500 + j] = w;
+            A[500 + j] = KQ_fabs(w);
+            PD[501 + j] = PD[500 + j] + (double)w;
+            PA[501 + j] = PA[500 + j] + (double)KQ_fabs(w);
+        }
+    }
+    float SumD(int a, int b) const { return (float)(PD[501 + b] - PD[500 + a]); }
+    float SumA(int a, int b) const { return (float)(PA[501 + b] - PA[500 + a]); }
+};
+
+// Gradient of a float plane at (x, y) over rows -r..r and, in row ky, columns within the row
+// half-width lx[500 + ky] held to r: gx = sum d D(kx) / sum |D(kx)|, gy = sum d D(ky) /
+// sum |D(ky)|, d = l0 - neighbour; a zero weight sum leaves its sum undivided. Outside
+// panorama mode the window is clipped at the edges, in panorama mode it wraps.
+inline void PlaneGradient(const SDerivative& k, const float* plane, const int32_t* lx, int sizex, int sizey,
+                          bool pano, int x, int y, float l0, float& gx, float& gy)
+{
+    const int r = k.r;
+    float Sx = 0.0f, Sy = 0.0f, Wx = 0.0f, Wy = 0.0f;
+    const int ky1 = pano ? -r : (-r > -y ? -r : -y);
+    const int ky2 = pano ? r : (r < sizey - 1 - y ? r : sizey - 1 - y);
+    for (int ky = ky1; ky <= ky2; ++ky) {
+        int hw = lx[500 + ky];
+        hw = hw < 0 ? 0 : (hw > r ? r : hw);
+        const float dky = k.D[500 + ky];
+        if (!pano) {
+            const int kx1 = -hw > -x ? -hw : -x, kx2 = hw < sizex - 1 - x ? hw : sizex - 1 - x;
+            if (kx1 > kx2) continue;
+            const int n = kx2 - kx1 + 1;
+            float sum, sumW;
+            RowSums(plane + (size_t)(y + ky) * sizex + x + kx1, k.D + 500 + kx1, n, sum, sumW);
+            // sum (l0 - v) D(kx) and sum (l0 - v) D(ky) from the row's sums.
+            Sx += l0 * k.SumD(kx1, kx2) - sumW;
+            Sy += ((float)n * l0 - sum) * dky;
+            Wx += k.SumA(kx1, kx2);
+            Wy += (float)n * k.A[500 + ky];
+        } else {
+            const float* row = plane + (size_t)KQFilter::WrapIndex(y + ky, sizey) * sizex;
+            for (int kx = -hw; kx <= hw; ++kx) {
+                const float d = l0 - row[KQFilter::WrapIndex(x + kx, sizex)];
+                Sx += d * k.D[500 + kx];
+                Sy += d * dky;
+                Wx += k.A[500 + kx];
+            }
+            Wy += (float)(2 * hw + 1) * k.A[500 + ky];
+        }
+    }
+    gx = Wx != 0.0f ? Sx / Wx : Sx;
+    gy = Wy != 0.0f ? Sy / Wy : Sy;
+}
+
 // --- HSV ---------------------------------------------------------------------------------
 
 struct SHSV {

@@ -275,12 +275,10 @@ void KQ_Task_calcPixelTiltColor(TaskFuncParams t)
 // --- AddReflector --------------------------------------------------------------------------
 
 struct SReflector {
-    int e;
     float ax, ay, az, len, k;
     float cr, cg, cb;
     const float* plane;
-    float W[1001];  // w(j) = sign(j) / (pi s2) exp(-j^2 / s2) at j + 500
-    float A[1001];  // |w(j)|
+    SDerivative weights;  // sign(j) / (pi s2) exp(-j^2 / s2)
 } s_reflector;
 
 void KQ_TaskPre2_calcPixelAddReflector(TaskFuncParams t)
@@ -296,46 +294,6 @@ void KQ_TaskPre2_calcPixelAddReflector(TaskFuncParams t)
     }
 }
 
-// Luminance gradient of the plane at (x, y) over rows -e..e and columns within the row
-// half-width held to e (the weights reach no further).
-inline void ReflectorGradient(const SReflector& k, const KQ_Params* p, int sizex, int sizey, bool pano, int x,
-                              int y, float& gx, float& gy)
-{
-    const int e = k.e;
-    const float l0 = k.plane[(size_t)y * sizex + x];
-    float Sx = 0.0f, Sy = 0.0f, Wx = 0.0f, Wy = 0.0f;
-    const int ky1 = pano ? -e : std::max(-e, -y);
-    const int ky2 = pano ? e : std::min(e, sizey - 1 - y);
-    for (int ky = ky1; ky <= ky2; ++ky) {
-        const int hw = std::clamp((int)p->lx[500 + ky], 0, e);
-        const float wky = k.W[500 + ky];
-        int n = 0;
-        if (!pano) {
-            const int kx1 = std::max(-hw, -x), kx2 = std::min(hw, sizex - 1 - x);
-            const float* row = k.plane + (size_t)(y + ky) * sizex + x;
-            for (int kx = kx1; kx <= kx2; ++kx) {
-                const float d = l0 - row[kx];
-                Sx += d * k.W[500 + kx];
-                Sy += d * wky;
-                Wx += k.A[500 + kx];
-                ++n;
-            }
-        } else {
-            const float* row = k.plane + (size_t)WrapIndex(y + ky, sizey) * sizex;
-            for (int kx = -hw; kx <= hw; ++kx) {
-                const float d = l0 - row[WrapIndex(x + kx, sizex)];
-                Sx += d * k.W[500 + kx];
-                Sy += d * wky;
-                Wx += k.A[500 + kx];
-                ++n;
-            }
-        }
-        Wy += (float)n * k.A[500 + ky];
-    }
-    gx = Wx != 0.0f ? Sx / Wx : Sx;
-    gy = Wy != 0.0f ? Sy / Wy : Sy;
-}
-
 void KQ_Task_calcPixelAddReflector(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
@@ -347,7 +305,8 @@ void KQ_Task_calcPixelAddReflector(TaskFuncParams t)
     const float col[3] = {k.cr / cmax, k.cg / cmax, k.cb / cmax};
     PixelRows(t, [&](const uint16_t* s, uint16_t* d, int x, int y) {
         float gx, gy;
-        ReflectorGradient(k, p, v->sizex, v->sizey, pano, x, y, gx, gy);
+        PlaneGradient(k.weights, k.plane, p->lx, v->sizex, v->sizey, pano, x, y, k.plane[(size_t)y * v->sizex + x], gx,
+                      gy);
         const float cosv =
             (gx * k.ax + gy * k.ay + 0.125f * k.az) / (sqrtf(gx * gx + gy * gy + 0.015625f) * k.len);
         const float a = powf(std::fabs(cosv), k.k);
@@ -482,7 +441,6 @@ int KQ_calcPixelAddReflector(int sizex, int sizey, unsigned short* source, unsig
     } else {
         s2 = (float)(e * e);
     }
-    k.e = e;
     k.plane = plane;
     k.ax = (params->p[0][0] - 0.5f) * 0.5f;
     k.ay = (params->p[0][1] - 0.5f) * 0.5f;
@@ -496,12 +454,7 @@ int KQ_calcPixelAddReflector(int sizex, int sizey, unsigned short* source, unsig
     TaskParamsV.kernelsize = e;
     RunRowPass(KQ_TaskPre2_calcPixelAddReflector, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey));
     // Derivative weights on the calling thread.
-    const float norm = 1.0f / (3.14159265f * s2);
-    for (int j = -e; j <= e; ++j) {
-        const float w = KQ_sign((float)j) * norm * KQ_exp(-(float)(j * j) / s2);
-        k.W[500 + j] = w;
-        k.A[500 + j] = KQ_fabs(w);
-    }
+    k.weights.Fill(e, s2, true);
     RunPixels(KQ_Task_calcPixelAddReflector, params, sizey, 1);
     return 0;
 }

@@ -73,10 +73,7 @@ struct SLightTuner {
     float lx, ly, lz, len;
     float e;
     const float* plane;  // luminance plane, one float a pixel
-    int r;
-    // Derivative weights D[j] = sign(j) / (pi r^2) exp(-j^2 / r^2) and |D[j]| at j + 500.
-    float D[1001];
-    float A[1001];
+    SDerivative weights;  // sign(j) / (pi r^2) exp(-j^2 / r^2)
 } s_lightTuner;
 
 void KQ_TaskPre2_calcPixelLightTuner(TaskFuncParams t)
@@ -99,44 +96,6 @@ void KQ_TaskPre1_calcPixelLightTuner(TaskFuncParams t)
     for (int i = t.first; i < t.end; ++i) KQ_temp_table[i] = powf((float)i * kInv65535, e) * g;
 }
 
-// Gradient of the luminance plane at (x, y): rows -r..r, in row ky the columns within the
-// row half-width, which is held to r (the weights reach no further).
-inline void LightTunerGradient(const SLightTuner& k, const KQ_Params* p, int sizex, int sizey, bool pano, int x,
-                               int y, float l0, float& gx, float& gy)
-{
-    const int r = k.r;
-    float Sx = 0.0f, Sy = 0.0f, Wx = 0.0f, Wy = 0.0f;
-    const int ky1 = pano ? -r : std::max(-r, -y);
-    const int ky2 = pano ? r : std::min(r, sizey - 1 - y);
-    for (int ky = ky1; ky <= ky2; ++ky) {
-        const int hw = std::clamp((int)p->lx[500 + ky], 0, r);
-        const float dky = k.D[500 + ky];
-        if (!pano) {
-            const int kx1 = std::max(-hw, -x), kx2 = std::min(hw, sizex - 1 - x);
-            if (kx1 > kx2) continue;
-            const float* row = k.plane + (size_t)(y + ky) * sizex + x;
-            for (int kx = kx1; kx <= kx2; ++kx) {
-                const float d = l0 - row[kx];
-                Sx += d * k.D[500 + kx];
-                Sy += d * dky;
-                Wx += k.A[500 + kx];
-            }
-            Wy += (float)(kx2 - kx1 + 1) * k.A[500 + ky];
-        } else {
-            const float* row = k.plane + (size_t)WrapIndex(y + ky, sizey) * sizex;
-            for (int kx = -hw; kx <= hw; ++kx) {
-                const float d = l0 - row[WrapIndex(x + kx, sizex)];
-                Sx += d * k.D[500 + kx];
-                Sy += d * dky;
-                Wx += k.A[500 + kx];
-            }
-            Wy += (float)(2 * hw + 1) * k.A[500 + ky];
-        }
-    }
-    gx = Wx > 0.0f ? Sx / Wx : Sx;
-    gy = Wy > 0.0f ? Sy / Wy : Sy;
-}
-
 void KQ_Task_calcPixelLightTuner(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
@@ -147,7 +106,7 @@ void KQ_Task_calcPixelLightTuner(TaskFuncParams t)
         const float R = ReadUnit(s[0]), G = ReadUnit(s[1]), B = ReadUnit(s[2]);
         const float l0 = p->lumr * R + p->lumg * G + p->lumb * B;
         float gx, gy;
-        LightTunerGradient(k, p, v->sizex, v->sizey, pano, x, y, l0, gx, gy);
+        PlaneGradient(k.weights, k.plane, p->lx, v->sizex, v->sizey, pano, x, y, l0, gx, gy);
         const float c = (gx * k.lx + gy * k.ly + 0.1f) / (sqrtf(gx * gx + gy * gy + 1.0f) * k.len);
         const float f = KQ_temp_table[IndexClamp(std::fabs(c) * 65535.0f)];
         d[0] = WriteUnit(R * f);
@@ -371,7 +330,6 @@ int KQ_calcPixelLightTuner(int sizex, int sizey, unsigned short* source, unsigne
     bool rawPositive = false;
     const int r = Radius(50, params->p[0][0], params, false, nullptr, &rawPositive);
     SLightTuner& k = s_lightTuner;
-    k.r = r;
     k.plane = plane;
     k.e = params->p[1][0] * 2.0f + 0.001f;
     k.lx = (params->p[2][0] - 0.5f) * 0.5f;
@@ -383,13 +341,7 @@ int KQ_calcPixelLightTuner(int sizex, int sizey, unsigned short* source, unsigne
     const int tasks = KQ_UI_GetIdealThreadCountByHeight(sizey);
     RunRowPass(KQ_TaskPre2_calcPixelLightTuner, params, sizey, tasks);
     // Derivative weights on the calling thread.
-    const float r2 = rawPositive ? (float)(r * r) : 1.0f;
-    const float norm = 1.0f / (3.14159265f * r2);
-    for (int j = -r; j <= r; ++j) {
-        const float w = KQ_sign((float)j) * norm * expf(-(float)(j * j) / r2);
-        k.D[500 + j] = w;
-        k.A[500 + j] = std::fabs(w);
-    }
+    k.weights.Fill(r, rawPositive ? (float)(r * r) : 1.0f, false);
     RunValuePass(KQ_TaskPre1_calcPixelLightTuner, params);
     RunPixels(KQ_Task_calcPixelLightTuner, params, sizey, 1);
     return 0;
