@@ -259,27 +259,68 @@ void KQ_TaskPre1_calcPixelChromaticAberration(TaskFuncParams t)
     for (int i = t.first; i < t.end; ++i) KQ_temp_table[i] = 1.0f / ((float)i * kInv65535 + 0.05f);
 }
 
+// One row of the window: w = spatial weight * 1 / (|A - N| / 65535 + 0.05) over n contiguous
+// neighbours; D += w * (|R - R1| + |G - G1| + |B - B1|) * 0.3333 / 65535, W += w. Eight
+// independent lanes let the compiler vectorise (the order of the additions is fixed).
+__attribute__((target_clones("avx2", "default"))) void ChromaticRow(const uint16_t* __restrict lum,
+                                                                   const uint16_t* __restrict px,
+                                                                   const float* __restrict spatial, int n, int A,
+                                                                   int R, int G, int B, float& D, float& W)
+{
+    float d8[8] = {0, 0, 0, 0, 0, 0, 0, 0}, w8[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    auto term = [&](int q, float& dd, float& ww) {
+        const float w = spatial[q] * KQ_temp_table[std::abs(A - (int)lum[q])];
+        dd += w * (float)(std::abs(R - (int)px[3 * q]) + std::abs(G - (int)px[3 * q + 1]) +
+                          std::abs(B - (int)px[3 * q + 2])) *
+              5.085832e-6f;
+        ww += w;
+    };
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        for (int j = 0; j < 8; ++j) term(i + j, d8[j], w8[j]);
+    float dd = 0.0f, ww = 0.0f;
+    for (int j = 0; j < 8; ++j) {
+        dd += d8[j];
+        ww += w8[j];
+    }
+    for (; i < n; ++i) term(i, dd, ww);
+    D += dd;
+    W += ww;
+}
+
 void KQ_Task_calcPixelChromaticAberration(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const KQ_Params* p = t.params;
     const SWalk walk = MakeWalk(v->kernelsize, 1, p);
     const float q = s_caStrength;
-    const int sx = v->sizex;
+    const int sx = v->sizex, sy = v->sizey, r = v->kernelsize;
     const uint16_t* src = v->source;
     const uint16_t* lum = v->lumbuffer;
     PixelRows(t, [&](const uint16_t* s, uint16_t* d, int x, int y) {
         const int A = lum[(size_t)y * sx + x];
         const int R = s[0], G = s[1], B = s[2];
         float D = 0.0f, W = 0.0f;
-        Walk(walk, x, y, [&](int kx, int ky, int qx, int qy) {
-            const size_t qi = (size_t)qy * sx + qx;
-            const uint16_t* o = src + qi * 3;
-            const float w = localexp[ky + 500][kx + 500] * KQ_temp_table[std::abs(A - (int)lum[qi])];
-            D += w * (float)(std::abs(R - (int)o[0]) + std::abs(G - (int)o[1]) + std::abs(B - (int)o[2])) *
-                 5.085832e-6f;
-            W += w;
-        });
+        if (!walk.panorama) {
+            // Step 1: the clipped window row by row, columns contiguous.
+            const int ky1 = -r > -y ? -r : -y, ky2 = r < sy - 1 - y ? r : sy - 1 - y;
+            for (int ky = ky1; ky <= ky2; ++ky) {
+                const int h = walk.HalfWidth(ky);
+                const int kx1 = -h > -x ? -h : -x, kx2 = h < sx - 1 - x ? h : sx - 1 - x;
+                if (kx1 > kx2) continue;
+                const size_t q0 = (size_t)(y + ky) * sx + (size_t)(x + kx1);
+                ChromaticRow(lum + q0, src + q0 * 3, &localexp[ky + 500][kx1 + 500], kx2 - kx1 + 1, A, R, G, B, D, W);
+            }
+        } else {
+            Walk(walk, x, y, [&](int kx, int ky, int qx, int qy) {
+                const size_t qi = (size_t)qy * sx + qx;
+                const uint16_t* o = src + qi * 3;
+                const float w = localexp[ky + 500][kx + 500] * KQ_temp_table[std::abs(A - (int)lum[qi])];
+                D += w * (float)(std::abs(R - (int)o[0]) + std::abs(G - (int)o[1]) + std::abs(B - (int)o[2])) *
+                     5.085832e-6f;
+                W += w;
+            });
+        }
         const float c = (W > 0.0f ? D / W : 0.0f) - 0.02f;
         const float F = ClampF(q * c, 0.0f, 1.0f);
         const float a = (float)A;
