@@ -1,5 +1,8 @@
 #include "stylesheet.h"
 
+#include <QDir>
+#include <QSettings>
+
 #include <atomic>
 
 // clang-format off
@@ -72,4 +75,17 @@ void SetCurrentStyleCode(int iStyleCode)
 QString ReplaceStyleSheetCodes(QString sStyleSheet)
 {
     return ReplaceStyleSheetCodes(std::move(sStyleSheet), CurrentStyleCode());
+}
+
+int StyleCodeFromFolderSettings()
+{
+    return 0;
+}
+
+void StyleCodeToFolderSettings(int iStyleCode)
+{
+    QSettings settings(QDir::homePath() + QStringLiteral("/Brivanto/stylecode.ini"), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("stylecode"), iStyleCode);
+    settings.sync();
+    SetCurrentStyleCode(iStyleCode);
 }

@@ -33,3 +33,10 @@ void SetCurrentStyleCode(int iStyleCode);
 
 // ReplaceStyleSheetCodes with the current style.
 QString ReplaceStyleSheetCodes(QString sStyleSheet);
+
+// The style to start with: always 0; a stored code is never read back.
+int StyleCodeFromFolderSettings();
+
+// Stores iStyleCode under "stylecode" in the per-user "stylecode.ini" and makes
+// it the current style. Only the dormant style switch calls it.
+void StyleCodeToFolderSettings(int iStyleCode);

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStringList>
 
 #include <cctype>
@@ -89,5 +92,20 @@ TEST(StyleCodes, CurrentStyleDefaultsToZero)
     SetCurrentStyleCode(3);
     EXPECT_EQ(ReplaceStyleSheetCodes(QStringLiteral("#STYLE_BACKGROUND")), QStringLiteral("#8e8e8e"));
     SetCurrentStyleCode(0);
+}
+
+// The switch stores the code and uses it at once; start-up never reads it back.
+TEST(StyleCodes, FolderSettings)
+{
+    const QString sPath = QDir::homePath() + QStringLiteral("/Brivanto/stylecode.ini");
+    QFile::remove(sPath);
+    StyleCodeToFolderSettings(2);
+    EXPECT_EQ(CurrentStyleCode(), 2);
+    EXPECT_EQ(ReplaceStyleSheetCodes(QStringLiteral("STYLE_BORDERRADIUS-1")), QStringLiteral("4px"));
+    EXPECT_EQ(QSettings(sPath, QSettings::IniFormat).value(QStringLiteral("stylecode")).toInt(), 2);
+    EXPECT_EQ(StyleCodeFromFolderSettings(), 0);
+    StyleCodeToFolderSettings(0);
+    EXPECT_EQ(QSettings(sPath, QSettings::IniFormat).value(QStringLiteral("stylecode")).toInt(), 0);
+    EXPECT_EQ(CurrentStyleCode(), 0);
 }
 } // namespace

@@ -1,0 +1,185 @@
+// Chain data model, preset files and display names.
+#include "postprocessing/postprocessing.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSettings>
+#include <QStringList>
+
+#include <algorithm>
+
+CPostProcessing::CPostProcessing() = default;
+CPostProcessing::~CPostProcessing() = default;
+
+quint32 CPostProcessing::EncodeValue(float v)
+{
+    // Single precision on purpose: together with DecodeValue this rewrites every stored code
+    // unchanged; a double product or a division drifts (0.251 would come back as 250).
+    const float f = v * 1000.0f;
+    if (!(f > 0.0f)) return 0;  // also NaN; stored values are never negative
+    if (f >= 4294967296.0f) return 0xFFFFFFFFu;
+    return (quint32)f;
+}
+
+float CPostProcessing::DecodeValue(quint32 uiValue)
+{
+    return (float)uiValue * 0.001f;
+}
+
+void CPostProcessing::ClampParameter(SParameter& parameter)
+{
+    for (int k = 0; k < 16; ++k) {
+        float fHigh = 1.0f;
+        if (parameter.eType == 5 && k == 0) fHigh = 29.0f;   // blend mode index
+        if (parameter.eType == 5 && k == 1) fHigh = 100.0f;  // opacity in percent
+        float& v = parameter.pfValues[k];
+        if (!(v >= 0.0f)) v = 0.0f;
+        if (v > fHigh) v = fHigh;
+    }
+}
+
+quint32 CPostProcessing::CatalogueId(const QString& kernel)
+{
+    return (quint32)qHash(kernel);
+}
+
+QString CPostProcessing::GetDisplayName() const
+{
+    if (Category == QLatin1String("user")) return DisplayName;
+    return QCoreApplication::translate("PPPreset", DisplayName.toUtf8().constData());
+}
+
+QString CPostProcessing::GetDisplayNameWithCategory() const
+{
+    if (Category.isEmpty()) return GetDisplayName();
+    return QCoreApplication::translate("PPPresetCategory", Category.toUtf8().constData()) + ' ' + GetDisplayName();
+}
+
+int CPostProcessing::GetLayerIconIndex(int row) const
+{
+    if (row < 0 || row >= Operators.size()) return -1;
+    const SOperator& op = Operators[row];
+    for (qsizetype j = op.Parameters.size() - 1; j >= 0; --j)
+        if (op.Parameters[j].eType == 5) return (int)op.Parameters[j].pfValues[0];
+    return -1;
+}
+
+bool CPostProcessing::ToSettings()
+{
+    if (SettingsPath.isEmpty()) return false;
+    QSettings settings(SettingsPath, QSettings::IniFormat);
+    settings.clear();
+    settings.setValue("TimeStamp", TimeStamp);
+    settings.setValue("DisplayName", DisplayName);
+    settings.setValue("Category", Category);
+    settings.setValue("VersionMajor", 1);
+    settings.setValue("VersionMinor", 23);
+    settings.setValue("VersionBuild", 1803);
+    settings.setValue("VersionFamily", 0);
+    for (int i = 0; i < Operators.size(); ++i) {
+        const SOperator& op = Operators[i];
+        settings.beginGroup(QString::asprintf("Operator_%06i", i));
+        settings.setValue("Kernel", op.Kernel);
+        settings.setValue("eType", op.eType);
+        settings.setValue("bActive", op.bActive);
+        settings.setValue("iprecalcSmooth", op.iprecalcSmooth);
+        settings.setValue("bReadBWPoint", op.bReadBWPoint);
+        settings.setValue("bCalcBW", op.bCalcBW);
+        settings.setValue("bCalcGradation", op.bCalcGradation);
+        for (qsizetype j = 0; j < op.Parameters.size(); ++j) {
+            const SParameter& parameter = op.Parameters[j];
+            settings.beginGroup(QStringLiteral("Parameter_%1").arg(j));
+            settings.setValue("eType", parameter.eType);
+            settings.beginWriteArray("pfValues", 16);
+            for (int k = 0; k < 16; ++k) {
+                settings.setArrayIndex(k);
+                settings.setValue("uiValue", EncodeValue(parameter.pfValues[k]));
+            }
+            settings.endArray();
+            settings.endGroup();
+        }
+        settings.endGroup();
+    }
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+bool CPostProcessing::ToSettings(const QString& path)
+{
+    const QString strRemembered = SettingsPath;
+    SettingsPath = path;
+    const bool bWritten = ToSettings();
+    SettingsPath = strRemembered;
+    return bWritten;
+}
+
+// One step group; the settings are positioned inside it.
+static SOperator ReadOperator(QSettings& settings)
+{
+    SOperator op;
+    op.Kernel = settings.value("Kernel").toString();
+    op.uiID = CPostProcessing::CatalogueId(op.Kernel);
+    op.eType = settings.value("eType").toInt();
+    op.bActive = settings.value("bActive", false).toBool();
+    op.iprecalcSmooth = settings.value("iprecalcSmooth").toInt();
+    op.bReadBWPoint = settings.value("bReadBWPoint", false).toBool();
+    op.bCalcBW = settings.value("bCalcBW", false).toBool();
+    op.bCalcGradation = settings.value("bCalcGradation", false).toBool();
+
+    // Parameters in numeric order up to the first gap; never more than the kernel block holds,
+    // never more than 16 values each, every value within its kind's range.
+    const QStringList groups = settings.childGroups();
+    for (int j = 0; j < SOperator::MaxParameters; ++j) {
+        const QString strGroup = QStringLiteral("Parameter_%1").arg(j);
+        if (!groups.contains(strGroup)) break;
+        settings.beginGroup(strGroup);
+        SParameter parameter;
+        parameter.eType = settings.value("eType").toInt();
+        const int iSize = std::min(settings.beginReadArray("pfValues"), 16);
+        for (int k = 0; k < iSize; ++k) {
+            settings.setArrayIndex(k);
+            parameter.pfValues[k] = CPostProcessing::DecodeValue(settings.value("uiValue").toUInt());
+        }
+        settings.endArray();
+        settings.endGroup();
+        CPostProcessing::ClampParameter(parameter);
+        op.Parameters.append(parameter);
+    }
+    return op;
+}
+
+void CPostProcessing::FromSettings()
+{
+    if (!bAppendMode) {
+        Operators.clear();
+        TimeStamp = 0;
+        DisplayName.clear();
+        Category.clear();
+    }
+    if (SettingsPath.isEmpty()) return;
+    QSettings settings(SettingsPath, QSettings::IniFormat);
+    if (!bAppendMode) {
+        TimeStamp = settings.value("TimeStamp").toUInt();
+        DisplayName = settings.value("DisplayName").toString();
+        Category = settings.value("Category").toString();
+    }
+    // Steps in index order up to the first index whose group is not at its sorted position.
+    QStringList groups = settings.childGroups();
+    std::sort(groups.begin(), groups.end());
+    for (int i = 0; i < groups.size(); ++i) {
+        if (groups[i] != QString::asprintf("Operator_%06i", i)) break;
+        settings.beginGroup(groups[i]);
+        Operators.append(ReadOperator(settings));
+        settings.endGroup();
+    }
+}
+
+void CPostProcessing::FromSettings(const QString& path)
+{
+    const QString strRemembered = SettingsPath;
+    SettingsPath = path;
+    bAppendMode = true;
+    FromSettings();
+    bAppendMode = false;
+    SettingsPath = strRemembered;
+}

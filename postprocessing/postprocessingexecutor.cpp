@@ -1,0 +1,453 @@
+// Chain executor: the two class-wide picture buffers and the kernel passes of a chain run.
+// Every pass runs in place over one 16-bit RGB buffer through the calculation library's
+// execution front; consecutive device passes keep the picture on the device through the two
+// transfer flags.
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPixmap>
+
+#include <sys/mman.h>
+
+#include <atomic>
+#include <cassert>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "KQ_calccl.h"
+#include "KQ_preview.h"
+#include "KQ_statistics.h"
+#include "hdrprogresswindow.h"
+#include "openclmanager.h"
+#include "postprocessing/filmtypes.h"
+#include "postprocessing/postprocessing.h"
+#include "postprocessing/postprocessinghost.h"
+#include "series/exposure.h"
+
+unsigned short* CPostProcessing::_s_pusBuffer = nullptr;
+QSize CPostProcessing::_s_Size(-1, -1);
+unsigned short* CPostProcessing::_s_pusPreviewBuffer = nullptr;
+QSize CPostProcessing::_s_PreviewSize(-1, -1);
+
+namespace {
+
+constexpr int kProgressCategory = 5;
+constexpr const char* kImageSmooth = "KQ_calcPixelImageSmooth";
+constexpr const char* kBWPoint = "KQ_calcPixelbwpoint";
+constexpr const char* kGradation = "KQ_calcPixelGradationLagrange";
+constexpr const char* kSubSharpen = "KQ_calcPixelSubSharpen";
+constexpr const char* kSubDeNoise = "KQ_calcPixelSubDeNoiseAverage";
+
+CPostProcessing::KernelRunner s_Runner;
+
+// A 24-megapixel buffer is 144 MB: blocks from 2 MB on are 2 MB aligned and asked for as
+// transparent huge pages, so the first fill does not fault on every 4 KB page.
+void* DefaultAllocate(size_t bytes)
+{
+    constexpr size_t kHuge = (size_t)2 << 20;
+    if (bytes < kHuge) return std::malloc(bytes);
+    const size_t rounded = (bytes + kHuge - 1) / kHuge * kHuge;
+    void* p = nullptr;
+    if (posix_memalign(&p, kHuge, rounded) != 0) return nullptr;
+#ifdef MADV_HUGEPAGE
+    madvise(p, rounded, MADV_HUGEPAGE);
+#endif
+    return p;
+}
+
+CPostProcessing::BufferAllocator s_Allocator = &DefaultAllocate;
+
+// Callers must never fill a buffer while a chain runs, nor run two chains at once; a progress
+// post that lets a timer re-enter the executor would break that.
+#ifndef NDEBUG
+std::atomic<bool> s_bBusy{false};
+struct SRunGuard {
+    SRunGuard()
+    {
+        const bool bWasBusy = s_bBusy.exchange(true);
+        assert(!bWasBusy && "chain runs and buffer fills overlap");
+        (void)bWasBusy;
+    }
+    ~SRunGuard() { s_bBusy.store(false); }
+};
+#else
+struct SRunGuard {
+    SRunGuard() {}
+};
+#endif
+
+bool ForcesCPU(const char* name)
+{
+    return KQ_UI_checkKernelForcesCPU(name) != 0;
+}
+
+void ClearRows(KQ_Params& params)
+{
+    std::memset(params.p, 0, sizeof(params.p));
+}
+
+void SetCurve(float* row, const float (&points)[12])
+{
+    std::memcpy(row, points, sizeof(points));
+}
+
+// Mask that leaves every luminance at full strength.
+void SetFlatMask(float* row)
+{
+    SetCurve(row, {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f});
+}
+
+// Layer parameter: blend mode 0 at full opacity.
+void SetNormalLayer(float* row)
+{
+    row[0] = 0.0f;
+    row[1] = 100.0f;
+}
+
+}  // namespace
+
+void CPostProcessing::SetKernelRunner(KernelRunner runner)
+{
+    s_Runner = std::move(runner);
+}
+
+void CPostProcessing::SetBufferAllocator(BufferAllocator allocator)
+{
+    s_Allocator = allocator ? allocator : &DefaultAllocate;
+}
+
+void CPostProcessing::InitParams(KQ_Params& params, unsigned w, unsigned h, QSize bufferSize)
+{
+    std::memset(&params, 0, sizeof(params));
+    params.loopstep = KQ_UI_GetLoopstep();
+    KQ_UI_GetLuminanzConvRGB(&params.lumr, &params.lumg, &params.lumb);
+    params.previewscalingfactor =
+        KQ_UI_GetPreviewScalingFactorFromResolution((int)w, (int)h, bufferSize.width(), bufferSize.height());
+    params.kernel_exponent = KQ_UI_GetKernelExponent();
+}
+
+void CPostProcessing::RunPass(const char* name, unsigned short* pBuffer, QSize bufferSize, KQ_Params& params,
+                              int category, float start, float span, bool inputFromCPU, bool outputToCPU)
+{
+    const unsigned bw = (unsigned)bufferSize.width(), bh = (unsigned)bufferSize.height();
+    int result;
+    if (s_Runner)
+        result = s_Runner(name, bw, bh, pBuffer, &params, category, start, span, inputFromCPU, outputToCPU);
+    else
+        result = OpenCLManager::getInstance()->executeKernel(name, bw, bh, reinterpret_cast<float*>(pBuffer),
+                                                             reinterpret_cast<float*>(pBuffer), 6, 6, &params,
+                                                             category, start, span, inputFromCPU, outputToCPU);
+    // A failed pass does not stop the chain: the picture stays as the pass found it.
+    if (result != 0) {
+        std::printf("CPostProcessing: %s was not run (%d)\n", name, result);
+        std::fflush(stdout);
+    }
+}
+
+void CPostProcessing::MarkProjectModified()
+{
+    QCoreApplication* pApp = QCoreApplication::instance();
+    if (pApp && !IsGuiThread()) {
+        // The mark touches main-window widgets: hand it to the GUI thread.
+        QMetaObject::invokeMethod(
+            pApp,
+            [] {
+                if (IPostProcessingHost* pHost = GetPostProcessingHost()) pHost->MarkProjectModified();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    if (IPostProcessingHost* pHost = GetPostProcessingHost()) pHost->MarkProjectModified();
+}
+
+// ---------------------------------------------------------------------------
+// Buffers
+
+bool CPostProcessing::InitBuffer(unsigned short* pSource, QSize sourceSize, QSize targetSize, bool bPreview)
+{
+    if (!pSource || sourceSize.width() <= 0 || sourceSize.height() <= 0) return false;
+    SRunGuard guard;
+    const int sw = sourceSize.width(), sh = sourceSize.height();
+    int w = targetSize.width(), h = targetSize.height();
+    IExposure::GetScaledSize(w, h, (unsigned)sw, (unsigned)sh);
+    if (w <= 0 || h <= 0) return false;
+
+    unsigned short*& pBuffer = bPreview ? _s_pusPreviewBuffer : _s_pusBuffer;
+    QSize& size = bPreview ? _s_PreviewSize : _s_Size;
+    if (!pBuffer || size != QSize(w, h)) {
+        std::free(pBuffer);
+        pBuffer = nullptr;
+        size = QSize(-1, -1);
+        const uint64_t bytes = (uint64_t)w * (uint64_t)h * 6u;
+        if (bytes <= (uint64_t)SIZE_MAX) pBuffer = static_cast<unsigned short*>(s_Allocator((size_t)bytes));
+        if (!pBuffer) {
+            std::printf("CPostProcessing::InitBuffer: no memory for %d x %d pixels\n", w, h);
+            std::fflush(stdout);
+            // Only the GUI thread may show the box; a batch run reports the series failed.
+            if (IsGuiThread())
+                if (IPostProcessingHost* pHost = GetPostProcessingHost()) pHost->CriticalOutOfMemory();
+            return false;
+        }
+    }
+    KQ_UI_zoomPreviewPicture(pSource, pBuffer, (float)w, (float)h, (float)w, (float)sw, (float)sh, 0.0f, 0.0f,
+                             (float)sw, (float)sh);
+    size = QSize(w, h);
+    return true;
+}
+
+unsigned short* CPostProcessing::GetBuffer()
+{
+    return _s_pusBuffer;
+}
+
+void CPostProcessing::DeleteBuffer()
+{
+    SRunGuard guard;
+    std::free(_s_pusBuffer);
+    _s_pusBuffer = nullptr;
+    std::free(_s_pusPreviewBuffer);
+    _s_pusPreviewBuffer = nullptr;
+}
+
+QPixmap CPostProcessing::CreatePixmap(bool bAmbient, bool bPreview)
+{
+    unsigned short* pBuffer = bPreview ? _s_pusPreviewBuffer : _s_pusBuffer;
+    const QSize size = bPreview ? _s_PreviewSize : _s_Size;
+    if (!pBuffer || size.width() <= 0 || size.height() <= 0) return QPixmap();
+    const unsigned bw = (unsigned)size.width(), bh = (unsigned)size.height();
+    QPixmap pixmap = IExposure::CreatePixmap(pBuffer, bw, bh, bw, bh);
+    unsigned char* pFrame = IExposure::sm_pbBackgroundColor;
+    if (bAmbient && !pixmap.isNull())
+        KQ_UI_GetBorderColorFromBuffer(pixmap.width(), pixmap.height(),
+                                       reinterpret_cast<const unsigned int*>(IExposure::sm_pbRGBA), &pFrame[0],
+                                       &pFrame[1], &pFrame[2]);
+    else
+        pFrame[0] = pFrame[1] = pFrame[2] = 46;
+    return pixmap;
+}
+
+QPixmap CPostProcessing::CreateHistogram(int w, int h, bool bLuminance, bool bRed, bool bGreen, bool bBlue,
+                                         bool bCumulative)
+{
+    if (!_s_pusBuffer || _s_Size.width() <= 0 || _s_Size.height() <= 0 || w <= 0 || h <= 0) return QPixmap();
+    return IExposure::CreateHistogram(_s_pusBuffer, (unsigned)_s_Size.width(), (unsigned)_s_Size.height(),
+                                      (unsigned)w, (unsigned)h, bLuminance, bRed, bGreen, bBlue, bCumulative);
+}
+
+// ---------------------------------------------------------------------------
+// Where passes run
+
+bool CPostProcessing::IsMainKernelNeeded(const SOperator& op) const
+{
+    KQ_Params params;
+    std::memset(&params, 0, sizeof(params));
+    const qsizetype rows = std::min<qsizetype>(op.Parameters.size(), SOperator::MaxParameters);
+    for (qsizetype k = 0; k < rows; ++k)
+        std::memcpy(params.p[k], op.Parameters[k].pfValues, sizeof(params.p[k]));
+    return KQ_UI_isKernelExecutionNeeded(op.Kernel.toLatin1().constData(), &params) != 0;
+}
+
+bool CPostProcessing::IsNextKernelCPU(unsigned i) const
+{
+    for (qsizetype j = (qsizetype)i + 1; j < Operators.size(); ++j) {
+        const SOperator& op = Operators[j];
+        if (!op.bActive) continue;
+        if (op.iprecalcSmooth > 0) return ForcesCPU(kImageSmooth);
+        if (IsMainKernelNeeded(op)) return ForcesCPU(op.Kernel.toLatin1().constData());
+        if (op.bCalcBW) return ForcesCPU(kBWPoint);
+        if (op.bCalcGradation) return ForcesCPU(kGradation);
+    }
+    return true;
+}
+
+bool CPostProcessing::IsLastKernelCPU(unsigned i) const
+{
+    for (qsizetype j = std::min<qsizetype>((qsizetype)i, Operators.size()) - 1; j >= 0; --j) {
+        const SOperator& op = Operators[j];
+        if (!op.bActive) continue;
+        if (op.bCalcGradation) return ForcesCPU(kGradation);
+        if (op.bCalcBW) return ForcesCPU(kBWPoint);
+        if (IsMainKernelNeeded(op)) return ForcesCPU(op.Kernel.toLatin1().constData());
+        if (op.iprecalcSmooth > 0) return ForcesCPU(kImageSmooth);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Running a chain
+
+void CPostProcessing::ProcessFilmType(unsigned w, unsigned h, bool bPreview, unsigned short* pBuffer,
+                                      QSize bufferSize)
+{
+    (void)bPreview;
+    if (m_iFilmTyp < 1 || !pBuffer || bufferSize.width() <= 0 || bufferSize.height() <= 0) return;
+    const CFilmTypeTable* pTable = CurrentFilmTypeTable();
+    // A row the table does not hold (a project made with another film-type file) applies none.
+    const float* row = pTable ? pTable->Row(m_iFilmTyp) : nullptr;
+    if (!row) return;
+
+    KQ_Params params;
+    InitParams(params, w, h, bufferSize);
+    auto differs = [](float v, float neutral) { return KQ_fabs(v - neutral) >= 0.001f; };
+    auto run = [&](const char* name) { RunPass(name, pBuffer, bufferSize, params, -1, 0.0f, 0.0f, true, true); };
+    auto& p = params.p;
+
+    const float g = row[CFilmTypeTable::Gradation];
+    if (differs(g, 0.0f)) {
+        ClearRows(params);
+        SetCurve(p[0], {0.0f, 0.0f, 0.2f, 0.2f - g, 0.4f, 0.4f - 0.5f * g, 0.6f, 0.6f + 0.5f * g, 0.8f, 0.8f + g,
+                        1.0f, 1.0f});
+        SetNormalLayer(p[1]);
+        run(kGradation);
+    }
+    const float b = row[CFilmTypeTable::Brightness], k = row[CFilmTypeTable::Contrast];
+    if (differs(b, 0.5f) || differs(k, 0.5f)) {
+        ClearRows(params);
+        p[0][0] = b;
+        p[1][0] = k;
+        p[2][0] = 0.5f;
+        SetFlatMask(p[3]);
+        SetNormalLayer(p[4]);
+        run("KQ_calcPixelBasicTools");
+    }
+    // One amount with its mask and layer: denoising, sharpening, saturation, temperature.
+    auto runAmount = [&](const char* name, float amount) {
+        ClearRows(params);
+        p[0][0] = amount;
+        SetFlatMask(p[1]);
+        SetNormalLayer(p[2]);
+        run(name);
+    };
+    const float d = row[CFilmTypeTable::DenoiseSharp];
+    if (differs(d, 0.0f)) {
+        if (d < 0.0f)
+            runAmount("KQ_calcPixelDeNoiseAverage", -d);
+        else
+            runAmount("KQ_calcPixelSharpen", d);
+    }
+    const float sat = row[CFilmTypeTable::Saturation];
+    if (differs(sat, 0.5f)) runAmount("KQ_calcPixelColorIntensity", sat);
+    const float temp = row[CFilmTypeTable::Temperature];
+    if (differs(temp, 0.36f)) runAmount("KQ_calcPixelColorTemperature", temp);
+    const float grain = row[CFilmTypeTable::GrainStrength];
+    if (differs(grain, 0.0f)) {
+        ClearRows(params);
+        p[0][0] = grain;
+        p[1][0] = row[CFilmTypeTable::GrainSize];
+        // Less grain in the highlights.
+        SetCurve(p[2], {0.0f, 1.0f, 0.2f, 0.8f, 0.4f, 0.65f, 0.6f, 0.52f, 0.8f, 0.41f, 1.0f, 0.31f});
+        SetNormalLayer(p[3]);
+        run("KQ_calcPixelAddGrain");
+    }
+}
+
+void CPostProcessing::Process(unsigned w, unsigned h, bool bPreview)
+{
+    unsigned short* pBuffer = bPreview ? _s_pusPreviewBuffer : _s_pusBuffer;
+    const QSize size = bPreview ? _s_PreviewSize : _s_Size;
+    if (!pBuffer || size.width() <= 0 || size.height() <= 0) return;
+    SRunGuard guard;
+    const bool bFull = !bPreview;
+    const int category = bFull ? kProgressCategory : -1;
+
+    if (bFull) MarkProjectModified();
+    const int iPanorama = KQ_UI_GetPanoramaMode();
+    if (size.width() < 500 || size.height() < 500) KQ_UI_SetPanoramaMode(0);
+    const double tStart = KQ_UI_GetActualTime();
+
+    if (KQ_UI_GetFilmTypeAfterPPMode() == 0) ProcessFilmType(w, h, bPreview, pBuffer, size);
+
+    int iActive = 0;
+    for (const SOperator& op : Operators) iActive += op.bActive ? 1 : 0;
+    const float n = (float)(iActive > 0 ? iActive : 1);
+    int c = 0;
+    const bool cpuSmooth = ForcesCPU(kImageSmooth), cpuBW = ForcesCPU(kBWPoint), cpuGradation = ForcesCPU(kGradation);
+
+    KQ_Params params;
+    auto& p = params.p;
+    for (qsizetype i = 0; i < Operators.size(); ++i) {
+        const SOperator& op = Operators[i];
+        if (!op.bActive) continue;
+        const QByteArray kernel = op.Kernel.toLatin1();
+        const bool bMain = IsMainKernelNeeded(op);
+        const bool cpuKernel = ForcesCPU(kernel.constData());
+        const bool bLast = IsLastKernelCPU((unsigned)i);
+        const bool bNext = IsNextKernelCPU((unsigned)i);
+        const bool bSmooth = op.iprecalcSmooth >= 1;
+        // Where the pass after the step's kernel runs.
+        const bool afterKernel = op.bCalcBW ? cpuBW : op.bCalcGradation ? cpuGradation : bNext;
+
+        InitParams(params, w, h, size);
+        if (op.bReadBWPoint)
+            KQ_UI_GetMinMaxLuminance(pBuffer, &params.lummin, &params.lummax, (float)size.width(),
+                                     (float)size.height());
+
+        float s = 0.0f;
+        if (bSmooth) {
+            ClearRows(params);
+            p[0][0] = 0.4f;                                   // radius
+            p[1][0] = (float)op.iprecalcSmooth * 0.01f;       // sharpness
+            SetCurve(p[2], {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.8f, 1.0f, 1.0f});
+            SetNormalLayer(p[3]);
+            RunPass(kImageSmooth, pBuffer, size, params, category, bFull ? (float)c / n : 0.0f,
+                    bFull ? 0.5f / n : 0.0f, bLast, bMain ? cpuKernel : afterKernel);
+            s = 0.5f;
+        }
+
+        const qsizetype rows = std::min<qsizetype>(op.Parameters.size(), SOperator::MaxParameters);
+        for (qsizetype k = 0; k < rows; ++k) std::memcpy(p[k], op.Parameters[k].pfValues, sizeof(p[k]));
+
+        const float v = ((float)c + s) / n;
+        if (bFull) HDRProgressThread::AddMessage(kProgressCategory, op.Name, 0, v);
+
+        const bool inKernel = bSmooth ? cpuSmooth : bLast;
+        const int m = KQ_UI_GetTM3dIterations();
+        if (m > 0 && KQ_UI_checkKernelIsTonemapping(kernel.constData())) {
+            // The kernel over 20 slices, then m sharpen/denoise rounds and a last sharpen.
+            const int slices = 2 * m + 21;
+            const float t = (1.0f - s) / n / (float)slices;
+            auto slice = [&](int from) { return bFull ? v + (float)from * t : 0.0f; };
+            const float span = bFull ? t : 0.0f;
+            RunPass(kernel.constData(), pBuffer, size, params, category, slice(0), bFull ? 20.0f * t : 0.0f,
+                    inKernel, false);
+            p[0][0] = KQ_max(p[3][0], p[4][0]);
+            const float D = (float)m * (1.7f - 0.125f * (float)(m - 2));
+            for (int j = 1; j <= m; ++j) {
+                p[1][0] = (float)j / D;
+                RunPass(kSubSharpen, pBuffer, size, params, category, slice(20 + 2 * (j - 1)), span, false, false);
+                RunPass(kSubDeNoise, pBuffer, size, params, category, slice(21 + 2 * (j - 1)), span, false, false);
+            }
+            RunPass(kSubSharpen, pBuffer, size, params, category, slice(20 + 2 * m), span, false, afterKernel);
+        } else {
+            RunPass(kernel.constData(), pBuffer, size, params, category, bFull ? v : 0.0f,
+                    bFull ? (1.0f - s) / n : 0.0f, inKernel, afterKernel);
+        }
+
+        if (op.bCalcBW) {
+            ClearRows(params);
+            KQ_UI_GetMinMaxLuminance(pBuffer, &params.lummin, &params.lummax, (float)size.width(),
+                                     (float)size.height());
+            const bool in = bMain ? cpuKernel : bSmooth ? cpuSmooth : bLast;
+            RunPass(kBWPoint, pBuffer, size, params, -1, 0.0f, 0.0f, in, op.bCalcGradation ? cpuGradation : bNext);
+        }
+        if (op.bCalcGradation) {
+            ClearRows(params);
+            SetCurve(p[0], {0.0f, 0.0f, 0.2f, 0.15f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 1.0f, 1.0f});
+            SetNormalLayer(p[1]);
+            const bool in = op.bCalcBW ? cpuBW : bMain ? cpuKernel : bSmooth ? cpuSmooth : bLast;
+            RunPass(kGradation, pBuffer, size, params, -1, 0.0f, 0.0f, in, bNext);
+        }
+        ++c;
+        if (bFull) HDRProgressThread::AddMessage(kProgressCategory, (float)c / n);
+    }
+
+    if (KQ_UI_GetFilmTypeAfterPPMode() != 0) ProcessFilmType(w, h, bPreview, pBuffer, size);
+    if (bFull) {
+        HDRProgressThread::AddMessage(kProgressCategory, 1.0f);
+        bChanged = false;
+    }
+    KQ_UI_SetPanoramaMode(iPanorama);
+    std::printf("%11.4f ms Process()\n", KQ_UI_CalcTimeDifference(tStart));
+    std::fflush(stdout);
+}

@@ -1,0 +1,27 @@
+#include "hdrstylesheet.h"
+
+#include "app/stylesheet.h"
+
+#include <QFile>
+#include <QTextStream>
+#include <QWidget>
+
+bool ReadStyleSheetFromCSS(QString& sStyleSheet, const QString& sPath)
+{
+    QFile file(sPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream stream(&file);
+    sStyleSheet = ReplaceStyleSheetCodes(stream.readAll());
+    file.close();
+    return true;
+}
+
+void setStyleSheetFromCSS(QWidget* pWindow)
+{
+    QString sStyleSheet;
+    if (!pWindow || !ReadStyleSheetFromCSS(sStyleSheet))
+        return;
+    // Plain ASCII: the 8-bit round trip leaves it unchanged.
+    pWindow->setStyleSheet(QString::fromLatin1(sStyleSheet.toLatin1()));
+}
