@@ -83,7 +83,7 @@ void KQ_TaskPre1_calcPixelColorPalette(TaskFuncParams t)
 inline void PalettePixel(const SPalette& k, const uint16_t* s, uint16_t* d)
 {
     const float c[3] = {ReadUnit(s[0]), ReadUnit(s[1]), ReadUnit(s[2])};
-    const KQ_float3 n = KQ_normalize(c[0] + 0.001f, c[1] + 0.001f, c[2] + 0.001f);
+    const KQ_float3 n = Normalize3(c[0] + 0.001f, c[1] + 0.001f, c[2] + 0.001f);
     float sim[8];
     for (int i = 0; i < 8; ++i)
         sim[i] = 1.0f - 0.3333f * (std::fabs(n.x - k.ref[i].x) + std::fabs(n.y - k.ref[i].y) +
@@ -214,7 +214,7 @@ inline float SinCityParts(const KQ_Params* p, const KQ_float3& ref, const uint16
     const float ts = tc[0] + tc[1] + tc[2];
     const float k = ts != 0.0f ? (c[0] + c[1] + c[2]) / ts : 1.0f;
     for (int ch = 0; ch < 3; ++ch) b[ch] = MinF(1.0f, k * tc[ch]);
-    const KQ_float3 n = KQ_normalize(c[0] + 0.001f, c[1] + 0.001f, c[2] + 0.001f);
+    const KQ_float3 n = Normalize3(c[0] + 0.001f, c[1] + 0.001f, c[2] + 0.001f);
     b[3] = 0.333333f * (std::fabs(ref.x - n.x) + std::fabs(ref.y - n.y) + std::fabs(ref.z - n.z));
     return u;
 }

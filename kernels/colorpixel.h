@@ -20,28 +20,33 @@ using KQFilter::kInv65535;
 // so 0 below 0 or not a number, 65535 above, else trunc(v * (1/65535) * 65535).
 inline uint16_t WriteV(float v) { return KQFilter::WriteUnit(v * kInv65535); }
 
+// float -> int of a value held to the int range first (not a number gives 0): selects and
+// one unconditional conversion, so that loops over pixels stay free of branches.
+inline int SafeInt(float x)
+{
+    float y = x == x ? x : 0.0f;
+    y = y > -2147483520.0f ? y : -2147483520.0f;
+    y = y < 2147483520.0f ? y : 2147483520.0f;
+    return (int)y;
+}
+
 // Index of the table kernels: trunc(lumr R + lumg G + lumb B) of the raw values, low 16 bits
-// (a value that is not a number or beyond the int range gives 0).
+// (a value that is not a number gives 0).
 inline int TableLum(const KQ_Params* p, const uint16_t* px)
 {
-    const float l = p->lumr * (float)px[0] + p->lumg * (float)px[1] + p->lumb * (float)px[2];
-    const int i = l == l && l > -2147483648.0f && l < 2147483648.0f ? (int)l : 0;
-    return i & 0xFFFF;
+    return SafeInt(p->lumr * (float)px[0] + p->lumg * (float)px[1] + p->lumb * (float)px[2]) & 0xFFFF;
 }
 
 // trunc(x) kept to its low 16 bits: a table index "modulo 65536" of a 0..1-scale value times
-// 65535 (NaN and values beyond the int range give 0).
-inline int Index16(float x)
-{
-    const int i = x == x && x > -2147483648.0f && x < 2147483648.0f ? (int)x : 0;
-    return i & 0xFFFF;
-}
+// 65535 (not a number gives 0).
+inline int Index16(float x) { return SafeInt(x) & 0xFFFF; }
 
 // Index clamped to 0..65535 (for table reads of values that may reach past 1).
 inline int IndexClamp(float x)
 {
-    if (!(x > 0.0f)) return 0;
-    return x < 65535.0f ? (int)x : 65535;
+    float y = x > 0.0f ? x : 0.0f;
+    y = y < 65535.0f ? y : 65535.0f;
+    return (int)y;
 }
 
 // Row range of a per-pixel main pass: f(src, dst, x, y) for every pixel, reading
@@ -216,48 +221,48 @@ struct SHSV {
 };
 
 // Hue in degrees 0..360, saturation and value of 0..1 channels. A span of 0 counts as 0.001;
-// a black pixel is (0, 0, 0).
+// a black pixel is (0, 0, 0). Every candidate is computed and one is picked, so that rows of
+// pixels vectorise.
 inline SHSV ToHSV(float r, float g, float b)
 {
     const float mx = r > g ? (r > b ? r : b) : (g > b ? g : b);
     const float mn = r < g ? (r < b ? r : b) : (g < b ? g : b);
     float delta = mx - mn;
-    if (!(delta > 0.0f)) delta = 0.001f;
-    if (mx == 0.0f) return SHSV{0.0f, 0.0f, 0.0f};
-    SHSV o;
-    o.v = mx;
-    o.s = delta / mx;
-    float h;
-    if (r == mx) h = (g - b) / delta;
-    else if (g == mx) h = 2.0f + (b - r) / delta;
-    else h = 4.0f + (r - g) / delta;
-    h *= 60.0f;
-    if (h < 0.0f) h += 360.0f;
-    o.h = h;
-    return o;
+    delta = delta > 0.0f ? delta : 0.001f;
+    const float hr = (g - b) / delta, hg = 2.0f + (b - r) / delta, hb = 4.0f + (r - g) / delta;
+    float h = (r == mx ? hr : (g == mx ? hg : hb)) * 60.0f;
+    h = h < 0.0f ? h + 360.0f : h;
+    const float sat = delta / mx;
+    const bool black = mx == 0.0f;
+    return SHSV{black ? 0.0f : h, black ? 0.0f : sat, black ? 0.0f : mx};
 }
 
 struct SRGB {
     float r, g, b;
 };
 
+// Sector i = floor(H / 60) (taken modulo 6), f = H / 60 - i; by sector, red, green and blue
+// are (V, m3, m1), (m2, V, m1), (m1, V, m3), (m1, m2, V), (m3, m1, V), (V, m1, m2).
 inline SRGB FromHSV(float h, float s, float v)
 {
     const float hh = h * 0.016666666f;
     const float fl = floorf(hh);
     const float f = hh - fl;
-    int i = fl == fl && fl > -1e9f && fl < 1e9f ? (int)fl : 0;
-    i %= 6;
-    if (i < 0) i += 6;
+    int i = SafeInt(fl) % 6;
+    i = i < 0 ? i + 6 : i;
     const float m1 = v * (1.0f - s), m2 = v * (1.0f - s * f), m3 = v * (1.0f - s * (1.0f - f));
-    switch (i) {
-    case 0: return SRGB{v, m3, m1};
-    case 1: return SRGB{m2, v, m1};
-    case 2: return SRGB{m1, v, m3};
-    case 3: return SRGB{m1, m2, v};
-    case 4: return SRGB{m3, m1, v};
-    default: return SRGB{v, m1, m2};
-    }
+    const float r = (i == 0 || i == 5) ? v : (i == 1 ? m2 : (i == 4 ? m3 : m1));
+    const float g = (i == 1 || i == 2) ? v : (i == 0 ? m3 : (i == 3 ? m2 : m1));
+    const float b = (i == 3 || i == 4) ? v : (i == 2 ? m3 : (i == 5 ? m2 : m1));
+    return SRGB{r, g, b};
+}
+
+// KQ_normalize inlined: the vector over its length, unchanged when the length is 0.
+inline KQ_float3 Normalize3(float x, float y, float z)
+{
+    const float l = sqrtf(x * x + y * y + z * z);
+    const float k = 1.0f / l;
+    return l > 0.0f ? KQ_float3{x * k, y * k, z * k} : KQ_float3{x, y, z};
 }
 
 }  // namespace KQColor
