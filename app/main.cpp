@@ -1,5 +1,5 @@
-// Start-up of the program. The windows arrive later; for now it initialises the
-// calculation library as the program will, reports it and releases it again.
+// Start-up of the program. The windows arrive later; for now it chooses the display language,
+// initialises the calculation library as the program will, reports it and releases both.
 #include <QCoreApplication>
 #include <QDir>
 #include <QThread>
@@ -7,11 +7,18 @@
 #include <cstdio>
 
 #include "KQ_calc.h"
+#include "app/bundlepaths.h"
+#include "app/options.h"
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QString textures = QDir(QCoreApplication::applicationDirPath()).filePath("../textures");
+
+    COptions* pOptions = COptions::getInstance();
+    pOptions->init();
+    pOptions->InstallTranslator();
+
+    const QString textures = BundlePaths::BundleFolder() + "/textures";
 
     KQ_UI_Init(QDir::toNativeSeparators(textures).toLocal8Bit().constData(), QThread::idealThreadCount());
     std::printf("Setting IdealThreadCount: %d\n", KQ_UI_GetIdealThreadCount());
@@ -25,5 +32,6 @@ int main(int argc, char** argv)
     std::fflush(stdout);
 
     KQ_UI_Release();
+    COptions::destroy();
     return 0;
 }

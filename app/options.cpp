@@ -1,14 +1,36 @@
 #include "app/options.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
 
 #include <cstdio>
 
+#include "app/bundlepaths.h"
+
 COptions* COptions::m_pInstance = nullptr;
+
+namespace {
+
+QString s_strSystemLocaleOverride;
+
+// Loads a locale's translation file; an empty directory, search delimiters and suffix let
+// QTranslator try the name with its default ".qm" suffix.
+bool LoadTranslation(QTranslator& translator, const QString& strLocale)
+{
+    const QString strPath = COptions::TranslationFilePath(strLocale);
+    if (translator.load(strPath, QString(), QString(), QString())) return true;
+    std::printf("Translation not loaded: %s\n", strPath.toLocal8Bit().constData());
+    return false;
+}
+
+bool TranslatesVersionName(const QTranslator& translator)
+{
+    return !translator.isEmpty() && !translator.translate("Program", "VERSION_NAME").isEmpty();
+}
+
+}  // namespace
 
 COptions* COptions::getInstance()
 {
@@ -22,6 +44,12 @@ void COptions::destroy()
     m_pInstance = nullptr;
 }
 
+COptions::~COptions()
+{
+    if (m_bTranslatorInstalled && QCoreApplication::instance())
+        QCoreApplication::removeTranslator(&m_Translator);
+}
+
 const QStringList& COptions::Locales()
 {
     static const QStringList s_Locales = {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES"};
@@ -30,15 +58,23 @@ const QStringList& COptions::Locales()
 
 QString COptions::LanguageFilePath()
 {
-    return QDir::homePath() + "/Brivanto/language.ini";
+    return BundlePaths::UserFolder() + "language.ini";
 }
 
 QString COptions::TranslationFilePath(const QString& strLocale)
 {
-    QString strApp = QCoreApplication::applicationDirPath();
-    int iCut = strApp.lastIndexOf('/');
-    QString strBundle = iCut >= 0 ? strApp.left(iCut) : strApp;
-    return strBundle + "/translations/brivanto_" + strLocale;
+    return BundlePaths::Folder("translations") + "brivanto_" + strLocale;
+}
+
+QString COptions::SystemLocaleName()
+{
+    if (!s_strSystemLocaleOverride.isEmpty()) return s_strSystemLocaleOverride;
+    return QLocale::system().name();
+}
+
+void COptions::SetSystemLocaleOverride(const QString& strLocale)
+{
+    s_strSystemLocaleOverride = strLocale;
 }
 
 bool COptions::CheckValidLocale(const QString& strLocale)
@@ -46,15 +82,10 @@ bool COptions::CheckValidLocale(const QString& strLocale)
     return Locales().contains(strLocale, Qt::CaseSensitive);
 }
 
-static bool TranslatesVersionName(const QTranslator& translator)
-{
-    return !translator.isEmpty() && !translator.translate("Program", "VERSION_NAME").isEmpty();
-}
-
 bool COptions::IsLocaleAvailable(const QString& strLocale) const
 {
     QTranslator translator;
-    if (!translator.load(TranslationFilePath(strLocale), QString(), QString(), QString())) return false;
+    if (!LoadTranslation(translator, strLocale)) return false;
     return TranslatesVersionName(translator);
 }
 
@@ -67,6 +98,12 @@ void COptions::SetLocale(const QString& strLocale)
     m_strLocale = strLocale;
 }
 
+void COptions::InstallTranslator()
+{
+    if (m_bTranslatorInstalled || !QCoreApplication::instance()) return;
+    m_bTranslatorInstalled = QCoreApplication::installTranslator(&m_Translator);
+}
+
 void COptions::init()
 {
     m_bPreviewMode = true;
@@ -77,16 +114,17 @@ void COptions::init()
         QSettings settings(LanguageFilePath(), QSettings::IniFormat);
         strLocale = settings.value("locale").toString();
     } else {
-        strLocale = QLocale::system().name();
+        strLocale = SystemLocaleName();
     }
     if (!CheckValidLocale(strLocale)) strLocale = "en_GB";
 
-    (void)m_Translator.load(TranslationFilePath(strLocale), QString(), QString(), QString());
-    if (!TranslatesVersionName(m_Translator)) {
+    // A failed load leaves the translator empty, so the check below also covers it.
+    const bool bLoaded = LoadTranslation(m_Translator, strLocale);
+    if (!bLoaded || !TranslatesVersionName(m_Translator)) {
         for (const QString& strCandidate : Locales()) {
-            if (IsLocaleAvailable(strCandidate)) {
+            if (!IsLocaleAvailable(strCandidate)) continue;
+            if (LoadTranslation(m_Translator, strCandidate) && TranslatesVersionName(m_Translator)) {
                 strLocale = strCandidate;
-                (void)m_Translator.load(TranslationFilePath(strLocale), QString(), QString(), QString());
                 break;
             }
         }

@@ -13,20 +13,34 @@ public:
     static void destroy();
 
     // Turns both modes on, chooses and loads the locale and writes it to "language.ini".
+    // The locale comes from "language.ini" when that file exists, else from the system; an
+    // unsupported one becomes "en_GB"; when its translation file does not translate
+    // "Program"/"VERSION_NAME", the first locale of Locales() whose file does is taken.
     void init();
 
     static bool CheckValidLocale(const QString& strLocale);
     bool IsLocaleAvailable(const QString& strLocale) const;
+    // Stores a supported locale in "language.ini" and in the object; it takes effect at the
+    // next init(). An unsupported locale changes nothing.
     void SetLocale(const QString& strLocale);
 
     QString GetLocale() const { return m_strLocale; }
     QTranslator* GetTranslator() { return &m_Translator; }
 
+    // Installs the translator in the application, once; later init() calls reload it in
+    // place, so the installed translator follows them.
+    void InstallTranslator();
+
     // The six supported locales, in preference order.
     static const QStringList& Locales();
-    // "language.ini" in the per-user folder; the translation file of a locale.
+    // "language.ini" in the per-user folder; the translation file of a locale (without the
+    // ".qm" suffix, which QTranslator adds).
     static QString LanguageFilePath();
     static QString TranslationFilePath(const QString& strLocale);
+
+    // The system locale's name ("de_DE"); tests can replace it, an empty text restores it.
+    static QString SystemLocaleName();
+    static void SetSystemLocaleOverride(const QString& strLocale);
 
     // HDR results are computed at preview size only.
     bool m_bPreviewMode = true;
@@ -35,7 +49,7 @@ public:
 
 private:
     COptions() = default;
-    ~COptions() = default;
+    ~COptions();
     COptions(const COptions&) = delete;
     COptions& operator=(const COptions&) = delete;
 
@@ -43,4 +57,5 @@ private:
 
     QString m_strLocale;
     QTranslator m_Translator;
+    bool m_bTranslatorInstalled = false;
 };

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "postprocessing/bundlepaths.h"
+#include "app/bundlepaths.h"
 
 const char* const CFilmTypeTable::s_ColumnNames[Columns] = {"gradation",  "brightness", "contrast",
                                                              "denoisesharp", "saturation", "temperature",
@@ -90,7 +90,7 @@ bool CFilmTypeTable::Load(const QString& path)
 
 QString FilmTypesFilePath()
 {
-    return BundleSettingsPath(QStringLiteral("filmtypes.xml"));
+    return BundlePaths::Folder(QStringLiteral("settings")) + QStringLiteral("filmtypes.xml");
 }
 
 static std::atomic<const CFilmTypeTable*> s_pCurrentTable{nullptr};

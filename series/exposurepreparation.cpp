@@ -309,7 +309,7 @@ bool CExposure::ConvertToExposure(FIBITMAP*& pBitmap, float fPreviewLuminance)
         // the picture edges are filtered like the inside.
         const int panorama = KQ_UI_GetPanoramaMode();
         KQ_UI_SetPanoramaMode(1);
-        PostFileMessage(2, "Hotpixel werden entfernt", 0);
+        PostFileMessage(2, QT_TRANSLATE_NOOP("IExposure", "Hotpixel werden entfernt"), 0);
         static const float curve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
         p[0][0] = 1.0f;
         std::memcpy(p[1], curve, sizeof curve);
@@ -322,14 +322,14 @@ bool CExposure::ConvertToExposure(FIBITMAP*& pBitmap, float fPreviewLuminance)
     int mask = 0;
     p[1][0] = 0.0f;
     if (settings.bOptimize && settings.bOptimizeDarkAreas) {
-        PostFileMessage(2, "dunkle Bereiche werden optimiert", 0);
+        PostFileMessage(2, QT_TRANSLATE_NOOP("IExposure", "dunkle Bereiche werden optimiert"), 0);
         p[1][0] = 1.0f;
         mask = 1;
     }
 
     p[2][0] = p[2][1] = p[2][2] = 1.0f;
     if (settings.bWhiteBalance) {
-        PostFileMessage(2, "Weißabgleich wird berechnet", 0);
+        PostFileMessage(2, QT_TRANSLATE_NOOP("IExposure", "Weißabgleich wird berechnet"), 0);
         mask += 2;
         KQ_UI_SetTime();
         KQ_UI_GetWhiteValue(m_pBuffer, &p[2][0], &p[2][1], &p[2][2], settings.fWhiteBalanceKelvin, (float)m_iWidth,
@@ -340,7 +340,7 @@ bool CExposure::ConvertToExposure(FIBITMAP*& pBitmap, float fPreviewLuminance)
 
     p[0][0] = -1.0f;
     if (settings.bDeNoise) {
-        PostFileMessage(2, "Entrauschen wird berechnet", 0);
+        PostFileMessage(2, QT_TRANSLATE_NOOP("IExposure", "Entrauschen wird berechnet"), 0);
         mask += 4;
         p[0][0] = std::sqrt(settings.DeNoiseStrength.Fraction());
         if (settings.bDeNoiseDark) {
@@ -481,11 +481,11 @@ bool CExposure::Reload()
     m_bExifLoaded = false;
 
     if (!pBitmap || IsBitmapMarker(pBitmap)) {
-        PostFileMessage(1, "Die Bilddatei konnte nicht neu geladen werden", 2);
+        PostFileMessage(1, QT_TRANSLATE_NOOP("IExposure", "Die Bilddatei konnte nicht neu geladen werden"), 2);
         return false;
     }
     if ((int)FreeImage_GetWidth(pBitmap) != m_iWidth || (int)FreeImage_GetHeight(pBitmap) != m_iHeight) {
-        PostFileMessage(1, "Die neu geladene Bilddatei hat nicht die passene Auflösung", 2);
+        PostFileMessage(1, QT_TRANSLATE_NOOP("IExposure", "Die neu geladene Bilddatei hat nicht die passene Auflösung"), 2);
         Unload(pBitmap);
         return false;
     }

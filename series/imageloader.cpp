@@ -79,7 +79,8 @@ static bool NotStarted(const CLoadThread* pThread)
 
 static QString StartText(const CLoadThread* pThread)
 {
-    const char* szText = pThread->m_bLoad ? "Lade Bild" : "Prüfe Datei";
+    const char* szText = pThread->m_bLoad ? QT_TRANSLATE_NOOP("CImageLoader", "Lade Bild")
+                                          : QT_TRANSLATE_NOOP("CImageLoader", "Prüfe Datei");
     return QCoreApplication::translate("CImageLoader", szText) + ": " + CExposure::ExtractFileName(pThread->m_strPath);
 }
 

@@ -7,10 +7,11 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
-#include "postprocessing/bundlepaths.h"
+#include "app/bundlepaths.h"
 #include "postprocessing/filmtypes.h"
 
 namespace {
@@ -145,13 +146,14 @@ TEST(FilmTypes, ShippedFile)
 {
     for (const char* folder : {BRIVANTO_SHIPPED_SETTINGS, BRIVANTO_BUILD_SETTINGS}) {
         SCOPED_TRACE(folder);
-        SetBundleSettingsFolderOverride(QString::fromUtf8(folder));
+        // The bundle folder is the one that holds the settings folder.
+        BundlePaths::SetBundleFolderOverride(QString::fromUtf8(folder).chopped(int(std::strlen("/settings"))));
         EXPECT_EQ(FilmTypesFilePath(), QString::fromUtf8(folder) + "/filmtypes.xml");
         CFilmTypeTable table;
         testing::internal::CaptureStdout();
         ASSERT_TRUE(table.Load(FilmTypesFilePath()));
         testing::internal::GetCapturedStdout();
-        SetBundleSettingsFolderOverride(QString());
+        BundlePaths::SetBundleFolderOverride(QString());
 
         ASSERT_GE(table.Count(), 5);
         const float neutral[8] = {0, 0.5f, 0.5f, 0, 0.5f, 0.36f, 0, 0};

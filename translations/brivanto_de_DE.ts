@@ -1,0 +1,275 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="de_DE">
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild ist verlustbehaftet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>HDRBatchWindow Infotext</source>
+        <translation>&lt;h3&gt;Stapelverarbeitung&lt;/h3&gt;&lt;p&gt;Wählen Sie einen Quellordner: Brivanto fasst seine Bilder nach Aufnahmezeit zu Belichtungsreihen zusammen. Legen Sie die Voreinstellungen, den Zielordner und das Dateiformat fest und starten Sie die Verarbeitung; jede aktive Reihe wird ohne weitere Rückfragen zu einem Ergebnisbild.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext</source>
+        <translation>&lt;h3&gt;Reihen-Browser&lt;/h3&gt;&lt;p&gt;Der Browser zeigt die Belichtungsreihen, die Brivanto in einem Ordner gefunden hat. Über das Kontextmenü einer Reihe öffnen Sie sie als Projekt und bearbeiten sie wie eine geladene Reihe.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>HDRExposureDockWidget</source>
+        <translation>&lt;h3&gt;Belichtungsreihe&lt;/h3&gt;&lt;p&gt;Jede Aufnahme der Reihe hat hier ein eigenes Feld mit Vorschau und Gewichtskarte. Die Hauptaufnahme ist mit &lt;b&gt;Master&lt;/b&gt; markiert.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Das Häkchen nimmt eine Aufnahme in das HDR-Bild auf oder lässt sie weg.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Globales Gewicht&lt;/b&gt; bestimmt, wie stark die Aufnahme insgesamt eingeht.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Belichtungswert&lt;/b&gt; macht eine Aufnahme dunkler oder heller.&lt;/li&gt;&lt;li&gt;Mit &lt;b&gt;synthetisches Bild hinzufügen&lt;/b&gt; entsteht eine zusätzliche, rechnerisch belichtete Aufnahme.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Die Gewichtsvorgaben oben setzen alle Gewichte auf einmal.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Brivanto Start</source>
+        <translation>&lt;h2&gt;Willkommen bei Brivanto&lt;/h2&gt;&lt;p&gt;Brivanto fügt eine Belichtungsreihe zu einem HDR-Bild zusammen und bearbeitet es anschließend mit Tonemapping und Filtern.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Belichtungsreihe laden&lt;/b&gt;: bis zu 18 Aufnahmen desselben Motivs mit verschiedenen Belichtungen.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Einzelbild laden&lt;/b&gt;: ein Foto, zu dem Brivanto künstliche Belichtungen erzeugt.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Projekt öffnen&lt;/b&gt;: eine gespeicherte Arbeit fortsetzen.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Bilder, Ordner und Projektdateien können auch auf das Fenster gezogen werden.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>HDROperatorDockWidget</source>
+        <translation>&lt;h3&gt;HDR Algorithmen&lt;/h3&gt;&lt;p&gt;Hier wählen Sie das Verfahren, mit dem die Aufnahmen gewichtet und zu einem HDR-Bild verschmolzen werden, und stellen seine Regler ein.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Die &lt;b&gt;HDR Presets&lt;/b&gt; geben bewährte Kombinationen aus Verfahren und Reglerwerten vor.&lt;/li&gt;&lt;li&gt;Die &lt;b&gt;Glättung&lt;/b&gt; bestimmt, wie weich die Gewichtskarten ineinander übergehen.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Im Echtzeitmodus wird jede Änderung sofort berechnet, sonst nach einem Klick auf die Aktualisieren-Schaltfläche der Vorschau.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDROptionsWindow</name>
+    <message>
+        <source>HDROptionsWindow Programm MAC</source>
+        <translation>&lt;h3&gt;Programm&lt;/h3&gt;&lt;p&gt;Legen Sie fest, in welchen Ordnern die Dialoge für Belichtungsreihen, Einzelbilder und Ergebnisse beginnen, und wählen Sie die Sprache der Oberfläche. Eine neue Sprache gilt ab dem nächsten Programmstart.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung</source>
+        <translation>&lt;h3&gt;Berechnung&lt;/h3&gt;&lt;p&gt;Diese Einstellungen steuern die Rechenarbeit: den HDR-Gammawert, die Größe der Vorschau und die Nutzung mehrerer Prozessorkerne. Nach dem Übernehmen wird das aktuelle Bild neu berechnet.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>HDRPostProcessingDockWidget</source>
+        <translation>&lt;h3&gt;Expertenmodus&lt;/h3&gt;&lt;p&gt;Hier bearbeiten Sie die Kette aus Tonemapping und Post-Processing-Filtern Schritt für Schritt.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Fügen Sie ein Tonemapping-Verfahren oder einen Filter über das Kontextmenü der Listen hinzu.&lt;/li&gt;&lt;li&gt;Ein Klick auf einen Schritt zeigt seine Regler; die Reihenfolge der Schritte bestimmt das Ergebnis.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Die geänderte Kette kann als eigene Voreinstellung gespeichert werden.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;h3&gt;Voreinstellungen kombinieren&lt;/h3&gt;&lt;p&gt;Wählen Sie zwei Voreinstellungen: Die kombinierte Voreinstellung führt zuerst die Schritte der ersten und danach die der zweiten aus. Das Ergebnis sehen Sie rechts; mit &lt;b&gt;Kombinieren&lt;/b&gt; geben Sie ihm einen Namen und speichern es.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>HDRPresetsDockWidget</source>
+        <translation>&lt;h3&gt;Voreinstellungen&lt;/h3&gt;&lt;p&gt;Jede Kachel zeigt Ihr HDR-Bild mit einer Voreinstellung aus Tonemapping und Filtern. Ein Klick auf eine Kachel übernimmt sie in die Vorschau; im Expertenmodus lässt sie sich danach im Detail ändern.&lt;/p&gt;&lt;p&gt;Die kleinen Schaltflächen einer Kachel kopieren, speichern, benennen, löschen eine Voreinstellung oder setzen sie zurück.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressThread</name>
+    <message>
+        <source>Fortschritt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Fortfahren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <source>HDRRAWDevelopmentWindow VERSION_NORMAL</source>
+        <translation>&lt;h3&gt;RAW-Entwicklung&lt;/h3&gt;&lt;p&gt;Diese Schritte bereiten die Aufnahmen vor, bevor sie verschmolzen werden: Hotpixel entfernen, dunkle Bereiche optimieren, Weißabgleich, Entrauschen und Umrechnung in einen Farbraum. Dazu kommen die Ausrichtung der Aufnahmen, die Belichtungsoptimierung und die Geisterbildkorrektur mit ihrer Stärke.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB</source>
+        <translation>Farbraum sRGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Farbraum Adobe RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>Farbraum ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB</source>
+        <translation>Farbraum Apple RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Best RGB</source>
+        <translation>Farbraum Best RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Wide Gamut RGB</source>
+        <translation>Farbraum Wide Gamut RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Colormatch RGB</source>
+        <translation>Farbraum Colormatch RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB</source>
+        <translation>Farbraum NTSC RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB</source>
+        <translation>Farbraum PAL/SECAM RGB</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeitungsschritt wurde nicht ausgeführt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>Die neu geladene Bilddatei hat nicht die passende Auflösung</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>VERSION_NAME</source>
+        <translation>Brivanto</translation>
+    </message>
+    <message>
+        <source>VERSION_NORMAL</source>
+        <translation>2.0</translation>
+    </message>
+    <message>
+        <source>V1.23.01803</source>
+        <translation>Build 2.0.0</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Erzeugung</source>
+        <translation>HDR-Erzeugung</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,275 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="de_DE">
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Cargando</translation>
+    </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Cargando imagen</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Comprobando archivo</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>El archivo no es una imagen</translation>
+    </message>
+    <message>
+        <source>Bild ist verlustbehaftet</source>
+        <translation>La imagen usa compresión con pérdida</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>HDRBatchWindow Infotext</source>
+        <translation>&lt;h3&gt;Procesamiento por lotes&lt;/h3&gt;&lt;p&gt;Elija una carpeta de origen: Brivanto agrupa sus imágenes en series de exposiciones según la hora de captura. Elija los ajustes, la carpeta de destino y el formato de archivo y comience; cada serie activa se convierte en una imagen final sin más preguntas.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext</source>
+        <translation>&lt;h3&gt;Explorador de series&lt;/h3&gt;&lt;p&gt;El explorador muestra las series de exposiciones que Brivanto encontró en una carpeta. Desde el menú contextual de una serie puede abrirla como proyecto y trabajarla como una serie cargada.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>HDRExposureDockWidget</source>
+        <translation>&lt;h3&gt;Serie de exposiciones&lt;/h3&gt;&lt;p&gt;Cada toma de la serie tiene aquí su propio recuadro con miniatura y mapa de pesos. La toma principal está marcada como &lt;b&gt;Master&lt;/b&gt;.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;La casilla incluye la toma en la imagen HDR o la deja fuera.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Peso global&lt;/b&gt; fija cuánto aporta la toma en conjunto.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Valor de exposición&lt;/b&gt; oscurece o aclara una toma.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Añadir imagen sintética&lt;/b&gt; crea una exposición adicional calculada.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Los ajustes de pesos de arriba fijan todos los pesos a la vez.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Información</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Brivanto Start</source>
+        <translation>&lt;h2&gt;Bienvenido a Brivanto&lt;/h2&gt;&lt;p&gt;Brivanto fusiona una serie de exposiciones en una imagen HDR y la termina con mapeo tonal y filtros.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Cargar serie de exposiciones&lt;/b&gt;: hasta 18 tomas de la misma escena con exposiciones distintas.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cargar imagen individual&lt;/b&gt;: una foto a la que Brivanto añade exposiciones sintéticas.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Abrir proyecto&lt;/b&gt;: continuar un trabajo guardado.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;También puede arrastrar imágenes, carpetas y archivos de proyecto a la ventana.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>HDROperatorDockWidget</source>
+        <translation>&lt;h3&gt;Algoritmos HDR&lt;/h3&gt;&lt;p&gt;Elija el método que pondera las tomas y las fusiona en una imagen HDR, y ajuste sus controles.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Los &lt;b&gt;ajustes HDR&lt;/b&gt; ofrecen combinaciones probadas de método y valores.&lt;/li&gt;&lt;li&gt;El &lt;b&gt;suavizado&lt;/b&gt; fija la suavidad con que se funden los mapas de pesos.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;En modo tiempo real cada cambio se calcula al momento; si no, pulse el botón de actualizar de la vista previa.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDROptionsWindow</name>
+    <message>
+        <source>HDROptionsWindow Programm MAC</source>
+        <translation>&lt;h3&gt;Programa&lt;/h3&gt;&lt;p&gt;Fije las carpetas en las que se abren los diálogos de series de exposiciones, imágenes individuales y resultados, y elija el idioma de la interfaz. Un idioma nuevo se aplica a partir del próximo inicio del programa.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung</source>
+        <translation>&lt;h3&gt;Cálculo&lt;/h3&gt;&lt;p&gt;Estos ajustes controlan el cálculo: el gamma HDR, el tamaño de la vista previa y el uso de varios núcleos del procesador. Al aplicarlos, la imagen actual se vuelve a calcular.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>HDRPostProcessingDockWidget</source>
+        <translation>&lt;h3&gt;Modo experto&lt;/h3&gt;&lt;p&gt;Edite paso a paso la cadena de mapeo tonal y filtros de posprocesado.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Añada un método de mapeo tonal o un filtro desde el menú contextual de las listas.&lt;/li&gt;&lt;li&gt;Haga clic en un paso para ver sus controles; el orden de los pasos determina el resultado.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Puede guardar la cadena modificada como ajuste propio.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;h3&gt;Combinar ajustes&lt;/h3&gt;&lt;p&gt;Elija dos ajustes: el ajuste combinado ejecuta primero los pasos del primero y después los del segundo. El resultado se muestra a la derecha; &lt;b&gt;Combinar&lt;/b&gt; pide un nombre y lo guarda.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>HDRPresetsDockWidget</source>
+        <translation>&lt;h3&gt;Ajustes preestablecidos&lt;/h3&gt;&lt;p&gt;Cada mosaico muestra su imagen HDR con un ajuste de mapeo tonal y filtros. Haga clic en un mosaico para aplicarlo a la vista previa; en el modo experto puede cambiarlo después en detalle.&lt;/p&gt;&lt;p&gt;Los pequeños botones de un mosaico copian, guardan, renombran, eliminan o restablecen un ajuste.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressThread</name>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progreso</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation>Se ha producido un error: consulte el registro o continúe</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <source>HDRRAWDevelopmentWindow VERSION_NORMAL</source>
+        <translation>&lt;h3&gt;Revelado RAW&lt;/h3&gt;&lt;p&gt;Estos pasos preparan las tomas antes de fusionarlas: eliminar píxeles calientes, optimizar zonas oscuras, balance de blancos, reducción de ruido y conversión a un espacio de color. Se suman la alineación de las tomas, la optimización de la exposición y la eliminación de fantasmas con su intensidad.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB</source>
+        <translation>Espacio de color sRGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Espacio de color Adobe RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>Espacio de color ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB</source>
+        <translation>Espacio de color Apple RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Best RGB</source>
+        <translation>Espacio de color Best RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Wide Gamut RGB</source>
+        <translation>Espacio de color Wide Gamut RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Colormatch RGB</source>
+        <translation>Espacio de color Colormatch RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB</source>
+        <translation>Espacio de color NTSC RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB</source>
+        <translation>Espacio de color PAL/SECAM RGB</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>No hay suficiente memoria disponible.</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>No se pudo cargar el archivo.</translation>
+    </message>
+    <message>
+        <source>Bearbeitungsschritt wurde nicht ausgeführt</source>
+        <translation>No se ejecutó el paso de procesamiento</translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Eliminando píxeles calientes</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>Optimizando zonas oscuras</translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Calculando el balance de blancos</translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Calculando la reducción de ruido</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>No se pudo volver a cargar el archivo de imagen</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>El archivo de imagen recargado no tiene la resolución correcta</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>VERSION_NAME</source>
+        <translation>Brivanto</translation>
+    </message>
+    <message>
+        <source>VERSION_NORMAL</source>
+        <translation>2.0</translation>
+    </message>
+    <message>
+        <source>V1.23.01803</source>
+        <translation>Build 2.0.0</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation>Cargar imágenes</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Preparación de imágenes</translation>
+    </message>
+    <message>
+        <source>HDR Erzeugung</source>
+        <translation>Creación HDR</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exportar serie de exposiciones</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Mapeo tonal</translation>
+    </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Alineación de imágenes</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Optimización de la exposición</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Eliminación de fantasmas</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Guardar proyecto</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Cargar proyecto</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Procesamiento por lotes</translation>
+    </message>
+</context>
+</TS>

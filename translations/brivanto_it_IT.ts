@@ -1,0 +1,275 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="de_DE">
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Caricamento</translation>
+    </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Caricamento immagine</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Verifica del file</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>Il file non è un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Bild ist verlustbehaftet</source>
+        <translation>L&apos;immagine usa una compressione con perdita</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>HDRBatchWindow Infotext</source>
+        <translation>&lt;h3&gt;Elaborazione batch&lt;/h3&gt;&lt;p&gt;Scegliete una cartella di origine: Brivanto raggruppa le sue immagini in serie di esposizioni secondo l&apos;ora di scatto. Scegliete i preset, la cartella di destinazione e il formato del file, poi avviate; ogni serie attiva diventa un&apos;immagine finale senza altre domande.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext</source>
+        <translation>&lt;h3&gt;Browser delle serie&lt;/h3&gt;&lt;p&gt;Il browser mostra le serie di esposizioni che Brivanto ha trovato in una cartella. Dal menu contestuale di una serie la si apre come progetto e la si elabora come una serie caricata.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>HDRExposureDockWidget</source>
+        <translation>&lt;h3&gt;Serie di esposizioni&lt;/h3&gt;&lt;p&gt;Ogni scatto della serie ha qui un riquadro con anteprima e mappa dei pesi. Lo scatto principale è indicato con &lt;b&gt;Master&lt;/b&gt;.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;La casella include lo scatto nell&apos;immagine HDR o lo esclude.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Peso globale&lt;/b&gt; stabilisce quanto lo scatto contribuisce nel complesso.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Valore di esposizione&lt;/b&gt; rende uno scatto più scuro o più chiaro.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Aggiungi immagine sintetica&lt;/b&gt; crea un&apos;esposizione aggiuntiva calcolata.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Le impostazioni dei pesi in alto regolano tutti i pesi in una volta.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Informazioni</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Brivanto Start</source>
+        <translation>&lt;h2&gt;Benvenuti in Brivanto&lt;/h2&gt;&lt;p&gt;Brivanto unisce una serie di esposizioni in un&apos;immagine HDR e la rifinisce con il tone mapping e i filtri.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Carica serie di esposizioni&lt;/b&gt;: fino a 18 scatti della stessa scena con esposizioni diverse.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Carica immagine singola&lt;/b&gt;: una foto a cui Brivanto aggiunge esposizioni sintetiche.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Apri progetto&lt;/b&gt;: riprendere un lavoro salvato.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Si possono anche trascinare immagini, cartelle e file di progetto sulla finestra.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>HDROperatorDockWidget</source>
+        <translation>&lt;h3&gt;Algoritmi HDR&lt;/h3&gt;&lt;p&gt;Scegliete il metodo che pesa gli scatti e li fonde in un&apos;immagine HDR, e regolatene i cursori.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;I &lt;b&gt;preset HDR&lt;/b&gt; offrono combinazioni collaudate di metodo e valori.&lt;/li&gt;&lt;li&gt;La &lt;b&gt;levigatura&lt;/b&gt; determina quanto morbidamente si fondono le mappe dei pesi.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;In modalità tempo reale ogni modifica viene calcolata subito; altrimenti premete il pulsante di aggiornamento dell&apos;anteprima.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDROptionsWindow</name>
+    <message>
+        <source>HDROptionsWindow Programm MAC</source>
+        <translation>&lt;h3&gt;Programma&lt;/h3&gt;&lt;p&gt;Impostate le cartelle in cui si aprono le finestre di dialogo per serie di esposizioni, immagini singole e risultati, e scegliete la lingua dell&apos;interfaccia. Una nuova lingua vale dal prossimo avvio del programma.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung</source>
+        <translation>&lt;h3&gt;Calcolo&lt;/h3&gt;&lt;p&gt;Queste impostazioni governano il calcolo: il gamma HDR, la dimensione dell&apos;anteprima e l&apos;uso di più core del processore. Dopo averle applicate l&apos;immagine corrente viene ricalcolata.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>HDRPostProcessingDockWidget</source>
+        <translation>&lt;h3&gt;Modalità esperto&lt;/h3&gt;&lt;p&gt;Modificate passo dopo passo la catena di tone mapping e filtri di post-elaborazione.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Aggiungete un metodo di tone mapping o un filtro dal menu contestuale degli elenchi.&lt;/li&gt;&lt;li&gt;Un clic su un passo ne mostra i cursori; l&apos;ordine dei passi determina il risultato.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;La catena modificata può essere salvata come preset personale.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;h3&gt;Combina preset&lt;/h3&gt;&lt;p&gt;Scegliete due preset: il preset combinato esegue prima i passi del primo e poi quelli del secondo. Il risultato appare a destra; &lt;b&gt;Combina&lt;/b&gt; chiede un nome e lo salva.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>HDRPresetsDockWidget</source>
+        <translation>&lt;h3&gt;Preset&lt;/h3&gt;&lt;p&gt;Ogni riquadro mostra l&apos;immagine HDR con un preset di tone mapping e filtri. Un clic su un riquadro lo applica all&apos;anteprima; in modalità esperto lo si può poi modificare nei dettagli.&lt;/p&gt;&lt;p&gt;I piccoli pulsanti di un riquadro copiano, salvano, rinominano, eliminano o ripristinano un preset.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressThread</name>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Avanzamento</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation>Si è verificato un errore: consultare il registro o continuare</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <source>HDRRAWDevelopmentWindow VERSION_NORMAL</source>
+        <translation>&lt;h3&gt;Sviluppo RAW&lt;/h3&gt;&lt;p&gt;Questi passi preparano gli scatti prima della fusione: rimozione dei pixel caldi, ottimizzazione delle zone scure, bilanciamento del bianco, riduzione del rumore e conversione in uno spazio colore. Si aggiungono l&apos;allineamento degli scatti, l&apos;ottimizzazione dell&apos;esposizione e la rimozione dei fantasmi con la sua intensità.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB</source>
+        <translation>Spazio colore sRGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Spazio colore Adobe RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>Spazio colore ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB</source>
+        <translation>Spazio colore Apple RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Best RGB</source>
+        <translation>Spazio colore Best RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Wide Gamut RGB</source>
+        <translation>Spazio colore Wide Gamut RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Colormatch RGB</source>
+        <translation>Spazio colore Colormatch RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB</source>
+        <translation>Spazio colore NTSC RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB</source>
+        <translation>Spazio colore PAL/SECAM RGB</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>La memoria disponibile non è sufficiente.</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>Impossibile caricare il file.</translation>
+    </message>
+    <message>
+        <source>Bearbeitungsschritt wurde nicht ausgeführt</source>
+        <translation>La fase di elaborazione non è stata eseguita</translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Rimozione dei pixel caldi</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>Ottimizzazione delle zone scure</translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Calcolo del bilanciamento del bianco</translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Calcolo della riduzione del rumore</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>Impossibile ricaricare il file immagine</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>Il file immagine ricaricato non ha la risoluzione corretta</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>VERSION_NAME</source>
+        <translation>Brivanto</translation>
+    </message>
+    <message>
+        <source>VERSION_NORMAL</source>
+        <translation>2.0</translation>
+    </message>
+    <message>
+        <source>V1.23.01803</source>
+        <translation>Build 2.0.0</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Caricamento</translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation>Caricamento immagini</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Preparazione immagini</translation>
+    </message>
+    <message>
+        <source>HDR Erzeugung</source>
+        <translation>Creazione HDR</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Salvataggio immagine</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Esportazione serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Allineamento immagini</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Ottimizzazione esposizione</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Rimozione fantasmi</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Salvataggio progetto</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Caricamento progetto</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Elaborazione batch</translation>
+    </message>
+</context>
+</TS>
