@@ -28,6 +28,45 @@
     </message>
 </context>
 <context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>Über Brivanto</source>
+        <translation>Acerca de Brivanto</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>About copyright text &amp; links</source>
+        <translation>© 2026 los desarrolladores de Brivanto&lt;/H4&gt;&lt;p&gt;Brivanto fusiona series de exposiciones en imágenes HDR y las termina con mapeo de tonos y filtros.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Créditos</translation>
+    </message>
+    <message>
+        <source>About credits Liste</source>
+        <translation>&lt;p&gt;Brivanto se basa en estas bibliotecas:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Qt 6, el marco de la aplicación&lt;/li&gt;&lt;li&gt;FreeImage 3.18, archivos de imagen, archivos RAW y metadatos&lt;/li&gt;&lt;li&gt;El cargador ICD de OpenCL&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Licencias</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;p&gt;Qt se usa bajo la GNU Lesser General Public License, versión 3.&lt;/p&gt;&lt;p&gt;This software uses the FreeImage open source image library. See http://freeimage.sourceforge.net for details. FreeImage is used under the FreeImage Public License, version 1.0.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Cerrar esta ventana</translation>
+    </message>
+</context>
+<context>
     <name>HDRBatchWindow</name>
     <message>
         <source>HDRBatchWindow Infotext</source>
@@ -74,7 +113,419 @@
     </message>
     <message>
         <source>HDROptionsWindow Berechnung</source>
-        <translation>&lt;h3&gt;Cálculo&lt;/h3&gt;&lt;p&gt;Estos ajustes controlan el cálculo: el gamma HDR, el tamaño de la vista previa y el uso de varios núcleos del procesador. Al aplicarlos, la imagen actual se vuelve a calcular.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Cálculo&lt;/h3&gt;&lt;p&gt;Ajustes del cálculo: calidad y muestreo de los núcleos de vecindad con una vista previa de su forma, suavizado de los mapas de pesos, curva de exposición, pasadas de refinado del mapeo de tonos y pesos del rojo, el verde y el azul en el brillo de un píxel.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <source>English GB</source>
+        <translation>Inglés GB</translation>
+    </message>
+    <message>
+        <source>English US</source>
+        <translation>Inglés US</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Espanol</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation>Restablecer los valores predeterminados</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Aplicar los ajustes y cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Descartar los cambios y cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Aplicar los ajustes sin cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation>Carpetas predeterminadas</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Proyectos</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Series de exposiciones</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Imágenes individuales</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder</source>
+        <translation>Imágenes de resultado</translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Carpeta en la que se abren los diálogos de proyectos. Déjela vacía para no usar ninguna carpeta predeterminada.</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Carpeta en la que se abre el diálogo para cargar series de exposiciones.</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Carpeta en la que se abre el diálogo para cargar imágenes individuales.</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTS</source>
+        <translation>Carpeta en la que se abre el diálogo para guardar imágenes de resultado.</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Elegir carpeta</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation>Programas externos</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation>Editor de imágenes</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Editor de imágenes 2</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Editor de imágenes 3</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Editor de imágenes 4</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Elegir programa</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Editor de imágenes al que se envían los resultados: un archivo ejecutable o el id de un archivo desktop (por ejemplo gimp.desktop).</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Opciones de gamma</translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation>Gamma HDR</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Gamma con la que se leen y escriben las imágenes de coma flotante (HDR, EXR, PFM, TIFF de 32 bits).</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Solo se usa con formatos de imagen de coma flotante.</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Idioma de la interfaz</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Surte efecto al reiniciar el programa.</translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation>Aceleración por GPU</translation>
+    </message>
+    <message>
+        <source>OpenCL verwenden</source>
+        <translation>Usar OpenCL</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>Activar o desactivar OpenCL</translation>
+    </message>
+    <message>
+        <source>OpenCL nicht verfügbar</source>
+        <translation>OpenCL no disponible</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compresión</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>desactivada</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Cuánto se comprimen los datos de imagen de un proyecto.</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Tamaño de la vista previa</translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation>Tamaño de la vista previa</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>megapíxeles</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Tamaño de las imágenes de vista previa en megapíxeles.</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation>Calidad de cálculo</translation>
+    </message>
+    <message>
+        <source>minimal</source>
+        <translation>mínima</translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation>máxima</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Calidad de los cálculos de vecindad: valores más altos son más exactos y más lentos.</translation>
+    </message>
+    <message>
+        <source>Superquadrik</source>
+        <translation>Supercuádrica</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>pequeño</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Forma del núcleo de cálculo, de una estrella a un cuadrado.</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>El núcleo de cálculo con la calidad y la forma elegidas.</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Muestreo</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>bajo</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>ultra</source>
+        <translation>ultra</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Muestreo bajo: el más rápido.</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate normal</source>
+        <translation>Muestreo normal.</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate high</source>
+        <translation>Muestreo alto: más fino, más lento.</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate ultra</source>
+        <translation>Muestreo máximo: el más fino, el más lento.</translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation>Opciones HDR</translation>
+    </message>
+    <message>
+        <source>Glättungsmodus</source>
+        <translation>Modo de suavizado</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Lineal</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilineal</translation>
+    </message>
+    <message>
+        <source>Trilinear</source>
+        <translation>Trilineal</translation>
+    </message>
+    <message>
+        <source>Quadlinear</source>
+        <translation>Cuadrilineal</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Cómo se suavizan los mapas de pesos.</translation>
+    </message>
+    <message>
+        <source>Belichtungskurve</source>
+        <translation>Curva de exposición</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>oscuro</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>claro</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Curva con la que se optimizan las exposiciones, de oscuro a claro.</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>La curva de exposición.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation>Opciones de mapeo de tonos</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iteraciones</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Número de pasadas de refinado del mapeo de tonos.</translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation>Conversión de luminancia</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Ajustes predefinidos</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>SDTV</source>
+        <translation>SDTV</translation>
+    </message>
+    <message>
+        <source>HDTV</source>
+        <translation>HDTV</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Pesos del rojo, el verde y el azul en el brillo de un píxel.</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Peso del rojo; los otros dos se ajustan para que los tres sumen 100 %.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Peso del verde; los otros dos se ajustan para que los tres sumen 100 %.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Peso del azul; los otros dos se ajustan para que los tres sumen 100 %.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Los colores antes de la conversión.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>El brillo que los pesos elegidos dan a estos colores.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden:</source>
+        <translation>No se pudieron guardar los ajustes:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,45 @@
     </message>
 </context>
 <context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>Über Brivanto</source>
+        <translation>Informazioni su Brivanto</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>About copyright text &amp; links</source>
+        <translation>© 2026 gli sviluppatori di Brivanto&lt;/H4&gt;&lt;p&gt;Brivanto fonde serie di esposizioni in immagini HDR e le rifinisce con tone mapping e filtri.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Ringraziamenti</translation>
+    </message>
+    <message>
+        <source>About credits Liste</source>
+        <translation>&lt;p&gt;Brivanto si basa su queste librerie:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Qt 6, il framework dell&apos;applicazione&lt;/li&gt;&lt;li&gt;FreeImage 3.18, file di immagine, file RAW e metadati&lt;/li&gt;&lt;li&gt;Il caricatore ICD di OpenCL&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Licenze</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;p&gt;Qt è usato sotto la GNU Lesser General Public License, versione 3.&lt;/p&gt;&lt;p&gt;This software uses the FreeImage open source image library. See http://freeimage.sourceforge.net for details. FreeImage is used under the FreeImage Public License, version 1.0.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Chiudi questa finestra</translation>
+    </message>
+</context>
+<context>
     <name>HDRBatchWindow</name>
     <message>
         <source>HDRBatchWindow Infotext</source>
@@ -74,7 +113,419 @@
     </message>
     <message>
         <source>HDROptionsWindow Berechnung</source>
-        <translation>&lt;h3&gt;Calcolo&lt;/h3&gt;&lt;p&gt;Queste impostazioni governano il calcolo: il gamma HDR, la dimensione dell&apos;anteprima e l&apos;uso di più core del processore. Dopo averle applicate l&apos;immagine corrente viene ricalcolata.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Calcolo&lt;/h3&gt;&lt;p&gt;Impostazioni del calcolo: qualità e campionamento dei kernel di vicinato con un&apos;anteprima della loro forma, levigatura delle mappe dei pesi, curva di esposizione, passaggi di rifinitura del tone mapping e pesi di rosso, verde e blu nella luminosità di un pixel.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <source>English GB</source>
+        <translation>Inglese GB</translation>
+    </message>
+    <message>
+        <source>English US</source>
+        <translation>Inglese US</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francese</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Espanol</source>
+        <translation>Spagnolo</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Programma</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation>Ripristina le impostazioni predefinite</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Applica le impostazioni e chiudi la finestra</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Scarta le modifiche e chiudi la finestra</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Applica le impostazioni senza chiudere la finestra</translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation>Cartelle predefinite</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Progetti</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Immagini singole</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder</source>
+        <translation>Immagini risultato</translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Cartella in cui si aprono le finestre dei progetti. Lasciare vuoto per non usare una cartella predefinita.</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Cartella in cui si apre la finestra per caricare serie di esposizioni.</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Cartella in cui si apre la finestra per caricare immagini singole.</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTS</source>
+        <translation>Cartella in cui si apre la finestra per salvare le immagini risultato.</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Scegli cartella</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation>Programmi esterni</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation>Editor di immagini</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Editor di immagini 2</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Editor di immagini 3</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Editor di immagini 4</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Scegli programma</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Editor di immagini a cui inviare i risultati: un file eseguibile o l&apos;id di un file desktop (per esempio gimp.desktop).</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Opzioni gamma</translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation>Gamma HDR</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Gamma con cui si leggono e scrivono le immagini in virgola mobile (HDR, EXR, PFM, TIFF a 32 bit).</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Usato solo per i formati di immagine in virgola mobile.</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Lingua di visualizzazione</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Ha effetto al prossimo avvio del programma.</translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation>Accelerazione GPU</translation>
+    </message>
+    <message>
+        <source>OpenCL verwenden</source>
+        <translation>Usa OpenCL</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>Attiva o disattiva OpenCL</translation>
+    </message>
+    <message>
+        <source>OpenCL nicht verfügbar</source>
+        <translation>OpenCL non disponibile</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compressione</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>spenta</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Quanto vengono compressi i dati immagine di un progetto.</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Dimensione anteprima</translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation>Dimensione anteprima</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>megapixel</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Dimensione delle immagini di anteprima in megapixel.</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualità</translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation>Qualità di calcolo</translation>
+    </message>
+    <message>
+        <source>minimal</source>
+        <translation>minima</translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation>massima</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Qualità dei calcoli di vicinato: valori più alti sono più precisi e più lenti.</translation>
+    </message>
+    <message>
+        <source>Superquadrik</source>
+        <translation>Superquadrica</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>piccolo</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Forma del kernel di calcolo, da una stella a un quadrato.</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Il kernel di calcolo con la qualità e la forma scelte.</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Campionamento</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>basso</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normale</translation>
+    </message>
+    <message>
+        <source>ultra</source>
+        <translation>ultra</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Campionamento basso: il più veloce.</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate normal</source>
+        <translation>Campionamento normale.</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate high</source>
+        <translation>Campionamento alto: più fine, più lento.</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate ultra</source>
+        <translation>Campionamento massimo: il più fine, il più lento.</translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation>Opzioni HDR</translation>
+    </message>
+    <message>
+        <source>Glättungsmodus</source>
+        <translation>Modalità di levigatura</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Lineare</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilineare</translation>
+    </message>
+    <message>
+        <source>Trilinear</source>
+        <translation>Trilineare</translation>
+    </message>
+    <message>
+        <source>Quadlinear</source>
+        <translation>Quadrilineare</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Come vengono levigate le mappe dei pesi.</translation>
+    </message>
+    <message>
+        <source>Belichtungskurve</source>
+        <translation>Curva di esposizione</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>scuro</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>chiaro</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Curva con cui vengono ottimizzate le esposizioni, da scuro a chiaro.</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>La curva di esposizione.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation>Opzioni di tone mapping</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterazioni</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Numero di passaggi di rifinitura del tone mapping.</translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation>Conversione di luminanza</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Preimpostazioni</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>SDTV</source>
+        <translation>SDTV</translation>
+    </message>
+    <message>
+        <source>HDTV</source>
+        <translation>HDTV</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Pesi di rosso, verde e blu nella luminosità di un pixel.</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Peso del rosso; gli altri due seguono in modo che i tre facciano 100 %.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Peso del verde; gli altri due seguono in modo che i tre facciano 100 %.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Peso del blu; gli altri due seguono in modo che i tre facciano 100 %.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>I colori prima della conversione.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>La luminosità che i pesi scelti danno a questi colori.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden:</source>
+        <translation>Impossibile salvare le impostazioni:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
