@@ -6,9 +6,9 @@
 
 #include <cstdio>
 
-#include "KQ_calc.h"
 #include "app/bundlepaths.h"
 #include "app/options.h"
+#include "calc/KQ_calc.h"
 
 int main(int argc, char** argv)
 {

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "align_frames.h"
 #include "series/KQ_align.h"
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "KQ_calc.h"
-#include "KQ_calccl.h"
+#include "calc/KQ_calc.h"
+#include "kernels/KQ_calccl.h"
 #include "kernels/filters.h"
 #include "kernels/kernels.h"
-#include "openclmanager.h"
+#include "kernels/openclmanager.h"
 #include "testutil.h"
 
 namespace {
@@ -48,8 +48,7 @@ void BM_PlainPass(benchmark::State& state)
     std::vector<uint16_t> src = Picture24MP(), dst(src.size());
     s_plain = {src.data(), dst.data(), kWidth};
     for (auto _ : state) {
-        KQ_RunRowPass(KQ_Task_plainPass, TaskFuncParams{0, 0, nullptr, &s_plain}, kHeight,
-                      KQ_UI_GetIdealThreadCountByHeight(kHeight));
+        KQ_RunRowPass(KQ_Task_plainPass, TaskFuncParams{0, 0, nullptr, &s_plain}, kHeight);
         benchmark::DoNotOptimize(dst.data());
     }
     state.SetBytesProcessed(state.iterations() * (int64_t)src.size() * 2);

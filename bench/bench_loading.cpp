@@ -20,7 +20,7 @@
 
 #include <unistd.h>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "series/exposure.h"
 #include "series/imageloader.h"
 #include "testutil.h"

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <vector>
 
-#include "KQ_convert.h"
-#include "KQ_preview.h"
-#include "KQ_statistics.h"
+#include "calc/KQ_convert.h"
+#include "calc/KQ_preview.h"
+#include "calc/KQ_statistics.h"
 #include "testutil.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "testutil.h"
 
 namespace {
@@ -46,8 +46,7 @@ void BM_PlainPass24MP(benchmark::State& state)
     std::vector<uint16_t> src((size_t)kWidth * kHeight * 3, 1234), dst(src.size());
     s_plain = {src.data(), dst.data(), kWidth};
     for (auto _ : state) {
-        KQ_RunMainPass(KQ_Task_plainPass, TaskFuncParams{0, 0, nullptr, &s_plain}, kHeight,
-                       KQ_UI_GetIdealThreadCountByHeight(kHeight), 0);
+        KQ_RunMainPass(KQ_Task_plainPass, TaskFuncParams{0, 0, nullptr, &s_plain}, kHeight, 0);
         benchmark::DoNotOptimize(dst.data());
     }
     state.SetBytesProcessed(state.iterations() * (int64_t)src.size() * 2);

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "postprocessing/postprocessing.h"
 #include "testutil.h"
 

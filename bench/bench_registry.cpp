@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "KQ_calccl.h"
-#include "openclmanager.h"
+#include "kernels/KQ_calccl.h"
+#include "kernels/openclmanager.h"
 #include "testutil.h"
 
 namespace {
@@ -44,7 +44,8 @@ void BM_Kernel(benchmark::State& state, const KQ_KernelInfo* k)
         KQ_Params p = MidParams();
         int r = OpenCLManager::getInstance()->executeKernel(k->name, kWidth, kHeight,
                                                             reinterpret_cast<float*>(in.data()),
-                                                            reinterpret_cast<float*>(dst.data()), 6, 6, &p, -1,
+                                                            reinterpret_cast<float*>(dst.data()),
+                                                            (unsigned)k->srcBpp, (unsigned)k->dstBpp, &p, -1,
                                                             0.f, 0.f, true, true);
         if (r != KQ_OK) {
             state.SkipWithError(("result " + std::to_string(r)).c_str());

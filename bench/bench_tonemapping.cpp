@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "openclmanager.h"
+#include "kernels/openclmanager.h"
 #include "testutil.h"
 
 namespace {
@@ -104,7 +104,7 @@ void BM_PlainPass(benchmark::State& state)
     std::vector<uint16_t> pic = kqtest::MakePicture(s.w, s.h, 5);
     s_plain = {pic.data(), pic.data(), s.w};
     for (auto _ : state) {
-        KQ_RunMainPass(PlainTask, TaskFuncParams{0, 0, nullptr, &s_plain}, s.h, KQ_UI_GetIdealThreadCountByHeight(s.h), 0);
+        KQ_RunMainPass(PlainTask, TaskFuncParams{0, 0, nullptr, &s_plain}, s.h, 0);
         benchmark::ClobberMemory();
     }
 }

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "kernels/blur.h"
 #include "kernels/colorspaces.h"
 #include "kernels/preparation.h"
@@ -89,8 +89,7 @@ void BM_PlainWeightPass(benchmark::State& state)
     s_plain = {src.data(), dst.data(), kWidth};
     CpuMeter meter(state);
     for (auto _ : state) {
-        KQ_RunMainPass(KQ_Task_plainWeightPass, TaskFuncParams{0, 0, nullptr, &s_plain}, kHeight,
-                       KQ_UI_GetIdealThreadCountByHeight(kHeight), 0);
+        KQ_RunMainPass(KQ_Task_plainWeightPass, TaskFuncParams{0, 0, nullptr, &s_plain}, kHeight, 0);
         benchmark::DoNotOptimize(dst.data());
     }
 }

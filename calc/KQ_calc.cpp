@@ -1,6 +1,6 @@
 // Process-wide state of the calculation library: settings with their clamps, lookup
 // tables, the grow-only scratch buffer, texture slots, the stopwatch and math helpers.
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 
 #include <sys/time.h>
 
@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <limits>
 #include <string>
 
@@ -351,14 +352,18 @@ int KQ_UI_GetIdealThreadCountByHeight(int height)
 }
 
 static uint64_t s_memoryOverride = 0;
+static std::string s_memInfoText;
+static bool s_memInfoTextSet = false;
 void KQ_SetAvailableMemoryOverride(uint64_t bytes) { s_memoryOverride = bytes; }
-
-// Memory the system can hand out without swapping. Under overcommit a trial allocation
-// always succeeds, so ask the kernel instead.
-static uint64_t availableMemory()
+void KQ_SetMemInfoText(const char* text)
 {
-    if (s_memoryOverride) return s_memoryOverride;
-    std::ifstream in("/proc/meminfo");
+    s_memInfoTextSet = text != nullptr;
+    s_memInfoText = text ? text : "";
+}
+
+uint64_t KQ_ParseMemAvailable(const char* meminfoText)
+{
+    std::istringstream in(meminfoText ? meminfoText : "");
     std::string key;
     uint64_t value = 0;
     std::string unit;
@@ -367,6 +372,18 @@ static uint64_t availableMemory()
         if (key == "MemAvailable:") return value * 1024ull;
     }
     return std::numeric_limits<uint64_t>::max();
+}
+
+// Memory the system can hand out without swapping. Under overcommit a trial allocation
+// always succeeds, so ask the kernel instead.
+static uint64_t availableMemory()
+{
+    if (s_memoryOverride) return s_memoryOverride;
+    if (s_memInfoTextSet) return KQ_ParseMemAvailable(s_memInfoText.c_str());
+    std::ifstream in("/proc/meminfo");
+    std::stringstream text;
+    text << in.rdbuf();
+    return KQ_ParseMemAvailable(text.str().c_str());
 }
 
 int KQ_UI_getPossibleThreadsFromMemorySize(unsigned width, unsigned height, unsigned bytesPerPixel)

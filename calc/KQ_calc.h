@@ -21,7 +21,9 @@ enum {
     // -6 is the device path's launch failure; it never leaves the execution front.
     KQ_ERR_UNKNOWN_KERNEL = -7, // dispatcher: the name matches no registered kernel
     KQ_ERR_NOT_BUILT = -8,      // dispatcher: registered kernel without a processor entry in this build
-    KQ_ERR_BUSY = -9            // execution front: called again from the thread that runs a kernel
+    KQ_ERR_BUSY = -9,           // execution front: called again from the thread that runs a kernel
+    KQ_ERR_BADSIZE = -10,       // dispatcher: width or height below 1
+    KQ_ERR_FORMAT = -11         // dispatcher: bytes a pixel differ from what the kernel reads and writes
 };
 
 // Calculation modes.
@@ -181,6 +183,10 @@ int KQ_UI_GetIdealThreadCountByHeight(int height);
 int KQ_UI_getPossibleThreadsFromMemorySize(unsigned width, unsigned height, unsigned bytesPerPixel);
 // Bytes the memory probe may plan with; tests replace it (0 = ask the system).
 void KQ_SetAvailableMemoryOverride(uint64_t bytes);
+// The probe reads MemAvailable from /proc/meminfo; tests hand it a text instead (null = the
+// file again). KQ_ParseMemAvailable answers the bytes, or the largest value without the key.
+void KQ_SetMemInfoText(const char* text);
+uint64_t KQ_ParseMemAvailable(const char* meminfoText);
 void KQ_UI_GetMemoryInformation(void);
 
 // ---------------------------------------------------------------------------
@@ -246,15 +252,20 @@ float KQ_val2D(const float* values, float x, float y, float width, float height)
 void C_AddTask(void (*task)(TaskFuncParams), TaskFuncParams args);
 void C_WaitTasks(void);
 
-// Progress from kernels: forwarded to the hook that the progress reporter installs.
+// Progress from kernels: goes to the installed progress reporter (calc/KQ_progress.h), or
+// to a hook while one is set (tests record posts through it).
 typedef void (*KQ_MessageHook)(int category, float progress);
 void KQ_SetMessageHook(KQ_MessageHook hook);
 void C_AddMessage(int category, float progress);
 
 // Standard passes. Each queues its tasks and waits for them; the last task always ends
-// at the picture height (or at 65536 for value passes).
-// Row pass: `tasks` ranges of rows [0, height).
-void KQ_RunRowPass(void (*task)(TaskFuncParams), TaskFuncParams base, int height, int tasks);
+// at the picture height (or at 65536 for value passes). The pool chooses the split
+// (KQ_UI_GetIdealThreadCountByHeight ranges of rows); kernels never pass a task count.
+// Kernels use them through the frame in kernels/filterframe.h.
+// End of range i (1..tasks) of `height` rows split into `tasks`: the single-precision rule.
+int KQ_RowSplitEnd(int i, int tasks, int height);
+// Row pass: rows [0, height).
+void KQ_RunRowPass(void (*task)(TaskFuncParams), TaskFuncParams base, int height);
 // Value pass: KQ_idealThreadCount ranges of table indices [0, 65536).
 void KQ_RunValuePass(void (*task)(TaskFuncParams), TaskFuncParams base);
 // Kernel-row pass: row offsets -r..r split among KQ_idealThreadCount tasks (end inclusive).
@@ -262,14 +273,10 @@ void KQ_RunKernelRowPass(void (*task)(TaskFuncParams), TaskFuncParams base, int 
 // Main pass in stripes of about 512 rows. Progress is posted when _category >= 0 after the
 // stripes whose index is a multiple of `postEvery` (0, postEvery, 2 * postEvery, ...; the last
 // stripe only when its index is one of them); postEvery <= 0 posts nothing.
-void KQ_RunMainPass(void (*task)(TaskFuncParams), TaskFuncParams base, int height, int tasks,
-                    int postEvery);
+void KQ_RunMainPass(void (*task)(TaskFuncParams), TaskFuncParams base, int height, int postEvery);
 // Fills localexp for row offsets -r..r and column offsets -c..c:
 // localexp[ky+500][kx+500] = KQ_exp_table[min(int((kx*kx + ky*ky) * scale), 65535)].
 void KQ_FillSpatialWeights(int r, int c, float scale);
-// Neighbourhood radius of a kernel with maximum radius `maxRadius`, trimmed to a multiple of
-// its loop step; writes the step to *step. At least 1.
-int KQ_calcKernelRadius(int maxRadius, const KQ_Params* params, int* step);
 
 int KQ_calcLoopstep(int loopstep, int radius, KQ_Params* params);
 KQ_float3 KQ_calcLayerMethodOpacity(KQ_float3 base, KQ_float3 effect, int type, float opacity);

@@ -5,7 +5,7 @@
 //   float:   v16 = trunc(((v - min) / range)^(1 / (gamma + add)) * 65535), clamped to 0..65535
 //   to float: f = (v16 / 65535)^gamma
 // Buffer row y is FreeImage scanline height - 1 - y in every direction.
-#include "KQ_convert.h"
+#include "calc/KQ_convert.h"
 
 #include <cfloat>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include <cstring>
 #include <new>
 
-#include "KQ_rowsplit.h"
+#include "calc/KQ_rowsplit.h"
 
 namespace {
 
@@ -30,12 +30,18 @@ struct ConvertValues {
     float range;
     const float* gammaTable;  // torgbf: (v / 65535)^gamma for every v, or null
     float gamma;
+    int channels;  // float and 16-bit bitmaps: values a pixel (1, 3 or 4)
+    bool serial;   // run on the calling thread
 };
 
+// The one threading road of every conversion: row ranges on Qt's pool with a task group of
+// the call's own (conversions run on several threads at once), or on the calling thread for
+// small pictures and when the caller asks for it.
 void RunConversion(void (*task)(TaskFuncParams), ConvertValues* values)
 {
     long long work = (long long)values->width * values->height;
-    kq::ForRowRanges(values->height, kq::TasksForRows(values->height), work >= kq::kParallelThreshold,
+    kq::ForRowRanges(values->height, kq::TasksForRows(values->height),
+                     !values->serial && work >= kq::kParallelThreshold,
                      [task, values](int first, int end) { task(TaskFuncParams{first, end, nullptr, values}); });
 }
 
@@ -90,10 +96,34 @@ void KQ_taskown_FreeImage_fromrgbf(TaskFuncParams t)
     const BYTE* bits = FreeImage_GetBits(v->bitmap);
     const int n = v->width * 3;
     const float minimum = v->minimum, range = v->range, exponent = v->exponent;
+    const int channels = v->channels > 0 ? v->channels : 3;
     for (int s = t.first; s < t.end; ++s) {
         const float* in = reinterpret_cast<const float*>(bits + (size_t)s * v->pitch);
         unsigned short* out = v->picture + (size_t)(v->height - 1 - s) * n;
-        for (int i = 0; i < n; ++i) out[i] = FloatTo16(std::pow((in[i] - minimum) / range, exponent) * 65535.0f);
+        if (channels == 3) {
+            for (int i = 0; i < n; ++i) out[i] = FloatTo16(std::pow((in[i] - minimum) / range, exponent) * 65535.0f);
+        } else {
+            // Grey (one value) or RGBA (alpha ignored).
+            for (int x = 0; x < v->width; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const float f = in[(size_t)x * channels + (channels >= 3 ? c : 0)];
+                    out[3 * x + c] = FloatTo16(std::pow((f - minimum) / range, exponent) * 65535.0f);
+                }
+        }
+    }
+}
+
+// 16-bit grey (one value) or RGBA (alpha dropped) scanlines.
+void KQ_taskown_FreeImage_from16(TaskFuncParams t)
+{
+    const ConvertValues* v = static_cast<const ConvertValues*>(t.taskvalues);
+    const BYTE* bits = FreeImage_GetBits(v->bitmap);
+    const int channels = v->channels;
+    for (int s = t.first; s < t.end; ++s) {
+        const unsigned short* in = reinterpret_cast<const unsigned short*>(bits + (size_t)s * v->pitch);
+        unsigned short* out = v->picture + (size_t)(v->height - 1 - s) * v->width * 3;
+        for (int x = 0; x < v->width; ++x)
+            for (int c = 0; c < 3; ++c) out[3 * x + c] = in[(size_t)x * channels + (channels >= 3 ? c : 0)];
     }
 }
 
@@ -113,7 +143,9 @@ void KQ_taskown_FreeImage_torgbf(TaskFuncParams t)
     }
 }
 
-void KQ_own_FreeImage_frombitmap(int width, int height, FIBITMAP* source, int pitch, unsigned short* destination)
+namespace {
+
+void FromBitmap(int width, int height, FIBITMAP* source, int pitch, unsigned short* destination, bool serial)
 {
     if (width <= 0 || height <= 0) return;
     ConvertValues v{};
@@ -123,10 +155,11 @@ void KQ_own_FreeImage_frombitmap(int width, int height, FIBITMAP* source, int pi
     v.bytesPerPixel = (int)(FreeImage_GetLine(source) / (unsigned)width);
     v.bitmap = source;
     v.picture = destination;
+    v.serial = serial;
     RunConversion(KQ_taskown_FreeImage_frombitmap, &v);
 }
 
-void KQ_own_FreeImage_fromrgb16(int width, int height, FIBITMAP* source, int pitch, unsigned short* destination)
+void From16(int width, int height, FIBITMAP* source, int pitch, int channels, unsigned short* destination, bool serial)
 {
     if (width <= 0 || height <= 0) return;
     ConvertValues v{};
@@ -135,11 +168,16 @@ void KQ_own_FreeImage_fromrgb16(int width, int height, FIBITMAP* source, int pit
     v.pitch = pitch;
     v.bitmap = source;
     v.picture = destination;
-    RunConversion(KQ_taskown_FreeImage_fromrgb16, &v);
+    v.channels = channels;
+    v.serial = serial;
+    RunConversion(channels == 3 ? KQ_taskown_FreeImage_fromrgb16 : KQ_taskown_FreeImage_from16, &v);
 }
 
-void KQ_own_FreeImage_fromrgbf(int width, int height, FIBITMAP* source, int pitch, unsigned short* destination)
+// Float bitmaps of 1, 3 or 4 values a pixel (the first three, or the one, are converted).
+void FromFloat(int width, int height, FIBITMAP* source, int pitch, int channels, unsigned short* destination,
+               bool serial)
 {
+    const int used = channels >= 3 ? 3 : 1;
     // An empty picture reports the start values 1e8 and 0. The search itself starts from the
     // largest float: starting from 1e8 gave pictures whose components all exceed 1e8 a wrong
     // minimum (a uniform 1e9 picture came out white instead of black).
@@ -149,27 +187,26 @@ void KQ_own_FreeImage_fromrgbf(int width, int height, FIBITMAP* source, int pitc
         // Clear negative and non-finite components in the bitmap, then find the range.
         // Min and max do not depend on the order, so per-range partials are exact.
         BYTE* bits = FreeImage_GetBits(source);
-        const int n = width * 3;
         QVarLengthArray<kq::RowRange, 128> ranges;
         int parts = kq::SplitRows(height, kq::TasksForRows(height), ranges);
         QVarLengthArray<float, 128> mins(parts), maxs(parts);
-        QVarLengthArray<int, 128> index;
-        for (int k = 0; k < parts; ++k) index.append(k);
         auto search = [&](int k) {
             float lo = FLT_MAX, hi = 0.0f;
             for (int s = ranges[k].first; s < ranges[k].end; ++s) {
                 float* row = reinterpret_cast<float*>(bits + (size_t)s * pitch);
-                for (int i = 0; i < n; ++i) {
-                    float c = row[i];
-                    if (!(c >= 0.0f) || c == INFINITY) row[i] = c = 0.0f;
-                    if (c < lo) lo = c;
-                    if (c > hi) hi = c;
-                }
+                for (int x = 0; x < width; ++x)
+                    for (int c = 0; c < used; ++c) {
+                        float& f = row[(size_t)x * channels + c];
+                        float value = f;
+                        if (!(value >= 0.0f) || value == INFINITY) f = value = 0.0f;
+                        if (value < lo) lo = value;
+                        if (value > hi) hi = value;
+                    }
             }
             mins[k] = lo;
             maxs[k] = hi;
         };
-        bool parallel = (long long)width * height >= kq::kParallelThreshold;
+        bool parallel = !serial && (long long)width * height >= kq::kParallelThreshold;
         kq::ForRowRanges(parts, parts, parallel, [&](int first, int end) {
             for (int k = first; k < end; ++k) search(k);
         });
@@ -195,7 +232,61 @@ void KQ_own_FreeImage_fromrgbf(int width, int height, FIBITMAP* source, int pitc
     v.minimum = minimum;
     v.range = range;
     v.exponent = 1.0f / (KQ_UI_GetHDRGammaValue() + addition);
+    v.channels = channels;
+    v.serial = serial;
     RunConversion(KQ_taskown_FreeImage_fromrgbf, &v);
+}
+
+}  // namespace
+
+void KQ_own_FreeImage_frombitmap(int width, int height, FIBITMAP* source, int pitch, unsigned short* destination)
+{
+    FromBitmap(width, height, source, pitch, destination, false);
+}
+
+void KQ_own_FreeImage_fromrgb16(int width, int height, FIBITMAP* source, int pitch, unsigned short* destination)
+{
+    From16(width, height, source, pitch, 3, destination, false);
+}
+
+void KQ_own_FreeImage_fromrgbf(int width, int height, FIBITMAP* source, int pitch, unsigned short* destination)
+{
+    FromFloat(width, height, source, pitch, 3, destination, false);
+}
+
+int KQ_ConvertBitmapToPicture(FIBITMAP* source, unsigned short* destination, int serial)
+{
+    if (!source || !destination || !FreeImage_HasPixels(source)) return KQ_ERR_NOBUFFER;
+    const int width = (int)FreeImage_GetWidth(source);
+    const int height = (int)FreeImage_GetHeight(source);
+    if (width <= 0 || height <= 0) return KQ_ERR_BADSIZE;
+    const int pitch = (int)FreeImage_GetPitch(source);
+    const bool onCaller = serial != 0;
+    switch (FreeImage_GetImageType(source)) {
+    case FIT_BITMAP: {
+        const FREE_IMAGE_COLOR_TYPE colorType = FreeImage_GetColorType(source);
+        const unsigned bpp = FreeImage_GetBPP(source);
+        if ((colorType == FIC_RGB || colorType == FIC_RGBALPHA) && (bpp == 24 || bpp == 32)) {
+            FromBitmap(width, height, source, pitch, destination, onCaller);
+        } else {
+            // Grey, palette, CMYK, minimum-white and 16-bit 5-5-5 / 5-6-5 bitmaps.
+            FIBITMAP* converted = FreeImage_ConvertTo24Bits(source);
+            if (!converted) return KQ_ERR_NOMEMORY;
+            FromBitmap(width, height, converted, (int)FreeImage_GetPitch(converted), destination, onCaller);
+            FreeImage_Unload(converted);
+        }
+        return KQ_CONVERTED_LDR;
+    }
+    case FIT_UINT16: From16(width, height, source, pitch, 1, destination, onCaller); return KQ_CONVERTED_LDR;
+    case FIT_RGB16: From16(width, height, source, pitch, 3, destination, onCaller); return KQ_CONVERTED_LDR;
+    case FIT_RGBA16: From16(width, height, source, pitch, 4, destination, onCaller); return KQ_CONVERTED_LDR;
+    case FIT_FLOAT: FromFloat(width, height, source, pitch, 1, destination, onCaller); return KQ_CONVERTED_HDR;
+    case FIT_RGBF: FromFloat(width, height, source, pitch, 3, destination, onCaller); return KQ_CONVERTED_HDR;
+    case FIT_RGBAF: FromFloat(width, height, source, pitch, 4, destination, onCaller); return KQ_CONVERTED_HDR;
+    default:
+        // FIT_UNKNOWN, FIT_INT16, FIT_UINT32, FIT_INT32, FIT_DOUBLE, FIT_COMPLEX.
+        return KQ_ERR_FORMAT;
+    }
 }
 
 void KQ_own_FreeImage_torgbf(int width, int height, FIBITMAP* destination, unsigned short* source)

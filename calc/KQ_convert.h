@@ -7,7 +7,7 @@
 
 #include <FreeImage.h>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -27,6 +27,18 @@ void KQ_own_FreeImage_fromrgb16(int width, int height, FIBITMAP* source, int pit
 // components are set to 0 in the bitmap itself before the range is searched.
 void KQ_own_FreeImage_fromrgbf(int width, int height, FIBITMAP* source, int pitch,
                                unsigned short* destination);
+// Every FreeImage type into a picture buffer, one road for all callers: 8-bit bitmaps (other
+// colour types through 24 bits), 16-bit grey, RGB and RGBA as they are (grey replicated,
+// alpha dropped), float grey, RGB and RGBA normalised as KQ_own_FreeImage_fromrgbf does
+// (alpha ignored, negative and non-finite components cleared in the bitmap). Rows are split
+// across Qt's pool with a task group of the call's own, so several threads may convert at
+// once; with `serial` non-zero the call stays on the calling thread.
+// Returns KQ_CONVERTED_LDR or KQ_CONVERTED_HDR (float input), or KQ_ERR_NOBUFFER (no bitmap,
+// no pixels or no buffer), KQ_ERR_BADSIZE, KQ_ERR_NOMEMORY, KQ_ERR_FORMAT (a type without
+// a conversion); on an error the buffer is untouched.
+enum { KQ_CONVERTED_LDR = 1, KQ_CONVERTED_HDR = 2 };
+int KQ_ConvertBitmapToPicture(FIBITMAP* source, unsigned short* destination, int serial);
+
 // Picture buffer into a FIT_RGBF bitmap of the same size, linearised with the HDR gamma:
 // (v / 65535)^gamma.
 void KQ_own_FreeImage_torgbf(int width, int height, FIBITMAP* destination, unsigned short* source);
@@ -36,6 +48,7 @@ void KQ_taskown_FreeImage_frombitmap(TaskFuncParams t);
 void KQ_taskown_FreeImage_fromrgb16(TaskFuncParams t);
 void KQ_taskown_FreeImage_fromrgbf(TaskFuncParams t);
 void KQ_taskown_FreeImage_torgbf(TaskFuncParams t);
+void KQ_taskown_FreeImage_from16(TaskFuncParams t);
 
 // Compressed form of a picture buffer (same 6 * width * height bytes): six byte planes,
 // low bytes of red, green, blue, then high bytes of red, green, blue, pixels row by row.

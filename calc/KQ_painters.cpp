@@ -1,14 +1,14 @@
 // Control painters. 16-bit pictures are interleaved RGB with a pitch in pixels; ARGB images
 // are 0xAARRGGBB words. The painters are small and run on the calling thread.
-#include "KQ_painters.h"
+#include "calc/KQ_painters.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
 
-#include "KQ_preview.h"
-#include "KQ_statistics.h"
+#include "calc/KQ_preview.h"
+#include "calc/KQ_statistics.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 //   bilinear:  14-bit fixed-point weights fx, fy of the fractional position;
 //   box:       the mean over [c - h, c + h) around the truncated position, h = (int)(s / 2).
 // Destination rows are independent, so large zooms split them across the pool.
-#include "KQ_preview.h"
+#include "calc/KQ_preview.h"
 
 #include <algorithm>
 #include <cassert>
@@ -14,7 +14,7 @@
 #include <new>
 #include <vector>
 
-#include "KQ_rowsplit.h"
+#include "calc/KQ_rowsplit.h"
 
 namespace {
 

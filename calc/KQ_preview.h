@@ -12,7 +12,7 @@
 // whose samples lie inside the source (checked by assertions in debug builds).
 #pragma once
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -18,7 +18,7 @@
 
 #include <algorithm>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 
 namespace kq {
 

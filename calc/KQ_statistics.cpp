@@ -5,7 +5,7 @@
 // Sampled functions visit every 4th pixel of every 4th row: ceil(w/4) * ceil(h/4) samples.
 // Full-picture reductions keep one partial per row range (min/max) or per row (sums) and
 // combine them in order, so the result does not depend on the thread count.
-#include "KQ_statistics.h"
+#include "calc/KQ_statistics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +13,8 @@
 #include <cstring>
 #include <new>
 
-#include "KQ_preview.h"
-#include "KQ_rowsplit.h"
+#include "calc/KQ_preview.h"
+#include "calc/KQ_rowsplit.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // Sizes given as floats are truncated to ints.
 #pragma once
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -1,6 +1,8 @@
 // The row-task pool, the standard passes of a processor kernel and the sampling and
 // curve helpers that kernels share.
-#include "kernelthreads.h"
+#include "calc/kernelthreads.h"
+
+#include "calc/KQ_progress.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -30,17 +32,25 @@ void C_WaitTasks(void) { CKernelThreads::WaitTasks(); }
 void KQ_SetMessageHook(KQ_MessageHook hook) { s_messageHook = hook; }
 void C_AddMessage(int category, float progress)
 {
-    if (s_messageHook) s_messageHook(category, progress);
+    if (s_messageHook)
+        s_messageHook(category, progress);
+    else if (category >= 0)
+        KQProgress::Progress(static_cast<EProgressCategory>(category), progress);
 }
 
-void KQ_RunRowPass(void (*task)(TaskFuncParams), TaskFuncParams base, int height, int tasks)
+int KQ_RowSplitEnd(int i, int tasks, int height)
 {
-    if (tasks < 1) tasks = 1;
+    // Split points in single precision as the kernels always had them; the last range is
+    // pinned to the height because the float quotient can fall one row short.
+    return i == tasks ? height : std::min(height, (int)((float)i * (float)height / (float)tasks));
+}
+
+void KQ_RunRowPass(void (*task)(TaskFuncParams), TaskFuncParams base, int height)
+{
+    const int tasks = KQ_UI_GetIdealThreadCountByHeight(height);
     int first = 0;
     for (int i = 1; i <= tasks; ++i) {
-        // Split points in single precision as the kernels always had them; the last range
-        // is pinned to the height because the float quotient can fall one row short.
-        int end = i == tasks ? height : std::min(height, (int)((float)i * (float)height / (float)tasks));
+        int end = KQ_RowSplitEnd(i, tasks, height);
         if (end > first) {
             TaskFuncParams t = base;
             t.first = first;
@@ -86,10 +96,9 @@ void KQ_RunKernelRowPass(void (*task)(TaskFuncParams), TaskFuncParams base, int 
     C_WaitTasks();
 }
 
-void KQ_RunMainPass(void (*task)(TaskFuncParams), TaskFuncParams base, int height, int tasks,
-                    int postEvery)
+void KQ_RunMainPass(void (*task)(TaskFuncParams), TaskFuncParams base, int height, int postEvery)
 {
-    if (tasks < 1) tasks = 1;
+    const int tasks = KQ_UI_GetIdealThreadCountByHeight(height);
     int stripes = std::max(1, (int)((float)height * 0.001953125f));
     int first = 0;
     int end = 0;
@@ -147,20 +156,6 @@ int KQ_calcLoopstep(int loopstep, int radius, KQ_Params* params)
     int div = (int)params->cpu_loopstep_mulitplier;
     if (div < 1) div = 1;  // a block not filled by the execution front
     return loopstep + radius / div;
-}
-
-int KQ_calcKernelRadius(int maxRadius, const KQ_Params* params, int* step)
-{
-    float rf = (float)maxRadius * params->p[0][0];
-    rf = rf * params->previewscalingfactor;
-    rf = rf * params->unit_kernel_multiplier;
-    int r = (int)rf;
-    int s = KQ_calcLoopstep(params->loopstep, r, const_cast<KQ_Params*>(params));
-    if (s < 1) s = 1;
-    r = r - (r % s);
-    if (r < 1) r = 1;
-    if (step) *step = s;
-    return r;
 }
 
 KQ_float3 KQ_calcLayerMethodOpacity(KQ_float3, KQ_float3 effect, int, float) { return effect; }

@@ -4,7 +4,7 @@
 #include <QFuture>
 #include <QVarLengthArray>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 
 class CKernelThreads {
 public:

@@ -2,7 +2,9 @@
 // of centre), then rows y-r+1 .. y+r, computed as running sums. A window sum A is scaled by
 // ((A >> 8) * g) >> 8 with g = 65536 / (2r), about A / (2r). Edges repeat the border sample,
 // or wrap around in panorama mode. A few passes of a box approach a Gaussian.
-#include "blur.h"
+#include "kernels/blur.h"
+
+#include "kernels/filterframe.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,11 +15,7 @@ namespace {
 
 inline int ClampIndex(int i, int n) { return i < 0 ? 0 : (i >= n ? n - 1 : i); }
 
-inline int WrapIndex(int i, int n)
-{
-    const int m = i % n;
-    return m < 0 ? m + n : m;
-}
+using KQFilter::WrapIndex;
 
 inline int EdgeIndex(int i, int n, bool wrap) { return wrap ? WrapIndex(i, n) : ClampIndex(i, n); }
 

@@ -1,7 +1,7 @@
 // Weight-map blur: repeated box blurs of a 16-bit weight map, on the calling thread.
 #pragma once
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 
 #ifdef __cplusplus
 extern "C" {

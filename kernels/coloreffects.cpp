@@ -13,8 +13,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "colorpixel.h"
-#include "kernels.h"
+#include "kernels/colorpixel.h"
+#include "kernels/kernels.h"
 
 using namespace KQFilter;
 using namespace KQColor;

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "filterframe.h"
+#include "kernels/filterframe.h"
 
 namespace KQColor {
 
@@ -116,7 +116,7 @@ inline void SetPicture(int sizex, int sizey, const uint16_t* source, uint16_t* d
 // Main pass over the whole picture in the frame's stripes with the given progress cadence.
 inline void RunPixels(void (*task)(TaskFuncParams), KQ_Params* params, int sizey, int cadence)
 {
-    KQFilter::RunMainPass(task, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), cadence);
+    KQFilter::RunMainPass(task, params, sizey, cadence);
 }
 
 // --- Derivative-weight gradients ---------------------------------------------------------

@@ -6,7 +6,7 @@
 // rounded to 7 significant digits; the inverses likewise. Row 0 (sRGB) is the commonly
 // published matrix pair. Rows 16 and 17 are the Bradford and von Kries cone-response matrices.
 // The white-point adaptation is A = B^-1 * diag((B*Wt) / (B*Ws)) * B with B the Bradford matrix.
-#include "colorspaces.h"
+#include "kernels/colorspaces.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,70 +1,18 @@
-// The passes and helpers shared by all filter kernels.
-#include "filterframe.h"
+// The kernel frame: run descriptor, passes, spatial weights, scratch and wrap table.
+#include "kernels/filterframe.h"
 
 #include <algorithm>
 #include <climits>
+
+#include "kernels/KQ_calccl.h"
 
 namespace KQFilter {
 
 STaskValues TaskParamsV;
 TaskFuncParams TaskParams = {0, 0, nullptr, &TaskParamsV};
 
-static TaskFuncParams Base(KQ_Params* params)
-{
-    TaskParams.first = 0;
-    TaskParams.end = 0;
-    TaskParams.params = params;
-    TaskParams.taskvalues = &TaskParamsV;
-    return TaskParams;
-}
-
-void RunValuePass(void (*task)(TaskFuncParams), KQ_Params* params)
-{
-    KQ_RunValuePass(task, Base(params));
-}
-
-static void KQ_TaskPre_maskTable(TaskFuncParams t)
-{
-    const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
-    const float* k = v->knots;
-    KQ_cubicSplineTable(t.first, t.end, v->valuetable, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3],
-                        k[5], k[7], k[9], k[11]);
-}
-
-void RunMaskTablePass(float* table, const float* slot, KQ_Params* params)
-{
-    TaskParamsV.valuetable = table;
-    TaskParamsV.knots = slot;
-    RunValuePass(KQ_TaskPre_maskTable, params);
-}
-
-__attribute__((target_clones("avx2", "default"))) static void KQ_TaskPre_luminancePlane(TaskFuncParams t)
-{
-    const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
-    const SLumWeights w = LumWeights(t.params, 16384.0f);
-    const size_t sx = (size_t)v->sizex;
-    for (int y = t.first; y < t.end; ++y) {
-        const uint16_t* s = v->source + (size_t)y * sx * 3;
-        uint16_t* l = v->lumbuffer + (size_t)y * sx;
-        for (size_t x = 0; x < sx; ++x) l[x] = (uint16_t)Lum14(w, s + x * 3);
-    }
-}
-
-void RunLuminancePlanePass(KQ_Params* params, int tasks)
-{
-    KQ_RunRowPass(KQ_TaskPre_luminancePlane, Base(params), TaskParamsV.sizey, tasks);
-}
-
-void RunRowPass(void (*task)(TaskFuncParams), KQ_Params* params, int height, int tasks)
-{
-    KQ_RunRowPass(task, Base(params), height, tasks);
-}
-
-void RunMainPass(void (*task)(TaskFuncParams), KQ_Params* params, int height, int tasks, int cadence)
-{
-    KQ_RunMainPass(task, Base(params), height, tasks, cadence < 1 ? 1 : cadence);
-    TaskParams.first = height > 0 ? height : 0;
-}
+// ---------------------------------------------------------------------------
+// Run descriptor.
 
 int Radius(int maxRadius, float slotValue, const KQ_Params* params, bool useStep, int* step,
            bool* rawPositive)
@@ -82,7 +30,8 @@ int Radius(int maxRadius, float slotValue, const KQ_Params* params, bool useStep
         r -= r % ls;
     }
     if (r <= 0) r = 1;
-    if (r > 500) r = 500;  // the reach of localexp and lx
+    // localexp and lx end at +-500: hold the radius at the largest multiple of the step there.
+    if (r > 500) r = ls <= 500 ? 500 - (500 % ls) : 1;
     if (step) *step = ls;
     return r;
 }
@@ -94,6 +43,59 @@ int WalkColumns(int r, const KQ_Params* params)
     return std::clamp(c, 0, 500);
 }
 
+SRun MakeRun(int maxRadius, float slotValue, int sizex, int sizey, const KQ_Params* params, EStep step)
+{
+    SRun run;
+    run.sizex = sizex;
+    run.sizey = sizey;
+    run.r = Radius(maxRadius, slotValue, params, step == eStepGrid, &run.ls, &run.rawPositive);
+    run.panorama = KQ_UI_GetPanoramaMode() != 0;
+    for (int i = 0; i < 1001; ++i) run.lx[i] = std::clamp((int)params->lx[i], 0, 500);
+    run.cols = WalkColumns(run.r, params);
+    return run;
+}
+
+SRun MakeRun(const char* kernelName, int sizex, int sizey, const KQ_Params* params, EStep step)
+{
+    const KQ_KernelInfo* k = KQ_FindKernel(kernelName);
+    int maxRadius = 0;
+    float slot = 1.0f;
+    switch (k ? k->radius : KQ_RADIUS_NONE) {
+    case KQ_RADIUS_500P: maxRadius = 500; slot = params->p[0][0]; break;
+    case KQ_RADIUS_200P: maxRadius = 200; slot = params->p[0][0]; break;
+    case KQ_RADIUS_50P: maxRadius = 50; slot = params->p[0][0]; break;
+    case KQ_RADIUS_500S: maxRadius = 500; break;
+    case KQ_RADIUS_50S: maxRadius = 50; break;
+    case KQ_RADIUS_25S: maxRadius = 25; break;
+    default: break;  // fixed radii: the kernel's own window; radius 1 here
+    }
+    return MakeRun(maxRadius, slot, sizex, sizey, params, step);
+}
+
+SRun MakeWalk(int r, int ls, const KQ_Params* params)
+{
+    SRun w;
+    w.r = r;
+    w.ls = ls < 1 ? 1 : ls;
+    w.sizex = TaskParamsV.sizex;
+    w.sizey = TaskParamsV.sizey;
+    w.panorama = KQ_UI_GetPanoramaMode() != 0;
+    w.cols = TaskParamsV.kernelcols;
+    // Half-widths are held to the columns the spatial weights were filled for.
+    for (int i = 0; i < 1001; ++i) w.lx[i] = std::clamp((int)params->lx[i], 0, std::max(w.cols, 0));
+    return w;
+}
+
+void FillWrapTable(int* table, int width, int reach)
+{
+    for (int j = 0; j < width + 2 * reach; ++j) table[j] = WrapIndex(j - reach, width);
+}
+
+// ---------------------------------------------------------------------------
+// Spatial weights.
+
+void FillSpatialWeights(const SRun& run, float scale) { KQ_FillSpatialWeights(run.r, run.cols, scale); }
+
 void FillSpatialWeights(int r, float scale, const KQ_Params* params)
 {
     const int c = WalkColumns(r, params);
@@ -101,23 +103,114 @@ void FillSpatialWeights(int r, float scale, const KQ_Params* params)
     KQ_FillSpatialWeights(r, c, scale);
 }
 
+// ---------------------------------------------------------------------------
+// Passes.
+
+static TaskFuncParams Base(KQ_Params* params, void* taskvalues)
+{
+    return TaskFuncParams{0, 0, params, taskvalues};
+}
+
+void RunValuePass(void (*task)(TaskFuncParams), KQ_Params* params, void* taskvalues)
+{
+    KQ_RunValuePass(task, Base(params, taskvalues));
+}
+
+void RunRowPass(void (*task)(TaskFuncParams), KQ_Params* params, void* taskvalues, int height)
+{
+    KQ_RunRowPass(task, Base(params, taskvalues), height);
+}
+
+void RunMainPass(void (*task)(TaskFuncParams), KQ_Params* params, void* taskvalues, int height, int cadence)
+{
+    KQ_RunMainPass(task, Base(params, taskvalues), height, cadence);
+}
+
+struct SPlaneValues {
+    const uint16_t* source;
+    uint16_t* plane;
+    size_t sizex;
+};
+static SPlaneValues s_plane;
+
+__attribute__((target_clones("avx2", "default"))) static void KQ_TaskPre_luminancePlane(TaskFuncParams t)
+{
+    const SPlaneValues* v = static_cast<const SPlaneValues*>(t.taskvalues);
+    const SLumWeights w = LumWeights(t.params, 16384.0f);
+    const size_t sx = v->sizex;
+    for (int y = t.first; y < t.end; ++y) {
+        const uint16_t* s = v->source + (size_t)y * sx * 3;
+        uint16_t* l = v->plane + (size_t)y * sx;
+        for (size_t x = 0; x < sx; ++x) l[x] = (uint16_t)Lum14(w, s + x * 3);
+    }
+}
+
+void RunLuminancePlanePass(const uint16_t* source, uint16_t* plane, int sizex, int sizey, KQ_Params* params)
+{
+    s_plane = SPlaneValues{source, plane, (size_t)(sizex > 0 ? sizex : 0)};
+    KQ_RunRowPass(KQ_TaskPre_luminancePlane, Base(params, &s_plane), sizey);
+}
+
+static void KQ_TaskPre_maskTable(TaskFuncParams t)
+{
+    const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
+    const float* k = v->knots;
+    KQ_cubicSplineTable(t.first, t.end, v->valuetable, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3],
+                        k[5], k[7], k[9], k[11]);
+}
+
+void RunMaskTablePass(float* table, const float* slot, KQ_Params* params)
+{
+    TaskParamsV.valuetable = table;
+    TaskParamsV.knots = slot;
+    RunValuePass(KQ_TaskPre_maskTable, params);
+}
+
+static TaskFuncParams FilterBase(KQ_Params* params)
+{
+    TaskParams.first = 0;
+    TaskParams.end = 0;
+    TaskParams.params = params;
+    TaskParams.taskvalues = &TaskParamsV;
+    return TaskParams;
+}
+
+void RunValuePass(void (*task)(TaskFuncParams), KQ_Params* params) { KQ_RunValuePass(task, FilterBase(params)); }
+
+void RunRowPass(void (*task)(TaskFuncParams), KQ_Params* params, int height)
+{
+    KQ_RunRowPass(task, FilterBase(params), height);
+}
+
+void RunMainPass(void (*task)(TaskFuncParams), KQ_Params* params, int height, int cadence)
+{
+    KQ_RunMainPass(task, FilterBase(params), height, cadence < 1 ? 1 : cadence);
+    TaskParams.first = height > 0 ? height : 0;
+}
+
+void RunLuminancePlanePass(KQ_Params* params)
+{
+    FilterBase(params);
+    RunLuminancePlanePass(TaskParamsV.source, TaskParamsV.lumbuffer, TaskParamsV.sizex, TaskParamsV.sizey, params);
+}
+
+void RunLuminancePlanePass(KQ_Params* params, int) { RunLuminancePlanePass(params); }
+void RunRowPass(void (*task)(TaskFuncParams), KQ_Params* params, int height, int)
+{
+    RunRowPass(task, params, height);
+}
+void RunMainPass(void (*task)(TaskFuncParams), KQ_Params* params, int height, int, int cadence)
+{
+    RunMainPass(task, params, height, cadence);
+}
+
+// ---------------------------------------------------------------------------
+// Scratch.
+
 void* Scratch(size_t bytes)
 {
     if (bytes > (size_t)INT_MAX) return nullptr;
     return KQ_UpdateBuffer((int)std::max<size_t>(bytes, 1));
-}
-
-SWalk MakeWalk(int r, int ls, const KQ_Params* params)
-{
-    SWalk w;
-    w.r = r;
-    w.ls = ls < 1 ? 1 : ls;
-    w.sizex = TaskParamsV.sizex;
-    w.sizey = TaskParamsV.sizey;
-    w.maxh = TaskParamsV.kernelcols;
-    w.panorama = KQ_UI_GetPanoramaMode() != 0;
-    w.lx = params->lx;
-    return w;
 }
 
 }  // namespace KQFilter

@@ -1,7 +1,55 @@
-// The frame every filter kernel is built on: the shared task records, the passes (value
-// tables, luminance plane, spatial weights, main pass in stripes), the neighbourhood walk
-// with clipping and panorama wrap-around, the 3 x 3 window, the luminance mask and the
-// conversion of 16-bit values.
+// The one kernel frame. Every kernel family (filters, tone mapping, weight maps, preparation,
+// geometry) is built on it; a kernel file holds only its formulas and its per-row loops.
+//
+//   SRun        the run descriptor: radius, sampling step and outline (row half-widths) from
+//               the radius rule of the kernel's registry row, clip or panorama wrap.
+//   Walk        the one neighbourhood walk (WalkRows row by row, Walk sample by sample).
+//   passes      RunValuePass, RunLuminancePlanePass, RunRowPass, RunMainPass: they take the
+//               height only; the pool chooses the split, kernels never see a thread count.
+//   Scratch     the one scratch request (SScratchPlan carves several areas out of it).
+//   SStaged     the staged write: compute into a staging area, copy back at the end.
+//   RowProgress the progress post of kernels that work row by row on the calling thread.
+//
+// A new kernel family, in short (see also kernels/sharpen.cpp):
+//
+//   struct SMyValues { KQFilter::SRun run; const uint16_t* source; uint16_t* plane; uint16_t* out; };
+//   SMyValues s_my;
+//   void KQ_Task_calcPixelMine(TaskFuncParams t)       // rows [t.first, t.end)
+//   {
+//       const SMyValues& v = *static_cast<const SMyValues*>(t.taskvalues);
+//       for (int y = t.first; y < t.end; ++y)
+//           for (int x = 0; x < v.run.sizex; ++x) {
+//               float sum = 0, sw = 0;
+//               KQFilter::Walk(v.run, x, y, [&](int kx, int ky, int sx, int sy) {
+//                   const float w = localexp[ky + 500][kx + 500];
+//                   sum += w * v.plane[(size_t)sy * v.run.sizex + sx];
+//                   sw += w;
+//               });
+//               ... write v.out ...
+//           }
+//   }
+//   extern "C" int KQ_calcPixelMine(int w, int h, unsigned short* src, unsigned short* dst, int, int,
+//                                   KQ_Params* params)
+//   {
+//       using namespace KQFilter;
+//       s_my.run = MakeRun("KQ_calcPixelMine", w, h, params);      // radius rule from the row
+//       SScratchPlan plan;
+//       const size_t planeAt = plan.Add(PictureBytes(w, h, 2));
+//       const size_t stageAt = plan.Add(PictureBytes(w, h, 6));
+//       char* scratch = static_cast<char*>(Scratch(plan.Total()));
+//       if (!scratch) return KQ_ERR_NOMEMORY;                      // before anything is written
+//       s_my.plane = reinterpret_cast<uint16_t*>(scratch + planeAt);
+//       SStaged staged = Stage(scratch + stageAt, src, dst, PictureBytes(w, h, 6));
+//       s_my.out = staged.out;
+//       RunLuminancePlanePass(src, s_my.plane, w, h, params);
+//       FillSpatialWeights(s_my.run, SpatialScale(s_my.run));
+//       RunMainPass(KQ_Task_calcPixelMine, params, &s_my, h, 1);     // progress every stripe
+//       staged.Commit();
+//       return KQ_OK;
+//   }
+//
+// The dispatcher has already checked buffers, sizes and bytes a pixel against the row; the
+// entry only fails when its scratch cannot be had, and then before writing anything.
 //
 // Values: a 16-bit channel v stands for v/65535. A result x in 0..1 is written as
 // trunc(x * 65535), 0 below 0 or when x is not a number, 65535 above 1.
@@ -11,8 +59,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 
 namespace KQFilter {
 
@@ -119,7 +168,8 @@ inline int LumIndexRaw(const KQ_Params* p, const uint16_t* px)
     return i < 0 ? 0 : (i > 65535 ? 65535 : i);
 }
 
-// True modulo: the result lies in 0..n-1 also for negative v.
+// True modulo: the result lies in 0..n-1 also for negative v. The one wrap of the program
+// (panorama rows and columns, wrapping blurs).
 inline int WrapIndex(int v, int n)
 {
     if (v >= 0 && v < n) return v;
@@ -128,34 +178,86 @@ inline int WrapIndex(int v, int n)
 }
 
 // ---------------------------------------------------------------------------
-// Passes. Each queues its tasks on the row-task pool and waits for them.
+// Run descriptor.
 
-// Value-table pass: entries 0..65535 split among KQ_idealThreadCount tasks.
-void RunValuePass(void (*task)(TaskFuncParams), KQ_Params* params);
+enum EStep {
+    eStepGrid,   // sample every ls-th row and column; ls grows with the radius
+    eStepEvery,  // sample every row and column (ls = 1)
+};
+
+struct SRun {
+    int sizex = 0;
+    int sizey = 0;
+    int r = 1;                 // radius, a multiple of ls, 1..500
+    int ls = 1;                // sampling step
+    bool rawPositive = false;  // the radius was above 0 before it was held at 1
+    int cols = 1;              // widest half-width the walk reads, r..500 (localexp reaches it)
+    bool panorama = false;     // rows and columns wrap instead of being clipped
+    int32_t lx[1001] = {};     // row half-widths clamped to 0..500, index ky + 500
+
+    int HalfWidth(int ky) const { return lx[500 + ky]; }
+};
+
+// The run of a neighbourhood kernel. The radius comes from the rule of the kernel's registry
+// row: r = trunc(max * slot * previewscalingfactor * unit_kernel_multiplier) with max and
+// slot (p[0][0], or 1 for rules without a control) from the rule; see Radius. Panorama mode
+// is read once here.
+SRun MakeRun(const char* kernelName, int sizex, int sizey, const KQ_Params* params, EStep step = eStepGrid);
+// The same with the maximum and the control given directly.
+SRun MakeRun(int maxRadius, float slotValue, int sizex, int sizey, const KQ_Params* params, EStep step = eStepGrid);
+
+// Index scale of the filters' spatial weights exp(-d^2 / (2 r^2)): 65535 / (r * 2r), or
+// 32767.5 when the radius was 0.
+inline float SpatialScale(const SRun& run)
+{
+    if (!run.rawPositive) return 32767.5f;
+    return 65535.0f / (float)(run.r * (2 * run.r));
+}
+// Spatial weights localexp for rows -r..r and columns -cols..cols:
+// localexp[ky + 500][kx + 500] = KQ_exp_table[min(trunc((kx^2 + ky^2) * scale), 65535)].
+void FillSpatialWeights(const SRun& run, float scale);
+
+// ---------------------------------------------------------------------------
+// Passes. Each queues its tasks on the row-task pool and waits for them. The pool chooses
+// how many ranges; `taskvalues` is handed to every task (TaskFuncParams::taskvalues).
+
+// Value-table pass: entries 0..65535.
+void RunValuePass(void (*task)(TaskFuncParams), KQ_Params* params, void* taskvalues);
+// Rows [0, height), no stripes, no progress.
+void RunRowPass(void (*task)(TaskFuncParams), KQ_Params* params, void* taskvalues, int height);
+// Main pass in stripes of about 512 rows; progress after stripes whose index is a multiple
+// of `cadence` (1 every stripe, 4, 8; 0 never) when a progress category is set. The last
+// range of the last stripe always ends at `height`.
+void RunMainPass(void (*task)(TaskFuncParams), KQ_Params* params, void* taskvalues, int height, int cadence);
+// Luminance plane: plane[i] = (wr R + wg G + wb B) >> 14 with weights trunc(lum * 16384).
+void RunLuminancePlanePass(const uint16_t* source, uint16_t* plane, int sizex, int sizey, KQ_Params* params);
 // Mask table: table[i] = natural cubic spline through the six knots of `slot` at i/65535,
 // clamped to 0..1.
 void RunMaskTablePass(float* table, const float* slot, KQ_Params* params);
-// Luminance plane: lumbuffer[i] = (wr R + wg G + wb B) >> 14 with weights trunc(lum * 16384),
-// read from TaskParamsV.source; `tasks` row ranges.
-void RunLuminancePlanePass(KQ_Params* params, int tasks);
-// Rows split into `tasks` ranges, no stripes, no progress.
-void RunRowPass(void (*task)(TaskFuncParams), KQ_Params* params, int height, int tasks);
-// Main pass in stripes of about 512 rows, `tasks` ranges each; progress after stripes whose
-// index is a multiple of `cadence` (1 every stripe, 4, 8) when a progress category is set.
-// The last range of the last stripe always ends at `height`.
-void RunMainPass(void (*task)(TaskFuncParams), KQ_Params* params, int height, int tasks, int cadence);
+
+// The same passes on the filters' shared record TaskParamsV.
+void RunValuePass(void (*task)(TaskFuncParams), KQ_Params* params);
+void RunRowPass(void (*task)(TaskFuncParams), KQ_Params* params, int height);
+void RunMainPass(void (*task)(TaskFuncParams), KQ_Params* params, int height, int cadence);
+// Luminance plane of TaskParamsV.source into TaskParamsV.lumbuffer.
+void RunLuminancePlanePass(KQ_Params* params);
+
+// Earlier forms that took a task count; the pool chooses it now and `tasks` is ignored.
+[[deprecated("the pool chooses the split: drop the task count")]] void RunLuminancePlanePass(KQ_Params* params, int tasks);
+[[deprecated("the pool chooses the split: drop the task count")]] void RunRowPass(void (*task)(TaskFuncParams), KQ_Params* params, int height, int tasks);
+[[deprecated("the pool chooses the split: drop the task count")]] void RunMainPass(void (*task)(TaskFuncParams), KQ_Params* params, int height, int tasks, int cadence);
 
 // Radius of a neighbourhood kernel: r = trunc(maxRadius * slotValue * previewscalingfactor *
 // unit_kernel_multiplier) in single precision. With `useStep` the step is KQ_calcLoopstep and
-// r is cut to a multiple of it, else the step is 1. A radius of 0 or less works as 1.
+// r is cut to a multiple of it, else the step is 1. A radius of 0 or less works as 1; one
+// beyond 500 (a control above 1) is held at the largest multiple of the step within 500.
 // *rawPositive tells whether r was above 0 before that (the spatial scale depends on it).
 int Radius(int maxRadius, float slotValue, const KQ_Params* params, bool useStep, int* step,
            bool* rawPositive);
 // Widest half-width a walk of radius r reads from lx, at least r, at most 500.
 int WalkColumns(int r, const KQ_Params* params);
-// Spatial weights localexp for rows -r..r and columns -c..c, c = WalkColumns(r):
-// localexp[ky + 500][kx + 500] = KQ_exp_table[min(trunc((kx^2 + ky^2) * scale), 65535)].
-// Sets TaskParamsV.kernelcols.
+// Spatial weights of the filters' record: as FillSpatialWeights(run, scale) for radius r and
+// the widest half-width of params->lx; sets TaskParamsV.kernelcols.
 void FillSpatialWeights(int r, float scale, const KQ_Params* params);
 // Index scale of the spatial weights: 65535 / (r * 2r), or 32767.5 when the radius was 0.
 inline float SpatialScale(int r, bool rawPositive)
@@ -164,60 +266,126 @@ inline float SpatialScale(int r, bool rawPositive)
     return 65535.0f / (float)(r * (2 * r));
 }
 
-// Scratch buffer of `bytes` (64-bit count); null when it cannot be had or exceeds int range.
+// ---------------------------------------------------------------------------
+// Scratch and staged writes.
+
+// The one scratch request: the library's scratch buffer of at least `bytes` (64-bit count);
+// null when it cannot be had or exceeds the buffer's int size. Ask once per run, before the
+// first pass, and return KQ_ERR_NOMEMORY on null.
 void* Scratch(size_t bytes);
 inline size_t PictureBytes(int sizex, int sizey, int bytesPerPixel)
 {
     return (size_t)(sizex > 0 ? sizex : 0) * (size_t)(sizey > 0 ? sizey : 0) * (size_t)bytesPerPixel;
 }
 
-// ---------------------------------------------------------------------------
-// Neighbourhood walk of a pixel (x, y): rows ky from -r to r and in row ky the columns
-// -h..h, h = lx[500 + ky], both in steps of ls. Outside panorama mode the near side stays on
-// the sampling grid and the far side is cut at the last row or column; in panorama mode
-// rows and columns wrap. f(kx, ky, sx, sy) gets the offset and the sample's position.
-struct SWalk {
-    int r = 1;
-    int ls = 1;
-    int sizex = 0;
-    int sizey = 0;
-    int maxh = 1;  // half-widths are limited to this (the reach of localexp)
-    bool panorama = false;
-    const int32_t* lx = nullptr;
-
-    int HalfWidth(int ky) const
+// Several areas in one scratch request: Add returns each area's offset (aligned to 16 bytes),
+// Total the bytes to ask for.
+class SScratchPlan {
+public:
+    size_t Add(size_t bytes)
     {
-        int h = lx[500 + ky];
-        return h < 0 ? 0 : (h > maxh ? maxh : h);
+        const size_t at = (m_total + 15) / 16 * 16;
+        m_total = at + bytes;
+        return at;
     }
+    size_t Total() const { return m_total; }
+
+private:
+    size_t m_total = 0;
 };
 
-SWalk MakeWalk(int r, int ls, const KQ_Params* params);
+// Staged write. A main pass that reads neighbours of its source cannot write over it: it
+// writes `out`, which is the staging area when source and destination are one buffer (or
+// when `always` is set), and Commit copies the staging area into the destination after the
+// last pass.
+struct SStaged {
+    uint16_t* out = nullptr;
+    uint16_t* staging = nullptr;  // null when the pass writes the destination directly
+    uint16_t* destination = nullptr;
+    size_t bytes = 0;
 
-template <class F>
-inline void Walk(const SWalk& w, int x, int y, F&& f)
+    void Commit() const
+    {
+        if (staging && staging != destination) std::memcpy(destination, staging, bytes);
+    }
+};
+inline SStaged Stage(void* stagingArea, const void* source, void* destination, size_t bytes, bool always = false)
+{
+    SStaged s;
+    s.destination = static_cast<uint16_t*>(destination);
+    s.bytes = bytes;
+    s.staging = always || source == destination ? static_cast<uint16_t*>(stagingArea) : nullptr;
+    s.out = s.staging ? s.staging : s.destination;
+    return s;
+}
+
+// Progress of a kernel that works row by row on the calling thread: posts before row y of
+// `height` rows about every 100,000 / height rows (every row for taller pictures), mapped into
+// the dispatcher's range, when a progress category is set.
+inline void RowProgress(int y, int height)
+{
+    int every = 100000 / (height + 1);
+    if (every < 1) every = 1;
+    if (_category >= 0 && y % every == 0)
+        C_AddMessage(_category, (float)y / (float)height * _progressdelta + _progressstart);
+}
+
+// ---------------------------------------------------------------------------
+// The neighbourhood walk of a pixel (x, y): rows ky from -r to r and in row ky the columns
+// -h..h, h = lx[500 + ky], both in steps of ls, rows outside, columns inside, increasing.
+// Outside panorama mode the near side stays on the sampling grid and the far side is cut at
+// the last row or column; in panorama mode rows and columns wrap.
+
+// Row by row: row(ky, sy, kx1, kx2) for every sampled row, sy the source row and kx1..kx2 the
+// column offsets to visit in steps of ls. Clipped, x + kx stays inside the picture; in
+// panorama mode kx1..kx2 is -h..h and the kernel wraps x + kx itself (WrapIndex or a table).
+template <class Row>
+inline void WalkRows(const SRun& w, int x, int y, Row&& row)
 {
     const int r = w.r, ls = w.ls;
     if (!w.panorama) {
         int ky1 = -r;
         if (y + ky1 < 0) ky1 += ((-(y + ky1)) + ls - 1) / ls * ls;
-        int ky2 = (y + r >= w.sizey - 1) ? w.sizey - 1 - y : r;
+        const int ky2 = (y + r >= w.sizey - 1) ? w.sizey - 1 - y : r;
         for (int ky = ky1; ky <= ky2; ky += ls) {
             const int h = w.HalfWidth(ky);
             int kx1 = -h;
             if (x + kx1 < 0) kx1 += ((-(x + kx1)) + ls - 1) / ls * ls;
-            int kx2 = (x + h >= w.sizex - 1) ? w.sizex - 1 - x : h;
-            const int sy = y + ky;
-            for (int kx = kx1; kx <= kx2; kx += ls) f(kx, ky, x + kx, sy);
+            const int kx2 = (x + h >= w.sizex - 1) ? w.sizex - 1 - x : h;
+            row(ky, y + ky, kx1, kx2);
         }
     } else {
         for (int ky = -r; ky <= r; ky += ls) {
             const int h = w.HalfWidth(ky);
-            const int sy = WrapIndex(y + ky, w.sizey);
-            for (int kx = -h; kx <= h; kx += ls) f(kx, ky, WrapIndex(x + kx, w.sizex), sy);
+            row(ky, WrapIndex(y + ky, w.sizey), -h, h);
         }
     }
 }
+
+// Sample by sample: f(kx, ky, sx, sy) with the offset and the sample's position.
+template <class F>
+inline void Walk(const SRun& w, int x, int y, F&& f)
+{
+    const int ls = w.ls;
+    if (!w.panorama) {
+        WalkRows(w, x, y, [&](int ky, int sy, int kx1, int kx2) {
+            for (int kx = kx1; kx <= kx2; kx += ls) f(kx, ky, x + kx, sy);
+        });
+    } else {
+        WalkRows(w, x, y, [&](int ky, int sy, int kx1, int kx2) {
+            for (int kx = kx1; kx <= kx2; kx += ls) f(kx, ky, WrapIndex(x + kx, w.sizex), sy);
+        });
+    }
+}
+
+// The walk of the filters' record: radius r and step ls of a run whose outline is
+// params->lx, held to the columns the spatial weights were filled for.
+using SWalk = SRun;
+SRun MakeWalk(int r, int ls, const KQ_Params* params);
+
+// Columns -reach..width-1+reach wrapped into the picture: table[reach + x] = x mod width,
+// written into `table` (width + 2 * reach entries).
+void FillWrapTable(int* table, int width, int reach);
 
 // The 3 x 3 window: rows and columns around a position, visited row by row from the top,
 // left to right. Outside panorama mode positions outside the picture are left out; in

@@ -5,7 +5,7 @@
 // is then untouched).
 #pragma once
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 
 #ifdef __cplusplus
 extern "C" {

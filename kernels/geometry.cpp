@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "kernels/filterframe.h"
 #include "kernels/kernels.h"
 
 namespace {
@@ -53,19 +54,18 @@ int RunMirror(void (*task)(TaskFuncParams), int width, int height, unsigned shor
               unsigned short* destination)
 {
     if (width <= 0 || height <= 0) return KQ_OK;
-    const int64_t bytes = (int64_t)width * height * kPixelValues * (int64_t)sizeof(unsigned short);
-    if (bytes > INT32_MAX) return KQ_ERR_NOMEMORY;
-    unsigned short* staging = static_cast<unsigned short*>(KQ_UpdateBuffer((int)bytes));
-    if (!staging) return KQ_ERR_NOMEMORY;
+    const size_t bytes = KQFilter::PictureBytes(width, height, kPixelValues * (int)sizeof(unsigned short));
+    void* scratch = KQFilter::Scratch(bytes);
+    if (!scratch) return KQ_ERR_NOMEMORY;
+    // Every output pixel reads another one of the source.
+    const KQFilter::SStaged staged = KQFilter::Stage(scratch, source, destination, bytes, true);
 
     s_TaskValuesGeometry.sizex = width;
     s_TaskValuesGeometry.sizey = height;
     s_TaskValuesGeometry.source = source;
-    s_TaskValuesGeometry.dest = staging;
-    TaskFuncParams base{0, 0, nullptr, &s_TaskValuesGeometry};
-    KQ_RunMainPass(task, base, height, KQ_UI_GetIdealThreadCountByHeight(height), kGeometryProgressCadence);
-
-    std::memcpy(destination, staging, (size_t)bytes);
+    s_TaskValuesGeometry.dest = staged.out;
+    KQFilter::RunMainPass(task, nullptr, &s_TaskValuesGeometry, height, kGeometryProgressCadence);
+    staged.Commit();
     return KQ_OK;
 }
 

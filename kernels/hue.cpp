@@ -14,9 +14,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "KQ_statistics.h"
-#include "colorpixel.h"
-#include "kernels.h"
+#include "calc/KQ_statistics.h"
+#include "kernels/colorpixel.h"
+#include "kernels/kernels.h"
 
 using namespace KQFilter;
 using namespace KQColor;
@@ -429,7 +429,7 @@ int KQ_calcPixelAddReflector(int sizex, int sizey, unsigned short* source, unsig
                              KQ_Params* params)
 {
     float* plane = static_cast<float*>(Scratch(PictureBytes(sizex, sizey, 4)));
-    if (!plane) return -1;
+    if (!plane) return KQ_ERR_NOMEMORY;
     SReflector& k = s_reflector;
     float ef = 50.0f * params->previewscalingfactor;
     ef = ef * params->unit_kernel_multiplier;
@@ -452,7 +452,7 @@ int KQ_calcPixelAddReflector(int sizex, int sizey, unsigned short* source, unsig
     k.cb = params->p[1][4];
     SetPicture(sizex, sizey, source, destination);
     TaskParamsV.kernelsize = e;
-    RunRowPass(KQ_TaskPre2_calcPixelAddReflector, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey));
+    RunRowPass(KQ_TaskPre2_calcPixelAddReflector, params, sizey);
     // Derivative weights on the calling thread.
     k.weights.Fill(e, s2, true);
     RunPixels(KQ_Task_calcPixelAddReflector, params, sizey, 1);

@@ -11,8 +11,8 @@
 #include <cstring>
 #include <vector>
 
-#include "filterframe.h"
-#include "filters.h"
+#include "kernels/filterframe.h"
+#include "kernels/filters.h"
 
 using namespace KQFilter;
 
@@ -55,8 +55,8 @@ int RunStretch(int sizex, int sizey, unsigned short* source, unsigned short* des
     TaskParamsV.sizey = sizey;
     TaskParamsV.source = source;
     TaskParamsV.dest = destination;
-    RunRowPass(KQ_Task_calcPixelbwpoint, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey));
-    return 0;
+    RunRowPass(KQ_Task_calcPixelbwpoint, params, sizey);
+    return KQ_OK;
 }
 
 // --- brightness, contrast, gamma -----------------------------------------------------------
@@ -141,7 +141,7 @@ int KQ_calcPixelautomaticbwpoint(int sizex, int sizey, unsigned short* source, u
                                  int, KQ_Params* params)
 {
     RunStretch(sizex, sizey, source, destination, params);
-    return 0;
+    return KQ_OK;
 }
 
 int KQ_calcPixelmanualbwpoint(int sizex, int sizey, unsigned short* source, unsigned short* destination, int, int,
@@ -150,7 +150,7 @@ int KQ_calcPixelmanualbwpoint(int sizex, int sizey, unsigned short* source, unsi
     params->lummin = 0.499f * params->p[0][0];
     params->lummax = 0.499f * params->p[1][0] + 0.501f;
     RunStretch(sizex, sizey, source, destination, params);
-    return 0;
+    return KQ_OK;
 }
 
 int KQ_calcPixelBasicTools(int sizex, int sizey, unsigned short* source, unsigned short* destination, int, int,
@@ -166,15 +166,15 @@ int KQ_calcPixelBasicTools(int sizex, int sizey, unsigned short* source, unsigne
     RunMaskTablePass(KQ_temp2_table, params->p[3], params);
     TaskParamsV.source = source;
     TaskParamsV.dest = destination;
-    RunMainPass(KQ_Task_calcPixelBasicTools, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 8);
-    return 0;
+    RunMainPass(KQ_Task_calcPixelBasicTools, params, sizey, 8);
+    return KQ_OK;
 }
 
 int KQ_calcPixelGradationLagrange(int sizex, int sizey, unsigned short* source, unsigned short* destination,
                                   int, int, KQ_Params* params)
 {
     float* gain = static_cast<float*>(Scratch(65536 * sizeof(float)));
-    if (!gain) return -1;
+    if (!gain) return KQ_ERR_NOMEMORY;
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
     TaskParamsV.valuetable = gain;
@@ -183,8 +183,8 @@ int KQ_calcPixelGradationLagrange(int sizex, int sizey, unsigned short* source, 
     TaskParamsV.table = gain;
     TaskParamsV.source = source;
     TaskParamsV.dest = destination;
-    RunMainPass(KQ_Task_calcPixelGradationLagrange, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 8);
-    return 0;
+    RunMainPass(KQ_Task_calcPixelGradationLagrange, params, sizey, 8);
+    return KQ_OK;
 }
 
 int KQ_calcPixelHistogramEqualize(int sizex, int sizey, unsigned short* source, unsigned short* destination,
@@ -223,11 +223,11 @@ int KQ_calcPixelHistogramEqualize(int sizex, int sizey, unsigned short* source, 
         // and the picture is left as it is (the spline through the diagonal knots would still
         // lift the deepest shadows).
         if (destination != source) std::memcpy(destination, source, PictureBytes(sizex, sizey, 6));
-        return 0;
+        return KQ_OK;
     }
-    KQ_calcPixelGradationLagrange(sizex, sizey, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
-                                  params);
-    return 0;
+    // The curve's own result (no scratch) is the result of the equalisation.
+    return KQ_calcPixelGradationLagrange(sizex, sizey, source, destination, sourceBytesPerPixel,
+                                         destinationBytesPerPixel, params);
 }
 
 }  // extern "C"

@@ -13,8 +13,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "colorpixel.h"
-#include "kernels.h"
+#include "kernels/colorpixel.h"
+#include "kernels/kernels.h"
 
 using namespace KQFilter;
 using namespace KQColor;
@@ -326,7 +326,7 @@ int KQ_calcPixelLightTuner(int sizex, int sizey, unsigned short* source, unsigne
                            KQ_Params* params)
 {
     float* plane = static_cast<float*>(Scratch(PictureBytes(sizex, sizey, 4)));
-    if (!plane) return -1;
+    if (!plane) return KQ_ERR_NOMEMORY;
     bool rawPositive = false;
     const int r = Radius(50, params->p[0][0], params, false, nullptr, &rawPositive);
     SLightTuner& k = s_lightTuner;
@@ -338,8 +338,7 @@ int KQ_calcPixelLightTuner(int sizex, int sizey, unsigned short* source, unsigne
     k.len = sqrtf(k.lx * k.lx + k.ly * k.ly + k.lz * k.lz);
     SetPicture(sizex, sizey, source, destination);
     TaskParamsV.kernelsize = r;
-    const int tasks = KQ_UI_GetIdealThreadCountByHeight(sizey);
-    RunRowPass(KQ_TaskPre2_calcPixelLightTuner, params, sizey, tasks);
+    RunRowPass(KQ_TaskPre2_calcPixelLightTuner, params, sizey);
     // Derivative weights on the calling thread.
     k.weights.Fill(r, rawPositive ? (float)(r * r) : 1.0f, false);
     RunValuePass(KQ_TaskPre1_calcPixelLightTuner, params);
@@ -385,7 +384,7 @@ int KQ_calcPixelVeilingGlare(int sizex, int sizey, unsigned short* source, unsig
 {
     uint16_t* staging =
         static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6))));
-    if (!staging) return -1;
+    if (!staging) return KQ_ERR_NOMEMORY;
     s_bilateral.g = params->p[1][0];
     PrepareBilateral(sizex, sizey, source, params);
     RunValuePass(KQ_TaskPre1_calcPixelVeilingGlare, params);
@@ -400,11 +399,11 @@ int KQ_calcPixelLocalContrast(int sizex, int sizey, unsigned short* source, unsi
                               KQ_Params* params)
 {
     uint16_t* plane = static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, 2)));
-    if (!plane) return -1;
+    if (!plane) return KQ_ERR_NOMEMORY;
     s_bilateral.k = (params->p[1][0] - 0.25f) * 5.0f;
     PrepareBilateral(sizex, sizey, source, params);
     TaskParamsV.lumbuffer = plane;
-    RunLuminancePlanePass(params, KQ_UI_GetIdealThreadCountByHeight(sizey));
+    RunLuminancePlanePass(params);
     RunValuePass(KQ_TaskPre1_calcPixelLocalContrast, params);
     RunMaskTablePass(KQ_temp2_table, params->p[2], params);
     TaskParamsV.dest = destination;

@@ -11,8 +11,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "colorpixel.h"
-#include "kernels.h"
+#include "kernels/colorpixel.h"
+#include "kernels/kernels.h"
 
 using namespace KQFilter;
 using namespace KQColor;
@@ -193,7 +193,7 @@ int KQ_calcPixelBlackWhite(int sizex, int sizey, unsigned short* source, unsigne
                            KQ_Params* params)
 {
     uint16_t* plane = static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, 4)));
-    if (!plane) return -1;
+    if (!plane) return KQ_ERR_NOMEMORY;
     int ls = 1;
     const int r = Radius(500, params->p[0][0], params, true, &ls, nullptr);
     s_blackWhite.w = params->p[1][0];
@@ -202,8 +202,7 @@ int KQ_calcPixelBlackWhite(int sizex, int sizey, unsigned short* source, unsigne
     TaskParamsV.loopstep = ls;
     TaskParamsV.lumbuffer = plane;
     TaskParamsV.kernelcols = WalkColumns(r, params);
-    const int tasks = KQ_UI_GetIdealThreadCountByHeight(sizey);
-    RunRowPass(KQ_TaskPre2_calcPixelBlackWhite, params, sizey, tasks);
+    RunRowPass(KQ_TaskPre2_calcPixelBlackWhite, params, sizey);
     RunMaskTablePass(KQ_temp2_table, params->p[2], params);
     RunPixels(KQ_Task_calcPixelBlackWhite, params, sizey, 4);
     return 0;

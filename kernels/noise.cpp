@@ -14,8 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "filterframe.h"
-#include "filters.h"
+#include "kernels/filterframe.h"
+#include "kernels/filters.h"
 
 using namespace KQFilter;
 
@@ -436,7 +436,7 @@ int KQ_calcPixelDeNoiseAverage(int sizex, int sizey, unsigned short* source, uns
                                int destinationBytesPerPixel, KQ_Params* params)
 {
     uint16_t* staging = static_cast<uint16_t*>(Scratch(StagingBytes(sizex, sizey, destinationBytesPerPixel)));
-    if (!staging) return -1;
+    if (!staging) return KQ_ERR_NOMEMORY;
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
     TaskParamsV.kernelsize = 1;
@@ -447,16 +447,16 @@ int KQ_calcPixelDeNoiseAverage(int sizex, int sizey, unsigned short* source, uns
     RunMaskTablePass(KQ_temp2_table, params->p[1], params);
     TaskParamsV.source = source;
     TaskParamsV.dest = staging;
-    RunMainPass(KQ_Task_calcPixelDeNoiseAverage, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 4);
+    RunMainPass(KQ_Task_calcPixelDeNoiseAverage, params, sizey, 4);
     CopyStaging(staging, destination, sizex, sizey);
-    return 0;
+    return KQ_OK;
 }
 
 int KQ_calcPixelSubDeNoiseAverage(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
                                   int destinationBytesPerPixel, KQ_Params* params)
 {
     uint16_t* staging = static_cast<uint16_t*>(Scratch(StagingBytes(sizex, sizey, destinationBytesPerPixel)));
-    if (!staging) return -1;
+    if (!staging) return KQ_ERR_NOMEMORY;
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
     TaskParamsV.kernelsize = 1;
@@ -464,9 +464,9 @@ int KQ_calcPixelSubDeNoiseAverage(int sizex, int sizey, unsigned short* source, 
     TaskParamsV.scale = params->p[1][0];
     TaskParamsV.source = source;
     TaskParamsV.dest = staging;
-    RunMainPass(KQ_Task_calcPixelSubDeNoiseAverage, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 8);
+    RunMainPass(KQ_Task_calcPixelSubDeNoiseAverage, params, sizey, 8);
     CopyStaging(staging, destination, sizex, sizey);
-    return 0;
+    return KQ_OK;
 }
 
 int KQ_calcPixelDeNoiseMedian(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
@@ -475,7 +475,7 @@ int KQ_calcPixelDeNoiseMedian(int sizex, int sizey, unsigned short* source, unsi
     // The staging area lives in the grow-only scratch buffer: a fresh allocation per call
     // costs a page fault per 4 KiB on first touch, which dominated the whole filter.
     uint16_t* staging = static_cast<uint16_t*>(Scratch(StagingBytes(sizex, sizey, destinationBytesPerPixel)));
-    if (!staging) return -1;
+    if (!staging) return KQ_ERR_NOMEMORY;
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
     TaskParamsV.kernelsize = 1;
@@ -483,16 +483,16 @@ int KQ_calcPixelDeNoiseMedian(int sizex, int sizey, unsigned short* source, unsi
     RunMaskTablePass(KQ_temp2_table, params->p[1], params);
     TaskParamsV.source = source;
     TaskParamsV.dest = staging;
-    RunMainPass(KQ_Task_calcPixelDeNoiseMedian, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 4);
+    RunMainPass(KQ_Task_calcPixelDeNoiseMedian, params, sizey, 4);
     CopyStaging(staging, destination, sizex, sizey);
-    return 0;
+    return KQ_OK;
 }
 
 int KQ_calcPixelDeNoiseVariance(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
                                 int destinationBytesPerPixel, KQ_Params* params)
 {
     uint16_t* staging = static_cast<uint16_t*>(Scratch(StagingBytes(sizex, sizey, destinationBytesPerPixel)));
-    if (!staging) return -1;
+    if (!staging) return KQ_ERR_NOMEMORY;
     bool rawPositive = false;
     const int r = Radius(50, params->p[0][0], params, false, nullptr, &rawPositive);
     TaskParamsV.sizex = sizex;
@@ -506,16 +506,16 @@ int KQ_calcPixelDeNoiseVariance(int sizex, int sizey, unsigned short* source, un
     RunMaskTablePass(KQ_temp2_table, params->p[2], params);
     TaskParamsV.source = source;
     TaskParamsV.dest = staging;
-    RunMainPass(KQ_Task_calcPixelDeNoiseVariance, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 1);
+    RunMainPass(KQ_Task_calcPixelDeNoiseVariance, params, sizey, 1);
     CopyStaging(staging, destination, sizex, sizey);
-    return 0;
+    return KQ_OK;
 }
 
 int KQ_calcPixelDeNoiseMinMax(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
                               int destinationBytesPerPixel, KQ_Params* params)
 {
     uint16_t* staging = static_cast<uint16_t*>(Scratch(StagingBytes(sizex, sizey, destinationBytesPerPixel)));
-    if (!staging) return -1;
+    if (!staging) return KQ_ERR_NOMEMORY;
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
     TaskParamsV.kernelsize = 1;
@@ -523,9 +523,9 @@ int KQ_calcPixelDeNoiseMinMax(int sizex, int sizey, unsigned short* source, unsi
     RunMaskTablePass(KQ_temp2_table, params->p[1], params);
     TaskParamsV.source = source;
     TaskParamsV.dest = staging;
-    RunMainPass(KQ_Task_calcPixelDeNoiseMinMax, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 8);
+    RunMainPass(KQ_Task_calcPixelDeNoiseMinMax, params, sizey, 8);
     CopyStaging(staging, destination, sizex, sizey);
-    return 0;
+    return KQ_OK;
 }
 
 }  // extern "C"

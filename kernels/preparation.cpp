@@ -6,7 +6,7 @@
 //  - Re-exposure: v' = (v / 65535)^e * 65535, e = (1.5 - target)^1.3 / (1.5 - current)^1.3.
 //  - Synthetic exposure: c' = c * l^(k - 1) + o, which maps the luminance l to about l^k + o.
 // M1 is first adapted (Bradford) from its own white to the white of M2 so that greys stay grey.
-#include "preparation.h"
+#include "kernels/preparation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,8 @@
 #include <cstring>
 #include <new>
 
-#include "colorspaces.h"
+#include "kernels/colorspaces.h"
+#include "kernels/filterframe.h"
 
 namespace {
 
@@ -41,11 +42,7 @@ inline unsigned short StoreChannel(float v)
     return v > 0.0f ? (v < 65535.0f ? (unsigned short)(int)v : (unsigned short)65535) : (unsigned short)0;
 }
 
-inline int WrapIndex(int i, int n)
-{
-    const int m = i % n;
-    return m < 0 ? m + n : m;
-}
+using KQFilter::WrapIndex;
 
 void SetupMatrices(const KQ_Params* params)
 {
@@ -270,12 +267,13 @@ extern "C" {
 int KQ_calcPixelCombinedPrePass(int sizex, int sizey, unsigned short* source, unsigned short* dest, int, int,
                                 KQ_Params* params)
 {
-    const size_t bytes = (size_t)sizex * (size_t)sizey * 6;
-    if (bytes > (size_t)INT32_MAX) return KQ_ERR_NOMEMORY;  // the scratch buffer is sized by an int
-    unsigned short* scratch = static_cast<unsigned short*>(KQ_UpdateBuffer((int)bytes));
+    const size_t bytes = KQFilter::PictureBytes(sizex, sizey, 6);
+    void* scratch = KQFilter::Scratch(bytes);
     if (!scratch) return KQ_ERR_NOMEMORY;
+    // The pre-pass reads a neighbourhood of the source: staged, also out of place.
+    const KQFilter::SStaged staged = KQFilter::Stage(scratch, source, dest, bytes, true);
     SetupCommon(sizex, sizey, source, dest, params);
-    s_pv.scratch = scratch;
+    s_pv.scratch = staged.out;
     s_pv.panorama = KQ_UI_GetPanoramaMode() != 0;
     s_pv.denoise = params->p[0][0];
     s_pv.denoise4 = std::pow(s_pv.denoise, 4.0f);
@@ -286,8 +284,9 @@ int KQ_calcPixelCombinedPrePass(int sizex, int sizey, unsigned short* source, un
     s_pv.whiteMean = (s_pv.white[0] + s_pv.white[1] + s_pv.white[2]) * 0.33333f + 1.0f;
     SetupMatrices(params);
 
-    KQ_RunMainPass(KQ_Task_calcPixelCombinedPrePass, Base(params), sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 0);
-    KQ_RunRowPass(KQ_Task_copyScratch, Base(params), sizey, KQ_UI_GetIdealThreadCountByHeight(sizey));
+    KQ_RunMainPass(KQ_Task_calcPixelCombinedPrePass, Base(params), sizey, 0);
+    // The copy back as row tasks: a 24-megapixel copy is memory bound on one thread.
+    KQ_RunRowPass(KQ_Task_copyScratch, Base(params), sizey);
     return KQ_OK;
 }
 
@@ -297,8 +296,7 @@ int KQ_calcPixelColorSpaceConversion(int sizex, int sizey, unsigned short* sourc
     SetupCommon(sizex, sizey, source, dest, params);
     SetupMatrices(params);
     KQ_ColorSpaceFixedPoint(s_pv.m1, s_pv.m2, s_pv.a, s_pv.b);
-    KQ_RunMainPass(KQ_Task_calcPixelColorSpaceConversion, Base(params), sizey,
-                   KQ_UI_GetIdealThreadCountByHeight(sizey), 0);
+    KQ_RunMainPass(KQ_Task_calcPixelColorSpaceConversion, Base(params), sizey, 0);
     return KQ_OK;
 }
 
@@ -312,7 +310,7 @@ int KQ_calcPixelReExposePicture(int sizex, int sizey, unsigned short* source, un
     s_curve.curve = curve;
     s_curve.exponent = e;
     KQ_RunValuePass(KQ_TaskPre_calcPixelReExposePicture, Base(params));
-    KQ_RunRowPass(KQ_Task_calcPixelReExposePicture, Base(params), sizey, KQ_UI_GetIdealThreadCountByHeight(sizey));
+    KQ_RunRowPass(KQ_Task_calcPixelReExposePicture, Base(params), sizey);
     delete[] curve;
     return KQ_OK;
 }
@@ -337,23 +335,21 @@ int KQ_calcPixelSyntheticExposePicture(int sizex, int sizey, unsigned short* sou
     s_syn.offset = o;
     KQ_RunValuePass(KQ_TaskPre1_calcPixelSyntheticExposePicture, Base(params));
     KQ_RunRowPass(brighten ? KQ_Task1_calcPixelSyntheticExposePicture : KQ_Task2_calcPixelSyntheticExposePicture,
-                  Base(params), sizey, KQ_UI_GetIdealThreadCountByHeight(sizey));
+                  Base(params), sizey);
     return KQ_OK;
 }
 
 int KQ_calcPixeldarktogrey(int sizex, int sizey, unsigned short* source, unsigned short* dest, int, int,
                            KQ_Params* params)
 {
-    const size_t bytes = (size_t)sizex * (size_t)sizey * 6;
-    if (bytes > (size_t)INT32_MAX) return KQ_ERR_NOMEMORY;
-    unsigned short* scratch = static_cast<unsigned short*>(KQ_UpdateBuffer((int)bytes));
-    if (!scratch) return KQ_ERR_NOMEMORY;
+    const size_t bytes = KQFilter::PictureBytes(sizex, sizey, 6);
+    void* area = KQFilter::Scratch(bytes);
+    if (!area) return KQ_ERR_NOMEMORY;
+    const KQFilter::SStaged staged = KQFilter::Stage(area, source, dest, bytes, true);
+    unsigned short* scratch = staged.out;
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
-    int every = 100000 / (sizey + 1);
-    if (every < 1) every = 1;
     for (int y = 0; y < sizey; ++y) {
-        if (_category >= 0 && y % every == 0)
-            C_AddMessage(_category, (float)y / (float)sizey * _progressdelta + _progressstart);
+        KQFilter::RowProgress(y, sizey);
         for (int x = 0; x < sizex; ++x) {
             const size_t i = ((size_t)y * sizex + x) * 3;
             const float R = source[i], G = source[i + 1], B = source[i + 2];
@@ -372,7 +368,7 @@ int KQ_calcPixeldarktogrey(int sizex, int sizey, unsigned short* source, unsigne
             }
         }
     }
-    std::memcpy(dest, scratch, bytes);
+    staged.Commit();
     return KQ_OK;
 }
 

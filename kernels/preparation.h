@@ -2,7 +2,7 @@
 // and synthetic exposure of a 16-bit RGB picture (6 bytes a pixel in and out).
 #pragma once
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -11,8 +11,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "filterframe.h"
-#include "filters.h"
+#include "kernels/filterframe.h"
+#include "kernels/filters.h"
 
 using namespace KQFilter;
 
@@ -133,7 +133,6 @@ uint16_t* PrepareEdgeKernel(int sizex, int sizey, unsigned short* source, KQ_Par
     const size_t planeBytes = PictureBytes(sizex, sizey, 2);
     uint16_t* plane = static_cast<uint16_t*>(Scratch(planeBytes + extraBytes));
     if (!plane) return nullptr;
-    const int tasks = KQ_UI_GetIdealThreadCountByHeight(sizey);
     int ls = 1;
     bool rawPositive = false;
     const int r = Radius(500, params->p[0][0], params, true, &ls, &rawPositive);
@@ -144,7 +143,7 @@ uint16_t* PrepareEdgeKernel(int sizex, int sizey, unsigned short* source, KQ_Par
     TaskParamsV.kernelscale = SpatialScale(r, rawPositive);
     TaskParamsV.source = source;
     TaskParamsV.lumbuffer = plane;
-    RunLuminancePlanePass(params, tasks);
+    RunLuminancePlanePass(params);
     FillSpatialWeights(r, TaskParamsV.kernelscale, params);
     RunValuePass(valueTask, params);
     return plane;
@@ -314,15 +313,15 @@ int KQ_calcPixelEnhance(int sizex, int sizey, unsigned short* source, unsigned s
                         KQ_Params* params)
 {
     uint16_t* plane = PrepareEdgeKernel(sizex, sizey, source, params, 0, KQ_TaskPre1_calcPixelEnhance);
-    if (!plane) return -1;
+    if (!plane) return KQ_ERR_NOMEMORY;
     RunMaskTablePass(KQ_temp3_table, params->p[3], params);
     TaskParamsV.detail = params->p[1][0];
     TaskParamsV.microdetail = params->p[2][0];
     TaskParamsV.source = source;
     TaskParamsV.dest = destination;
     TaskParamsV.lumbuffer = plane;
-    RunMainPass(KQ_Task_calcPixelEnhance, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 1);
-    return 0;
+    RunMainPass(KQ_Task_calcPixelEnhance, params, sizey, 1);
+    return KQ_OK;
 }
 
 int KQ_calcPixelColorEnhance(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
@@ -335,7 +334,7 @@ int KQ_calcPixelColorEnhance(int sizex, int sizey, unsigned short* source, unsig
     const size_t stagingBytes = inPlace ? PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6)) : 0;
     TaskParamsV.power = 1.0f - 0.5f * params->p[1][0];
     uint16_t* plane = PrepareEdgeKernel(sizex, sizey, source, params, stagingBytes, KQ_TaskPre1_calcPixelColorEnhance);
-    if (!plane) return -1;
+    if (!plane) return KQ_ERR_NOMEMORY;
     uint16_t* staging = inPlace ? reinterpret_cast<uint16_t*>(reinterpret_cast<char*>(plane) + planeBytes) : nullptr;
     TaskParamsV.microcontrast = params->p[2][0];
     TaskParamsV.colr = params->p[3][2];
@@ -344,47 +343,45 @@ int KQ_calcPixelColorEnhance(int sizex, int sizey, unsigned short* source, unsig
     TaskParamsV.source = source;
     TaskParamsV.dest = inPlace ? staging : destination;
     TaskParamsV.lumbuffer = plane;
-    RunMainPass(KQ_Task_calcPixelColorEnhance, params, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 1);
+    RunMainPass(KQ_Task_calcPixelColorEnhance, params, sizey, 1);
     if (inPlace) std::memcpy(destination, staging, PictureBytes(sizex, sizey, 6));
-    return 0;
+    return KQ_OK;
 }
 
 int KQ_calcPixelSharpen(int sizex, int sizey, unsigned short* source, unsigned short* destination, int, int,
                         KQ_Params* params)
 {
     uint16_t* plane = static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, 2)));
-    if (!plane) return -1;
-    const int tasks = KQ_UI_GetIdealThreadCountByHeight(sizey);
+    if (!plane) return KQ_ERR_NOMEMORY;
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
     TaskParamsV.kernelsize = 1;
     TaskParamsV.source = source;
     TaskParamsV.lumbuffer = plane;
-    RunLuminancePlanePass(params, tasks);
+    RunLuminancePlanePass(params);
     RunMaskTablePass(KQ_temp2_table, params->p[1], params);
     TaskParamsV.strength = params->p[0][0];
     TaskParamsV.dest = destination;
-    RunMainPass(KQ_Task_calcPixelSharpen, params, sizey, tasks, 8);
-    return 0;
+    RunMainPass(KQ_Task_calcPixelSharpen, params, sizey, 8);
+    return KQ_OK;
 }
 
 int KQ_calcPixelSubSharpen(int sizex, int sizey, unsigned short* source, unsigned short* destination, int, int,
                            KQ_Params* params)
 {
     uint16_t* plane = static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, 2)));
-    if (!plane) return -1;
-    const int tasks = KQ_UI_GetIdealThreadCountByHeight(sizey);
+    if (!plane) return KQ_ERR_NOMEMORY;
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
     TaskParamsV.kernelsize = 1;
     TaskParamsV.source = source;
     TaskParamsV.lumbuffer = plane;
-    RunLuminancePlanePass(params, tasks);
+    RunLuminancePlanePass(params);
     TaskParamsV.intensity = params->p[0][0];
     TaskParamsV.scale = params->p[1][0];
     TaskParamsV.dest = destination;
-    RunMainPass(KQ_Task_calcPixelSubSharpen, params, sizey, tasks, 8);
-    return 0;
+    RunMainPass(KQ_Task_calcPixelSubSharpen, params, sizey, 8);
+    return KQ_OK;
 }
 
 }  // extern "C"

@@ -13,13 +13,13 @@
 //   meanexp   ce = c0 ((lum0 + v) 0.5 / lumsum)^(1.5 v)
 //   meanlog   ce = c0 (log2(1 + v) / log2(1 + lumsum))^v
 //   meanlin   ce = c0 ((1 - s) + s (1 + lum0) / ((1 + clamp(lumsum - lumdet)) |c0|))
-#include "tonemapping.h"
+#include "kernels/tonemapping.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
 
-#include "tonemapping_common.h"
+#include "kernels/tonemapping_common.h"
 
 namespace tonemap {
 
@@ -62,68 +62,39 @@ void FillRangeTerms(int first, int end)
 int PrepareWalk(int sizex, int sizey, KQ_Params* params, bool halfScale)
 {
     TaskParamsV& v = g_taskValues;
-    int ls = 1;
-    int r = KQ_calcKernelRadius(500, params, &ls);
-    // localexp and lx end at +-500; a radius beyond (p00 above 1) is held at the largest
-    // multiple of the step that fits.
-    if (r > 500) r = 500 - (500 % ls);
-    if (r < 1) r = 1;
+    const KQFilter::SRun run = KQFilter::MakeRun(500, params->p[0][0], sizex, sizey, params);
+    const int r = run.r;
     v.sizex = sizex;
     v.sizey = sizey;
     v.kernelsize = r;
-    v.loopstep = ls;
+    v.loopstep = run.ls;
     v.scale = halfScale ? 65535.0f / (2.0f * (float)(r * r)) : 65535.0f / (float)(r * r);
-    int widest = r;
-    for (int ky = -r; ky <= r; ++ky) {
-        int l = std::clamp((int)params->lx[500 + ky], 0, 500);
-        v.lx[500 + ky] = l;
-        widest = std::max(widest, l);
-    }
-    v.reachx = widest;
+    std::memcpy(v.lx, run.lx, sizeof v.lx);
+    v.reachx = run.cols;
     v.nflat = 0;
-    v.panorama = KQ_UI_GetPanoramaMode() != 0;
+    v.panorama = run.panorama;
     v.wrapcol = nullptr;
-    v.wrapoffset = widest;
+    v.wrapoffset = run.cols;
     for (int k = 0; k < 12; ++k) v.knots[k] = params->p[5][k];
     v.microdetail = params->p[4][0];
     v.detail = params->p[3][0];
-    return widest;
+    return run.cols;
 }
 
-long long ScratchBytes(long long pictureBytes, int sizex, int widest, bool panorama)
+unsigned char* TakeScratch(size_t pictureBytes, int sizex, int widest, bool panorama)
 {
-    long long total = pictureBytes;
-    if (panorama) total = (total + 15) / 16 * 16 + ((long long)sizex + 2LL * widest) * (long long)sizeof(int);
-    return total > INT_MAX ? -1 : total;
-}
-
-void BuildWrapTable(unsigned char* scratch, long long pictureBytes, int sizex, int widest)
-{
-    int* table = reinterpret_cast<int*>(scratch + (pictureBytes + 15) / 16 * 16);
-    for (int j = 0; j < sizex + 2 * widest; ++j) {
-        int c = j - widest;
-        c %= sizex;
-        if (c < 0) c += sizex;
-        table[j] = c;
+    KQFilter::SScratchPlan plan;
+    plan.Add(pictureBytes);
+    const size_t tableAt = panorama ? plan.Add(((size_t)sizex + 2 * (size_t)widest) * sizeof(int)) : 0;
+    unsigned char* scratch = static_cast<unsigned char*>(KQFilter::Scratch(plan.Total()));
+    if (!scratch) return nullptr;
+    if (panorama) {
+        int* table = reinterpret_cast<int*>(scratch + tableAt);
+        KQFilter::FillWrapTable(table, sizex, widest);
+        g_taskValues.wrapcol = table;
+        g_taskValues.wrapoffset = widest;
     }
-    g_taskValues.wrapcol = table;
-    g_taskValues.wrapoffset = widest;
-}
-
-void TaskPre2_luminancePlane(TaskFuncParams t)
-{
-    const TaskParamsV& v = *static_cast<const TaskParamsV*>(t.taskvalues);
-    const int ir = (int)(t.params->lumr * 16384.0f);
-    const int ig = (int)(t.params->lumg * 16384.0f);
-    const int ib = (int)(t.params->lumb * 16384.0f);
-    const int w = v.sizex;
-    for (int y = t.first; y < t.end; ++y) {
-        const unsigned short* s = v.source + (size_t)y * w * 3;
-        unsigned short* l = v.scratch + (size_t)y * w;
-        for (int x = 0; x < w; ++x)
-            l[x] = (unsigned short)(((int64_t)s[3 * x] * ir + (int64_t)s[3 * x + 1] * ig +
-                                     (int64_t)s[3 * x + 2] * ib) >> 14);
-    }
+    return scratch;
 }
 
 static void CurveTable(int first, int end)
@@ -154,15 +125,11 @@ int RunPlaneKernel(int sizex, int sizey, const unsigned short* source, unsigned 
                    KQ_Params* params, bool halfScale, float strength, bool meanlogTable,
                    void (*mainTask)(TaskFuncParams))
 {
-    if (sizex <= 0 || sizey <= 0) return 0;
+    if (sizex <= 0 || sizey <= 0) return KQ_OK;
     const int widest = PrepareWalk(sizex, sizey, params, halfScale);
     TaskParamsV& v = g_taskValues;
-    const long long planeBytes = (long long)sizex * sizey * 2;
-    const long long bytes = ScratchBytes(planeBytes, sizex, widest, v.panorama);
-    if (bytes < 0) return -1;
-    unsigned char* scratch = static_cast<unsigned char*>(KQ_UpdateBuffer((int)bytes));
-    if (!scratch) return -1;
-    if (v.panorama) BuildWrapTable(scratch, planeBytes, sizex, widest);
+    unsigned char* scratch = TakeScratch(KQFilter::PictureBytes(sizex, sizey, 2), sizex, widest, v.panorama);
+    if (!scratch) return KQ_ERR_NOMEMORY;
     v.source = source;
     v.dest = dest;
     v.scratch = reinterpret_cast<unsigned short*>(scratch);
@@ -176,15 +143,14 @@ int RunPlaneKernel(int sizex, int sizey, const unsigned short* source, unsigned 
     }
 
     const TaskFuncParams base{0, 0, params, &v};
-    const int tasks = KQ_UI_GetIdealThreadCountByHeight(sizey);
-    KQ_RunRowPass(TaskPre2_luminancePlane, base, sizey, tasks);
+    KQFilter::RunLuminancePlanePass(source, v.scratch, sizex, sizey, params);
     KQ_FillSpatialWeights(v.kernelsize, widest, v.scale);
     BuildFlatWalk(sizex);
     KQ_RunValuePass(TaskPre1_valueTables, base);
     KQ_Pre_calcPixelLItable(params->p[2][0]);
     v.licomp = params->p[2][0];
-    KQ_RunMainPass(mainTask, base, sizey, tasks, 1);
-    return 0;
+    KQ_RunMainPass(mainTask, base, sizey, 1);
+    return KQ_OK;
 }
 
 // ---------------------------------------------------------------------------
@@ -267,7 +233,7 @@ static void MeandiffRows(const TaskFuncParams& t)
                     if (y + r >= h - 1) y2 = h - 1 - y;
                 }
                 for (; ky <= y2; ky += ls) {
-                    const int yy = Pano ? WrapRow(y + ky, h) : y + ky;
+                    const int yy = Pano ? KQFilter::WrapIndex(y + ky, h) : y + ky;
                     const unsigned short* row = src + (size_t)yy * w * 3;
                     const float* erow = localexp[ky + 500] + 500;
                     const int lxr = v.lx[500 + ky];
@@ -417,19 +383,17 @@ int KQ_calcPixelTMmeanlin(int sizex, int sizey, unsigned short* source, unsigned
 int KQ_calcPixelTMmeandiff(int sizex, int sizey, unsigned short* source, unsigned short* dest, int, int,
                            KQ_Params* params)
 {
-    if (sizex <= 0 || sizey <= 0) return 0;
+    if (sizex <= 0 || sizey <= 0) return KQ_OK;
     const int widest = PrepareWalk(sizex, sizey, params, false);
     TaskParamsV& v = g_taskValues;
-    // The output picture is always 6 bytes a pixel, whatever dstBpp says.
-    const long long pictureBytes = (long long)sizex * sizey * 6;
-    const long long bytes = ScratchBytes(pictureBytes, sizex, widest, v.panorama);
-    if (bytes < 0) return -1;
-    unsigned char* scratch = static_cast<unsigned char*>(KQ_UpdateBuffer((int)bytes));
-    if (!scratch) return -1;
-    if (v.panorama) BuildWrapTable(scratch, pictureBytes, sizex, widest);
+    const size_t pictureBytes = KQFilter::PictureBytes(sizex, sizey, 6);
+    unsigned char* scratch = TakeScratch(pictureBytes, sizex, widest, v.panorama);
+    if (!scratch) return KQ_ERR_NOMEMORY;
+    // The colour walk reads neighbours of the source: the output is staged.
+    const KQFilter::SStaged staged = KQFilter::Stage(scratch, source, dest, pictureBytes, true);
     v.source = source;
     v.dest = dest;
-    v.scratch = reinterpret_cast<unsigned short*>(scratch);
+    v.scratch = staged.out;
     v.strength = 0.99f * params->p[1][0] + 0.01f;
     v.logfactor = 0.0f;
     v.meanlogTable = 0;
@@ -441,9 +405,9 @@ int KQ_calcPixelTMmeandiff(int sizex, int sizey, unsigned short* source, unsigne
     KQ_RunValuePass(KQ_TaskPre1_calcPixelTMmeandiff, base);
     KQ_Pre_calcPixelLItable(params->p[2][0]);
     v.licomp = params->p[2][0];
-    KQ_RunMainPass(KQ_Task_calcPixelTMmeandiff, base, sizey, KQ_UI_GetIdealThreadCountByHeight(sizey), 1);
-    std::memcpy(dest, scratch, (size_t)pictureBytes);
-    return 0;
+    KQ_RunMainPass(KQ_Task_calcPixelTMmeandiff, base, sizey, 1);
+    staged.Commit();
+    return KQ_OK;
 }
 
 }  // extern "C"

@@ -8,7 +8,7 @@
 // source and destination may be the same buffer.
 #pragma once
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -7,7 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "tonemapping.h"
+#include "kernels/filterframe.h"
+#include "kernels/tonemapping.h"
 
 namespace tonemap {
 
@@ -55,12 +56,6 @@ inline int Index16(float v)
     return (int)f;
 }
 
-inline int WrapRow(int y, int h)
-{
-    if (y < 0) return h - 1 - ((-y - 1) % h);
-    if (y >= h) return y % h;
-    return y;
-}
 
 inline float Clamp01(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
 
@@ -163,7 +158,7 @@ inline Vec4 WalkPlane(const TaskParamsV& v, int x, int y, int X)
         if (y + r >= h - 1) y2 = h - 1 - y;
     }
     for (; ky <= y2; ky += ls) {
-        const int yy = Pano ? WrapRow(y + ky, h) : y + ky;
+        const int yy = Pano ? KQFilter::WrapIndex(y + ky, h) : y + ky;
         const uint16_t* row = plane + (size_t)yy * w;
         const float* erow = localexp[ky + 500] + 500;
         const int lxr = v.lx[500 + ky];
@@ -251,18 +246,15 @@ int RunPlaneKernel(int sizex, int sizey, const unsigned short* source, unsigned 
                    KQ_Params* params, bool halfScale, float strength, bool meanlogTable,
                    void (*mainTask)(TaskFuncParams));
 
-// Set-up shared by every kernel: radius, step and clamped row half-widths into g_taskValues.
-// Returns the widest column offset the walk reaches.
+// Set-up shared by every kernel: the frame's run (radius, step, clamped row half-widths)
+// into g_taskValues. Returns the widest column offset the walk reaches.
 int PrepareWalk(int sizex, int sizey, KQ_Params* params, bool halfScale);
 
-// Bytes of scratch for `pictureBytes` plus the panorama column table when it is needed;
-// -1 when the total does not fit the scratch buffer's size type.
-long long ScratchBytes(long long pictureBytes, int sizex, int widest, bool panorama);
-// Builds the panorama column table behind `pictureBytes` of the scratch buffer.
-void BuildWrapTable(unsigned char* scratch, long long pictureBytes, int sizex, int widest);
+// The scratch of a run: `pictureBytes` (the luminance plane or the staged output picture)
+// and, in panorama mode, the column wrap table behind it. Null when it cannot be had.
+unsigned char* TakeScratch(size_t pictureBytes, int sizex, int widest, bool panorama);
 
 // Value tables on the calling thread or as tasks.
 void TaskPre1_valueTables(TaskFuncParams t);
-void TaskPre2_luminancePlane(TaskFuncParams t);
 
 }  // namespace tonemap

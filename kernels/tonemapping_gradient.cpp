@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "tonemapping.h"
-#include "tonemapping_common.h"
+#include "kernels/tonemapping.h"
+#include "kernels/tonemapping_common.h"
 
 namespace tonemap {
 
@@ -81,14 +81,6 @@ static void KQ_Task_calcPixelTMlummeangrad(TaskFuncParams t)
 
 // Progress interval of the kernels that walk their rows on the calling thread; at least 1
 // so that pictures of 100,000 rows or more still post and never divide by zero.
-static int RowProgressInterval(int h) { return std::max(1, (int)(100000 / (h + 1))); }
-
-static void PostRowProgress(int y, int h, int interval)
-{
-    if (_category >= 0 && y % interval == 0)
-        C_AddMessage(_category, (float)y / (float)h * _progressdelta + _progressstart);
-}
-
 // Mask curve through the single-value spline (a constant curve keeps its value unclamped).
 static void SerialCurveTable()
 {
@@ -152,14 +144,12 @@ int KQ_calcPixelTMlummeangrad(int sizex, int sizey, unsigned short* source, unsi
 int KQ_calcPixelTMgradpowlum(int sizex, int sizey, unsigned short* source, unsigned short* dest, int, int,
                              KQ_Params* params)
 {
-    if (sizex <= 0 || sizey <= 0) return 0;
+    if (sizex <= 0 || sizey <= 0) return KQ_OK;
     const int widest = PrepareWalk(sizex, sizey, params, false);
     TaskParamsV& v = g_taskValues;
     v.panorama = 0;  // this walk always stops at the picture edges
-    const long long bytes = ScratchBytes((long long)sizex * sizey * 2, sizex, widest, false);
-    if (bytes < 0) return -1;
-    unsigned short* plane = static_cast<unsigned short*>(KQ_UpdateBuffer((int)bytes));
-    if (!plane) return -1;
+    unsigned short* plane = reinterpret_cast<unsigned short*>(TakeScratch(KQFilter::PictureBytes(sizex, sizey, 2), sizex, widest, false));
+    if (!plane) return KQ_ERR_NOMEMORY;
     v.source = source;
     v.dest = dest;
     v.scratch = plane;
@@ -167,8 +157,7 @@ int KQ_calcPixelTMgradpowlum(int sizex, int sizey, unsigned short* source, unsig
     v.meanlogTable = 0;
     v.logfactor = 0.0f;
 
-    const TaskFuncParams all{0, sizey, params, &v};
-    TaskPre2_luminancePlane(all);
+    KQFilter::RunLuminancePlanePass(source, plane, sizex, sizey, params);
     for (int ky = -v.kernelsize; ky <= v.kernelsize; ++ky)
         for (int kx = -widest; kx <= widest; ++kx)
             localexp[ky + 500][kx + 500] =
@@ -184,27 +173,25 @@ int KQ_calcPixelTMgradpowlum(int sizex, int sizey, unsigned short* source, unsig
     v.licomp = params->p[2][0];
 
     const float s = v.strength;
-    const int interval = RowProgressInterval(sizey);
     for (int y = 0; y < sizey; ++y) {
-        PostRowProgress(y, sizey, interval);
+        KQFilter::RowProgress(y, sizey);
         MainRows<kDistAbs, false>(TaskFuncParams{y, y + 1, params, &v}, 0.8f,
                                   [s](KQ_float3 c0, float, const Stats& st, int) { return GradpowlumFormula(s, c0, st); });
     }
-    return 0;
+    return KQ_OK;
 }
 
 int KQ_calcPixelTMchiu(int sizex, int sizey, unsigned short* source, unsigned short* dest, int, int,
                        KQ_Params* params)
 {
-    if (sizex <= 0 || sizey <= 0) return 0;
+    if (sizex <= 0 || sizey <= 0) return KQ_OK;
     PrepareWalk(sizex, sizey, params, false);
     TaskParamsV& v = g_taskValues;
-    // The output picture is always 6 bytes a pixel, whatever dstBpp says.
-    const long long pictureBytes = (long long)sizex * sizey * 6;
-    const long long bytes = ScratchBytes(pictureBytes, sizex, 0, false);
-    if (bytes < 0) return -1;
-    unsigned short* out = static_cast<unsigned short*>(KQ_UpdateBuffer((int)bytes));
-    if (!out) return -1;
+    const size_t pictureBytes = KQFilter::PictureBytes(sizex, sizey, 6);
+    void* area = TakeScratch(pictureBytes, sizex, 0, false);
+    if (!area) return KQ_ERR_NOMEMORY;
+    const KQFilter::SStaged staged = KQFilter::Stage(area, source, dest, pictureBytes, true);
+    unsigned short* out = staged.out;
     v.strength = params->p[1][0] + 0.001f;
     SerialCurveTable();
     KQ_Pre_calcPixelLItable(params->p[2][0]);
@@ -214,9 +201,8 @@ int KQ_calcPixelTMchiu(int sizex, int sizey, unsigned short* source, unsigned sh
     const int w = sizex, h = sizey, r = v.kernelsize, ls = v.loopstep;
     const float s = v.strength;
     const float r2 = (float)(r * r);
-    const int interval = RowProgressInterval(h);
     for (int y = 0; y < h; ++y) {
-        PostRowProgress(y, h, interval);
+        KQFilter::RowProgress(y, h);
         for (int x = 0; x < w; ++x) {
             const size_t i = ((size_t)y * w + x) * 3;
             const KQ_float3 color0{source[i] / 65535.0f, source[i + 1] / 65535.0f, source[i + 2] / 65535.0f};
@@ -262,8 +248,8 @@ int KQ_calcPixelTMchiu(int sizex, int sizey, unsigned short* source, unsigned sh
             out[i + 2] = Store(c0.z, ce.z, m);
         }
     }
-    std::memcpy(dest, out, (size_t)pictureBytes);
-    return 0;
+    staged.Commit();
+    return KQ_OK;
 }
 
 }  // extern "C"

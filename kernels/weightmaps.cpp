@@ -5,7 +5,9 @@
 // omega = S(kx, ky) / (|dl| + 0.001) and S = exp(-d^2 / r^2). The weight is stored as
 // q = int(clamp(w, 0, 1) * 65534 + 1), so a freshly computed map never holds 0.
 // Tables are filled in double precision and stored as float or int; inner loops only look up.
-#include "weightmaps.h"
+#include "kernels/weightmaps.h"
+
+#include "kernels/filterframe.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,17 +109,12 @@ void SetupValues(int sizex, int sizey, const unsigned short* source, unsigned sh
 // multiple of the loop step, and the row half-widths the walk follows.
 int SetupNeighbourhood(const KQ_Params* params)
 {
-    int s = 1;
-    int r = KQ_calcKernelRadius(KQ_MAX_HDR_KERNELSIZE, params, &s);
-    if (r > 500) r = 500;  // the outline tables reach 500 rows
-    s_tv.kernelsize = r;
-    s_tv.loopstep = s;
-    int c = r;
-    for (int i = 0; i < 1001; ++i) {
-        s_tv.lx[i] = std::clamp((int)params->lx[i], 0, 500);
-        if (i >= 500 - r && i <= 500 + r) c = std::max(c, s_tv.lx[i]);
-    }
-    return c;
+    const KQFilter::SRun run =
+        KQFilter::MakeRun(KQ_MAX_HDR_KERNELSIZE, params->p[0][0], s_tv.sizex, s_tv.sizey, params);
+    s_tv.kernelsize = run.r;
+    s_tv.loopstep = run.ls;
+    std::memcpy(s_tv.lx, run.lx, sizeof s_tv.lx);
+    return run.cols;
 }
 
 void FillSpatial(int c)
@@ -205,22 +202,17 @@ inline double Unit(int j) { return (double)j / 65535.0; }
 
 inline int PowTable(int j, double e) { return (int)(std::pow(Unit(j), e) * 65535.0); }
 
-void RunValuePass(void (*task)(TaskFuncParams), KQ_Params* params)
-{
-    TaskFuncParams t{0, 0, params, &s_tv};
-    KQ_RunValuePass(task, t);
-}
+void RunValuePass(void (*task)(TaskFuncParams), KQ_Params* params) { KQFilter::RunValuePass(task, params, &s_tv); }
 
 void RunRowPass(void (*task)(TaskFuncParams), KQ_Params* params)
 {
-    TaskFuncParams t{0, 0, params, &s_tv};
-    KQ_RunRowPass(task, t, s_tv.sizey, KQ_UI_GetIdealThreadCountByHeight(s_tv.sizey));
+    KQFilter::RunRowPass(task, params, &s_tv, s_tv.sizey);
 }
 
+// Weight maps post no progress.
 void RunMainPass(void (*task)(TaskFuncParams), KQ_Params* params)
 {
-    TaskFuncParams t{0, 0, params, &s_tv};
-    KQ_RunMainPass(task, t, s_tv.sizey, KQ_UI_GetIdealThreadCountByHeight(s_tv.sizey), 0);
+    KQFilter::RunMainPass(task, params, &s_tv, s_tv.sizey, 0);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -311,7 +303,7 @@ void KQ_TaskPre1_calcPixelFastHDRabsdist(TaskFuncParams t)
 int RunTableKernel(int sizex, int sizey, unsigned short* source, unsigned short* dest, KQ_Params* params,
                    void (*tableTask)(TaskFuncParams))
 {
-    void* table = KQ_UpdateBuffer(65536 * (int)sizeof(unsigned short));
+    void* table = KQFilter::Scratch(65536 * sizeof(unsigned short));
     if (!table) return KQ_ERR_NOMEMORY;
     SetupValues(sizex, sizey, source, dest, params, 16383);
     s_tv.plane = table;
@@ -770,9 +762,7 @@ int RunNeighbourhoodKernel(int sizex, int sizey, unsigned short* source, unsigne
                            void (*planeTask)(TaskFuncParams), bool spatial, void (*tableTask)(TaskFuncParams),
                            void (*mainTask)(TaskFuncParams), const int* powered = nullptr)
 {
-    const size_t bytes = (size_t)sizex * (size_t)sizey * planeBytesPerPixel;
-    if (bytes > (size_t)INT32_MAX) return KQ_ERR_NOMEMORY;  // the scratch buffer is sized by an int
-    void* plane = KQ_UpdateBuffer((int)bytes);
+    void* plane = KQFilter::Scratch(KQFilter::PictureBytes(sizex, sizey, (int)planeBytesPerPixel));
     if (!plane) return KQ_ERR_NOMEMORY;
     SetupValues(sizex, sizey, source, dest, params, lumK);
     const int c = SetupNeighbourhood(params);
@@ -790,13 +780,7 @@ int RunNeighbourhoodKernel(int sizex, int sizey, unsigned short* source, unsigne
 // ---------------------------------------------------------------------------------------
 // Slow forms on the calling thread, with exp and log per neighbour.
 
-void PostRowProgress(int y, int h)
-{
-    int every = 100000 / (h + 1);
-    if (every < 1) every = 1;
-    if (_category >= 0 && y % every == 0)
-        C_AddMessage(_category, (float)y / (float)h * _progressdelta + _progressstart);
-}
+using KQFilter::RowProgress;
 
 // Spatial table on the calling thread (the slow forms queue no tasks).
 void FillSpatialInline(int c)
@@ -815,7 +799,7 @@ void FillLumPlaneInline(float* plane, bool progress)
 {
     const size_t w = (size_t)s_tv.sizex;
     for (int y = 0; y < s_tv.sizey; ++y) {
-        if (progress) PostRowProgress(y, s_tv.sizey);
+        if (progress) RowProgress(y, s_tv.sizey);
         for (size_t x = 0; x < w; ++x)
             plane[(size_t)y * w + x] = LumF(s_tv.source + ((size_t)y * w + x) * 3, s_tv.lumr, s_tv.lumg, s_tv.lumb);
     }
@@ -934,9 +918,7 @@ int KQ_calcPixelHDRloglinear(int sizex, int sizey, unsigned short* source, unsig
 int KQ_calcPixelHDRdistance(int sizex, int sizey, unsigned short* source, unsigned short* dest, int, int,
                             KQ_Params* params)
 {
-    const size_t bytes = (size_t)sizex * (size_t)sizey * sizeof(float);
-    if (bytes > (size_t)INT32_MAX) return KQ_ERR_NOMEMORY;
-    float* plane = static_cast<float*>(KQ_UpdateBuffer((int)bytes));
+    float* plane = static_cast<float*>(KQFilter::Scratch(KQFilter::PictureBytes(sizex, sizey, (int)sizeof(float))));
     if (!plane) return KQ_ERR_NOMEMORY;
     SetupValues(sizex, sizey, source, dest, params, 16384);
     const int c = SetupNeighbourhood(params);
@@ -947,7 +929,7 @@ int KQ_calcPixelHDRdistance(int sizex, int sizey, unsigned short* source, unsign
     FillLumPlaneInline(plane, false);
     const float dn = s_tv.daynight, W = s_tv.weight;
     for (int y = 0; y < sizey; ++y) {
-        PostRowProgress(y, sizey);
+        RowProgress(y, sizey);
         for (int x = 0; x < sizex; ++x) {
             const float lc = plane[(size_t)y * sizex + x];
             float sw = 0.0f, st = 0.0f;
@@ -971,7 +953,7 @@ int KQ_calcPixelHDRrgrbgb(int sizex, int sizey, unsigned short* source, unsigned
     const float dn = s_tv.daynight, W = s_tv.weight, bp = s_tv.bilateralpower;
     const float lr = s_tv.lumr, lg = s_tv.lumg, lb = s_tv.lumb;
     for (int y = 0; y < sizey; ++y) {
-        PostRowProgress(y, sizey);
+        RowProgress(y, sizey);
         for (int x = 0; x < sizex; ++x) {
             const float lc = LumF(source + ((size_t)y * sizex + x) * 3, lr, lg, lb);
             float sw = 0.0f, st = 0.0f;
@@ -996,7 +978,7 @@ int KQ_calcPixelHDRgradient(int sizex, int sizey, unsigned short* source, unsign
     const float dn = s_tv.daynight, W = s_tv.weight;
     const float lr = s_tv.lumr, lg = s_tv.lumg, lb = s_tv.lumb;
     for (int y = 0; y < sizey; ++y) {
-        PostRowProgress(y, sizey);
+        RowProgress(y, sizey);
         for (int x = 0; x < sizex; ++x) {
             const unsigned short* pc = source + ((size_t)y * sizex + x) * 3;
             const float lc = LumF(pc, lr, lg, lb);
@@ -1018,16 +1000,14 @@ int KQ_calcPixelHDRgradient(int sizex, int sizey, unsigned short* source, unsign
 int KQ_calcPixelHDRentropy(int sizex, int sizey, unsigned short* source, unsigned short* dest, int, int,
                            KQ_Params* params)
 {
-    const size_t bytes = (size_t)sizex * (size_t)sizey * sizeof(float);
-    if (bytes > (size_t)INT32_MAX) return KQ_ERR_NOMEMORY;
-    float* plane = static_cast<float*>(KQ_UpdateBuffer((int)bytes));
+    float* plane = static_cast<float*>(KQFilter::Scratch(KQFilter::PictureBytes(sizex, sizey, (int)sizeof(float))));
     if (!plane) return KQ_ERR_NOMEMORY;
     SetupValues(sizex, sizey, source, dest, params, 16384);
     SetupNeighbourhood(params);
     FillLumPlaneInline(plane, true);
     const float dn = s_tv.daynight, W = s_tv.weight;
     for (int y = 0; y < sizey; ++y) {
-        PostRowProgress(y, sizey);
+        RowProgress(y, sizey);
         for (int x = 0; x < sizex; ++x) {
             const float lc = plane[(size_t)y * sizex + x];
             float sw = 0.0f, st = 0.0f;
@@ -1039,20 +1019,6 @@ int KQ_calcPixelHDRentropy(int sizex, int sizey, unsigned short* source, unsigne
         }
     }
     return KQ_OK;
-}
-
-int KQ_IsHDRWeightKernel(const char* name)
-{
-    static const char* const kNames[] = {
-        "KQ_calcPixelHDRaverage",      "KQ_calcPixelFastHDRentropy", "KQ_calcPixelFastHDRdistance",
-        "KQ_calcPixelFastHDRrgrbgb",   "KQ_calcPixelHDRlumentropy",  "KQ_calcPixelHDRlumrgb",
-        "KQ_calcPixelHDRlinear",       "KQ_calcPixelHDRloglinear",   "KQ_calcPixelHDRquadriclinear",
-        "KQ_calcPixelHDRsatlig",       "KQ_calcPixelFastHDRabsdist",
-    };
-    if (!name) return 0;
-    for (const char* n : kNames)
-        if (std::strcmp(name, n) == 0) return 1;
-    return 0;
 }
 
 }  // extern "C"

@@ -2,7 +2,7 @@
 // map of one 16-bit value a pixel, storing a weight w in 0..1 as int(w * 65534 + 1).
 #pragma once
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -44,7 +44,8 @@ int KQ_calcPixelHDRentropy(int sizex, int sizey, unsigned short* source, unsigne
 
 // 1 when `name` is a weight kernel with a processor body that the fusion may run, else 0
 // (also for the focus-stacking names, which compute nothing on the processor). Callers that
-// take a kernel name from a project or preset file reject names answered with 0.
+// take a kernel name from a project or preset file reject names answered with 0. Answered
+// from the registry row's KQ_KF_WEIGHT flag (kernels/KQ_calccl.cpp).
 int KQ_IsHDRWeightKernel(const char* name);
 
 #ifdef __cplusplus

@@ -14,9 +14,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "KQ_statistics.h"
-#include "colorpixel.h"
-#include "kernels.h"
+#include "calc/KQ_statistics.h"
+#include "kernels/colorpixel.h"
+#include "kernels/kernels.h"
 
 using namespace KQFilter;
 using namespace KQColor;
@@ -391,7 +391,7 @@ int KQ_calcPixelLocalWhitebalance(int sizex, int sizey, unsigned short* source, 
 {
     uint16_t* staging =
         static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6))));
-    if (!staging) return -1;
+    if (!staging) return KQ_ERR_NOMEMORY;
     int ls = 1;
     bool rawPositive = false;
     const int r = Radius(500, params->p[0][0], params, true, &ls, &rawPositive);
@@ -411,7 +411,7 @@ int KQ_calcPixelChromaticAberration(int sizex, int sizey, unsigned short* source
                                     int, KQ_Params* params)
 {
     uint16_t* plane = static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, 8)));
-    if (!plane) return -1;
+    if (!plane) return KQ_ERR_NOMEMORY;
     uint16_t* staging = plane + PictureBytes(sizex, sizey, 1);
     bool rawPositive = false;
     const int r = Radius(50, params->p[0][0], params, false, nullptr, &rawPositive);
@@ -421,7 +421,7 @@ int KQ_calcPixelChromaticAberration(int sizex, int sizey, unsigned short* source
     TaskParamsV.loopstep = 1;
     TaskParamsV.kernelscale = rawPositive ? 1.0f / (float)(r * r) : 1.0f;
     TaskParamsV.lumbuffer = plane;
-    RunLuminancePlanePass(params, KQ_UI_GetIdealThreadCountByHeight(sizey));
+    RunLuminancePlanePass(params);
     FillSpatialWeights(r, TaskParamsV.kernelscale, params);
     RunValuePass(KQ_TaskPre1_calcPixelChromaticAberration, params);
     RunPixels(KQ_Task_calcPixelChromaticAberration, params, sizey, 1);

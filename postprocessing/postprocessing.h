@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 
 class QPixmap;
 

@@ -15,11 +15,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "KQ_calccl.h"
-#include "KQ_preview.h"
-#include "KQ_statistics.h"
-#include "hdrprogresswindow.h"
-#include "openclmanager.h"
+#include "kernels/KQ_calccl.h"
+#include "calc/KQ_preview.h"
+#include "calc/KQ_statistics.h"
+#include "app/hdrprogresswindow.h"
+#include "kernels/openclmanager.h"
 #include "postprocessing/filmtypes.h"
 #include "postprocessing/postprocessing.h"
 #include "postprocessing/postprocessinghost.h"

@@ -3,7 +3,7 @@
 // Luminance index of a pixel: (R + 2G + B) >> 4, 0..16383. The level bitmap cuts it at
 // the 17th, 50th and 83rd percentiles of a ~400 x 400 sample lattice, giving levels 0..3,
 // then smooths it with a 4 x 4 box mean. Agreement = share of pixels with equal levels.
-#include "KQ_align.h"
+#include "series/KQ_align.h"
 
 #include "calc/KQ_calc.h"
 #include "series/KQ_scratch.h"

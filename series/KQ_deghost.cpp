@@ -3,7 +3,8 @@
 // Luminance index (R + 2G + B) >> 4 (0..16383) for the global bitmap, its 8-bit form
 // (R + 2G + B) >> 10 for the local one. Dab profile: strength * (R^2 - d^2) / radius^2,
 // scaled to 32767 and saturated into -32767..32767.
-#include "KQ_deghost.h"
+#include "series/KQ_deghost.h"
+#include "kernels/filterframe.h"
 #include "series/KQ_scratch.h"
 
 #include <algorithm>
@@ -107,11 +108,7 @@ struct ClampIndex {
 };
 struct WrapIndex {
     int n;
-    int operator()(int i) const
-    {
-        const int m = i % n;
-        return m < 0 ? m + n : m;
-    }
+    int operator()(int i) const { return KQFilter::WrapIndex(i, n); }
 };
 
 // Running-sum box blur over 2n values per direction: columns x-n+1..x+n, then rows

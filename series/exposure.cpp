@@ -15,10 +15,9 @@
 
 #include <sys/mman.h>
 
-#include "KQ_calc.h"
-#include "app/hdrpixmapcreator.h"
-#include "app/options.h"
-#include "calc/hdrprogresswindow.h"
+#include "calc/KQ_calc.h"
+#include "series/serieshost.h"
+#include "series/seriesprogress.h"
 #include "calc/KQ_statistics.h"
 #include "calc/KQ_preview.h"
 
@@ -31,7 +30,7 @@ namespace {
 
 bool PreviewMode()
 {
-    return COptions::getInstance()->m_bPreviewMode;
+    return SeriesHost::PreviewMode();
 }
 
 size_t Pixels(int width, int height)
@@ -109,7 +108,9 @@ void IExposure::FreePictures()
 
 void IExposure::SendOutOfMemMessage()
 {
-    HDRProgressThread::AddMessage(0, QCoreApplication::translate("IExposure", "Es steht nicht genügend Arbeitsspeicher zur Verfügung."), 2);
+    const QString text = QCoreApplication::translate("IExposure", "Es steht nicht genügend Arbeitsspeicher zur Verfügung.");
+    const QString name = MessageName();
+    SeriesProgress::Message(eProgressMessages, name.isEmpty() ? text : name + ": " + text, eMessageError);
 }
 
 unsigned int* IExposure::DisplayBuffer(size_t words)
@@ -128,8 +129,7 @@ QPixmap IExposure::WrapDisplay(unsigned int width, unsigned int height)
 {
     if (!sm_pbRGBA || width == 0 || height == 0 || (size_t)width * height > sm_uiRGBAWords) return QPixmap();
     QImage image(sm_pbRGBA, (int)width, (int)height, (qsizetype)width * 4, QImage::Format_ARGB32);
-    HDRPixmapCreator creator(&image);
-    return creator.m_Pixmap;
+    return SeriesHost::CreatePixmap(image);
 }
 
 bool IExposure::CreateBuffer()
@@ -411,10 +411,9 @@ void CExposure::SetFilePath(QString const& strPath)
     m_strFileName = ExtractFileName(strPath);
 }
 
-void CExposure::PostFileMessage(unsigned uiCategory, const char* szText, unsigned uiType) const
+void CExposure::PostFileMessage(EProgressCategory category, const char* szText, EMessageType type) const
 {
-    HDRProgressThread::AddMessage(uiCategory, m_strFileName + ": " + QCoreApplication::translate("IExposure", szText),
-                                  uiType);
+    SeriesProgress::Message(category, m_strFileName + ": " + QCoreApplication::translate("IExposure", szText), type);
 }
 
 QPixmap CExposure::CreatePixmapFromWeightmap(int width, int height)

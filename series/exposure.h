@@ -12,6 +12,7 @@
 
 #include <FreeImage.h>
 
+#include "calc/KQ_progress.h"
 #include "series/preparationsettings.h"
 
 class CExposure;
@@ -35,7 +36,10 @@ public:
     // allocation fails.
     virtual bool CreateBuffer();
     virtual void ClearBuffer();
+    // Posts the out-of-memory error, naming the picture when it has a name.
     void SendOutOfMemMessage();
+    // How messages name this picture; empty when it has no name of its own.
+    virtual QString MessageName() const { return QString(); }
 
     // Fits a requested size to the aspect ratio of maxWidth x maxHeight; never enlarges.
     // False only when both width and height are 0 or below (the caller asked for no size).
@@ -94,6 +98,7 @@ public:
 
     bool CreateBuffer() override;
     void ClearBuffer() override;
+    QString MessageName() const override { return m_strFileName; }
     // Takes path, file name and sizes of a loaded bitmap.
     virtual bool Load(QString const& strPath, FIBITMAP* pBitmap);
     // Creates the buffers, converts and develops the bitmap; releases the bitmap in every case.
@@ -107,11 +112,13 @@ public:
     static void own_FreeImage_ConvertToRGB16(FIBITMAP* pBitmap, unsigned short* pPicture, bool bLibrary);
 
     // Re-exposes both pictures in place from the current exposure value to fExposureValue.
-    void ReExpose(float fExposureValue);
+    // False, with an error message naming the file, when the kernel did not run.
+    bool ReExpose(float fExposureValue);
     // Matches a developed RAW picture's brightness to its embedded preview (luminance 0..1).
     void ReExposeRAWPrv(float fPreviewLuminance);
     // Builds the working-size picture from the source re-exposed to fExposureValue (0.5 when
-    // below 0); with a null source reverts a loaded exposure to its file.
+    // below 0); with a null source reverts a loaded exposure to its file. False, with an
+    // error message, when the re-exposure kernel did not run.
     bool Synthetic(CExposure const* pSource, float fExposureValue);
     // Loads the file again and prepares it; rebuilds the preview picture.
     bool Reload();
@@ -181,7 +188,9 @@ protected:
     // Frees pictures and automatic maps (the manual maps survive).
     void FreePicturesAndWeightMaps();
     // Posts "<file>: <text>" (text translated in the context "IExposure").
-    void PostFileMessage(unsigned uiCategory, const char* szText, unsigned uiType) const;
+    void PostFileMessage(EProgressCategory category, const char* szText, EMessageType type) const;
+    // Posts "<file>: <kernel>: Bearbeitungsschritt wurde nicht ausgeführt (<code>)".
+    void PostKernelFailure(EProgressCategory category, const char* szKernel, int code, EMessageType type) const;
     // Transforms the full and preview picture and manual map through one temporary block.
     template <typename Map>
     bool Transform(Map map, bool bSwapSizes);

@@ -9,13 +9,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "KQ_calc.h"
-#include "app/options.h"
-#include "calc/hdrprogresswindow.h"
+#include "calc/KQ_calc.h"
+#include "series/serieshost.h"
+#include "series/seriesprogress.h"
 #include "calc/KQ_convert.h"
 #include "calc/KQ_preview.h"
 #include "calc/KQ_statistics.h"
-#include "calc/openclmanager.h"
+#include "kernels/openclmanager.h"
 #include "kernels/colorspaces.h"
 #include "series/exposure.h"
 #include "series/imageloader.h"
@@ -24,7 +24,7 @@ namespace {
 
 bool PreviewMode()
 {
-    return COptions::getInstance()->m_bPreviewMode;
+    return SeriesHost::PreviewMode();
 }
 
 int RunKernel(const char* szName, int width, int height, unsigned short* pSource, unsigned short* pDestination,
@@ -42,203 +42,25 @@ void Unload(FIBITMAP*& pBitmap)
     pBitmap = nullptr;
 }
 
-// A float result stored as 16 bits: 0 below 0 (and for NaN), 65535 above 65535, else truncated.
-inline unsigned short StoreFloat(float t)
-{
-    if (!(t >= 0.0f)) return 0;
-    if (t > 65535.0f) return 65535;
-    return (unsigned short)t;
-}
-
-// Runs fn(firstScanline, endScanline) over all scanlines: as row tasks of the calculation
-// library when bLibrary is set, else on the calling thread.
-template <typename Fn>
-void ForRows(int height, bool bLibrary, Fn fn)
-{
-    if (!bLibrary) {
-        fn(0, height);
-        return;
-    }
-    struct SContext {
-        Fn* pFn;
-    } context{&fn};
-    TaskFuncParams base{0, 0, nullptr, &context};
-    KQ_RunRowPass(
-        [](TaskFuncParams args) {
-            SContext* pContext = static_cast<SContext*>(args.taskvalues);
-            (*pContext->pFn)(args.first, args.end);
-        },
-        base, height, KQ_UI_GetIdealThreadCountByHeight(height));
-}
-
-// 8-bit RGB(A) bitmap, three or four bytes a pixel, into a picture (byte x 256).
-void ConvertBitmap8(FIBITMAP* pBitmap, unsigned short* pPicture, bool bLibrary)
-{
-    const int width = (int)FreeImage_GetWidth(pBitmap);
-    const int height = (int)FreeImage_GetHeight(pBitmap);
-    if (bLibrary) {
-        KQ_own_FreeImage_frombitmap(width, height, pBitmap, (int)FreeImage_GetPitch(pBitmap), pPicture);
-        return;
-    }
-    const int bytes = (int)FreeImage_GetLine(pBitmap) / width;
-    for (int s = 0; s < height; ++s) {
-        const BYTE* pLine = FreeImage_GetScanLine(pBitmap, s);
-        unsigned short* pRow = pPicture + (size_t)(height - 1 - s) * width * 3;
-        for (int x = 0; x < width; ++x) {
-            const BYTE* pPixel = pLine + (size_t)x * bytes;
-            pRow[x * 3 + 0] = (unsigned short)(pPixel[FI_RGBA_RED] * 256);
-            pRow[x * 3 + 1] = (unsigned short)(pPixel[FI_RGBA_GREEN] * 256);
-            pRow[x * 3 + 2] = (unsigned short)(pPixel[FI_RGBA_BLUE] * 256);
-        }
-    }
-}
-
-// Float pictures: non-finite components count as 0, negative ones are cleared in the bitmap;
-// v -> ((v - min) / range)^(1 / (gamma + add)) x 65535 with add = ln(ln(range) + 1) for
-// ranges above 1, so that very high dynamic ranges are compressed harder.
-void ConvertFloatNormalised(FIBITMAP* pBitmap, unsigned short* pPicture, int channels, bool bLibrary)
-{
-    const int width = (int)FreeImage_GetWidth(pBitmap);
-    const int height = (int)FreeImage_GetHeight(pBitmap);
-    const int used = channels >= 3 ? 3 : 1;
-    float minimum = 100000000.0f;
-    float maximum = 0.0f;
-    for (int s = 0; s < height; ++s) {
-        float* pLine = reinterpret_cast<float*>(FreeImage_GetScanLine(pBitmap, s));
-        for (int x = 0; x < width; ++x)
-            for (int c = 0; c < used; ++c) {
-                float& v = pLine[(size_t)x * channels + c];
-                if (!std::isfinite(v) || v < 0.0f) v = 0.0f;
-                if (v < minimum) minimum = v;
-                if (v > maximum) maximum = v;
-            }
-    }
-    if (!(minimum < maximum)) maximum = minimum + 0.001f;
-    const float range = maximum - minimum;
-    const float addition = range <= 1.0f ? 0.0f : std::log(std::log(range) + 1.0f);
-    std::printf("Min: %f | Max: %f -> add: %f\r\n", minimum, maximum, addition);
-    const float exponent = 1.0f / (KQ_UI_GetHDRGammaValue() + addition);
-    ForRows(height, bLibrary, [&](int first, int end) {
-        for (int s = first; s < end; ++s) {
-            const float* pLine = reinterpret_cast<const float*>(FreeImage_GetScanLine(pBitmap, s));
-            unsigned short* pRow = pPicture + (size_t)(height - 1 - s) * width * 3;
-            for (int x = 0; x < width; ++x)
-                for (int c = 0; c < 3; ++c) {
-                    const float v = pLine[(size_t)x * channels + (used == 3 ? c : 0)];
-                    pRow[x * 3 + c] = StoreFloat(std::pow((v - minimum) / range, exponent) * 65535.0f);
-                }
-        }
-    });
-}
-
-// Non-finite components of an RGBF bitmap become 0 before the library normalises it.
-void ClearNonFinite(FIBITMAP* pBitmap)
-{
-    const int width = (int)FreeImage_GetWidth(pBitmap);
-    const int height = (int)FreeImage_GetHeight(pBitmap);
-    for (int s = 0; s < height; ++s) {
-        float* pLine = reinterpret_cast<float*>(FreeImage_GetScanLine(pBitmap, s));
-        for (int i = 0; i < width * 3; ++i)
-            if (!std::isfinite(pLine[i])) pLine[i] = 0.0f;
-    }
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
 
 void CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP* pBitmap, unsigned short* pPicture, bool bLibrary)
 {
-    if (!pBitmap || IsBitmapMarker(pBitmap) || !pPicture || !FreeImage_HasPixels(pBitmap)) return;
-    const int width = (int)FreeImage_GetWidth(pBitmap);
-    const int height = (int)FreeImage_GetHeight(pBitmap);
-    if (width <= 0 || height <= 0) return;
-
-    switch (FreeImage_GetImageType(pBitmap)) {
-    case FIT_BITMAP: {
-        KQ_UI_SetLoadedIsHDRMode(0);
-        const FREE_IMAGE_COLOR_TYPE colorType = FreeImage_GetColorType(pBitmap);
-        const unsigned bpp = FreeImage_GetBPP(pBitmap);
-        if ((colorType == FIC_RGB || colorType == FIC_RGBALPHA) && (bpp == 24 || bpp == 32)) {
-            ConvertBitmap8(pBitmap, pPicture, bLibrary);
-        } else {
-            // Grey, palette, CMYK, minimum-white and 16-bit 5-5-5 / 5-6-5 bitmaps.
-            FIBITMAP* pConverted = FreeImage_ConvertTo24Bits(pBitmap);
-            if (!pConverted) return;
-            ConvertBitmap8(pConverted, pPicture, bLibrary);
-            FreeImage_Unload(pConverted);
-        }
-        break;
-    }
-    case FIT_UINT16:
-        KQ_UI_SetLoadedIsHDRMode(0);
-        ForRows(height, bLibrary, [&](int first, int end) {
-            for (int s = first; s < end; ++s) {
-                const unsigned short* pLine = reinterpret_cast<const unsigned short*>(FreeImage_GetScanLine(pBitmap, s));
-                unsigned short* pRow = pPicture + (size_t)(height - 1 - s) * width * 3;
-                for (int x = 0; x < width; ++x) pRow[x * 3] = pRow[x * 3 + 1] = pRow[x * 3 + 2] = pLine[x];
-            }
-        });
-        break;
-    case FIT_RGB16:
-        KQ_UI_SetLoadedIsHDRMode(0);
-        if (bLibrary) {
-            KQ_own_FreeImage_fromrgb16(width, height, pBitmap, (int)FreeImage_GetPitch(pBitmap), pPicture);
-        } else {
-            for (int s = 0; s < height; ++s)
-                std::memcpy(pPicture + (size_t)(height - 1 - s) * width * 3, FreeImage_GetScanLine(pBitmap, s),
-                            (size_t)width * 6);
-        }
-        break;
-    case FIT_RGBA16:
-        KQ_UI_SetLoadedIsHDRMode(0);
-        ForRows(height, bLibrary, [&](int first, int end) {
-            for (int s = first; s < end; ++s) {
-                const FIRGBA16* pLine = reinterpret_cast<const FIRGBA16*>(FreeImage_GetScanLine(pBitmap, s));
-                unsigned short* pRow = pPicture + (size_t)(height - 1 - s) * width * 3;
-                for (int x = 0; x < width; ++x) {
-                    pRow[x * 3 + 0] = pLine[x].red;
-                    pRow[x * 3 + 1] = pLine[x].green;
-                    pRow[x * 3 + 2] = pLine[x].blue;
-                }
-            }
-        });
-        break;
-    case FIT_RGBF:
-        KQ_UI_SetLoadedIsHDRMode(1);
-        // Non-finite components count as 0 (the library conversion clears them itself).
-        if (bLibrary) {
-            KQ_own_FreeImage_fromrgbf(width, height, pBitmap, (int)FreeImage_GetPitch(pBitmap), pPicture);
-        } else {
-            ClearNonFinite(pBitmap);
-            const float exponent = 1.0f / KQ_UI_GetHDRGammaValue();
-            for (int s = 0; s < height; ++s) {
-                const float* pLine = reinterpret_cast<const float*>(FreeImage_GetScanLine(pBitmap, s));
-                unsigned short* pRow = pPicture + (size_t)(height - 1 - s) * width * 3;
-                for (int i = 0; i < width * 3; ++i) pRow[i] = StoreFloat(std::pow(pLine[i], exponent) * 65535.0f);
-            }
-        }
-        break;
-    case FIT_FLOAT:
-        KQ_UI_SetLoadedIsHDRMode(1);
-        ConvertFloatNormalised(pBitmap, pPicture, 1, bLibrary);
-        break;
-    case FIT_RGBAF:
-        KQ_UI_SetLoadedIsHDRMode(1);
-        ConvertFloatNormalised(pBitmap, pPicture, 4, bLibrary);
-        break;
-    default:
-        // FIT_UNKNOWN, FIT_INT16, FIT_UINT32, FIT_INT32, FIT_DOUBLE, FIT_COMPLEX: not converted.
-        break;
-    }
+    if (!pBitmap || IsBitmapMarker(pBitmap) || !pPicture) return;
+    // One converter for every caller; without bLibrary it stays on the calling thread.
+    const int result = KQ_ConvertBitmapToPicture(pBitmap, pPicture, bLibrary ? 0 : 1);
+    if (result == KQ_CONVERTED_LDR) KQ_UI_SetLoadedIsHDRMode(0);
+    if (result == KQ_CONVERTED_HDR) KQ_UI_SetLoadedIsHDRMode(1);
 }
 
 bool CExposure::Load(QString const& strPath, FIBITMAP* pBitmap)
 {
     if (!pBitmap || IsBitmapMarker(pBitmap)) {
-        HDRProgressThread::AddMessage(1, ExtractFileName(strPath) + ": " +
+        SeriesProgress::Message(eProgressLoad, ExtractFileName(strPath) + ": " +
                                              QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."),
-                                      2);
+                                eMessageError);
         return false;
     }
     SetFilePath(strPath);
@@ -295,13 +117,7 @@ bool CExposure::ConvertToExposure(FIBITMAP*& pBitmap, float fPreviewLuminance)
     // A development step that did not run is reported, not passed over.
     auto develop = [&](const char* szKernel) {
         const int result = RunKernel(szKernel, m_iWidth, m_iHeight, m_pBuffer, m_pBuffer, &params);
-        if (result != 0)
-            HDRProgressThread::AddMessage(
-                2,
-                m_strFileName + ": " + szKernel + ": " +
-                    QCoreApplication::translate("IExposure", "Bearbeitungsschritt wurde nicht ausgeführt") +
-                    QString(" (%1)").arg(result),
-                1);
+        if (result != KQ_OK) PostKernelFailure(eProgressPrepare, szKernel, result, eMessageWarning);
     };
 
     if (settings.bDeNoise && settings.bHotPixel) {
@@ -309,7 +125,7 @@ bool CExposure::ConvertToExposure(FIBITMAP*& pBitmap, float fPreviewLuminance)
         // the picture edges are filtered like the inside.
         const int panorama = KQ_UI_GetPanoramaMode();
         KQ_UI_SetPanoramaMode(1);
-        PostFileMessage(2, QT_TRANSLATE_NOOP("IExposure", "Hotpixel werden entfernt"), 0);
+        PostFileMessage(eProgressPrepare, QT_TRANSLATE_NOOP("IExposure", "Hotpixel werden entfernt"), eMessageInfo);
         static const float curve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
         p[0][0] = 1.0f;
         std::memcpy(p[1], curve, sizeof curve);
@@ -322,14 +138,14 @@ bool CExposure::ConvertToExposure(FIBITMAP*& pBitmap, float fPreviewLuminance)
     int mask = 0;
     p[1][0] = 0.0f;
     if (settings.bOptimize && settings.bOptimizeDarkAreas) {
-        PostFileMessage(2, QT_TRANSLATE_NOOP("IExposure", "dunkle Bereiche werden optimiert"), 0);
+        PostFileMessage(eProgressPrepare, QT_TRANSLATE_NOOP("IExposure", "dunkle Bereiche werden optimiert"), eMessageInfo);
         p[1][0] = 1.0f;
         mask = 1;
     }
 
     p[2][0] = p[2][1] = p[2][2] = 1.0f;
     if (settings.bWhiteBalance) {
-        PostFileMessage(2, QT_TRANSLATE_NOOP("IExposure", "Weißabgleich wird berechnet"), 0);
+        PostFileMessage(eProgressPrepare, QT_TRANSLATE_NOOP("IExposure", "Weißabgleich wird berechnet"), eMessageInfo);
         mask += 2;
         KQ_UI_SetTime();
         KQ_UI_GetWhiteValue(m_pBuffer, &p[2][0], &p[2][1], &p[2][2], settings.fWhiteBalanceKelvin, (float)m_iWidth,
@@ -340,7 +156,7 @@ bool CExposure::ConvertToExposure(FIBITMAP*& pBitmap, float fPreviewLuminance)
 
     p[0][0] = -1.0f;
     if (settings.bDeNoise) {
-        PostFileMessage(2, QT_TRANSLATE_NOOP("IExposure", "Entrauschen wird berechnet"), 0);
+        PostFileMessage(eProgressPrepare, QT_TRANSLATE_NOOP("IExposure", "Entrauschen wird berechnet"), eMessageInfo);
         mask += 4;
         p[0][0] = std::sqrt(settings.DeNoiseStrength.Fraction());
         if (settings.bDeNoiseDark) {
@@ -387,18 +203,33 @@ bool CExposure::ConvertToExposure(FIBITMAP*& pBitmap, float fPreviewLuminance)
     return true;
 }
 
-void CExposure::ReExpose(float fExposureValue)
+void CExposure::PostKernelFailure(EProgressCategory category, const char* szKernel, int code, EMessageType type) const
 {
+    SeriesProgress::Message(category,
+                            m_strFileName + ": " + szKernel + ": " +
+                                QCoreApplication::translate("IExposure", "Bearbeitungsschritt wurde nicht ausgeführt") +
+                                QString(" (%1)").arg(code),
+                            type);
+}
+
+bool CExposure::ReExpose(float fExposureValue)
+{
+    static const char* const kKernel = "KQ_calcPixelReExposePicture";
     KQ_Params params;
     std::memset(&params, 0, sizeof params);
     params.p[0][0] = m_fExposureValue;
     params.p[1][0] = fExposureValue;
+    int result = KQ_OK;
     if (m_pPreviewBuffer)
-        RunKernel("KQ_calcPixelReExposePicture", m_iPreviewWidth, m_iPreviewHeight, m_pPreviewBuffer,
-                  m_pPreviewBuffer, &params);
-    if (m_pBuffer) RunKernel("KQ_calcPixelReExposePicture", m_iWidth, m_iHeight, m_pBuffer, m_pBuffer, &params);
+        result = RunKernel(kKernel, m_iPreviewWidth, m_iPreviewHeight, m_pPreviewBuffer, m_pPreviewBuffer, &params);
+    if (result == KQ_OK && m_pBuffer) result = RunKernel(kKernel, m_iWidth, m_iHeight, m_pBuffer, m_pBuffer, &params);
+    if (result != KQ_OK) {
+        PostKernelFailure(eProgressMessages, kKernel, result, eMessageError);
+        return false;
+    }
     m_fExposureValue = fExposureValue;
     m_fAvgLuminance = KQ_UI_GetAverageLuminance(m_pBuffer, (float)m_iWidth, (float)m_iHeight);
+    return true;
 }
 
 void CExposure::ReExposeRAWPrv(float fPreviewLuminance)
@@ -453,20 +284,22 @@ bool CExposure::Synthetic(CExposure const* pSource, float fExposureValue)
     KQ_UI_GetLuminanzConvRGB(&params.lumr, &params.lumg, &params.lumb);
     params.p[0][0] = 0.5f;
     params.p[1][0] = m_fExposureValue;
-    if (preview) {
-        RunKernel("KQ_calcPixelReExposePicture", m_iPreviewWidth, m_iPreviewHeight, pFrom, m_pPreviewBuffer, &params);
-        m_fAvgLuminance = KQ_UI_GetAverageLuminance(m_pPreviewBuffer, (float)m_iPreviewWidth, (float)m_iPreviewHeight);
-    } else {
-        RunKernel("KQ_calcPixelReExposePicture", m_iWidth, m_iHeight, pFrom, m_pBuffer, &params);
-        m_fAvgLuminance = KQ_UI_GetAverageLuminance(m_pBuffer, (float)m_iWidth, (float)m_iHeight);
+    static const char* const kKernel = "KQ_calcPixelReExposePicture";
+    const int result = preview ? RunKernel(kKernel, m_iPreviewWidth, m_iPreviewHeight, pFrom, m_pPreviewBuffer, &params)
+                               : RunKernel(kKernel, m_iWidth, m_iHeight, pFrom, m_pBuffer, &params);
+    if (result != KQ_OK) {
+        PostKernelFailure(eProgressMessages, kKernel, result, eMessageError);
+        return false;
     }
+    m_fAvgLuminance = preview ? KQ_UI_GetAverageLuminance(m_pPreviewBuffer, (float)m_iPreviewWidth, (float)m_iPreviewHeight)
+                              : KQ_UI_GetAverageLuminance(m_pBuffer, (float)m_iWidth, (float)m_iHeight);
     return true;
 }
 
 bool CExposure::Reload()
 {
-    HDRProgressThread::OpenCategory(1, false);
-    HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
+    SeriesProgress::OpenCategory(eProgressLoad, false);
+    SeriesProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
     if (SPreparationSettings::OnGuiThread()) m_PreparationSettings = SPreparationSettings::Snapshot();
 
     FIBITMAP* pBitmap = nullptr;
@@ -481,11 +314,11 @@ bool CExposure::Reload()
     m_bExifLoaded = false;
 
     if (!pBitmap || IsBitmapMarker(pBitmap)) {
-        PostFileMessage(1, QT_TRANSLATE_NOOP("IExposure", "Die Bilddatei konnte nicht neu geladen werden"), 2);
+        PostFileMessage(eProgressLoad, QT_TRANSLATE_NOOP("IExposure", "Die Bilddatei konnte nicht neu geladen werden"), eMessageError);
         return false;
     }
     if ((int)FreeImage_GetWidth(pBitmap) != m_iWidth || (int)FreeImage_GetHeight(pBitmap) != m_iHeight) {
-        PostFileMessage(1, QT_TRANSLATE_NOOP("IExposure", "Die neu geladene Bilddatei hat nicht die passene Auflösung"), 2);
+        PostFileMessage(eProgressLoad, QT_TRANSLATE_NOOP("IExposure", "Die neu geladene Bilddatei hat nicht die passene Auflösung"), eMessageError);
         Unload(pBitmap);
         return false;
     }

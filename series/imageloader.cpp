@@ -6,8 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "KQ_calc.h"
-#include "calc/hdrprogresswindow.h"
+#include "calc/KQ_calc.h"
+#include "series/serieshost.h"
+#include "series/seriesprogress.h"
 #include "calc/KQ_statistics.h"
 #include "series/exposure.h"
 
@@ -21,7 +22,7 @@ void CLoadThread::run()
     if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(path.constData());
     const QString strName = CExposure::ExtractFileName(m_strPath);
     if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) {
-        HDRProgressThread::AddMessage(1, strName + ": " + tr("Datei ist kein Bild"), 2);
+        SeriesProgress::Message(eProgressLoad, strName + ": " + tr("Datei ist kein Bild"), eMessageError);
         return;
     }
     if (!m_bLoad) {
@@ -29,7 +30,7 @@ void CLoadThread::run()
         return;
     }
     if (fif == FIF_JPEG) {
-        HDRProgressThread::AddMessage(1, strName + ": " + tr("Bild ist verlustbehaftet"), 1);
+        SeriesProgress::Message(eProgressLoad, strName + ": " + tr("Bild ist verlustbehaftet"), eMessageWarning);
         const double start = KQ_UI_GetActualTime();
         m_pBitmap = FreeImage_Load(FIF_JPEG, path.constData(), JPEG_ACCURATE);
         std::printf("%6.2f ms Load: %s\n", KQ_UI_CalcTimeDifference(start), path.constData());
@@ -86,16 +87,16 @@ static QString StartText(const CLoadThread* pThread)
 
 void CImageLoader::Load()
 {
-    HDRProgressThread::OpenCategory(1, false);
-    HDRProgressThread::AddMessage(1, QCoreApplication::translate("CImageLoader", "Ladevorgang"), 0);
-    HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
+    SeriesProgress::OpenCategory(eProgressLoad, false);
+    SeriesProgress::Message(eProgressLoad, QCoreApplication::translate("CImageLoader", "Ladevorgang"), eMessageInfo);
+    SeriesProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
 
     while (!AllFinished()) {
         // Start a wave: every thread of it is started before any is waited for.
         int started = 0;
         for (CLoadThread* pThread : m_vecThreads) {
             if (!NotStarted(pThread)) continue;
-            HDRProgressThread::AddMessage(1, StartText(pThread), 0);
+            SeriesProgress::Message(eProgressLoad, StartText(pThread), eMessageInfo);
             pThread->start(QThread::InheritPriority);
             ++started;
             if (m_iMaxThreads > 0 && started >= m_iMaxThreads) break;
@@ -121,9 +122,9 @@ void CImageLoader::LoadNext()
 {
     for (CLoadThread*& pThread : m_vecThreads) {
         if (!NotStarted(pThread)) continue;
-        HDRProgressThread::OpenCategory(1, false);
-        HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
-        HDRProgressThread::AddMessage(1, StartText(pThread), 0);
+        SeriesProgress::OpenCategory(eProgressLoad, false);
+        SeriesProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
+        SeriesProgress::Message(eProgressLoad, StartText(pThread), eMessageInfo);
         pThread->start(QThread::InheritPriority);
         pThread->wait();
         m_vecBitmaps.append(pThread->m_pBitmap);
@@ -155,7 +156,7 @@ void CImageLoader::UpdateProgressBar()
     int done = 0;
     for (const CLoadThread* pThread : m_vecThreads)
         if (!pThread || pThread->isFinished()) ++done;
-    HDRProgressThread::AddMessage(1, (float)done / (float)m_vecThreads.size());
+    SeriesProgress::Progress(eProgressLoad, (float)done / (float)m_vecThreads.size());
 }
 
 void CImageLoader::DestroyThreads()

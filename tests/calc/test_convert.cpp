@@ -10,7 +10,7 @@
 #include <limits>
 #include <vector>
 
-#include "KQ_convert.h"
+#include "calc/KQ_convert.h"
 #include "testutil.h"
 
 namespace {

@@ -2,6 +2,8 @@
 // processor-stripe roads, the timing line, and the one-operation-at-a-time guard.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -11,9 +13,9 @@
 #include <thread>
 #include <vector>
 
-#include "KQ_calccl.h"
+#include "kernels/KQ_calccl.h"
 #include "kernels/kernels.h"
-#include "openclmanager.h"
+#include "kernels/openclmanager.h"
 #include "testutil.h"
 
 namespace {
@@ -83,12 +85,11 @@ int KQ_calcPixelTestNested(int w, int h, unsigned short* src, unsigned short* ds
 }
 
 const KQ_KernelInfo kToneInfo = {"KQ_calcPixelTestToneMapping", KQ_calcPixelTestToneMapping, KQ_RADIUS_500P,
-                                 KQ_KF_TONEMAP | KQ_KF_PANORAMA_CPU, nullptr, nullptr};
+                                 KQ_KF_TONEMAP | KQ_KF_PANORAMA_CPU, nullptr, 6, 6};
 const KQ_KernelInfo kSizesInfo = {"KQ_calcPixelTestSizesOnly", KQ_calcPixelTestSizesOnly, KQ_RADIUS_NONE, 0,
-                                  nullptr, nullptr};
-const KQ_KernelInfo kSlowInfo = {"KQ_calcPixelTestSlow", KQ_calcPixelTestSlow, KQ_RADIUS_NONE, 0, nullptr, nullptr};
-const KQ_KernelInfo kNestedInfo = {"KQ_calcPixelTestNested", KQ_calcPixelTestNested, KQ_RADIUS_NONE, 0, nullptr,
-                                   nullptr};
+                                  nullptr, 6, 6};
+const KQ_KernelInfo kSlowInfo = {"KQ_calcPixelTestSlow", KQ_calcPixelTestSlow, KQ_RADIUS_NONE, 0, nullptr, 6, 6};
+const KQ_KernelInfo kNestedInfo = {"KQ_calcPixelTestNested", KQ_calcPixelTestNested, KQ_RADIUS_NONE, 0, nullptr, 6, 6};
 
 class ExecuteKernel : public ::testing::Test {
 protected:
@@ -144,6 +145,15 @@ std::vector<uint16_t> MirrorX(const std::vector<uint16_t>& in, int w, int h)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             for (int c = 0; c < 3; ++c) out[((size_t)y * w + x) * 3 + c] = in[((size_t)y * w + (w - 1 - x)) * 3 + c];
+    return out;
+}
+
+std::vector<uint16_t> MirrorY(const std::vector<uint16_t>& in, int w, int h)
+{
+    std::vector<uint16_t> out(in.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) out[((size_t)y * w + x) * 3 + c] = in[((size_t)(h - 1 - y) * w + x) * 3 + c];
     return out;
 }
 
@@ -343,6 +353,46 @@ TEST_F(ExecuteKernel, MissingBuffersAndUnknownNamesFail)
     EXPECT_EQ(pic, before);
 }
 
+// The row's bytes a pixel and the picture size are checked before the kernel runs: a
+// weight kernel writes a map, the map blur reads one, a picture kernel reads and writes RGB.
+TEST_F(ExecuteKernel, FormatAndSizeAreCheckedBeforeTheKernelRuns)
+{
+    struct Case {
+        const char* name;
+        int width, height, srcBpp, dstBpp;
+        int expected;
+    } cases[] = {
+        {"KQ_calcPixelXFlip", 5, 5, 6, 6, KQ_OK},
+        {"KQ_calcPixelXFlip", 5, 5, 6, 2, KQ_ERR_FORMAT},
+        {"KQ_calcPixelXFlip", 5, 5, 2, 6, KQ_ERR_FORMAT},
+        {"KQ_calcPixelHDRaverage", 5, 5, 6, 2, KQ_OK},
+        {"KQ_calcPixelHDRaverage", 5, 5, 6, 6, KQ_ERR_FORMAT},
+        {"KQ_calcPixelHDRlinBlurHorVer", 5, 5, 2, 2, KQ_OK},
+        {"KQ_calcPixelHDRlinBlurHorVer", 5, 5, 6, 6, KQ_ERR_FORMAT},
+        {"KQ_calcPixelXFlip", 0, 5, 6, 6, KQ_ERR_BADSIZE},
+        {"KQ_calcPixelXFlip", 5, -1, 6, 6, KQ_ERR_BADSIZE},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint16_t> pic = kqtest::MakePicture(5, 5);
+        const std::vector<uint16_t> before = pic;
+        std::vector<uint16_t> out(pic.size(), 0x5A5A);
+        KQ_Params p = kqtest::DefaultParams();
+        p.p[0][0] = 2.0f;  // the map blur's radius and passes
+        p.p[1][0] = 1.0f;
+        testing::internal::CaptureStdout();
+        const int rc = OpenCLManager::getInstance()->executeKernel(
+            c.name, (unsigned)c.width, (unsigned)c.height, reinterpret_cast<float*>(pic.data()),
+            reinterpret_cast<float*>(out.data()), (unsigned)c.srcBpp, (unsigned)c.dstBpp, &p, -1, 0.f, 0.f, true, true);
+        const std::string text = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(rc, c.expected) << c.name << " " << c.srcBpp << "->" << c.dstBpp << " " << c.width << "x" << c.height;
+        EXPECT_EQ(pic, before) << c.name;
+        if (c.expected != KQ_OK) {
+            EXPECT_EQ(out, std::vector<uint16_t>(pic.size(), 0x5A5A)) << c.name << ": a refused run wrote";
+            EXPECT_NE(text.find("refused"), std::string::npos) << text;
+        }
+    }
+}
+
 TEST_F(ExecuteKernel, TimingOutputSwitchedOffPrintsNothing)
 {
     KQ_UI_SetShowExexcuteKernelOutput(0);
@@ -356,6 +406,8 @@ TEST_F(ExecuteKernel, TimingOutputSwitchedOffPrintsNothing)
 
 // The processor-stripe road (picture taller than kh + 500 and above the memory limit) and
 // the whole-picture road give the same bytes and the same printed shape.
+// Both roads are checked against results computed here, serially and without the front: the
+// mirrors by index, the test tone-mapping kernel as the copy it makes.
 TEST_F(ExecuteKernel, WholePictureAndStripedRoadsAgree)
 {
     struct Case {
@@ -363,10 +415,14 @@ TEST_F(ExecuteKernel, WholePictureAndStripedRoadsAgree)
         int w, h;
         float p00;
         int kh;
-    } cases[] = {{"KQ_calcPixelXFlip", 7, 620, 0.f, 1}, {"KQ_calcPixelTestToneMapping", 5, 800, 1.f, 250},
-                 {"KQ_calcPixelYFlip", 3, 700, 0.f, 1}};
+        std::function<std::vector<uint16_t>(const std::vector<uint16_t>&, int, int)> reference;
+    } cases[] = {{"KQ_calcPixelXFlip", 7, 620, 0.f, 1, MirrorX},
+                 {"KQ_calcPixelTestToneMapping", 5, 800, 1.f, 250,
+                  [](const std::vector<uint16_t>& in, int, int) { return in; }},
+                 {"KQ_calcPixelYFlip", 3, 700, 0.f, 1, MirrorY}};
     for (const Case& c : cases) {
         const std::vector<uint16_t> src = kqtest::MakePicture(c.w, c.h, 7);
+        const std::vector<uint16_t> expected = c.reference(src, c.w, c.h);
         std::vector<uint16_t> whole(src.size()), striped(src.size());
         KQ_Params p = kqtest::DefaultParams();
         p.p[0][0] = c.p00;
@@ -383,21 +439,13 @@ TEST_F(ExecuteKernel, WholePictureAndStripedRoadsAgree)
         std::string outStriped = testing::internal::GetCapturedStdout();
         KQ_UI_SetMaxMemAllocSize(KQ_CALCMODE_CPU, 1073741824.0);
 
-        EXPECT_EQ(whole, striped) << c.name;
+        EXPECT_EQ(whole, expected) << c.name << " whole picture";
+        EXPECT_EQ(striped, expected) << c.name << " striped";
         EXPECT_EQ(0, std::memcmp(p.lx, q.lx, sizeof p.lx)) << c.name;
         const std::string tail = std::string(c.name) + "/CPU/komplett(" + std::to_string(c.kh) + ",500),Err:0";
         EXPECT_TRUE(IsTimingLine(outWhole, tail)) << outWhole << tail;
         EXPECT_TRUE(IsTimingLine(outStriped, tail)) << outStriped << tail;
     }
-    // Reference for the mirror.
-    const std::vector<uint16_t> src = kqtest::MakePicture(7, 620, 7);
-    std::vector<uint16_t> dst(src.size());
-    KQ_Params p = kqtest::DefaultParams();
-    KQ_UI_SetMaxMemAllocSize(KQ_CALCMODE_CPU, 64.0);
-    testing::internal::CaptureStdout();
-    ASSERT_EQ(Run("KQ_calcPixelXFlip", 7, 620, (void*)src.data(), dst.data(), &p), 0);
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(dst, MirrorX(src, 7, 620));
 }
 
 // A picture whose buffers together pass 2^32 bytes: the size products are taken in 64 bits

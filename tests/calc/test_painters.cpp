@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "KQ_painters.h"
-#include "KQ_statistics.h"
+#include "calc/KQ_painters.h"
+#include "calc/KQ_statistics.h"
 #include "testutil.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <QVector>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "KQ_preview.h"
+#include "calc/KQ_preview.h"
 #include "testutil.h"
 
 namespace {

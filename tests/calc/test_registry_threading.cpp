@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "KQ_calccl.h"
+#include "kernels/KQ_calccl.h"
 #include "kernels/weightmaps.h"
-#include "openclmanager.h"
+#include "kernels/openclmanager.h"
 #include "testutil.h"
 
 namespace {
@@ -57,7 +57,8 @@ SRun RunInPlace(const KQ_KernelInfo& k, const std::vector<uint16_t>& src)
     r.out = src;
     KQ_Params p = MidParams(k.name);
     r.result = OpenCLManager::getInstance()->executeKernel(k.name, kWidth, kHeight, reinterpret_cast<float*>(r.out.data()),
-                                                           reinterpret_cast<float*>(r.out.data()), 6, 6, &p, -1,
+                                                           reinterpret_cast<float*>(r.out.data()), (unsigned)k.srcBpp,
+                                                           (unsigned)k.dstBpp, &p, -1,
                                                            0.f, 0.f, true, true);
     return r;
 }
@@ -71,7 +72,8 @@ SRun RunWithThreads(const KQ_KernelInfo& k, const std::vector<uint16_t>& src, in
     r.out.assign(src.size(), 0x5A5A);
     KQ_Params p = MidParams(k.name);
     r.result = OpenCLManager::getInstance()->executeKernel(k.name, kWidth, kHeight, reinterpret_cast<float*>(in.data()),
-                                                           reinterpret_cast<float*>(r.out.data()), 6, 6, &p, -1,
+                                                           reinterpret_cast<float*>(r.out.data()), (unsigned)k.srcBpp,
+                                                           (unsigned)k.dstBpp, &p, -1,
                                                            0.f, 0.f, true, true);
     return r;
 }

@@ -1,10 +1,12 @@
 // Settings, defaults, tables and small helpers of the calculation library.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <functional>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "testutil.h"
 
 namespace {
@@ -235,6 +237,24 @@ TEST_F(CalcSettings, TextureSlots)
     KQ_UI_FreeTexturesData();
     EXPECT_EQ(KQ_UI_GetTexturePointer(3), nullptr);
     EXPECT_EQ(KQ_UI_GetTextureSizeY(3), -1);
+}
+
+// The probe plans with MemAvailable, not MemTotal or MemFree: a machine with 64 GiB of which
+// 1 GiB is available gets threads for 1 GiB.
+TEST_F(CalcSettings, MemoryProbeReadsMemAvailable)
+{
+    KQ_SetAvailableMemoryOverride(0);
+    KQ_SetMemInfoText("MemTotal:       67108864 kB\n"
+                      "MemFree:        33554432 kB\n"
+                      "MemAvailable:    1048576 kB\n"
+                      "Buffers:          123456 kB\n");
+    // 6000 x 4000 x 8 = 192,000,000 bytes a thread: 5 fit into 1 GiB (plus 64 KiB).
+    EXPECT_EQ(KQ_UI_getPossibleThreadsFromMemorySize(6000, 4000, 8), 5);
+    KQ_SetMemInfoText("MemTotal:       67108864 kB\nMemAvailable:   4194304 kB\n");
+    EXPECT_EQ(KQ_UI_getPossibleThreadsFromMemorySize(6000, 4000, 8), 22);
+    EXPECT_EQ(KQ_ParseMemAvailable("MemTotal: 10 kB\nMemAvailable: 3 kB\n"), 3072u);
+    EXPECT_EQ(KQ_ParseMemAvailable("MemTotal: 10 kB\n"), std::numeric_limits<uint64_t>::max());
+    KQ_SetMemInfoText(nullptr);
 }
 
 TEST_F(CalcSettings, MemoryProbeUses64BitsAndAvailableMemory)

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "KQ_statistics.h"
+#include "calc/KQ_statistics.h"
 #include "testutil.h"
 
 namespace {

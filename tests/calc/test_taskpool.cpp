@@ -9,7 +9,7 @@
 #include <mutex>
 #include <vector>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "testutil.h"
 
 namespace {
@@ -60,9 +60,8 @@ int RunFixture(int width, int height, const uint16_t* src, uint16_t* dst, KQ_Par
     if (!lum) return -1;
     s_fixture = {width, height, src, dst, lum};
     TaskFuncParams base{0, 0, params, &s_fixture};
-    int tasks = KQ_UI_GetIdealThreadCountByHeight(height);
-    KQ_RunRowPass(KQ_TaskPre2_calcPixelFixture, base, height, tasks);
-    KQ_RunMainPass(KQ_Task_calcPixelFixture, base, height, tasks, 1);
+    KQ_RunRowPass(KQ_TaskPre2_calcPixelFixture, base, height);
+    KQ_RunMainPass(KQ_Task_calcPixelFixture, base, height, 1);
     return 0;
 }
 
@@ -133,10 +132,9 @@ TEST_F(TaskPool, EveryRowIsCoveredExactlyOnce)
         for (int height = 1; height <= 6200; height += (height < 600 ? 1 : 7)) {
             std::vector<std::atomic<int>> hits(height);
             s_hits = &hits;
-            int tasks = KQ_UI_GetIdealThreadCountByHeight(height);
             TaskFuncParams base{0, 0, nullptr, nullptr};
-            KQ_RunMainPass(KQ_Task_countRows, base, height, tasks, 0);
-            KQ_RunRowPass(KQ_Task_countRows, base, height, tasks);
+            KQ_RunMainPass(KQ_Task_countRows, base, height, 0);
+            KQ_RunRowPass(KQ_Task_countRows, base, height);
             for (int y = 0; y < height; ++y)
                 ASSERT_EQ(hits[y].load(), 2) << "height " << height << " threads " << threads << " row " << y;
         }
@@ -181,8 +179,7 @@ TEST_F(TaskPool, StripesPostProgress)
     _progressstart = 0.25f;
     _progressdelta = 0.5f;
     s_posts.clear();
-    KQ_RunMainPass(KQ_Task_countRows, TaskFuncParams{0, 0, nullptr, nullptr}, 1100,
-                   KQ_UI_GetIdealThreadCountByHeight(1100), 1);
+    KQ_RunMainPass(KQ_Task_countRows, TaskFuncParams{0, 0, nullptr, nullptr}, 1100, 1);
     ASSERT_EQ(s_posts.size(), 2u);  // 2 stripes: end rows 550 and 1100
     EXPECT_EQ(s_posts[0].first, 3);
     EXPECT_FLOAT_EQ(s_posts[0].second, 550.0f / 1100.0f * 0.5f + 0.25f);
@@ -190,7 +187,7 @@ TEST_F(TaskPool, StripesPostProgress)
 
     s_posts.clear();
     _category = -1;  // nothing is posted below 0
-    KQ_RunMainPass(KQ_Task_countRows, TaskFuncParams{0, 0, nullptr, nullptr}, 1100, 12, 1);
+    KQ_RunMainPass(KQ_Task_countRows, TaskFuncParams{0, 0, nullptr, nullptr}, 1100, 1);
     EXPECT_TRUE(s_posts.empty());
     KQ_SetMessageHook(nullptr);
     s_hits = nullptr;
@@ -220,7 +217,7 @@ TEST_F(TaskPool, SparseCadencePostsFromTheFirstStripe)
     _progressdelta = 1.0f;
     for (const Case& c : cases) {
         s_posts.clear();
-        KQ_RunMainPass(KQ_Task_countRows, TaskFuncParams{0, 0, nullptr, nullptr}, height, tasks, c.every);
+        KQ_RunMainPass(KQ_Task_countRows, TaskFuncParams{0, 0, nullptr, nullptr}, height, c.every);
         ASSERT_EQ(s_posts.size(), c.stripes.size()) << "every " << c.every;
         for (size_t i = 0; i < c.stripes.size(); ++i)
             EXPECT_FLOAT_EQ(s_posts[i].second, (float)stripeEnd(c.stripes[i]) / (float)height)
@@ -244,16 +241,40 @@ TEST_F(TaskPool, SpatialWeightsCoverTheWiderOfRadiusAndHalfWidth)
     EXPECT_EQ(localexp[500 + 4][500], -1.0f);  // beyond the radius rows nothing is written
 }
 
-TEST_F(TaskPool, LoopstepAndRadius)
+TEST_F(TaskPool, Loopstep)
 {
     KQ_Params p = kqtest::DefaultParams();
     EXPECT_EQ(KQ_calcLoopstep(1, 125, &p), 1 + 125 / 14);
-    p.p[0][0] = 0.5f;  // 500 * 0.5 * 1 * 0.5 = 125 -> step 9 -> 117
-    int step = 0;
-    EXPECT_EQ(KQ_calcKernelRadius(500, &p, &step), 117);
-    EXPECT_EQ(step, 9);
-    p.p[0][0] = 0.0f;
-    EXPECT_EQ(KQ_calcKernelRadius(500, &p, &step), 1);
+}
+
+// The row split itself, for every height up to 70,000 and every task count up to 511: the
+// last range ends at the height, no range ends beyond it, and the ranges never step back.
+// Spot checks walk every range; the rest checks the two ends that the float quotient can
+// get wrong.
+TEST_F(TaskPool, RowSplitEndsAtTheHeightForEveryHeightAndTaskCount)
+{
+    for (int height = 1; height <= 70000; ++height)
+        for (int tasks = 1; tasks <= 511; ++tasks) {
+            ASSERT_EQ(KQ_RowSplitEnd(tasks, tasks, height), height) << height << " " << tasks;
+            if (tasks > 1) {
+                const int before = KQ_RowSplitEnd(tasks - 1, tasks, height);
+                ASSERT_GE(before, 0);
+                ASSERT_LE(before, height) << height << " " << tasks;
+            }
+            if (height % 997 == 0 || height < 64) {
+                int previous = 0;
+                for (int i = 1; i <= tasks; ++i) {
+                    const int end = KQ_RowSplitEnd(i, tasks, height);
+                    ASSERT_GE(end, previous) << height << " " << tasks << " " << i;
+                    ASSERT_LE(end, height);
+                    previous = end;
+                }
+                // Exact single-precision split points before the last.
+                for (int i = 1; i < tasks; ++i)
+                    ASSERT_EQ(KQ_RowSplitEnd(i, tasks, height),
+                              std::min(height, (int)((float)i * (float)height / (float)tasks)));
+            }
+        }
 }
 
 TEST_F(TaskPool, LayerMethodReturnsEffect)

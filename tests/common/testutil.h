@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 
 namespace kqtest {
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "kernels/filters.h"
 #include "testutil.h"
 

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "kernels/blur.h"
 #include "testutil.h"
 

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "colortest.h"
-#include "KQ_calccl.h"
-#include "openclmanager.h"
+#include "kernels/KQ_calccl.h"
+#include "kernels/openclmanager.h"
 
 using namespace kqtest;
 

@@ -3,7 +3,7 @@
 // fixed-name runs of the HDR pipeline (hot-pixel median, result denoising, black and white
 // point, focus-stack sharpening) do what the pipeline relies on.
 #include "filtertest.h"
-#include "openclmanager.h"
+#include "kernels/openclmanager.h"
 
 using namespace kqtest;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "filtertest.h"
+#include "kernels/KQ_calccl.h"
 #include "kernels/filterframe.h"
 
 using namespace kqtest;
@@ -247,6 +248,133 @@ TEST_F(FilterFrame, ScratchTooLargeReturnsMinusOneAndLeavesDestination)
         EXPECT_EQ(f(40000, 40000, src.data(), dst.data(), 6, 6, &p), -1);
         EXPECT_EQ(dst, Picture(12, 0xBEEF));
     }
+}
+
+}  // namespace
+
+// The family sketched at the top of kernels/filterframe.h, built on the frame's run, scratch
+// plan, staged write, luminance plane and walk: a spatially weighted mean of the luminance
+// plane written as grey. Registered through the test seam so that MakeRun reads its radius
+// rule from a registry row. Checked against a double-precision reference that walks the
+// same outline itself, in place and out of place, clipped and wrapped.
+namespace {
+
+struct SMeanValues {
+    KQFilter::SRun run;
+    uint16_t* plane;
+    uint16_t* out;
+};
+SMeanValues s_mean;
+
+void KQ_Task_calcPixelTestFrameMean(TaskFuncParams t)
+{
+    const SMeanValues& v = *static_cast<const SMeanValues*>(t.taskvalues);
+    const int w = v.run.sizex;
+    for (int y = t.first; y < t.end; ++y)
+        for (int x = 0; x < w; ++x) {
+            float sum = 0.0f, sw = 0.0f;
+            KQFilter::Walk(v.run, x, y, [&](int kx, int ky, int sx, int sy) {
+                const float wt = localexp[ky + 500][kx + 500];
+                sum += wt * (float)v.plane[(size_t)sy * w + sx];
+                sw += wt;
+            });
+            const uint16_t g = KQFilter::WriteRaw(sum / sw);
+            uint16_t* o = v.out + ((size_t)y * w + x) * 3;
+            o[0] = o[1] = o[2] = g;
+        }
+}
+
+int KQ_calcPixelTestFrameMean(int w, int h, unsigned short* src, unsigned short* dst, int, int, KQ_Params* params)
+{
+    using namespace KQFilter;
+    s_mean.run = MakeRun("KQ_calcPixelTestFrameMean", w, h, params);
+    SScratchPlan plan;
+    const size_t planeAt = plan.Add(PictureBytes(w, h, 2));
+    const size_t stageAt = plan.Add(PictureBytes(w, h, 6));
+    char* scratch = static_cast<char*>(Scratch(plan.Total()));
+    if (!scratch) return KQ_ERR_NOMEMORY;
+    s_mean.plane = reinterpret_cast<uint16_t*>(scratch + planeAt);
+    const SStaged staged = Stage(scratch + stageAt, src, dst, PictureBytes(w, h, 6));
+    s_mean.out = staged.out;
+    RunLuminancePlanePass(src, s_mean.plane, w, h, params);
+    FillSpatialWeights(s_mean.run, SpatialScale(s_mean.run));
+    RunMainPass(KQ_Task_calcPixelTestFrameMean, params, &s_mean, h, 1);
+    staged.Commit();
+    return KQ_OK;
+}
+
+const KQ_KernelInfo kFrameMean = {"KQ_calcPixelTestFrameMean", KQ_calcPixelTestFrameMean, KQ_RADIUS_50P, 0,
+                                  nullptr, 6, 6};
+
+// Reference: radius and step by the documented rule, the outline from lx, weights
+// exp(-d^2 / (2 r^2)) through the same 16-bit table index, sums in double.
+Picture ReferenceMean(const Picture& src, int w, int h, const KQ_Params& p, bool panorama)
+{
+    const float rf = 50.0f * p.p[0][0] * p.previewscalingfactor * p.unit_kernel_multiplier;
+    int r = (int)rf;
+    const bool raw = r > 0;
+    const int ls = p.loopstep + r / (int)p.cpu_loopstep_mulitplier;
+    r -= r % ls;
+    if (r <= 0) r = 1;
+    const float scale = raw ? 65535.0f / (float)(r * 2 * r) : 32767.5f;
+    auto lum = [&](int x, int y) {
+        const uint16_t* q = &src[((size_t)y * w + x) * 3];
+        const int wr = (int)(p.lumr * 16384.0f), wg = (int)(p.lumg * 16384.0f), wb = (int)(p.lumb * 16384.0f);
+        return (double)((wr * q[0] + wg * q[1] + wb * q[2]) >> 14);
+    };
+    auto wrap = [](int v, int n) { return ((v % n) + n) % n; };
+    Picture out(src.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double sum = 0.0, sw = 0.0;
+            for (int ky = -r; ky <= r; ky += ls) {
+                const int hw = std::min(p.lx[500 + ky], 500);
+                for (int kx = -hw; kx <= hw; kx += ls) {
+                    int sx = x + kx, sy = y + ky;
+                    if (panorama) {
+                        sx = wrap(sx, w);
+                        sy = wrap(sy, h);
+                    } else if (sx < 0 || sy < 0 || sx >= w || sy >= h) {
+                        continue;  // the grid starts at -r: same positions as the walk's shifted start
+                    }
+                    const int idx = std::min((int)((float)(kx * kx + ky * ky) * scale), 65535);
+                    const double wt = std::exp(-(double)idx / 65535.0);
+                    sum += wt * lum(sx, sy);
+                    sw += wt;
+                }
+            }
+            const double g = std::clamp(sum / sw, 0.0, 65535.0);
+            for (int c = 0; c < 3; ++c) out[((size_t)y * w + x) * 3 + c] = (uint16_t)g;
+        }
+    return out;
+}
+
+TEST_F(FilterFrame, DocumentedFamilyRunsOnTheFrame)
+{
+    ASSERT_EQ(KQ_RegisterTestKernel(&kFrameMean), 0);
+    const int w = 23, h = 17;
+    const Picture src = MakePicture(w, h, 9);
+    for (int panorama : {0, 1}) {
+        KQ_UI_SetPanoramaMode(panorama);
+        KQ_Params p = FilterParams(50 * 2);  // the outline of radius 100 * quality
+        p.p[0][0] = 0.2f;                     // r = trunc(50 * 0.2 * 1 * 0.5) = 5, step 1
+        const Picture expected = ReferenceMean(src, w, h, p, panorama != 0);
+        Picture apart(src.size(), 0x5A5A);
+        Picture in = src;
+        ASSERT_EQ(KQ_UI_executeKernel("KQ_calcPixelTestFrameMean", w, h, in.data(), apart.data(), 6, 6, &p, -1, 0.f,
+                                      0.f),
+                  KQ_OK);
+        EXPECT_EQ(in, src) << "out of place wrote its source";
+        Picture same = src;
+        ASSERT_EQ(KQ_UI_executeKernel("KQ_calcPixelTestFrameMean", w, h, same.data(), same.data(), 6, 6, &p, -1, 0.f,
+                                      0.f),
+                  KQ_OK);
+        EXPECT_EQ(same, apart) << "in place differs, panorama " << panorama;
+        int worst = 0;
+        for (size_t i = 0; i < expected.size(); ++i) worst = std::max(worst, std::abs((int)apart[i] - (int)expected[i]));
+        EXPECT_LE(worst, 1) << "panorama " << panorama;
+    }
+    KQ_ClearTestKernels();
 }
 
 }  // namespace

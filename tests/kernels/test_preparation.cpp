@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "KQ_calc.h"
-#include "KQ_calccl.h"
+#include "calc/KQ_calc.h"
+#include "kernels/KQ_calccl.h"
 #include "kernels/colorspaces.h"
 #include "kernels/preparation.h"
 #include "testutil.h"

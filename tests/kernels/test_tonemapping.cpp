@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "KQ_calccl.h"
+#include "kernels/KQ_calccl.h"
 #include "kernels/tonemapping.h"
-#include "openclmanager.h"
+#include "kernels/openclmanager.h"
 #include "testutil.h"
 #include "tm_front.h"
 #include "tm_reference.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "KQ_calc.h"
-#include "KQ_calccl.h"
+#include "calc/KQ_calc.h"
+#include "kernels/KQ_calccl.h"
 #include "kernels/weightmaps.h"
-#include "openclmanager.h"
+#include "kernels/openclmanager.h"
 #include "testutil.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "kernels/weightmaps.h"
-#include "openclmanager.h"
+#include "kernels/openclmanager.h"
 #include "testutil.h"
 #include "weightmaps_baseline.h"
 

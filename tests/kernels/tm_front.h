@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 
 namespace kqtest {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 
 namespace tmref {
 

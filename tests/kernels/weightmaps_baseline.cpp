@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "kernels/filterframe.h"
+
 namespace {
 
 
@@ -102,7 +104,7 @@ void SetupValues(int sizex, int sizey, const unsigned short* source, unsigned sh
 int SetupNeighbourhood(const KQ_Params* params)
 {
     int s = 1;
-    int r = KQ_calcKernelRadius(KQ_MAX_HDR_KERNELSIZE, params, &s);
+    int r = KQFilter::Radius(KQ_MAX_HDR_KERNELSIZE, params->p[0][0], params, true, &s, nullptr);
     if (r > 500) r = 500;  // the outline tables reach 500 rows
     s_tv.kernelsize = r;
     s_tv.loopstep = s;
@@ -180,13 +182,13 @@ void RunValuePass(void (*task)(TaskFuncParams), KQ_Params* params)
 void RunRowPass(void (*task)(TaskFuncParams), KQ_Params* params)
 {
     TaskFuncParams t{0, 0, params, &s_tv};
-    KQ_RunRowPass(task, t, s_tv.sizey, KQ_UI_GetIdealThreadCountByHeight(s_tv.sizey));
+    KQ_RunRowPass(task, t, s_tv.sizey);
 }
 
 void RunMainPass(void (*task)(TaskFuncParams), KQ_Params* params)
 {
     TaskFuncParams t{0, 0, params, &s_tv};
-    KQ_RunMainPass(task, t, s_tv.sizey, KQ_UI_GetIdealThreadCountByHeight(s_tv.sizey), 0);
+    KQ_RunMainPass(task, t, s_tv.sizey, 0);
 }
 
 // ---------------------------------------------------------------------------------------

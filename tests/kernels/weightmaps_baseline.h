@@ -2,7 +2,7 @@
 // optimised kernels (same signatures as kernels/weightmaps.h).
 #pragma once
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 
 namespace kqbaseline {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "KQ_calc.h"
-#include "KQ_calccl.h"
+#include "calc/KQ_calc.h"
+#include "kernels/KQ_calccl.h"
 #include "postprocessing/filmtypes.h"
 #include "postprocessing/postprocessing.h"
 #include "testutil.h"
@@ -66,12 +66,10 @@ inline int NeutralAtZero(const KQ_Params* p)
 {
     return p->p[0][0] == 0.0f;
 }
-inline const KQ_KernelInfo kDeviceInfo = {"KQ_calcPixelTestDevice", NoOpKernel, KQ_RADIUS_NONE, 0, nullptr,
-                                          NeutralAtZero};
-inline const KQ_KernelInfo kCpuInfo = {"KQ_calcPixelTestCpu", NoOpKernel, KQ_RADIUS_NONE, KQ_KF_CPU, nullptr,
-                                       NeutralAtZero};
+inline const KQ_KernelInfo kDeviceInfo = {"KQ_calcPixelTestDevice", NoOpKernel, KQ_RADIUS_NONE, 0, NeutralAtZero, 6, 6};
+inline const KQ_KernelInfo kCpuInfo = {"KQ_calcPixelTestCpu", NoOpKernel, KQ_RADIUS_NONE, KQ_KF_CPU, NeutralAtZero, 6, 6};
 inline const KQ_KernelInfo kToneInfo = {"KQ_calcPixelTestTone", NoOpKernel, KQ_RADIUS_500P, KQ_KF_TONEMAP,
-                                        nullptr, nullptr};
+                                        nullptr, 6, 6};
 constexpr const char* kDevice = "KQ_calcPixelTestDevice";
 constexpr const char* kCpu = "KQ_calcPixelTestCpu";
 constexpr const char* kTone = "KQ_calcPixelTestTone";

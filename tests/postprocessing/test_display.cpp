@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "hdrprogresswindow.h"
+#include "app/hdrprogresswindow.h"
 
 #include "executortest.h"
 #include "series/exposure.h"

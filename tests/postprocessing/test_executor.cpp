@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "executortest.h"
-#include "openclmanager.h"
+#include "kernels/openclmanager.h"
 #include "postprocessing/postprocessinghost.h"
 
 using namespace pptest;
@@ -589,8 +589,8 @@ int AddOne(int w, int h, unsigned short* src, unsigned short* dst, int, int, KQ_
     for (size_t i = 0; i < (size_t)w * h * 3; ++i) dst[i] = (unsigned short)(src[i] + 1);
     return 0;
 }
-const KQ_KernelInfo kAddOneInfo = {"KQ_calcPixelTestAddOne", AddOne, KQ_RADIUS_NONE, 0, nullptr, nullptr};
-const KQ_KernelInfo kNotBuiltInfo = {"KQ_calcPixelTestNotBuilt", nullptr, KQ_RADIUS_NONE, 0, nullptr, nullptr};
+const KQ_KernelInfo kAddOneInfo = {"KQ_calcPixelTestAddOne", AddOne, KQ_RADIUS_NONE, 0, nullptr, 6, 6};
+const KQ_KernelInfo kNotBuiltInfo = {"KQ_calcPixelTestNotBuilt", nullptr, KQ_RADIUS_NONE, 0, nullptr, 6, 6};
 
 }  // namespace
 

@@ -1,15 +1,14 @@
-// Helpers of the series tests: an application object for pixmaps and the progress window, a
-// recorder of progress messages, and small image files made with FreeImage.
+// Helpers of the series tests: an application object for pixmaps with the program's series
+// host, a recorder of progress messages, and small image files made with FreeImage.
 #pragma once
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QString>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <FreeImage.h>
 
@@ -17,51 +16,51 @@
 #include <memory>
 #include <vector>
 
-#include "calc/hdrprogresswindow.h"
+#include "app/serieshost.h"
+#include "calc/KQ_progress.h"
 #include "testutil.h"
 
 namespace seriestest {
 
 inline void EnsureApp()
 {
-    static QApplication* s_pApp = nullptr;
+    static QGuiApplication* s_pApp = nullptr;
     if (!s_pApp) {
         static int argc = 1;
         static char name[] = "series_test";
         static char* argv[] = {name, nullptr};
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        s_pApp = new QApplication(argc, argv);
+        s_pApp = new QGuiApplication(argc, argv);
         kqtest::InitLibrary();
+        CShellSeriesHost::InstallInstance();
     }
 }
 
+// One post as the reporter received it.
+struct SMessage {
+    unsigned uiCategory = 0;
+    QString text;
+    unsigned type = 0;
+    float progress = -1.0f;
+};
+
 // A progress reporter for the scope of one test that records every message posted to it,
-// from any thread. Its window never shows; errors do not hold its end.
-class MessageLog {
+// from any thread.
+class MessageLog : public IProgressReporter {
 public:
-    MessageLog()
+    MessageLog() : m_pPrevious(KQProgress::Installed())
     {
         EnsureApp();
-        m_pReporter = new HDRProgressThread(20, 600000);
-        QObject::connect(
-            m_pReporter, &HDRProgressThread::sendMessage, m_pReporter,
-            [this](SMessage message, f32) {
-                QMutexLocker lock(&m_Mutex);
-                m_vecMessages.push_back(message);
-            },
-            Qt::DirectConnection);
+        KQProgress::Install(this);
     }
-    ~MessageLog()
+    ~MessageLog() override { KQProgress::Install(m_pPrevious); }
+    void OpenCategory(unsigned, bool) override {}
+    void Post(unsigned category, const char* utf8Text, EMessageType type, float progress) override
     {
-        // An error makes the reporter wait for "Fortfahren": press it from the event loop
-        // that its end runs.
-        QTimer timer;
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, m_pReporter, &HDRProgressThread::continueClicked,
-                         Qt::DirectConnection);
-        timer.start();
-        delete m_pReporter;
+        QMutexLocker lock(&m_Mutex);
+        m_vecMessages.push_back(SMessage{category, QString::fromUtf8(utf8Text), (unsigned)type, progress});
     }
+    void SetTitle(const char*) override {}
     std::vector<SMessage> Messages() const
     {
         QMutexLocker lock(&m_Mutex);
@@ -85,7 +84,7 @@ public:
     }
 
 private:
-    HDRProgressThread* m_pReporter = nullptr;
+    IProgressReporter* m_pPrevious;
     mutable QMutex m_Mutex;
     std::vector<SMessage> m_vecMessages;
 };

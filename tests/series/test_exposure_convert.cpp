@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "series/exposure.h"
 #include "seriestest.h"
 
@@ -219,12 +219,14 @@ TEST_F(ConvertTest, FloatRuleNarrowAndWideRanges)
         // ln(ln(range) + 1) to gamma.
         Bitmap grey(FreeImage_AllocateT(FIT_FLOAT, W, H));
         Bitmap rgbaf(FreeImage_AllocateT(FIT_RGBAF, W, H));
+        Bitmap rgbf(FreeImage_AllocateT(FIT_RGBF, W, H));
         FloatRule rule;
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) {
                 const float v = (float)(scale * (x + W * y) / (W * H - 1));
                 *Pixel<float>(grey.get(), x, y) = v;
                 *Pixel<FIRGBAF>(rgbaf.get(), x, y) = {v, v * 0.5f, v * 0.25f, 1000.0f};  // alpha ignored
+                *Pixel<FIRGBF>(rgbf.get(), x, y) = {v, v * 0.5f, v * 0.25f};
                 rule.Add(v);
             }
         rule.Finish(gamma);
@@ -233,6 +235,8 @@ TEST_F(ConvertTest, FloatRuleNarrowAndWideRanges)
             const auto g = Convert(grey.get(), library);
             EXPECT_EQ(KQ_UI_GetLoadedIsHDRMode(), 1);
             const auto a = Convert(rgbaf.get(), library);
+            // RGBF, the type of HDR files, with values above 1: both roads normalise.
+            const auto f = Convert(rgbf.get(), library);
             for (int y = 0; y < H; ++y)
                 for (int x = 0; x < W; ++x) {
                     const double v = *Pixel<float>(grey.get(), x, y);
@@ -245,6 +249,10 @@ TEST_F(ConvertTest, FloatRuleNarrowAndWideRanges)
                     ASSERT_NEAR(pa.r, rule.Map(v), 1.0);
                     ASSERT_NEAR(pa.g, rule.Map(v * 0.5f), 1.0);
                     ASSERT_NEAR(pa.b, rule.Map(v * 0.25f), 1.0);
+                    const Rgb16 pf = At(f, W, x, y);
+                    ASSERT_NEAR(pf.r, rule.Map(v), 1.0) << "RGBF " << scale << " library " << library;
+                    ASSERT_NEAR(pf.g, rule.Map(v * 0.5f), 1.0);
+                    ASSERT_NEAR(pf.b, rule.Map(v * 0.25f), 1.0);
                 }
         }
     }

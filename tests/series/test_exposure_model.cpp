@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "app/options.h"
 #include "series/exposure.h"
 #include "seriestest.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "app/options.h"
-#include "calc/KQ_calccl.h"
-#include "calc/openclmanager.h"
+#include "kernels/KQ_calccl.h"
+#include "kernels/openclmanager.h"
 #include "kernels/colorspaces.h"
 #include "series/exposure.h"
 #include "seriestest.h"
@@ -272,16 +272,48 @@ TEST_F(PrepareTest, HotPixelsAreRemovedFirst)
     EXPECT_EQ(messages.CountContaining("probe.png: Hotpixel werden entfernt", 0), 1);
     // After the median the pre-pass gets its own controls.
     EXPECT_FLOAT_EQ(log.m_Calls[1].params.p[1][0], 0.0f);
-    if (median.result == KQ_ERR_NOT_BUILT) {
-        // Reported, not silently skipped: the step failed and said so.
-        EXPECT_EQ(messages.CountContaining("KQ_calcPixelDeNoiseMedian", 1), 1);
-        GTEST_SKIP() << "KQ_calcPixelDeNoiseMedian is not built yet; the hot-pixel step reports it";
-    }
     ASSERT_EQ(median.result, 0);
     // The hot pixel took its neighbours' grey (the pre-pass at flat grey changes little).
     const unsigned short* px = e->m_pBuffer + (10 * W + 20) * 3;
     const unsigned short* flat = e->m_pBuffer + (30 * W + 40) * 3;
     for (int c = 0; c < 3; ++c) EXPECT_EQ(px[c], flat[c]) << c;
+}
+
+// A development step whose kernel fails is reported as a warning naming the file, the kernel
+// and the code, and the preparation goes on with the next step.
+TEST_F(PrepareTest, FailedDevelopmentStepIsReported)
+{
+    SPreparationSettings settings = Off();
+    settings.bDeNoise = true;  // the pre-pass runs
+    MessageLog messages;
+    KernelLog log;
+    KQ_ForceKernelResult("KQ_calcPixelCombinedPrePass", KQ_ERR_NOMEMORY);
+    auto e = Prepared(settings, Grey(100));
+    KQ_ForceKernelResult(nullptr, 0);
+    ASSERT_FALSE(log.m_Calls.empty());
+    EXPECT_EQ(log.m_Calls.back().result, KQ_ERR_NOMEMORY);
+    EXPECT_EQ(messages.CountContaining(
+                  "probe.png: KQ_calcPixelCombinedPrePass: Bearbeitungsschritt wurde nicht ausgeführt (-1)", 1),
+              1);
+}
+
+// Re-exposure and synthetic exposures check their kernel: a failure is an error message and
+// a false result, and the exposure keeps its exposure value.
+TEST_F(PrepareTest, FailedReExposureIsReported)
+{
+    auto master = Prepared(Off(), Grey(100));
+    MessageLog messages;
+    KQ_ForceKernelResult("KQ_calcPixelReExposePicture", KQ_ERR_NOMEMORY);
+    EXPECT_FALSE(master->ReExpose(0.7f));
+    EXPECT_FLOAT_EQ(master->m_fExposureValue, 0.5f);
+    CExposure synthetic;
+    EXPECT_FALSE(synthetic.Synthetic(master.get(), 0.3f));
+    KQ_ForceKernelResult(nullptr, 0);
+    EXPECT_EQ(messages.CountContaining("KQ_calcPixelReExposePicture: Bearbeitungsschritt wurde nicht ausgeführt (-1)",
+                                       2),
+              2);
+    EXPECT_TRUE(master->ReExpose(0.7f));
+    EXPECT_FLOAT_EQ(master->m_fExposureValue, 0.7f);
 }
 
 TEST_F(PrepareTest, RawPreviewMatch)

@@ -11,9 +11,11 @@
 //   KQ_ERR_UNKNOWN_KERNEL     the name matches no registered kernel; nothing ran
 //   KQ_ERR_NOT_BUILT          the kernel is registered but its processor entry is not in
 //                             this build; nothing ran
+//   KQ_ERR_BADSIZE            width or height below 1; nothing ran
+//   KQ_ERR_FORMAT             the bytes a pixel differ from the kernel's row; nothing ran
 #pragma once
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -48,22 +50,38 @@ enum {
     KQ_KF_FULLSIZE = 1 << 2,     // needs the whole picture at once
     KQ_KF_CPU = 1 << 3,          // always runs on the processor
     KQ_KF_PANORAMA_CPU = 1 << 4, // runs on the processor while panorama mode is on
-    KQ_KF_OPENCL_ONLY = 1 << 5   // no processor implementation exists (only the radius is known)
+    KQ_KF_OPENCL_ONLY = 1 << 5,  // no processor implementation exists (only the radius is known)
+    KQ_KF_WEIGHT = 1 << 6,       // an HDR weight kernel the fusion may run (picture in, map out)
+    KQ_KF_BENCH = 1 << 7,        // has a benchmark flag, read by the processor-only test
+    KQ_KF_BENCH_UNREAD = 1 << 8  // has a benchmark flag that the processor-only test ignores
 };
 
+// Everything the library knows about a kernel; adding a kernel is one row of the table in
+// KQ_calccl.cpp plus its file.
 typedef struct KQ_KernelInfo {
     const char* name;
     KQ_KernelFunc entry;     // processor entry; null while the kernel is not in this build
     KQ_RadiusRule radius;
     int flags;               // KQ_KF_*
-    const int* benchflag;    // benchmark flag read by the processor-only test, or null
     KQ_NeutralTest neutral;  // null: never neutral
+    int srcBpp;              // bytes a pixel of the source: 6 (RGB picture) or 2 (map)
+    int dstBpp;              // bytes a pixel of the destination
 } KQ_KernelInfo;
 
 // Registry access. KQ_FindKernel matches exactly and answers null for an unknown name.
 const KQ_KernelInfo* KQ_FindKernel(const char* name);
 int KQ_KernelCount(void);                     // registered kernels, dispatcher order first
 const KQ_KernelInfo* KQ_KernelAt(int index);  // null outside 0..count-1
+
+// Checks a run before anything is written: KQ_OK, or the code the dispatcher would return
+// (-2 null buffer or block, KQ_ERR_BADSIZE, KQ_ERR_FORMAT). Null `info`: KQ_ERR_UNKNOWN_KERNEL.
+int KQ_ValidateKernelRun(const KQ_KernelInfo* info, int width, int height, const void* source,
+                         const void* destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
+                         const KQ_Params* params);
+
+// Benchmark flag of a kernel (1 when the processor was measured faster than the device);
+// null for a kernel without one. Nothing in the program measures, so they stay 0.
+int* KQ_KernelBenchFlag(const char* name);
 
 // Queries (answers for an unknown name in brackets).
 int KQ_UI_getKernelSize(const char* name, KQ_Params* params);          // radius in pixels [500]
@@ -82,60 +100,67 @@ int KQ_UI_executeKernel(const char* name, int width, int height, unsigned short*
                         int destinationBytesPerPixel, KQ_Params* params, int category,
                         float progressStart, float progressDelta);
 
-// Benchmark flags: 1 when the processor was measured faster than the device. Nothing in the
-// program measures, so they stay 0.
-extern int forceCPU_KQ_calcPixelReExposePicture;
-extern int forceCPU_KQ_calcPixelSyntheticExposePicture;
-extern int forceCPU_KQ_calcPixelmanualbwpoint;
-extern int forceCPU_KQ_calcPixelBasicTools;
-extern int forceCPU_KQ_calcPixelColorTint;
-extern int forceCPU_KQ_calcPixelNegative;
-extern int forceCPU_KQ_calcPixelGreyscale;
-extern int forceCPU_KQ_calcPixelColorSolarize;
-extern int forceCPU_KQ_calcPixelGammaColor;
-extern int forceCPU_KQ_calcPixelColorBalance;
-extern int forceCPU_KQ_calcPixelColorIntensity;
-extern int forceCPU_KQ_calcPixelColorTemperature;
-extern int forceCPU_KQ_calcPixelWhitebalance;
-extern int forceCPU_KQ_calcPixelGradationLagrange;
-extern int forceCPU_KQ_calcPixelBleachBypass;
-extern int forceCPU_KQ_calcPixelXFlip;
-extern int forceCPU_KQ_calcPixelYFlip;
-extern int forceCPU_KQ_calcPixelUnderWater;
-extern int forceCPU_KQ_calcPixelDeNoiseMedian;
-extern int forceCPU_KQ_calcPixelDeNoiseAverage;
-extern int forceCPU_KQ_calcPixelCombinedPrePass;  // stored, not read by the processor-only test
-extern int forceCPU_KQ_calcPixelSepia;
-extern int forceCPU_KQ_calcPixelPosterize;
-extern int forceCPU_KQ_calcPixelSharpen;
-extern int forceCPU_KQ_calcPixelLocalWhitebalance;
-extern int forceCPU_KQ_calcPixelLightShadow;
-extern int forceCPU_KQ_calcPixelColorLightShadow;
-extern int forceCPU_KQ_calcPixelHSL;
-extern int forceCPU_KQ_calcPixelVignette;
-extern int forceCPU_KQ_calcPixelLensCorrection;
-extern int forceCPU_KQ_calcPixelAirbag;
-extern int forceCPU_KQ_calcPixelWaveDistort;
-extern int forceCPU_KQ_calcPixelColorPalette;
-extern int forceCPU_KQ_calcPixelColorSpaceConversion;
-extern int forceCPU_KQ_calcPixelHDRaverage;
-extern int forceCPU_KQ_calcPixelFastHDRentropy;
-extern int forceCPU_KQ_calcPixelFastHDRrgrbgb;
-extern int forceCPU_KQ_calcPixelFastHDRdistance;
-extern int forceCPU_KQ_calcPixelHDRlumentropy;
-extern int forceCPU_KQ_calcPixelHDRlumrgb;
-extern int forceCPU_KQ_calcPixelHDRlinear;
-extern int forceCPU_KQ_calcPixelHDRloglinear;
-extern int forceCPU_KQ_calcPixelHDRquadriclinear;
-extern int forceCPU_KQ_calcPixelHDRsatlig;
-extern int forceCPU_KQ_calcPixelFastHDRabsdist;   // stored, not read by the processor-only test
-
 // Test seam: registers an extra kernel record that every query and the dispatcher find after
 // the built-in table (at most 8; a name already registered is refused). Returns 0 or -1.
 // Only tests call these.
 int KQ_RegisterTestKernel(const KQ_KernelInfo* info);
 void KQ_ClearTestKernels(void);
+// Test seam: the dispatcher answers `code` for the named kernel without running it, as a
+// kernel that failed before writing anything would; a null name ends it.
+void KQ_ForceKernelResult(const char* name, int code);
 
 #ifdef __cplusplus
 }
+#endif
+
+#ifdef __cplusplus
+// The benchmark flags under the names the benchmark settings file uses.
+#define KQ_BENCH_ACCESSOR(word) \
+    inline int& forceCPU_KQ_calcPixel##word() { return *KQ_KernelBenchFlag("KQ_calcPixel" #word); }
+KQ_BENCH_ACCESSOR(ReExposePicture)
+KQ_BENCH_ACCESSOR(SyntheticExposePicture)
+KQ_BENCH_ACCESSOR(manualbwpoint)
+KQ_BENCH_ACCESSOR(BasicTools)
+KQ_BENCH_ACCESSOR(ColorTint)
+KQ_BENCH_ACCESSOR(Negative)
+KQ_BENCH_ACCESSOR(Greyscale)
+KQ_BENCH_ACCESSOR(ColorSolarize)
+KQ_BENCH_ACCESSOR(GammaColor)
+KQ_BENCH_ACCESSOR(ColorBalance)
+KQ_BENCH_ACCESSOR(ColorIntensity)
+KQ_BENCH_ACCESSOR(ColorTemperature)
+KQ_BENCH_ACCESSOR(Whitebalance)
+KQ_BENCH_ACCESSOR(GradationLagrange)
+KQ_BENCH_ACCESSOR(BleachBypass)
+KQ_BENCH_ACCESSOR(XFlip)
+KQ_BENCH_ACCESSOR(YFlip)
+KQ_BENCH_ACCESSOR(UnderWater)
+KQ_BENCH_ACCESSOR(DeNoiseMedian)
+KQ_BENCH_ACCESSOR(DeNoiseAverage)
+KQ_BENCH_ACCESSOR(CombinedPrePass)
+KQ_BENCH_ACCESSOR(Sepia)
+KQ_BENCH_ACCESSOR(Posterize)
+KQ_BENCH_ACCESSOR(Sharpen)
+KQ_BENCH_ACCESSOR(LocalWhitebalance)
+KQ_BENCH_ACCESSOR(LightShadow)
+KQ_BENCH_ACCESSOR(ColorLightShadow)
+KQ_BENCH_ACCESSOR(HSL)
+KQ_BENCH_ACCESSOR(Vignette)
+KQ_BENCH_ACCESSOR(LensCorrection)
+KQ_BENCH_ACCESSOR(Airbag)
+KQ_BENCH_ACCESSOR(WaveDistort)
+KQ_BENCH_ACCESSOR(ColorPalette)
+KQ_BENCH_ACCESSOR(ColorSpaceConversion)
+KQ_BENCH_ACCESSOR(HDRaverage)
+KQ_BENCH_ACCESSOR(FastHDRentropy)
+KQ_BENCH_ACCESSOR(FastHDRrgrbgb)
+KQ_BENCH_ACCESSOR(FastHDRdistance)
+KQ_BENCH_ACCESSOR(HDRlumentropy)
+KQ_BENCH_ACCESSOR(HDRlumrgb)
+KQ_BENCH_ACCESSOR(HDRlinear)
+KQ_BENCH_ACCESSOR(HDRloglinear)
+KQ_BENCH_ACCESSOR(HDRquadriclinear)
+KQ_BENCH_ACCESSOR(HDRsatlig)
+KQ_BENCH_ACCESSOR(FastHDRabsdist)
+#undef KQ_BENCH_ACCESSOR
 #endif

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+#include "calc/KQ_progress.h"
+
 class QCloseEvent;
 class QLabel;
 class QProgressBar;
@@ -18,7 +20,7 @@ class QTextEdit;
 
 typedef float f32;
 
-// One progress message. type: 0 information, 1 warning, 2 error.
+// One progress message. type: an EMessageType (0 information, 1 warning, 2 error).
 // progress: the category's progress 0..1, or -1 for none.
 struct SMessage
 {
@@ -29,23 +31,8 @@ struct SMessage
 };
 Q_DECLARE_METATYPE(SMessage)
 
-// Progress categories: one number per phase of work. Titles are translated in
-// the context "ProgressWindowTitle" (see the ProgressTitle keys below).
-enum EProgressCategory : unsigned
-{
-    eProgressMessages = 0,      // error and warning lines outside any phase; never opened
-    eProgressLoad = 1,          // loading image files
-    eProgressPrepare = 2,       // preparing the loaded images
-    eProgressHDR = 3,           // HDR fusion
-    eProgressSaveImage = 4,     // saving a result image, exporting the series
-    eProgressToneMapping = 5,   // tone mapping and post-processing
-    eProgressAlign = 6,         // alignment
-    eProgressLatitude = 7,      // exposure optimisation
-    eProgressDeGhost = 8,       // de-ghosting
-    eProgressSaveProject = 9,   // saving a project
-    eProgressLoadProject = 10,  // loading a project
-    eProgressBatch = 11,        // batch run, opened locked
-};
+// Categories (EProgressCategory) and message types (EMessageType) are the engine's, from
+// calc/KQ_progress.h. Titles are translated in the context "ProgressWindowTitle".
 
 // Source texts of the phase titles; pass them through ProgressWindowTitle.
 namespace ProgressTitle

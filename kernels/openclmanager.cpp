@@ -1,7 +1,7 @@
 // Execution front: neutral skip, radius factor, loop-step divisors, superquadric row
 // half-widths, mode choice, whole-picture road and the timing line. Runs end in the
 // processor dispatcher KQ_UI_executeKernel.
-#include "openclmanager.h"
+#include "kernels/openclmanager.h"
 
 #include <atomic>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include <mutex>
 #include <thread>
 
-#include "KQ_calccl.h"
+#include "kernels/KQ_calccl.h"
 
 OpenCLManager* OpenCLManager::m_pInstance = nullptr;
 

@@ -1,6 +1,6 @@
-#include "hdrprogresswindow.h"
+#include "app/hdrprogresswindow.h"
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "app/stylesheet.h"
 
 #include <QCloseEvent>
@@ -63,13 +63,31 @@ QPushButton* CreateButton(QWidget* pParent, const char* szIcon, const QString& s
     return pButton;
 }
 
-// Kernels post through C_AddMessage; the library forwards to this hook.
-void KernelProgressHook(int iCategory, float fProgress)
+// The engine posts through KQProgress (kernels through C_AddMessage); this adapter hands
+// every post to the current reporter, which may be none.
+class CProgressAdapter : public IProgressReporter
 {
-    if (iCategory < 0)
-        return;
-    HDRProgressThread::AddMessage(static_cast<unsigned>(iCategory), fProgress);
-}
+public:
+    void OpenCategory(unsigned category, bool lock) override
+    {
+        HDRProgressThread::OpenCategory(category, lock);
+    }
+    void Post(unsigned category, const char* utf8Text, EMessageType type, float progress) override
+    {
+        SMessage message;
+        message.uiCategory = category;
+        message.text = QString::fromUtf8(utf8Text);
+        message.type = type;
+        message.progress = progress;
+        HDRProgressThread::AddMessage(message);
+    }
+    void SetTitle(const char* utf8Text) override
+    {
+        HDRProgressThread::SetTitle(QString::fromUtf8(utf8Text));
+    }
+};
+
+CProgressAdapter s_Adapter;
 } // namespace
 
 QString ProgressWindowTitle(const char* szTitle)
@@ -252,7 +270,7 @@ void HDRProgressThread::Init(unsigned uiCategories, const QString& sTitle, unsig
     m_uiPostedMaxType = 0;
     m_vecCategories.clear();
 
-    KQ_SetMessageHook(&KernelProgressHook);
+    KQProgress::Install(&s_Adapter);
 
     m_pWindow = new HDRProgressWindow();
     m_pWindow->SetWindowTitle(sTitle);

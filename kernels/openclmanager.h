@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 
 class OpenCLManager {
 public:
