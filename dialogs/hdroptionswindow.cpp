@@ -1,7 +1,7 @@
 #include "dialogs/hdroptionswindow.h"
 
-#include "KQ_calc.h"
-#include "KQ_painters.h"
+#include "calc/KQ_calc.h"
+#include "calc/KQ_painters.h"
 #include "app/bundlepaths.h"
 #include "app/hdrpixmapcreator.h"
 #include "app/options.h"

@@ -2,7 +2,7 @@
 // Escape flows, the restart warning, the offered languages and the calculation page.
 #include "dialogs/hdroptionswindow.h"
 
-#include "KQ_calc.h"
+#include "calc/KQ_calc.h"
 #include "app/bundlepaths.h"
 #include "app/options.h"
 #include "dialogs/hdraboutwindow.h"
