@@ -1,7 +1,8 @@
 // Filter kernels on a 24 MP picture: the black and white point (a per-pixel table lookup),
 // the result denoising, the hot-pixel median and sharpening, beside a plain per-pixel pass
 // over the same bytes through the row-task pool; and every offered smoothing, blur,
-// geometry, frame and painting filter at its catalogue defaults.
+// geometry, frame and painting filter, and every offered light, monochrome, white-balance,
+// hue and colour-effect filter, at its catalogue defaults.
 #include <benchmark/benchmark.h>
 
 #include <QThreadPool>
@@ -189,6 +190,90 @@ const bool s_bOfferedRegistered = [] {
             ->Iterations(3);
     return true;
 }();
+
+// Light, monochrome, white-balance, hue and colour-effect filters.
+namespace colour {
+
+// --- the offered colour and exposure filters at their catalogue defaults --------------------
+
+void Flat(float* slot)
+{
+    for (int i = 0; i < 6; ++i) {
+        slot[2 * i] = 0.2f * (float)i;
+        slot[2 * i + 1] = 1.0f;
+    }
+}
+
+void Colour(float* slot, float r, float g, float b)
+{
+    slot[2] = r;
+    slot[3] = g;
+    slot[4] = b;
+}
+
+struct SOffered {
+    const char* word;
+    int (*f)(int, int, unsigned short*, unsigned short*, int, int, KQ_Params*);
+    void (*defaults)(KQ_Params&);
+    bool neighbourhood;  // seconds a run: a few iterations only
+};
+
+const SOffered kOffered[] = {
+    {"LightShadow", KQ_calcPixelLightShadow, [](KQ_Params& p) { p.p[0][0] = 1.0f; p.p[2][0] = p.p[3][0] = 0.5f; }, false},
+    {"Vignette", KQ_calcPixelVignette,
+     [](KQ_Params& p) {
+         p.p[0][0] = 0.45f; p.p[1][0] = 0.1f; p.p[2][0] = 0.5f; p.p[3][0] = p.p[3][1] = 0.5f; Colour(p.p[4], 1, 1, 1);
+     },
+     false},
+    {"Greyscale", KQ_calcPixelGreyscale, [](KQ_Params& p) { for (int i = 0; i < 6; ++i) p.p[i][0] = 0.5f; }, false},
+    {"BleachBypass", KQ_calcPixelBleachBypass, [](KQ_Params& p) { p.p[0][0] = 0.25f; p.p[1][0] = 0.5f; Flat(p.p[2]); }, false},
+    {"VeilingGlare", KQ_calcPixelVeilingGlare, [](KQ_Params& p) { p.p[0][0] = 0.75f; p.p[1][0] = 0.6f; Flat(p.p[2]); }, true},
+    {"LocalWhitebalance", KQ_calcPixelLocalWhitebalance, [](KQ_Params& p) { p.p[0][0] = 0.5f; p.p[1][0] = 0.5f; }, true},
+    {"ChromaticAberration", KQ_calcPixelChromaticAberration, [](KQ_Params& p) { p.p[0][0] = 0.6f; p.p[1][0] = 0.5f; }, true},
+    {"ColorIntensity", KQ_calcPixelColorIntensity, [](KQ_Params& p) { p.p[0][0] = 0.625f; Flat(p.p[1]); }, false},
+    {"ColorTemperature", KQ_calcPixelColorTemperature, [](KQ_Params& p) { p.p[0][0] = 0.353851852f; Flat(p.p[1]); }, false},
+    {"ColorTint", KQ_calcPixelColorTint, [](KQ_Params& p) { p.p[0][0] = 0.1f; Flat(p.p[1]); }, false},
+    {"HSL", KQ_calcPixelHSL, [](KQ_Params& p) { p.p[0][0] = p.p[1][0] = p.p[2][0] = 0.5f; Flat(p.p[3]); }, false},
+    {"ColorLightShadow", KQ_calcPixelColorLightShadow, [](KQ_Params& p) { p.p[0][0] = p.p[1][0] = 0.5f; }, false},
+    {"Negative", KQ_calcPixelNegative, [](KQ_Params&) {}, false},
+    {"Whitebalance", KQ_calcPixelWhitebalance, [](KQ_Params& p) { Colour(p.p[0], 1, 1, 1); }, false},
+    {"ColorBalance", KQ_calcPixelColorBalance, [](KQ_Params& p) { p.p[0][0] = p.p[1][0] = p.p[2][0] = 0.5f; }, false},
+    {"AddReflector", KQ_calcPixelAddReflector,
+     [](KQ_Params& p) { p.p[0][0] = p.p[0][1] = 0.25f; Colour(p.p[1], 0.9f, 0.9f, 0.6f); }, true},
+    {"Sepia", KQ_calcPixelSepia, [](KQ_Params& p) { Flat(p.p[0]); Colour(p.p[1], 0.9f, 0.8f, 0.6f); }, false},
+    {"ColorPalette", KQ_calcPixelColorPalette, [](KQ_Params& p) { for (int i = 0; i < 8; ++i) p.p[i][0] = 0.5f; }, false},
+    {"Posterize", KQ_calcPixelPosterize, [](KQ_Params& p) { p.p[0][0] = 0.48f; }, false},
+    {"UnderWater", KQ_calcPixelUnderWater, [](KQ_Params& p) { p.p[0][0] = 0.3f; }, false},
+    {"SinCity", KQ_calcPixelSinCity, [](KQ_Params& p) { Flat(p.p[0]); Colour(p.p[1], 0.43f, 0.2f, 0.2f); }, false},
+    {"InvSinCity", KQ_calcPixelInvSinCity, [](KQ_Params& p) { Flat(p.p[0]); Colour(p.p[1], 0.43f, 0.2f, 0.2f); }, false},
+};
+
+// Catalogue defaults with the row half-widths the execution front writes for the kernel.
+KQ_Params OfferedParams(const SOffered& k)
+{
+    KQ_Params p = kqtest::DefaultParams();
+    k.defaults(p);
+    const std::string name = std::string("KQ_calcPixel") + k.word;
+    int kh = (int)((float)KQ_UI_getKernelSize(name.c_str(), &p) * p.unit_kernel_multiplier);
+    if (kh < 1) kh = 1;
+    OpenCLManager::getInstance()->setKernelSuperquadricTable(std::min(kh, 500), &p);
+    return p;
+}
+
+const int s_offeredRegistered = [] {
+    for (const SOffered& k : kOffered) {
+        auto* b = benchmark::RegisterBenchmark((std::string("BM_") + k.word).c_str(), [&k](benchmark::State& state) {
+            kqtest::InitLibrary();
+            RunInPlace(state, k.f, OfferedParams(k), false);
+        });
+        if (k.neighbourhood) b->Iterations(2);
+        else b->Arg(1);
+        b->Arg(8)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+    }
+    return 0;
+}();
+
+}  // namespace colour
 
 }  // namespace
 

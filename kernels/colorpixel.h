@@ -1,0 +1,268 @@
+// Helpers of the per-pixel colour and exposure kernels (light, monochrome, white balance, hue,
+// colour effects): the row loop that hands each pixel to a small formula, the value
+// conversions these kernels share, and the HSV conversion of the hue filters.
+//
+// A pixel formula reads its three source channels before it writes, so the same buffer may
+// be source and destination.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "kernels/filterframe.h"
+
+namespace KQColor {
+
+using KQFilter::kInv65535;
+
+// "write v" of a 16-bit-scale result: v * (1/65535) through the frame's unit conversion,
+// so 0 below 0 or not a number, 65535 above, else trunc(v * (1/65535) * 65535).
+inline uint16_t WriteV(float v) { return KQFilter::WriteUnit(v * kInv65535); }
+
+// float -> int of a value held to the int range first (not a number gives 0): selects and
+// one unconditional conversion, so that loops over pixels stay free of branches.
+inline int SafeInt(float x)
+{
+    float y = x == x ? x : 0.0f;
+    y = y > -2147483520.0f ? y : -2147483520.0f;
+    y = y < 2147483520.0f ? y : 2147483520.0f;
+    return (int)y;
+}
+
+// Index of the table kernels: trunc(lumr R + lumg G + lumb B) of the raw values, low 16 bits
+// (a value that is not a number gives 0).
+inline int TableLum(const KQ_Params* p, const uint16_t* px)
+{
+    return SafeInt(p->lumr * (float)px[0] + p->lumg * (float)px[1] + p->lumb * (float)px[2]) & 0xFFFF;
+}
+
+// trunc(x) kept to its low 16 bits: a table index "modulo 65536" of a 0..1-scale value times
+// 65535 (not a number gives 0).
+inline int Index16(float x) { return SafeInt(x) & 0xFFFF; }
+
+// Index clamped to 0..65535 (for table reads of values that may reach past 1).
+inline int IndexClamp(float x)
+{
+    float y = x > 0.0f ? x : 0.0f;
+    y = y < 65535.0f ? y : 65535.0f;
+    return (int)y;
+}
+
+// Row range of a per-pixel main pass: f(src, dst, x, y) for every pixel, reading
+// TaskParamsV.source and writing TaskParamsV.dest.
+template <class F>
+inline void PixelRows(const TaskFuncParams& t, F&& f)
+{
+    const KQFilter::STaskValues* v = static_cast<const KQFilter::STaskValues*>(t.taskvalues);
+    const size_t sx = (size_t)v->sizex;
+    for (int y = t.first; y < t.end; ++y) {
+        const uint16_t* s = v->source + (size_t)y * sx * 3;
+        uint16_t* d = v->dest + (size_t)y * sx * 3;
+        for (size_t x = 0; x < sx; ++x) f(s + x * 3, d + x * 3, (int)x, y);
+    }
+}
+
+// Pixels a vectorised row function takes at once.
+constexpr size_t kRowChunk = 512;
+
+// Row range of a main pass cut into chunks of at most kRowChunk pixels: f(in, out, n, x0, y)
+// with `in` a private copy of the source pixels, so that the row function may take both
+// pointers as restrict (source and destination may be one buffer) and vectorise.
+template <class F>
+inline void ChunkRows(const TaskFuncParams& t, F&& f)
+{
+    const KQFilter::STaskValues* v = static_cast<const KQFilter::STaskValues*>(t.taskvalues);
+    const size_t sx = (size_t)v->sizex;
+    uint16_t in[kRowChunk * 3];
+    for (int y = t.first; y < t.end; ++y) {
+        const uint16_t* s = v->source + (size_t)y * sx * 3;
+        uint16_t* d = v->dest + (size_t)y * sx * 3;
+        for (size_t x0 = 0; x0 < sx; x0 += kRowChunk) {
+            const size_t n = sx - x0 < kRowChunk ? sx - x0 : kRowChunk;
+            std::memcpy(in, s + x0 * 3, n * 6);
+            f(in, d + x0 * 3, n, x0, y);
+        }
+    }
+}
+
+// A row function `name` over n pixels of a private source copy: `body` computes one pixel from
+// s (source pixel) into d (destination pixel) with the context c of type Ctx. The restrict
+// pointers and the processor variants let the compiler vectorise the simpler formulas.
+#define KQ_COLOR_ROW(name, Ctx, body)                                                                   \
+    __attribute__((target_clones("avx2", "default"))) void name(const uint16_t* __restrict src,        \
+                                                                uint16_t* __restrict dst, size_t n, const Ctx& c) \
+    {                                                                                                  \
+        for (size_t x = 0; x < n; ++x) {                                                               \
+            const uint16_t* s = src + 3 * x;                                                           \
+            uint16_t* d = dst + 3 * x;                                                                 \
+            body;                                                                                      \
+        }                                                                                              \
+    }
+
+// Runs a row function of KQ_COLOR_ROW over the task's rows.
+#define KQ_RUN_COLOR_ROWS(t, row, ctx) \
+    ChunkRows(t, [&](const uint16_t* in_, uint16_t* out_, size_t n_, size_t, int) { row(in_, out_, n_, ctx); })
+
+// Picture fields of the task values for a pass that reads source and writes destination.
+inline void SetPicture(int sizex, int sizey, const uint16_t* source, uint16_t* dest)
+{
+    KQFilter::TaskParamsV.sizex = sizex;
+    KQFilter::TaskParamsV.sizey = sizey;
+    KQFilter::TaskParamsV.source = source;
+    KQFilter::TaskParamsV.dest = dest;
+}
+
+// Main pass over the whole picture in the frame's stripes with the given progress cadence.
+inline void RunPixels(void (*task)(TaskFuncParams), KQ_Params* params, int sizey, int cadence)
+{
+    KQFilter::RunMainPass(task, params, sizey, cadence);
+}
+
+// --- Derivative-weight gradients ---------------------------------------------------------
+
+// Sum of row[0..n) and of row[i] * w[i], in eight independent lanes so that the compiler
+// vectorises them (the order of the additions is fixed, so is the result).
+inline void RowSums(const float* __restrict row, const float* __restrict w, int n, float& sum, float& sumW)
+{
+    float a[8] = {0, 0, 0, 0, 0, 0, 0, 0}, b[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        for (int j = 0; j < 8; ++j) {
+            a[j] += row[i + j];
+            b[j] += row[i + j] * w[i + j];
+        }
+    float sa = 0.0f, sb = 0.0f;
+    for (int j = 0; j < 8; ++j) {
+        sa += a[j];
+        sb += b[j];
+    }
+    for (; i < n; ++i) {
+        sa += row[i];
+        sb += row[i] * w[i];
+    }
+    sum = sa;
+    sumW = sb;
+}
+
+// Derivative weights D[j] = sign(j) / (pi s2) exp(-j^2 / s2) for j = -r..r at index j + 500,
+// their magnitudes, and prefix sums of both (P[j + 501] = sum of the weights up to j), so that
+// a row of the window needs only the sums of its values and of its values times D.
+struct SDerivative {
+    int r;
+    float D[1001];
+    float A[1001];
+    double PD[1002];
+    double PA[1002];
+
+    void Fill(int radius, float s2, bool useKQexp)
+    {
+        r = radius;
+        const float norm = 1.0f / (3.14159265f * s2);
+        PD[500 - r] = PA[500 - r] = 0.0;
+        for (int j = -r; j <= r; ++j) {
+            const float e = -(float)(j * j) / s2;
+            const float w = KQ_sign((float)j) * norm * (useKQexp ? KQ_exp(e) : expf(e));
+            D[500 + j] = w;
+            A[500 + j] = KQ_fabs(w);
+            PD[501 + j] = PD[500 + j] + (double)w;
+            PA[501 + j] = PA[500 + j] + (double)KQ_fabs(w);
+        }
+    }
+    float SumD(int a, int b) const { return (float)(PD[501 + b] - PD[500 + a]); }
+    float SumA(int a, int b) const { return (float)(PA[501 + b] - PA[500 + a]); }
+};
+
+// Gradient of a float plane at (x, y) over rows -r..r and, in row ky, columns within the row
+// half-width lx[500 + ky] held to r: gx = sum d D(kx) / sum |D(kx)|, gy = sum d D(ky) /
+// sum |D(ky)|, d = l0 - neighbour; a zero weight sum leaves its sum undivided. Outside
+// panorama mode the window is clipped at the edges, in panorama mode it wraps.
+inline void PlaneGradient(const SDerivative& k, const float* plane, const int32_t* lx, int sizex, int sizey,
+                          bool pano, int x, int y, float l0, float& gx, float& gy)
+{
+    const int r = k.r;
+    float Sx = 0.0f, Sy = 0.0f, Wx = 0.0f, Wy = 0.0f;
+    const int ky1 = pano ? -r : (-r > -y ? -r : -y);
+    const int ky2 = pano ? r : (r < sizey - 1 - y ? r : sizey - 1 - y);
+    for (int ky = ky1; ky <= ky2; ++ky) {
+        int hw = lx[500 + ky];
+        hw = hw < 0 ? 0 : (hw > r ? r : hw);
+        const float dky = k.D[500 + ky];
+        if (!pano) {
+            const int kx1 = -hw > -x ? -hw : -x, kx2 = hw < sizex - 1 - x ? hw : sizex - 1 - x;
+            if (kx1 > kx2) continue;
+            const int n = kx2 - kx1 + 1;
+            float sum, sumW;
+            RowSums(plane + (size_t)(y + ky) * sizex + x + kx1, k.D + 500 + kx1, n, sum, sumW);
+            // sum (l0 - v) D(kx) and sum (l0 - v) D(ky) from the row's sums.
+            Sx += l0 * k.SumD(kx1, kx2) - sumW;
+            Sy += ((float)n * l0 - sum) * dky;
+            Wx += k.SumA(kx1, kx2);
+            Wy += (float)n * k.A[500 + ky];
+        } else {
+            const float* row = plane + (size_t)KQFilter::WrapIndex(y + ky, sizey) * sizex;
+            for (int kx = -hw; kx <= hw; ++kx) {
+                const float d = l0 - row[KQFilter::WrapIndex(x + kx, sizex)];
+                Sx += d * k.D[500 + kx];
+                Sy += d * dky;
+                Wx += k.A[500 + kx];
+            }
+            Wy += (float)(2 * hw + 1) * k.A[500 + ky];
+        }
+    }
+    gx = Wx != 0.0f ? Sx / Wx : Sx;
+    gy = Wy != 0.0f ? Sy / Wy : Sy;
+}
+
+// --- HSV ---------------------------------------------------------------------------------
+
+struct SHSV {
+    float h, s, v;
+};
+
+// Hue in degrees 0..360, saturation and value of 0..1 channels. A span of 0 counts as 0.001;
+// a black pixel is (0, 0, 0). Every candidate is computed and one is picked, so that rows of
+// pixels vectorise.
+inline SHSV ToHSV(float r, float g, float b)
+{
+    const float mx = r > g ? (r > b ? r : b) : (g > b ? g : b);
+    const float mn = r < g ? (r < b ? r : b) : (g < b ? g : b);
+    float delta = mx - mn;
+    delta = delta > 0.0f ? delta : 0.001f;
+    const float hr = (g - b) / delta, hg = 2.0f + (b - r) / delta, hb = 4.0f + (r - g) / delta;
+    float h = (r == mx ? hr : (g == mx ? hg : hb)) * 60.0f;
+    h = h < 0.0f ? h + 360.0f : h;
+    const float sat = delta / mx;
+    const bool black = mx == 0.0f;
+    return SHSV{black ? 0.0f : h, black ? 0.0f : sat, black ? 0.0f : mx};
+}
+
+struct SRGB {
+    float r, g, b;
+};
+
+// Sector i = floor(H / 60) (taken modulo 6), f = H / 60 - i; by sector, red, green and blue
+// are (V, m3, m1), (m2, V, m1), (m1, V, m3), (m1, m2, V), (m3, m1, V), (V, m1, m2).
+inline SRGB FromHSV(float h, float s, float v)
+{
+    const float hh = h * 0.016666666f;
+    const float fl = floorf(hh);
+    const float f = hh - fl;
+    int i = SafeInt(fl) % 6;
+    i = i < 0 ? i + 6 : i;
+    const float m1 = v * (1.0f - s), m2 = v * (1.0f - s * f), m3 = v * (1.0f - s * (1.0f - f));
+    const float r = (i == 0 || i == 5) ? v : (i == 1 ? m2 : (i == 4 ? m3 : m1));
+    const float g = (i == 1 || i == 2) ? v : (i == 0 ? m3 : (i == 3 ? m2 : m1));
+    const float b = (i == 3 || i == 4) ? v : (i == 2 ? m3 : (i == 5 ? m2 : m1));
+    return SRGB{r, g, b};
+}
+
+// KQ_normalize inlined: the vector over its length, unchanged when the length is 0.
+inline KQ_float3 Normalize3(float x, float y, float z)
+{
+    const float l = sqrtf(x * x + y * y + z * z);
+    const float k = 1.0f / l;
+    return l > 0.0f ? KQ_float3{x * k, y * k, z * k} : KQ_float3{x, y, z};
+}
+
+}  // namespace KQColor
