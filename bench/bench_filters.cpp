@@ -14,6 +14,8 @@
 #include "calc/KQ_calc.h"
 #include "kernels/KQ_calccl.h"
 #include "kernels/filters.h"
+#include "kernels/kernels.h"
+#include "kernels/openclmanager.h"
 #include "testutil.h"
 
 namespace {
