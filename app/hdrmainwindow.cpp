@@ -16,7 +16,7 @@
 #include <cstdlib>
 
 #include "app/hdrpixmapcreator.h"
-#include "app/project.h"
+#include "series/project.h"
 #include "app/stylesheet.h"
 #include "dialogs/hdraboutwindow.h"
 #include "dialogs/hdroptionswindow.h"

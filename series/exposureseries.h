@@ -11,7 +11,7 @@
 
 #include <FreeImage.h>
 
-#include "app/project.h"
+#include "series/project.h"
 #include "series/KQ_fusion.h"
 #include "series/exposure.h"
 #include "series/preparationsettings.h"

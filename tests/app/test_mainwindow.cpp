@@ -19,7 +19,7 @@
 
 #include "calc/KQ_calc.h"
 #include "app/bundlepaths.h"
-#include "app/project.h"
+#include "series/project.h"
 #include "app/hdrmainwindow.h"
 #include "panels/hdrexifdockwidget.h"
 #include "panels/hdrimagepreview.h"

@@ -22,7 +22,7 @@
 #include "app/foldermemory.h"
 #include "app/hdrpixmapcreator.h"
 #include "app/options.h"
-#include "app/project.h"
+#include "series/project.h"
 #include "app/shortcuts.h"
 
 namespace {

@@ -345,7 +345,7 @@ TEST_F(ExecutorTest, InitBufferSizesAndReuse)
         ASSERT_TRUE(CPostProcessing::InitBuffer(source.data(), QSize(300, 200), c.target, true));
         EXPECT_EQ(CPostProcessing::GetPreviewBufferSize(), c.expected) << c.target.width() << "x" << c.target.height();
     }
-    // The spec's own example sizes.
+    // A 3000 x 2000 picture into a 230 x 160 tile and a 4000 x 3000 window.
     std::vector<uint16_t> big = kqtest::MakeUniform(3000, 2000, 1, 2, 3);
     ASSERT_TRUE(CPostProcessing::InitBuffer(big.data(), QSize(3000, 2000), QSize(230, 160), true));
     EXPECT_EQ(CPostProcessing::GetPreviewBufferSize(), QSize(230, 153));

@@ -1,4 +1,4 @@
-#include "app/project.h"
+#include "series/project.h"
 
 IProject* IProject::s_ppPtr[IProject::SlotCount] = {};
 bool IProject::s_bSaving = false;
