@@ -14,6 +14,27 @@ namespace kqtest {
 // Reference of one pixel: the three written 16-bit values.
 using PixelRef = std::function<void(int x, int y, const uint16_t* src, int out[3])>;
 
+// Fixture of the colour-filter tests: library initialised, panorama off before and after.
+class ColorKernelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InitLibrary();
+        KQ_UI_SetPanoramaMode(0);
+    }
+    void TearDown() override { KQ_UI_SetPanoramaMode(0); }
+};
+
+// A six-knot luminance mask that weighs the middle tones most.
+inline void Mask(float* slot)
+{
+    const float y[6] = {0.3f, 0.8f, 1.0f, 0.9f, 0.6f, 0.4f};
+    for (int i = 0; i < 6; ++i) {
+        slot[2 * i] = 0.2f * (float)i;
+        slot[2 * i + 1] = y[i];
+    }
+}
+
 inline Picture RefPicture(int w, int h, const Picture& src, const PixelRef& ref)
 {
     Picture out(src.size());

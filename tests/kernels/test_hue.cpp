@@ -6,24 +6,7 @@ using namespace kqtest;
 
 namespace {
 
-class Hue : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        InitLibrary();
-        KQ_UI_SetPanoramaMode(0);
-    }
-    void TearDown() override { KQ_UI_SetPanoramaMode(0); }
-};
-
-void Mask(float* slot)
-{
-    const float y[6] = {0.3f, 0.8f, 1.0f, 0.9f, 0.6f, 0.4f};
-    for (int i = 0; i < 6; ++i) {
-        slot[2 * i] = 0.2f * (float)i;
-        slot[2 * i + 1] = y[i];
-    }
-}
+using Hue = ColorKernelTest;
 
 int WriteV(double v)
 {

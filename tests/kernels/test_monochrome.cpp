@@ -5,24 +5,7 @@ using namespace kqtest;
 
 namespace {
 
-class Monochrome : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        InitLibrary();
-        KQ_UI_SetPanoramaMode(0);
-    }
-    void TearDown() override { KQ_UI_SetPanoramaMode(0); }
-};
-
-void Mask(float* slot)
-{
-    const float y[6] = {0.3f, 0.8f, 1.0f, 0.9f, 0.6f, 0.4f};
-    for (int i = 0; i < 6; ++i) {
-        slot[2 * i] = 0.2f * (float)i;
-        slot[2 * i + 1] = y[i];
-    }
-}
+using Monochrome = ColorKernelTest;
 
 // Greyscale: sector weights of a hue, from the definition (each 0..60, two non-zero).
 double SectorWeights(double h, const double c[6])
