@@ -97,13 +97,11 @@ HDRExposureGroupBox::HDRExposureGroupBox(QWidget* pParent)
     adjustSize();
 }
 
-void HDRExposureGroupBox::UpdatePixmaps()
+void HDRExposureGroupBox::UpdatePixmaps(CExposure* pExposure)
 {
-    if (!m_pExposure)
-        return;
-    m_pExposureLabel->setPixmap(m_pExposure->CreatePixmap(m_pExposureLabel->width(), m_pExposureLabel->height()));
+    m_pExposureLabel->setPixmap(pExposure->CreatePixmap(m_pExposureLabel->width(), m_pExposureLabel->height()));
     m_pWeightmapLabel->setPixmap(
-        m_pExposure->CreatePixmapFromWeightmap(m_pWeightmapLabel->width(), m_pWeightmapLabel->height()));
+        pExposure->CreatePixmapFromWeightmap(m_pWeightmapLabel->width(), m_pWeightmapLabel->height()));
 }
 
 void HDRExposureGroupBox::SetExposure(CExposure* pExposure, bool bOnlyPixmaps)
@@ -111,10 +109,7 @@ void HDRExposureGroupBox::SetExposure(CExposure* pExposure, bool bOnlyPixmaps)
     if (bOnlyPixmaps)
     {
         if (pExposure)
-        {
-            m_pExposure = pExposure;
-            UpdatePixmaps();
-        }
+            UpdatePixmaps(pExposure);
         return;
     }
     for (QWidget* pPart : {static_cast<QWidget*>(m_pMasterLabel), static_cast<QWidget*>(m_pSyntheticCheckBox),
@@ -142,7 +137,7 @@ void HDRExposureGroupBox::SetExposure(CExposure* pExposure, bool bOnlyPixmaps)
         m_pWeightColorLabel->setEnabled(bActive);
         m_pGlobalWeightSlider->SetEnabled(bActive);
         m_pExposureValueSlider->SetEnabled(bActive);
-        UpdatePixmaps();
+        UpdatePixmaps(pExposure);
         m_pGlobalWeightSlider->SetValueF(pExposure->m_fGlobalWeight);
         m_pExposureValueSlider->SetValueF(pExposure->m_fExposureValue);
     }

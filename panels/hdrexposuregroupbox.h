@@ -66,5 +66,5 @@ public slots:
     void sliderSynExposureValueChanged();
 
 private:
-    void UpdatePixmaps();
+    void UpdatePixmaps(CExposure* pExposure);
 };
