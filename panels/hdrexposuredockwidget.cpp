@@ -35,20 +35,27 @@ void ApplyWeightPreset(CExposureSeries& series, int iIndex)
 
 // Connects a box signal to the parent's slot of the same signature, when the parent has it:
 // tests and a window still being completed may lack some.
+// A slot spelled with float instead of f32 is the same slot.
 void ConnectToParent(QObject* pSender, const char* szSignal, QObject* pParent, const char* szSlot)
 {
     if (!pParent)
         return;
-    const QByteArray slot = QMetaObject::normalizedSignature(szSlot + 1);
+    QByteArray slot = QMetaObject::normalizedSignature(szSlot + 1);
     if (pParent->metaObject()->indexOfSlot(slot.constData()) < 0)
-        return;
-    QObject::connect(pSender, szSignal, pParent, szSlot);
+    {
+        slot.replace("f32", "float");
+        if (pParent->metaObject()->indexOfSlot(slot.constData()) < 0)
+            return;
+    }
+    QObject::connect(pSender, szSignal, pParent, QByteArray(QByteArray::number(QSLOT_CODE) + slot).constData());
 }
 }  // namespace
 
 HDRExposureDockWidget::HDRExposureDockWidget(const QString& sTitle, QWidget* pParent, Qt::WindowFlags flags)
     : HDRDockWidget(sTitle, pParent, flags)
 {
+    // The boxes' weight signals carry f32; string connections must know it is float.
+    qRegisterMetaType<float>("f32");
     m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
     m_pContentLayout->setSpacing(14);
     m_pContentLayout->setContentsMargins(9, 11, 7, 11);

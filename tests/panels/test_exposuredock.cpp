@@ -57,6 +57,19 @@ public slots:
     void synExposureValueChanged(CExposure*, f32) {}
 };
 
+// A parent whose weight slots are spelled with float.
+class FloatHost : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    QList<float> m_Weights, m_Values;
+
+public slots:
+    void globalWeightChanged(CExposure*, float fWeight) { m_Weights.append(fWeight); }
+    void synExposureValueChanged(CExposure*, float fValue) { m_Values.append(fValue); }
+};
+
 namespace
 {
 // An exposure of w x h whose pictures rise from dark to bright, scaled by gain.
@@ -282,6 +295,22 @@ private slots:
         emit pBox->m_pGlobalWeightSlider->valueUpdated();
         QCOMPARE(f.host.m_Weights, QList<float>{0.7f});
         QCOMPARE(panel.m_pWeightPresetComboBox->currentIndex(), 0);  // the host's custom mark
+    }
+
+    void slotsSpelledWithFloatAreConnected()
+    {
+        FloatHost host;
+        HDRExposureDockWidget panel("Belichtungsreihe", &host);
+        CExposureSeries series;
+        Fill(series, 2);
+        panel.UpdateDisplay(&series, false);
+        HDRExposureGroupBox* pBox = panel.Box(1);
+        pBox->m_pGlobalWeightSlider->SetValueInt(20);
+        emit pBox->m_pGlobalWeightSlider->valueUpdated();
+        pBox->m_pExposureValueSlider->SetValueInt(100);
+        emit pBox->m_pExposureValueSlider->valueUpdated();
+        QCOMPARE(host.m_Weights, QList<float>{0.2f});
+        QCOMPARE(host.m_Values, QList<float>{1.0f});
     }
 
     void lastActiveExposureStaysOn()
