@@ -77,6 +77,7 @@ constexpr int OCLONLY = KQ_KF_OPENCL_ONLY;
 constexpr int WEIGHT = KQ_KF_WEIGHT;
 constexpr int BENCH = KQ_KF_BENCH;
 constexpr int BENCH_UNREAD = KQ_KF_BENCH_UNREAD;
+constexpr int DEV = KQ_KF_DEVICE;
 
 constexpr int RGB = 6;  // 16-bit RGB picture
 constexpr int MAP = 2;  // one 16-bit value a pixel
@@ -100,8 +101,8 @@ constexpr KQ_RadiusRule RP = KQ_RADIUS_P00;
 // (declared in kernels/kernels.h) and change nothing else in the row.
 const KQ_KernelInfo s_Kernels[] = {
     {"KQ_calcPixelCombinedPrePass", KQ_calcPixelCombinedPrePass, R2, CPU | BENCH_UNREAD, nullptr, RGB, RGB},
-    {"KQ_calcPixelYFlip", YFlipEntry, R0, FULL | BENCH, nullptr, RGB, RGB},
-    {"KQ_calcPixelXFlip", XFlipEntry, R0, BENCH, nullptr, RGB, RGB},
+    {"KQ_calcPixelYFlip", YFlipEntry, R0, FULL | BENCH | DEV, nullptr, RGB, RGB},
+    {"KQ_calcPixelXFlip", XFlipEntry, R0, BENCH | DEV, nullptr, RGB, RGB},
     {"KQ_calcPixelEnhance", KQ_calcPixelEnhance, R500P, PANO, nullptr, RGB, RGB},
     {"KQ_calcPixelColorEnhance", KQ_calcPixelColorEnhance, R500P, PANO, nullptr, RGB, RGB},
     {"KQ_calcPixelArtworkEnhance", KQ_calcPixelArtworkEnhance, R500P, PANO, nullptr, RGB, RGB},
@@ -127,9 +128,9 @@ const KQ_KernelInfo s_Kernels[] = {
     {"KQ_calcPixelColorTemperature", KQ_calcPixelColorTemperature, R0, BENCH, NeutralColorTemperature, RGB, RGB},
     {"KQ_calcPixelDaytime", KQ_calcPixelDaytime, R0, 0, nullptr, RGB, RGB},
     {"KQ_calcPixelColorTint", KQ_calcPixelColorTint, R0, BENCH, NeutralStrength, RGB, RGB},
-    {"KQ_calcPixelbwpoint", KQ_calcPixelbwpoint, R0, CPU, nullptr, RGB, RGB},
-    {"KQ_calcPixelmanualbwpoint", KQ_calcPixelmanualbwpoint, R0, BENCH, NeutralManualBW, RGB, RGB},
-    {"KQ_calcPixelautomaticbwpoint", KQ_calcPixelautomaticbwpoint, R0, CPU, nullptr, RGB, RGB},
+    {"KQ_calcPixelbwpoint", KQ_calcPixelbwpoint, R0, CPU | DEV, nullptr, RGB, RGB},
+    {"KQ_calcPixelmanualbwpoint", KQ_calcPixelmanualbwpoint, R0, BENCH | DEV, NeutralManualBW, RGB, RGB},
+    {"KQ_calcPixelautomaticbwpoint", KQ_calcPixelautomaticbwpoint, R0, CPU | DEV, nullptr, RGB, RGB},
     {"KQ_calcPixelLightShadow", KQ_calcPixelLightShadow, R0, BENCH, NeutralLightShadow, RGB, RGB},
     {"KQ_calcPixelColorLightShadow", KQ_calcPixelColorLightShadow, R0, BENCH, NeutralMiddle2, RGB, RGB},
     {"KQ_calcPixelChromaticAberration", KQ_calcPixelChromaticAberration, R50P, PANO, nullptr, RGB, RGB},
@@ -168,7 +169,7 @@ const KQ_KernelInfo s_Kernels[] = {
     {"KQ_calcPixelUnderWater", KQ_calcPixelUnderWater, R0, FULL | BENCH, nullptr, RGB, RGB},
     {"KQ_calcPixelColorSolarize", KQ_calcPixelColorSolarize, R0, BENCH, nullptr, RGB, RGB},
     {"KQ_calcPixelGreyscale", KQ_calcPixelGreyscale, R0, BENCH, nullptr, RGB, RGB},
-    {"KQ_calcPixelNegative", KQ_calcPixelNegative, R0, BENCH, nullptr, RGB, RGB},
+    {"KQ_calcPixelNegative", KQ_calcPixelNegative, R0, BENCH | DEV, nullptr, RGB, RGB},
     {"KQ_calcPixelGammaColor", KQ_calcPixelGammaColor, R0, BENCH, nullptr, RGB, RGB},
     {"KQ_calcPixelSepia", KQ_calcPixelSepia, R0, BENCH, nullptr, RGB, RGB},
     {"KQ_calcPixelColorBalance", KQ_calcPixelColorBalance, R0, BENCH, NeutralMiddle3, RGB, RGB},
@@ -198,17 +199,17 @@ const KQ_KernelInfo s_Kernels[] = {
     {"KQ_calcPixelLensFlare", KQ_calcPixelLensFlare, R0, CPU, nullptr, RGB, RGB},
     {"KQ_calcPixelRain", KQ_calcPixelRain, R0, CPU, nullptr, RGB, RGB},
     {"KQ_calcPixelRegenbogen", KQ_calcPixelRegenbogen, R0, CPU, nullptr, RGB, RGB},
-    {"KQ_calcPixelHDRaverage", KQ_calcPixelHDRaverage, R0, WEIGHT | BENCH, nullptr, RGB, MAP},
-    {"KQ_calcPixelFastHDRentropy", KQ_calcPixelFastHDRentropy, R0, WEIGHT | BENCH, nullptr, RGB, MAP},
-    {"KQ_calcPixelFastHDRdistance", KQ_calcPixelFastHDRdistance, R0, WEIGHT | BENCH, nullptr, RGB, MAP},
-    {"KQ_calcPixelFastHDRrgrbgb", KQ_calcPixelFastHDRrgrbgb, R0, WEIGHT | BENCH, nullptr, RGB, MAP},
+    {"KQ_calcPixelHDRaverage", KQ_calcPixelHDRaverage, R0, WEIGHT | BENCH | DEV, nullptr, RGB, MAP},
+    {"KQ_calcPixelFastHDRentropy", KQ_calcPixelFastHDRentropy, R0, WEIGHT | BENCH | DEV, nullptr, RGB, MAP},
+    {"KQ_calcPixelFastHDRdistance", KQ_calcPixelFastHDRdistance, R0, WEIGHT | BENCH | DEV, nullptr, RGB, MAP},
+    {"KQ_calcPixelFastHDRrgrbgb", KQ_calcPixelFastHDRrgrbgb, R0, WEIGHT | BENCH | DEV, nullptr, RGB, MAP},
     {"KQ_calcPixelHDRlumentropy", KQ_calcPixelHDRlumentropy, R50P, WEIGHT | BENCH, nullptr, RGB, MAP},
     {"KQ_calcPixelHDRlumrgb", KQ_calcPixelHDRlumrgb, R50P, WEIGHT | BENCH, nullptr, RGB, MAP},
     {"KQ_calcPixelHDRlinear", KQ_calcPixelHDRlinear, R50P, WEIGHT | BENCH, nullptr, RGB, MAP},
     {"KQ_calcPixelHDRloglinear", KQ_calcPixelHDRloglinear, R50P, WEIGHT | BENCH, nullptr, RGB, MAP},
     {"KQ_calcPixelHDRquadriclinear", KQ_calcPixelHDRquadriclinear, R50P, WEIGHT | BENCH, nullptr, RGB, MAP},
     {"KQ_calcPixelHDRsatlig", KQ_calcPixelHDRsatlig, R50P, WEIGHT | BENCH, nullptr, RGB, MAP},
-    {"KQ_calcPixelFastHDRabsdist", KQ_calcPixelFastHDRabsdist, R0, WEIGHT | BENCH_UNREAD, nullptr, RGB, MAP},
+    {"KQ_calcPixelFastHDRabsdist", KQ_calcPixelFastHDRabsdist, R0, WEIGHT | BENCH_UNREAD | DEV, nullptr, RGB, MAP},
     {"KQ_calcPixelHDRlinBlurHorVer", KQ_calcPixelHDRlinBlurHorVer, RP, CPU, nullptr, MAP, MAP},
     {"KQ_calcPixelHDRfocusstackrgb", nullptr, R50P, OCLONLY, nullptr, RGB, MAP},
     {"KQ_calcPixelHDRfocusstackvar", nullptr, R50P, OCLONLY, nullptr, RGB, MAP},
