@@ -186,3 +186,160 @@ __kernel void KQ_calcPixelFastHDRrgrbgb(KQ_ARGS)
     const float l = (float)P * (1.0f / 65535.0f);
     dst[i] = StoreWeight((1.0f - fabs(prm->p[3][0] - l)) * spread * (float)ExposureWeight(prm));
 }
+
+// ---------------------------------------------------------------------------------------
+// Masked colour filters. The mask is the natural cubic spline through six knots (x, y pairs
+// in a control slot; the outer abscissae pinned to -0.01 and 1.01), read at i / 65535 for the
+// table index i the processor uses, clamped to 0..1.
+
+inline float MaskSpline(__global const float* k, int index)
+{
+    float x[6], y[6], h[5], l[6], mu[6], z[6], b[6], c[6], d[6];
+    x[0] = -0.01f;
+    x[1] = k[2];
+    x[2] = k[4];
+    x[3] = k[6];
+    x[4] = k[8];
+    x[5] = 1.01f;
+    for (int i = 0; i < 6; ++i) y[i] = k[2 * i + 1];
+    for (int i = 0; i < 5; ++i) {
+        h[i] = x[i + 1] - x[i];
+        if (h[i] == 0.0f) h[i] = 0.001f;
+    }
+    l[0] = 1.0f;
+    mu[0] = 0.0f;
+    z[0] = 0.0f;
+    for (int i = 1; i < 5; ++i) {
+        const float alpha =
+            3.0f * (y[i + 1] * h[i - 1] - y[i] * (x[i + 1] - x[i - 1]) + y[i - 1] * h[i]) / (h[i] * h[i - 1]);
+        l[i] = 2.0f * (x[i + 1] - x[i - 1]) - h[i - 1] * mu[i - 1];
+        if (l[i] == 0.0f) l[i] = 0.001f;
+        mu[i] = h[i] / l[i];
+        z[i] = (alpha - h[i - 1] * z[i - 1]) / l[i];
+    }
+    c[5] = 0.0f;
+    for (int j = 4; j >= 0; --j) {
+        c[j] = z[j] - mu[j] * c[j + 1];
+        b[j] = (y[j + 1] - y[j]) / h[j] - h[j] * (c[j + 1] + 2.0f * c[j]) / 3.0f;
+        d[j] = (c[j + 1] - c[j]) / (3.0f * h[j]);
+    }
+    const float t = (float)index * (1.0f / 65535.0f);
+    int s = 0;
+    for (int i = 0; i < 6; ++i)
+        if (t >= x[i]) s = i;
+    if (s > 4) s = 4;
+    const float u = t - x[s];
+    const float v = y[s] + ((d[s] * u + c[s]) * u + b[s]) * u;
+    return v == v ? clamp(v, 0.0f, 1.0f) : 0.0f;
+}
+
+// trunc(x) kept to its low 16 bits (not a number gives 0).
+inline int Index16(float x)
+{
+    float v = x == x ? x : 0.0f;
+    v = clamp(v, -2147483520.0f, 2147483520.0f);
+    return (int)v & 0xFFFF;
+}
+
+__kernel void KQ_calcPixelSepia(KQ_ARGS)
+{
+    KQ_PIXEL
+    __global const float* tint = prm->p[1];
+    const float m = (tint[2] + tint[3] + tint[4]) / 3.0f;
+    const float r = (float)src[3 * i] * (1.0f / 65535.0f), g = (float)src[3 * i + 1] * (1.0f / 65535.0f),
+                b = (float)src[3 * i + 2] * (1.0f / 65535.0f);
+    const float u = prm->lumr * r + prm->lumg * g + prm->lumb * b;
+    const float v = MaskSpline(prm->p[0], Index16(u * 65535.0f));
+    dst[3 * i] = WriteUnit(r * (1.0f - v) + u * (tint[2] - m + 1.0f) * v);
+    dst[3 * i + 1] = WriteUnit(g * (1.0f - v) + u * (tint[3] - m + 1.0f) * v);
+    dst[3 * i + 2] = WriteUnit(b * (1.0f - v) + u * (tint[4] - m + 1.0f) * v);
+}
+
+// The brightest channel follows a triangle wave of the luminance.
+__kernel void KQ_calcPixelColorSolarize(KQ_ARGS)
+{
+    KQ_PIXEL
+    const float k = 5.0f * prm->p[0][0] + 0.999f;
+    float c[3];
+    for (int ch = 0; ch < 3; ++ch) c[ch] = (float)src[3 * i + ch] * (1.0f / 65535.0f);
+    const float v = prm->lumr * c[0] + prm->lumg * c[1] + prm->lumb * c[2];
+    float w = v * k;
+    if (w >= 2.0f) w -= 2.0f;
+    if (w >= 2.0f) w -= 2.0f;
+    if (w > 0.0f && v > 0.0f) {
+        const float level = w > 1.0f ? 2.0f - w : w;
+        const float mx = fmax(c[0], fmax(c[1], c[2]));
+        for (int ch = 0; ch < 3; ++ch) dst[3 * i + ch] = WriteUnit(c[ch] / mx * level);
+    } else {
+        for (int ch = 0; ch < 3; ++ch) dst[3 * i + ch] = src[3 * i + ch];
+    }
+}
+
+// "write v" of a 16-bit-scale result, through the unit conversion as the processor does.
+inline ushort WriteV(float v) { return WriteUnit(v * (1.0f / 65535.0f)); }
+
+// Luminance table index of the raw values, low 16 bits.
+inline int TableLum(__global const Params* prm, __global const ushort* px)
+{
+    return Index16(prm->lumr * (float)px[0] + prm->lumg * (float)px[1] + prm->lumb * (float)px[2]);
+}
+
+inline int FixedInt(float v)
+{
+    if (!(v == v)) return 0;
+    if (v >= 2147483520.0f) return INT_MAX;
+    if (v <= -2147483520.0f) return INT_MIN;
+    return (int)v;
+}
+
+// Gains (f - c)^2 in 14-bit fixed point from the picked colour, f = mean + 1.
+__kernel void KQ_calcPixelWhitebalance(KQ_ARGS)
+{
+    KQ_PIXEL
+    __global const float* pick = prm->p[0];
+    const float f = (pick[2] + pick[3] + pick[4]) / 3.0f + 1.0f;
+    for (int ch = 0; ch < 3; ++ch) {
+        const float d = f - pick[2 + ch];
+        const long gain = (long)FixedInt(d * d * 16384.0f);
+        const long v = min(((long)src[3 * i + ch] * gain) >> 14, 65535L);
+        dst[3 * i + ch] = WriteV((float)v);
+    }
+}
+
+// Bleach towards white, masked over the luminance.
+__kernel void KQ_calcPixelColorTint(KQ_ARGS)
+{
+    KQ_PIXEL
+    const float t = prm->p[0][0];
+    const float w = MaskSpline(prm->p[1], TableLum(prm, src + 3 * i));
+    for (int ch = 0; ch < 3; ++ch) {
+        const float c = (float)src[3 * i + ch];
+        dst[3 * i + ch] = WriteV(c * (1.0f - w) + (c * (1.0f - t) + t * 65535.0f) * w);
+    }
+}
+
+inline void ChannelPowers(__global const ushort* src, __global ushort* dst, size_t i, const float* e)
+{
+    for (int ch = 0; ch < 3; ++ch)
+        dst[3 * i + ch] = WriteRaw(pow((float)src[3 * i + ch] * (1.0f / 65535.0f), e[ch]) * 65535.0f);
+}
+
+__kernel void KQ_calcPixelGammaColor(KQ_ARGS)
+{
+    KQ_PIXEL
+    float e[3];
+    for (int c = 0; c < 3; ++c) e[c] = (1.0f - prm->p[c][0]) * 1.99f + 0.005f;
+    ChannelPowers(src, dst, i, e);
+}
+
+__kernel void KQ_calcPixelColorBalance(KQ_ARGS)
+{
+    KQ_PIXEL
+    float g[3], e[3];
+    for (int c = 0; c < 3; ++c) g[c] = (1.0f - prm->p[c][0]) * 1.99f + 0.005f;
+    const float dr = fabs(1.0f - g[0]), dg = fabs(1.0f - g[1]), db = fabs(1.0f - g[2]);
+    e[0] = clamp(g[0] - 0.5f * (dg - db), 0.0f, 4.0f);
+    e[1] = clamp(g[1] - 0.5f * (dr - db), 0.0f, 4.0f);
+    e[2] = clamp(g[2] - 0.5f * (dr - dg), 0.0f, 4.0f);
+    ChannelPowers(src, dst, i, e);
+}

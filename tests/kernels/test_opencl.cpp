@@ -383,6 +383,16 @@ struct STwin {
     void (*controls)(KQ_Params&);
 };
 
+// A mask curve that is not flat: knots at 0, 0.2, ... 1 with rising and falling values.
+void Knots(KQ_Params& p, int slot)
+{
+    const float y[6] = {0.1f, 0.8f, 0.3f, 1.0f, 0.6f, 0.9f};
+    for (int i = 0; i < 6; ++i) {
+        p.p[slot][2 * i] = 0.2f * (float)i;
+        p.p[slot][2 * i + 1] = y[i];
+    }
+}
+
 void Mid(KQ_Params& p)
 {
     for (int i = 0; i < 9; ++i) p.p[i][0] = 0.5f;
@@ -400,6 +410,12 @@ const STwin s_Twins[] = {
     {"KQ_calcPixelFastHDRdistance", 1, false, [](KQ_Params& p) { Mid(p); p.p[1][0] = 0.2f; p.p[5][0] = 1.2f; }},
     {"KQ_calcPixelFastHDRabsdist", 1, false, [](KQ_Params& p) { Mid(p); p.p[3][0] = 0.7f; p.p[5][0] = 0.9f; }},
     {"KQ_calcPixelFastHDRrgrbgb", 1, false, [](KQ_Params& p) { Mid(p); p.p[1][0] = 0.35f; p.p[5][0] = 1.1f; }},
+    {"KQ_calcPixelSepia", 3, false, [](KQ_Params& p) { Knots(p, 0); p.p[1][2] = 0.9f; p.p[1][3] = 0.6f; p.p[1][4] = 0.2f; }},
+    {"KQ_calcPixelColorSolarize", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.37f; }},
+    {"KQ_calcPixelWhitebalance", 1, false, [](KQ_Params& p) { p.p[0][2] = 0.9f; p.p[0][3] = 0.4f; p.p[0][4] = 0.1f; }},
+    {"KQ_calcPixelColorTint", 3, false, [](KQ_Params& p) { p.p[0][0] = 0.4f; Knots(p, 1); }},
+    {"KQ_calcPixelGammaColor", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.2f; p.p[1][0] = 0.5f; p.p[2][0] = 0.9f; }},
+    {"KQ_calcPixelColorBalance", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.6f; p.p[2][0] = 0.8f; }},
 };
 
 std::string Name(const ::testing::TestParamInfo<STwin>& info) { return std::string(info.param.name + 12); }
