@@ -343,3 +343,103 @@ __kernel void KQ_calcPixelColorBalance(KQ_ARGS)
     e[2] = clamp(g[2] - 0.5f * (dr - dg), 0.0f, 4.0f);
     ChannelPowers(src, dst, i, e);
 }
+
+// ---------------------------------------------------------------------------------------
+// Noise reduction over the 3 x 3 window, clipped at the buffer's edges (the host gives every
+// stripe at least one row of its neighbours, so those edges are the picture's).
+
+inline int LumIndexRaw(__global const Params* prm, __global const ushort* px)
+{
+    const int v = (int)((prm->lumr * (float)px[0] + prm->lumg * (float)px[1] + prm->lumb * (float)px[2]) *
+                        (1.0f / 65535.0f) * 65535.0f);
+    return clamp(v, 0, 65535);
+}
+
+inline ushort Median9(ushort* p)
+{
+#define KQ_SORT2(a, b) { const ushort lo = min(p[a], p[b]), hi = max(p[a], p[b]); p[a] = lo; p[b] = hi; }
+    KQ_SORT2(1, 2) KQ_SORT2(4, 5) KQ_SORT2(7, 8)
+    KQ_SORT2(0, 1) KQ_SORT2(3, 4) KQ_SORT2(6, 7)
+    KQ_SORT2(1, 2) KQ_SORT2(4, 5) KQ_SORT2(7, 8)
+    KQ_SORT2(0, 3) KQ_SORT2(5, 8) KQ_SORT2(4, 7)
+    KQ_SORT2(3, 6) KQ_SORT2(1, 4) KQ_SORT2(2, 5)
+    KQ_SORT2(4, 7) KQ_SORT2(4, 2) KQ_SORT2(6, 4)
+    KQ_SORT2(4, 2)
+#undef KQ_SORT2
+    return p[4];
+}
+
+// The value chosen from a window of n values collected row by row (clipped windows have 6 or
+// 4 values at borders, fewer on tiny pictures).
+inline ushort ChooseValue(ushort* v, int n)
+{
+    if (n == 9) return Median9(v);
+    if (n == 6) return max(max(max(v[0], v[1]), v[2]), min(min(v[3], v[4]), v[5]));
+    if (n == 4) return max(max(v[0], v[1]), min(v[2], v[3]));
+    return v[n / 2];
+}
+
+__kernel void KQ_calcPixelDeNoiseMedian(KQ_ARGS)
+{
+    KQ_PIXEL
+    const float s = prm->p[0][0];
+    __global const ushort* c = src + 3 * i;
+    const float mask = MaskSpline(prm->p[1], LumIndexRaw(prm, c));
+    for (int ch = 0; ch < 3; ++ch) {
+        ushort vals[9];
+        int n = 0;
+        for (int qy = y - 1; qy <= y + 1; ++qy) {
+            if (qy < 0 || qy >= rows) continue;
+            for (int qx = x - 1; qx <= x + 1; ++qx) {
+                if (qx < 0 || qx >= width) continue;
+                vals[n++] = src[((size_t)qy * width + qx) * 3 + ch];
+            }
+        }
+        const float med = (float)ChooseValue(vals, n);
+        const float cv = (float)c[ch];
+        dst[3 * i + ch] = WriteUnit(((1.0f - mask) * cv + (med * s + cv * (1.0f - s)) * mask) * (1.0f / 65535.0f));
+    }
+}
+
+inline int Lum14(__global const ushort* px, int wr, int wg, int wb)
+{
+    return (wr * (int)px[0] + wg * (int)px[1] + wb * (int)px[2]) >> 14;
+}
+
+// The pixel pulled towards its window's mean luminance, less where the window's range is large.
+__kernel void KQ_calcPixelDeNoiseMinMax(KQ_ARGS)
+{
+    KQ_PIXEL
+    const int wr = (int)(prm->lumr * 16384.0f), wg = (int)(prm->lumg * 16384.0f), wb = (int)(prm->lumb * 16384.0f);
+    const float s = prm->p[0][0];
+    const float s4 = s * s * s * s;
+    const float k = 1.0f + (1.0f - s4) * 10.0f, sq = pow(s, 0.25f);
+    int mx = 0, mn = 65535, sum = 0, n = 0;
+    for (int ky = -1; ky <= 1; ++ky) {
+        const int qy = y + ky;
+        if (qy < 0 || qy >= rows) continue;
+        const int h = clamp(prm->lx[500 + ky], 0, 1);
+        for (int kx = -h; kx <= h; ++kx) {
+            const int qx = x + kx;
+            if (qx < 0 || qx >= width) continue;
+            const int lv = Lum14(src + ((size_t)qy * width + qx) * 3, wr, wg, wb);
+            mx = max(mx, lv);
+            mn = min(mn, lv);
+            sum += lv;
+            ++n;
+        }
+    }
+    __global const ushort* c = src + 3 * i;
+    const int l = Lum14(c, wr, wg, wb);
+    float gain = 1.0f;
+    if (mx - mn > 0) {
+        const float tt = fmin((float)(mx - mn) * (1.0f / 65535.0f) * k, 1.0f);
+        gain = (((float)sum / (float)n) * (1.0f / 65535.0f) / ((float)l * (1.0f / 65535.0f) + 0.001f) * (1.0f - tt) +
+                tt) * sq + (1.0f - sq);
+    }
+    const float mask = MaskSpline(prm->p[1], min(l, 65535));
+    for (int ch = 0; ch < 3; ++ch) {
+        const float cv = (float)c[ch];
+        dst[3 * i + ch] = WriteUnit((cv * (1.0f - mask) + cv * gain * mask) * (1.0f / 65535.0f));
+    }
+}

@@ -416,6 +416,8 @@ const STwin s_Twins[] = {
     {"KQ_calcPixelColorTint", 3, false, [](KQ_Params& p) { p.p[0][0] = 0.4f; Knots(p, 1); }},
     {"KQ_calcPixelGammaColor", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.2f; p.p[1][0] = 0.5f; p.p[2][0] = 0.9f; }},
     {"KQ_calcPixelColorBalance", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.6f; p.p[2][0] = 0.8f; }},
+    {"KQ_calcPixelDeNoiseMedian", 3, false, [](KQ_Params& p) { p.p[0][0] = 0.8f; Knots(p, 1); }},
+    {"KQ_calcPixelDeNoiseMinMax", 3, false, [](KQ_Params& p) { p.p[0][0] = 0.6f; Knots(p, 1); }},
 };
 
 std::string Name(const ::testing::TestParamInfo<STwin>& info) { return std::string(info.param.name + 12); }
@@ -437,6 +439,7 @@ KQ_Params TwinParams(const STwin& t)
     p.kernel_exponent = 4.0f;
     p.unit_kernel_multiplier = 0.5f;
     p.loopstep = 1;
+    OpenCLManager::getInstance()->setKernelSuperquadricTable(1, &p);
     t.controls(p);
     return p;
 }
@@ -479,7 +482,7 @@ TEST_P(DeviceTwin, MatchesProcessorWholeAndStriped)
             if (striped && t.whole) continue;
             std::vector<uint16_t> in = pic, got(want.size(), 0xBEEF);
             KQ_Params p = TwinParams(t);
-            ASSERT_EQ(M()->runOnDevice(t.name, w, h, in.data(), got.data(), k->srcBpp, k->dstBpp, &p, striped != 0, 1),
+            ASSERT_EQ(M()->runOnDevice(t.name, w, h, in.data(), got.data(), k->srcBpp, k->dstBpp, &p, striped != 0, 2),
                       0)
                 << w << "x" << h;
             std::string what = std::to_string(w) + "x" + std::to_string(h) + (striped ? " striped" : " whole");
