@@ -443,3 +443,111 @@ __kernel void KQ_calcPixelDeNoiseMinMax(KQ_ARGS)
         dst[3 * i + ch] = WriteUnit((cv * (1.0f - mask) + cv * gain * mask) * (1.0f / 65535.0f));
     }
 }
+
+// 3 x 3 mean, less where the window's luminance differs from the centre's.
+__kernel void KQ_calcPixelDeNoiseAverage(KQ_ARGS)
+{
+    KQ_PIXEL
+    const int wr = (int)(prm->lumr * 16383.0f), wg = (int)(prm->lumg * 16383.0f), wb = (int)(prm->lumb * 16383.0f);
+    const float power = prm->p[0][0] + 0.005f;
+    __global const ushort* c = src + 3 * i;
+    const int l0 = LumIndexRaw(prm, c);
+    float m = 0.0f;
+    long sr = 0, sg = 0, sb = 0;
+    int n = 0;
+    for (int qy = y - 1; qy <= y + 1; ++qy) {
+        if (qy < 0 || qy >= rows) continue;
+        for (int qx = x - 1; qx <= x + 1; ++qx) {
+            if (qx < 0 || qx >= width) continue;
+            __global const ushort* q = src + ((size_t)qy * width + qx) * 3;
+            m += pow((float)abs(l0 - Lum14(q, wr, wg, wb)) * (1.0f / 65535.0f), power);
+            sr += q[0];
+            sg += q[1];
+            sb += q[2];
+            ++n;
+        }
+    }
+    const float inv = 1.0f / (float)n;
+    m = inv * m;
+    const float mask = MaskSpline(prm->p[1], l0);
+    const float s[3] = {(float)sr, (float)sg, (float)sb};
+    for (int ch = 0; ch < 3; ++ch) {
+        const float cv = (float)c[ch];
+        const float e = s[ch] * inv * (1.0f - m) + cv * m;
+        dst[3 * i + ch] = WriteUnit(((1.0f - mask) * cv + e * mask) * (1.0f / 65535.0f));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Levels and curves.
+
+// Every channel scaled by curve(L) / L of the pixel's luminance index L.
+__kernel void KQ_calcPixelGradationLagrange(KQ_ARGS)
+{
+    KQ_PIXEL
+    const int l = TableLum(prm, src + 3 * i);
+    const float gain = l >= 1 ? MaskSpline(prm->p[0], l) / ((float)l * (1.0f / 65535.0f)) : 0.0f;
+    const float g = gain * (1.0f / 65535.0f);
+    for (int ch = 0; ch < 3; ++ch) dst[3 * i + ch] = WriteUnit((float)src[3 * i + ch] * g);
+}
+
+// Brightness, contrast and gamma, masked over the luminance.
+__kernel void KQ_calcPixelBasicTools(KQ_ARGS)
+{
+    KQ_PIXEL
+    const float gm = (1.0f - prm->p[2][0]) * 1.99f + 0.005f;
+    const float gamma = gm >= 1.0f ? gm * gm : gm;
+    const float boff = 2.0f * (prm->p[0][0] - 0.5f) * 65535.0f;
+    const float con = 2.0f * prm->p[1][0];
+    const float m = MaskSpline(prm->p[3], TableLum(prm, src + 3 * i));
+    for (int ch = 0; ch < 3; ++ch) {
+        const float cv = (float)src[3 * i + ch];
+        const float u = con * (cv + m * boff - 32767.5f) + 32767.5f;
+        const float w = (1.0f - m) * cv + m * u;
+        const int k = WriteRaw(w);
+        const float curve = pow((float)k * (1.0f / 65535.0f), gamma) * 65535.0f;
+        dst[3 * i + ch] = WriteUnit(((1.0f - m) * cv + m * curve) * (1.0f / 65535.0f));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Monochrome.
+
+// Grey from the channel mean, weighted by six hue sectors as far as the pixel is saturated.
+__kernel void KQ_calcPixelGreyscale(KQ_ARGS)
+{
+    KQ_PIXEL
+    const float kr = 2.0f * prm->p[0][0], ky = 2.0f * prm->p[1][0], kg = 2.0f * prm->p[2][0];
+    const float kc = 2.0f * prm->p[3][0], kb = 2.0f * prm->p[4][0], kv = 2.0f * prm->p[5][0];
+    const float R = (float)src[3 * i], G = (float)src[3 * i + 1], B = (float)src[3 * i + 2];
+    const float lum = (R + G + B) * 0.3333f;
+    const float mx = fmax(R, fmax(G, B)), mn = fmin(R, fmin(G, B));
+    float delta = mx - mn;
+    if (!(delta > 0.0f)) delta = 0.001f;
+    float h = 0.0f, sigma = 0.0f, sectors;
+    if (mx <= 0.0f) {
+        sectors = 60.0f * kr;
+    } else {
+        sigma = delta / mx;
+        if (R == mx) h = (G - B) / delta;
+        else if (G == mx) h = 2.0f + (B - R) / delta;
+        else h = 4.0f + (R - G) / delta;
+        h *= 60.0f;
+        if (h < 0.0f) h += 360.0f;
+        float s = 0.0f;
+        if (h >= 300.0f) s += fabs(300.0f - h) * kr;
+        if (h <= 60.0f) s += fabs(h - 60.0f) * kr;
+        if (h >= 0.0f && h < 60.0f) s += h * ky;
+        if (h >= 60.0f && h < 120.0f) s += fabs(h - 120.0f) * ky + fabs(60.0f - h) * kg;
+        if (h >= 120.0f && h < 180.0f) s += fabs(h - 180.0f) * kg + fabs(120.0f - h) * kc;
+        if (h >= 180.0f && h < 240.0f) s += fabs(h - 240.0f) * kc + fabs(180.0f - h) * kb;
+        if (h >= 240.0f && h < 300.0f) s += fabs(h - 300.0f) * kb + fabs(240.0f - h) * kv;
+        if (h >= 300.0f && h < 360.0f) s += fabs(h - 360.0f) * kv;
+        sectors = s;
+    }
+    const float sp = pow((float)Index16(sigma * 65535.0f) * (1.0f / 65535.0f), 0.45454544f);
+    const ushort F = WriteUnit(((1.0f - sp) * lum + sp * lum * sectors * 0.016666668f) * (1.0f / 65535.0f));
+    dst[3 * i] = F;
+    dst[3 * i + 1] = F;
+    dst[3 * i + 2] = F;
+}

@@ -376,9 +376,12 @@ TEST_F(Device, PartitionCoversEachPixelOnce)
 // ---------------------------------------------------------------------------------------
 // Twins against their processor kernels.
 
+// Tolerances in 16-bit steps: 0 for integer kernels; 1 for float formulas (the device may fuse
+// a multiply and an add); up to 3, and 8 on the steep test curve, where a table index of the
+// processor (mask or tone curve over the luminance) moves by one step.
 struct STwin {
     const char* name;
-    int tolerance;  // largest difference a value may show (float rounding, fused multiply-adds)
+    int tolerance;  // largest difference a value may show
     bool whole;     // needs the whole picture (no stripes)
     void (*controls)(KQ_Params&);
 };
@@ -418,6 +421,13 @@ const STwin s_Twins[] = {
     {"KQ_calcPixelColorBalance", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.6f; p.p[2][0] = 0.8f; }},
     {"KQ_calcPixelDeNoiseMedian", 3, false, [](KQ_Params& p) { p.p[0][0] = 0.8f; Knots(p, 1); }},
     {"KQ_calcPixelDeNoiseMinMax", 3, false, [](KQ_Params& p) { p.p[0][0] = 0.6f; Knots(p, 1); }},
+    {"KQ_calcPixelDeNoiseAverage", 8, false, [](KQ_Params& p) { p.p[0][0] = 0.45f; Knots(p, 1); }},
+    {"KQ_calcPixelGradationLagrange", 8, false, [](KQ_Params& p) { Knots(p, 0); }},
+    {"KQ_calcPixelBasicTools", 8, false, [](KQ_Params& p) {
+         p.p[0][0] = 0.6f; p.p[1][0] = 0.7f; p.p[2][0] = 0.3f; Knots(p, 3); }},
+    {"KQ_calcPixelGreyscale", 3, false, [](KQ_Params& p) {
+         const float s[6] = {0.1f, 0.9f, 0.4f, 0.6f, 0.2f, 0.8f};
+         for (int i = 0; i < 6; ++i) p.p[i][0] = s[i]; }},
 };
 
 std::string Name(const ::testing::TestParamInfo<STwin>& info) { return std::string(info.param.name + 12); }
