@@ -205,7 +205,7 @@ const KQ_KernelInfo s_Kernels[] = {
     {"KQ_calcPixelFastHDRrgrbgb", KQ_calcPixelFastHDRrgrbgb, R0, WEIGHT | BENCH | DEV, nullptr, RGB, MAP},
     {"KQ_calcPixelHDRlumentropy", KQ_calcPixelHDRlumentropy, R50P, WEIGHT | BENCH, nullptr, RGB, MAP},
     {"KQ_calcPixelHDRlumrgb", KQ_calcPixelHDRlumrgb, R50P, WEIGHT | BENCH, nullptr, RGB, MAP},
-    {"KQ_calcPixelHDRlinear", KQ_calcPixelHDRlinear, R50P, WEIGHT | BENCH, nullptr, RGB, MAP},
+    {"KQ_calcPixelHDRlinear", KQ_calcPixelHDRlinear, R50P, WEIGHT | BENCH | DEV, nullptr, RGB, MAP},
     {"KQ_calcPixelHDRloglinear", KQ_calcPixelHDRloglinear, R50P, WEIGHT | BENCH, nullptr, RGB, MAP},
     {"KQ_calcPixelHDRquadriclinear", KQ_calcPixelHDRquadriclinear, R50P, WEIGHT | BENCH, nullptr, RGB, MAP},
     {"KQ_calcPixelHDRsatlig", KQ_calcPixelHDRsatlig, R50P, WEIGHT | BENCH, nullptr, RGB, MAP},

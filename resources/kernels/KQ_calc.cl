@@ -551,3 +551,54 @@ __kernel void KQ_calcPixelGreyscale(KQ_ARGS)
     dst[3 * i + 1] = F;
     dst[3 * i + 2] = F;
 }
+
+// ---------------------------------------------------------------------------------------
+// Neighbourhood weight maps. The walk: rows from max(-r, -y) to min(r, rows-1-y) and in each
+// row columns within its half-width lx, both in steps of the loop step; the radius and step
+// follow the processor's rule r = trunc(50 p00 psf ukm), step = loopstep + r / divisor, r cut
+// to a multiple of the step.
+
+inline int WeightRadius(__global const Params* prm, int* step)
+{
+    float rf = 50.0f * prm->p[0][0];
+    rf = rf * prm->previewscalingfactor;
+    rf = rf * prm->unit_kernel_multiplier;
+    int r = rf == rf && rf < 100000.0f ? (rf > -1.0f ? (int)rf : 0) : (rf == rf ? 100000 : 0);
+    int div = (int)prm->cpu_loopstep_mulitplier;
+    if (div < 1) div = 1;
+    int ls = prm->loopstep + r / div;
+    if (ls < 1) ls = 1;
+    r -= r % ls;
+    if (r <= 0) r = 1;
+    if (r > 500) r = ls <= 500 ? 500 - (500 % ls) : 1;
+    *step = ls;
+    return r;
+}
+
+// int((j / 65535)^e * 65535), the processor's powered tables.
+inline int PowTable(int j, real e) { return (int)(pow((real)j / (real)65535, e) * (real)65535); }
+
+// "lineare Luminanz": mean over the neighbourhood of D[|P[Yn] - P[Yc]|], D and P powered tables.
+__kernel void KQ_calcPixelHDRlinear(KQ_ARGS)
+{
+    KQ_PIXEL
+    int s;
+    const int r = WeightRadius(prm, &s);
+    const real g = (real)prm->p[5][0], bp = (real)BilateralPower(prm);
+    const int E = PowTable((int)Lum16(src + 3 * i, prm, 16383), g);
+    const int ky0 = max(-r, -y), ky1 = min(r, rows - 1 - y);
+    ulong A = 0;
+    uint N = 0;
+    for (int ky = ky0; ky <= ky1; ky += s) {
+        const int L = clamp(prm->lx[ky + 500], 0, 500);
+        const int kx0 = max(-L, -x), kx1 = min(L, width - 1 - x);
+        for (int kx = kx0; kx <= kx1; kx += s) {
+            const int F = PowTable((int)Lum16(src + ((size_t)(y + ky) * width + (x + kx)) * 3, prm, 16383), g);
+            A += (uint)PowTable(abs(F - E), bp);
+            ++N;
+        }
+    }
+    const float mean = (float)A * (1.0f / 65535.0f) / (float)N;
+    dst[i] = StoreWeight((1.0f - fabs(prm->p[3][0] - (float)E * (1.0f / 65535.0f))) * mean *
+                         (float)ExposureWeight(prm));
+}

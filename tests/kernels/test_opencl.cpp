@@ -413,6 +413,10 @@ const STwin s_Twins[] = {
     {"KQ_calcPixelFastHDRdistance", 1, false, [](KQ_Params& p) { Mid(p); p.p[1][0] = 0.2f; p.p[5][0] = 1.2f; }},
     {"KQ_calcPixelFastHDRabsdist", 1, false, [](KQ_Params& p) { Mid(p); p.p[3][0] = 0.7f; p.p[5][0] = 0.9f; }},
     {"KQ_calcPixelFastHDRrgrbgb", 1, false, [](KQ_Params& p) { Mid(p); p.p[1][0] = 0.35f; p.p[5][0] = 1.1f; }},
+    // A radius of 5 walked in steps of 2 with a superquadric outline.
+    {"KQ_calcPixelHDRlinear", 1, false, [](KQ_Params& p) {
+         Mid(p); p.p[0][0] = 0.2f; p.p[1][0] = 0.3f; p.p[5][0] = 0.9f; p.loopstep = 1;
+         p.cpu_loopstep_mulitplier = 4.0f; OpenCLManager::getInstance()->setKernelSuperquadricTable(5, &p); }},
     {"KQ_calcPixelSepia", 3, false, [](KQ_Params& p) { Knots(p, 0); p.p[1][2] = 0.9f; p.p[1][3] = 0.6f; p.p[1][4] = 0.2f; }},
     {"KQ_calcPixelColorSolarize", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.37f; }},
     {"KQ_calcPixelWhitebalance", 1, false, [](KQ_Params& p) { p.p[0][2] = 0.9f; p.p[0][3] = 0.4f; p.p[0][4] = 0.1f; }},
@@ -492,7 +496,7 @@ TEST_P(DeviceTwin, MatchesProcessorWholeAndStriped)
             if (striped && t.whole) continue;
             std::vector<uint16_t> in = pic, got(want.size(), 0xBEEF);
             KQ_Params p = TwinParams(t);
-            ASSERT_EQ(M()->runOnDevice(t.name, w, h, in.data(), got.data(), k->srcBpp, k->dstBpp, &p, striped != 0, 2),
+            ASSERT_EQ(M()->runOnDevice(t.name, w, h, in.data(), got.data(), k->srcBpp, k->dstBpp, &p, striped != 0, 5),
                       0)
                 << w << "x" << h;
             std::string what = std::to_string(w) + "x" + std::to_string(h) + (striped ? " striped" : " whole");
