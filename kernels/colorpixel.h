@@ -37,9 +37,33 @@ inline int TableLum(const KQ_Params* p, const uint16_t* px)
     return SafeInt(p->lumr * (float)px[0] + p->lumg * (float)px[1] + p->lumb * (float)px[2]) & 0xFFFF;
 }
 
+// The luminance weights by value, for row contexts that are copied to locals.
+struct SLumF {
+    float r, g, b;
+};
+inline SLumF LumF(const KQ_Params* p) { return SLumF{p->lumr, p->lumg, p->lumb}; }
+inline int TableLum(const SLumF& w, const uint16_t* px)
+{
+    return SafeInt(w.r * (float)px[0] + w.g * (float)px[1] + w.b * (float)px[2]) & 0xFFFF;
+}
+
 // trunc(x) kept to its low 16 bits: a table index "modulo 65536" of a 0..1-scale value times
 // 65535 (not a number gives 0).
 inline int Index16(float x) { return SafeInt(x) & 0xFFFF; }
+
+// a when p else b, by bit masks: two table reads stay two reads (a pick between two loads
+// becomes one load from a picked address, which does not vectorise).
+inline float PickBits(bool p, float a, float b)
+{
+    uint32_t ua, ub;
+    std::memcpy(&ua, &a, 4);
+    std::memcpy(&ub, &b, 4);
+    const uint32_t m = 0u - (uint32_t)p;
+    const uint32_t r = (ua & m) | (ub & ~m);
+    float f;
+    std::memcpy(&f, &r, 4);
+    return f;
+}
 
 // Index clamped to 0..65535 (for table reads of values that may reach past 1).
 inline int IndexClamp(float x)
@@ -88,11 +112,15 @@ inline void ChunkRows(const TaskFuncParams& t, F&& f)
 
 // A row function `name` over n pixels of a private source copy: `body` computes one pixel from
 // s (source pixel) into d (destination pixel) with the context c of type Ctx. The restrict
-// pointers and the processor variants let the compiler vectorise the simpler formulas.
+// pointers and the processor variants let the compiler vectorise the formulas; the context
+// is copied to a local first, so that a field read on one side of a pick is not a load the
+// compiler must keep conditional.
 #define KQ_COLOR_ROW(name, Ctx, body)                                                                   \
     __attribute__((target_clones("avx2", "default"))) void name(const uint16_t* __restrict src,        \
-                                                                uint16_t* __restrict dst, size_t n, const Ctx& c) \
+                                                                uint16_t* __restrict dst, size_t n,    \
+                                                                const Ctx& ctx_)                       \
     {                                                                                                  \
+        const Ctx c = ctx_;                                                                            \
         for (size_t x = 0; x < n; ++x) {                                                               \
             const uint16_t* s = src + 3 * x;                                                           \
             uint16_t* d = dst + 3 * x;                                                                 \
@@ -221,16 +249,20 @@ struct SHSV {
 };
 
 // Hue in degrees 0..360, saturation and value of 0..1 channels. A span of 0 counts as 0.001;
-// a black pixel is (0, 0, 0). Every candidate is computed and one is picked, so that rows of
-// pixels vectorise.
+// a black pixel is (0, 0, 0). The hue of the largest channel is picked before the one
+// division, (g - b), 2 + (b - r) or 4 + (r - g) over the span, so that rows of pixels
+// vectorise.
 inline SHSV ToHSV(float r, float g, float b)
 {
     const float mx = r > g ? (r > b ? r : b) : (g > b ? g : b);
     const float mn = r < g ? (r < b ? r : b) : (g < b ? g : b);
     float delta = mx - mn;
     delta = delta > 0.0f ? delta : 0.001f;
-    const float hr = (g - b) / delta, hg = 2.0f + (b - r) / delta, hb = 4.0f + (r - g) / delta;
-    float h = (r == mx ? hr : (g == mx ? hg : hb)) * 60.0f;
+    const bool isR = r == mx, isG = g == mx;
+    const float num = isR ? g - b : (isG ? b - r : r - g);
+    const float q = num / delta;
+    const float off = isG ? 2.0f : 4.0f;
+    float h = (isR ? q : off + q) * 60.0f;
     h = h < 0.0f ? h + 360.0f : h;
     const float sat = delta / mx;
     const bool black = mx == 0.0f;
@@ -251,9 +283,20 @@ inline SRGB FromHSV(float h, float s, float v)
     int i = SafeInt(fl) % 6;
     i = i < 0 ? i + 6 : i;
     const float m1 = v * (1.0f - s), m2 = v * (1.0f - s * f), m3 = v * (1.0f - s * (1.0f - f));
-    const float r = (i == 0 || i == 5) ? v : (i == 1 ? m2 : (i == 4 ? m3 : m1));
-    const float g = (i == 1 || i == 2) ? v : (i == 0 ? m3 : (i == 3 ? m2 : m1));
-    const float b = (i == 3 || i == 4) ? v : (i == 2 ? m3 : (i == 5 ? m2 : m1));
+    // One two-way pick after another: the compiler turns each into a vector select.
+    float r = m1, g = m1, b = m1;
+    r = i == 1 ? m2 : r;
+    r = i == 4 ? m3 : r;
+    r = i == 0 ? v : r;
+    r = i == 5 ? v : r;
+    g = i == 0 ? m3 : g;
+    g = i == 3 ? m2 : g;
+    g = i == 1 ? v : g;
+    g = i == 2 ? v : g;
+    b = i == 2 ? m3 : b;
+    b = i == 5 ? m2 : b;
+    b = i == 3 ? v : b;
+    b = i == 4 ? v : b;
     return SRGB{r, g, b};
 }
 
