@@ -140,27 +140,73 @@ void KQ_TaskPre1_calcPixelVignette(TaskFuncParams t)
     for (int i = t.first; i < t.end; ++i) KQ_temp_table[i] = powf((float)i * kInv65535, e);
 }
 
+struct SVignetteRow {
+    SLumF lum;
+    float tint[3];
+    float dz, v, cx;
+    float jx;     // column factor of the centre offset
+    float dy;     // row part of the centre offset
+    float sizex;
+};
+
+// One chunk of a row, Mode > 0 brighter (divided by alpha), < 0 darker (multiplied), 0
+// neither. The column parts of the centre offset come first, in a loop of their own.
+template <int Mode>
+__attribute__((always_inline)) inline void VignetteChunk(const uint16_t* __restrict src, uint16_t* __restrict dst,
+                                                         int n, int x0, const SVignetteRow& k)
+{
+    float dxx[kRowChunk];
+    for (int x = 0; x < n; ++x) {
+        const float dx = ((float)(x0 + x) / k.sizex - k.cx) * k.jx;
+        dxx[x] = dx * dx;
+    }
+    for (int x = 0; x < n; ++x) {
+        const float E = sqrtf(dxx[x] + k.dy * k.dy + k.dz * k.dz);
+        const int i = E > 0.0f ? Index16(k.dz / E * 65535.0f) : 0;
+        const float alpha = KQ_temp_table[i];
+        const float tt = ClampF((alpha - 0.25f) * 2.0f, 0.0f, 1.0f);
+        const uint16_t* s = src + 3 * x;
+        uint16_t* d = dst + 3 * x;
+        const float c[3] = {ReadUnit(s[0]), ReadUnit(s[1]), ReadUnit(s[2])};
+        const float l0 = k.lum.r * c[0] + k.lum.g * c[1] + k.lum.b * c[2];
+        for (int ch = 0; ch < 3; ++ch) {
+            const float o = c[ch] * tt + k.tint[ch] * l0 * (1.0f - tt);
+            d[ch] = WriteUnit(Mode > 0 ? o / alpha : (Mode < 0 ? o * alpha : o));
+        }
+    }
+}
+
+__attribute__((target_clones("avx2", "default"))) void VignetteRow(const uint16_t* __restrict src,
+                                                                  uint16_t* __restrict dst, size_t n, size_t x0,
+                                                                  const SVignetteRow& ctx)
+{
+    const SVignetteRow k = ctx;
+    if (k.v > 0.0f) VignetteChunk<1>(src, dst, (int)n, (int)x0, k);
+    else if (k.v < 0.0f) VignetteChunk<-1>(src, dst, (int)n, (int)x0, k);
+    else VignetteChunk<0>(src, dst, (int)n, (int)x0, k);
+}
+
 void KQ_Task_calcPixelVignette(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const SVignette k = s_vignette;
-    const KQ_Params* p = t.params;
-    const float dz = 2.0f - std::fabs(k.v);
-    const float tint[3] = {k.tr, k.tg, k.tb};
-    PixelRows(t, [&](const uint16_t* s, uint16_t* d, int x, int y) {
+    SVignetteRow r{};
+    r.lum = LumF(t.params);
+    r.tint[0] = k.tr;
+    r.tint[1] = k.tg;
+    r.tint[2] = k.tb;
+    r.dz = 2.0f - std::fabs(k.v);
+    r.v = k.v;
+    r.cx = k.cx;
+    r.sizex = (float)v->sizex;
+    // The column factor of CentreOffset, the same expression.
+    const float S = (float)std::min(v->sizex, v->sizey);
+    r.jx = k.a + ((float)v->sizex / S) * (1.0f - k.a);
+    ChunkRows(t, [&](const uint16_t* in, uint16_t* out, size_t n, size_t x0, int y) {
         float dx, dy;
-        CentreOffset(x, y, v->sizex, v->sizey, k.a, k.cx, k.cy, dx, dy);
-        const float E = sqrtf(dx * dx + dy * dy + dz * dz);
-        const float alpha = E > 0.0f ? KQ_temp_table[Index16(dz / E * 65535.0f)] : KQ_temp_table[0];
-        const float tt = ClampF((alpha - 0.25f) * 2.0f, 0.0f, 1.0f);
-        float c[3] = {ReadUnit(s[0]), ReadUnit(s[1]), ReadUnit(s[2])};
-        const float l0 = p->lumr * c[0] + p->lumg * c[1] + p->lumb * c[2];
-        for (int ch = 0; ch < 3; ++ch) {
-            float o = c[ch] * tt + tint[ch] * l0 * (1.0f - tt);
-            if (k.v > 0.0f) o /= alpha;
-            else if (k.v < 0.0f) o *= alpha;
-            d[ch] = WriteUnit(o);
-        }
+        CentreOffset(0, y, v->sizex, v->sizey, k.a, k.cx, k.cy, dx, dy);
+        r.dy = dy;
+        VignetteRow(in, out, n, x0, r);
     });
 }
 
