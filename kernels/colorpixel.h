@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 
@@ -240,6 +241,97 @@ inline void PlaneGradient(const SDerivative& k, const float* plane, const int32_
     }
     gx = Wx != 0.0f ? Sx / Wx : Sx;
     gy = Wy != 0.0f ? Sy / Wy : Sy;
+}
+
+// --- Bilateral colour walk ---------------------------------------------------------------
+
+// Per-pixel Lum14 of a picture as a 32-bit plane (rows [first, end)), so that the walk reads
+// one value a sample instead of three channels.
+inline void Lum14Plane(const KQFilter::SLumWeights& w, const uint16_t* src, int32_t* plane, int sizex, int first, int end)
+{
+    const size_t sx = (size_t)sizex;
+    for (int y = first; y < end; ++y) {
+        const uint16_t* s = src + (size_t)y * sx * 3;
+        int32_t* l = plane + (size_t)y * sx;
+        for (size_t x = 0; x < sx; ++x) l[x] = KQFilter::Lum14(w, s + x * 3);
+    }
+}
+
+// Sums of the walk around (x, y): w = localexp * T[|L0 - Lum14(q)|], sr += w R(q), sg += w G(q),
+// sb += w B(q), sw += w, in the walk's order.
+inline void BilateralColourSums(const KQFilter::SRun& walk, const uint16_t* src, const int32_t* lum, const float* T,
+                                int x, int y, int L0, float sums[4])
+{
+    const size_t sx = (size_t)walk.sizex;
+    float sr = 0.0f, sg = 0.0f, sb = 0.0f, sw = 0.0f;
+    KQFilter::Walk(walk, x, y, [&](int kx, int ky, int qx, int qy) {
+        const size_t qi = (size_t)qy * sx + (size_t)qx;
+        const uint16_t* q = src + qi * 3;
+        const float w = localexp[ky + 500][kx + 500] * T[std::abs(L0 - lum[qi])];
+        sr += w * (float)q[0];
+        sg += w * (float)q[1];
+        sb += w * (float)q[2];
+        sw += w;
+    });
+    sums[0] = sr;
+    sums[1] = sg;
+    sums[2] = sb;
+    sums[3] = sw;
+}
+
+// Pixels of one block of BilateralColourSums8.
+constexpr int kBlock = 8;
+
+// The widest half-width of the walk's rows.
+inline int WalkReach(const KQFilter::SRun& walk)
+{
+    int h = 0;
+    for (int ky = -walk.r; ky <= walk.r; ++ky) h = walk.HalfWidth(ky) > h ? walk.HalfWidth(ky) : h;
+    return h;
+}
+
+// True when the walks of pixels x..x+kBlock-1 of a row neither clip nor wrap a column: then
+// they visit the same offsets in the same order and one pass serves all of them.
+inline bool BlockInside(const KQFilter::SRun& walk, int reach, int x)
+{
+    return x - reach >= 0 && x + kBlock - 1 + reach < walk.sizex - 1;
+}
+
+// BilateralColourSums for the kBlock pixels from x (BlockInside holds): each lane adds its
+// own terms in the walk's order, so every pixel's sums are those of the one-pixel walk.
+[[maybe_unused]] __attribute__((target_clones("avx2", "default"))) static void BilateralColourSums8(
+    const KQFilter::SRun& walk, const uint16_t* src, const int32_t* lum, const float* T, int x, int y,
+    const int32_t* L0, float sums[4][kBlock])
+{
+    const size_t sx = (size_t)walk.sizex;
+    const int ls = walk.ls;
+    float sr[kBlock] = {}, sg[kBlock] = {}, sb[kBlock] = {}, sw[kBlock] = {};
+    int32_t l0[kBlock];
+    for (int j = 0; j < kBlock; ++j) l0[j] = L0[j];
+    KQFilter::WalkRows(walk, x, y, [&](int ky, int qy, int kx1, int kx2) {
+        const float* e = localexp[ky + 500] + 500;
+        const int32_t* lrow = lum + (size_t)qy * sx + (size_t)x;
+        const uint16_t* prow = src + ((size_t)qy * sx + (size_t)x) * 3;
+        for (int kx = kx1; kx <= kx2; kx += ls) {
+            const float ek = e[kx];
+            const int32_t* lq = lrow + kx;
+            const uint16_t* pq = prow + 3 * kx;
+            for (int j = 0; j < kBlock; ++j) {
+                const int32_t dl = l0[j] - lq[j];
+                const float w = ek * T[dl < 0 ? -dl : dl];
+                sr[j] += w * (float)pq[3 * j];
+                sg[j] += w * (float)pq[3 * j + 1];
+                sb[j] += w * (float)pq[3 * j + 2];
+                sw[j] += w;
+            }
+        }
+    });
+    for (int j = 0; j < kBlock; ++j) {
+        sums[0][j] = sr[j];
+        sums[1][j] = sg[j];
+        sums[2][j] = sb[j];
+        sums[3][j] = sw[j];
+    }
 }
 
 // --- HSV ---------------------------------------------------------------------------------
