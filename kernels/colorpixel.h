@@ -297,35 +297,46 @@ inline bool BlockInside(const KQFilter::SRun& walk, int reach, int x)
     return x - reach >= 0 && x + kBlock - 1 + reach < walk.sizex - 1;
 }
 
-// BilateralColourSums for the kBlock pixels from x (BlockInside holds): each lane adds its
-// own terms in the walk's order, so every pixel's sums are those of the one-pixel walk.
+// BilateralColourSums with T = KQ_temp3_table for the kBlock pixels from x (BlockInside
+// holds): each lane adds its own terms in the walk's order, so every pixel's sums are those
+// of the one-pixel walk. The table is named, not passed, so that its reads vectorise.
 [[maybe_unused]] __attribute__((target_clones("avx2", "default"))) static void BilateralColourSums8(
-    const KQFilter::SRun& walk, const uint16_t* src, const int32_t* lum, const float* T, int x, int y,
-    const int32_t* L0, float sums[4][kBlock])
+    const KQFilter::SRun& walk, const uint16_t* src, const int32_t* lum, int x, int y, const int32_t* L0,
+    float sums[4][kBlock])
 {
     const size_t sx = (size_t)walk.sizex;
     const int ls = walk.ls;
     float sr[kBlock] = {}, sg[kBlock] = {}, sb[kBlock] = {}, sw[kBlock] = {};
     int32_t l0[kBlock];
     for (int j = 0; j < kBlock; ++j) l0[j] = L0[j];
-    KQFilter::WalkRows(walk, x, y, [&](int ky, int qy, int kx1, int kx2) {
+    // The rows of WalkRows, written out so that the loop stays in this function; inside the
+    // picture's columns the row half-width h is not cut (BlockInside).
+    const int r = walk.r;
+    int ky1 = -r, ky2 = r;
+    if (!walk.panorama) {
+        if (y + ky1 < 0) ky1 += ((-(y + ky1)) + ls - 1) / ls * ls;
+        ky2 = (y + r >= walk.sizey - 1) ? walk.sizey - 1 - y : r;
+    }
+    for (int ky = ky1; ky <= ky2; ky += ls) {
+        const int h = walk.HalfWidth(ky);
+        const int qy = walk.panorama ? KQFilter::WrapIndex(y + ky, walk.sizey) : y + ky;
         const float* e = localexp[ky + 500] + 500;
         const int32_t* lrow = lum + (size_t)qy * sx + (size_t)x;
         const uint16_t* prow = src + ((size_t)qy * sx + (size_t)x) * 3;
-        for (int kx = kx1; kx <= kx2; kx += ls) {
+        for (int kx = -h; kx <= h; kx += ls) {
             const float ek = e[kx];
             const int32_t* lq = lrow + kx;
             const uint16_t* pq = prow + 3 * kx;
             for (int j = 0; j < kBlock; ++j) {
                 const int32_t dl = l0[j] - lq[j];
-                const float w = ek * T[dl < 0 ? -dl : dl];
+                const float w = ek * KQ_temp3_table[dl < 0 ? -dl : dl];
                 sr[j] += w * (float)pq[3 * j];
                 sg[j] += w * (float)pq[3 * j + 1];
                 sb[j] += w * (float)pq[3 * j + 2];
                 sw[j] += w;
             }
         }
-    });
+    }
     for (int j = 0; j < kBlock; ++j) {
         sums[0][j] = sr[j];
         sums[1][j] = sg[j];

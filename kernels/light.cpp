@@ -319,7 +319,7 @@ void KQ_Task_calcPixelVeilingGlare(TaskFuncParams t)
                     L0[j] = LumIndex(p, c[j][0], c[j][1], c[j][2]);
                 }
                 float sums[4][kBlock];
-                BilateralColourSums8(walk, src, lum, KQ_temp3_table, x, y, L0, sums);
+                BilateralColourSums8(walk, src, lum, x, y, L0, sums);
                 for (int j = 0; j < kBlock; ++j) {
                     const size_t i = row + x + j;
                     GlarePixel(lum, g, src + i * 3, v->dest + i * 3, i, c[j], L0[j], sums[0][j], sums[1][j],

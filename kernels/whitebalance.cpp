@@ -262,7 +262,7 @@ void KQ_Task_calcPixelLocalWhitebalance(TaskFuncParams t)
                     L0[j] = LumIndex(p, ReadUnit(s[0]), ReadUnit(s[1]), ReadUnit(s[2]));
                 }
                 float sums[4][kBlock];
-                BilateralColourSums8(walk, src, lum, KQ_temp3_table, x, y, L0, sums);
+                BilateralColourSums8(walk, src, lum, x, y, L0, sums);
                 for (int j = 0; j < kBlock; ++j) {
                     const size_t i = row + x + j;
                     LocalWbPixel(lum, a, src + i * 3, v->dest + i * 3, i, L0[j], sums[0][j], sums[1][j], sums[2][j],
