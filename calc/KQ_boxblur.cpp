@@ -58,14 +58,37 @@ inline int EdgeIndex(int i, int n, EBoxEdge edge)
 // Windows up to this many samples are summed directly.
 constexpr int kDirectSpan = 8;
 
-// out[x] = mean(pad[x + 1] + ... + pad[x + span]); acc holds w sums.
-template <class T, class Acc, class Mean>
-KQ_BOX_CLONES void DirectWindows(const T* pad, Acc* acc, T* out, int w, int span, Mean mean)
+// out[x] = mean(in[x] + ... + in[x + Span - 1]).
+template <int Span, class T, class Acc, class Mean>
+KQ_BOX_CLONES void DirectWindows(const T* in, T* out, int n, Mean mean)
 {
-    for (int x = 0; x < w; ++x) acc[x] = (Acc)pad[x + 1];
-    for (int k = 2; k <= span; ++k)
-        for (int x = 0; x < w; ++x) acc[x] = (Acc)(acc[x] + (Acc)pad[x + k]);
-    for (int x = 0; x < w; ++x) out[x] = mean(acc[x]);
+    for (int x = 0; x < n; ++x) {
+        Acc s = 0;
+        for (int k = 0; k < Span; ++k) s = (Acc)(s + (Acc)in[x + k]);
+        out[x] = mean(s);
+    }
+}
+
+// The windows of one row read straight from it; only the r - 1 and r columns at the two ends
+// look up their edge samples.
+template <class T, class Acc, class Mean>
+void DirectRow(const T* row, T* out, int w, int r, EBoxEdge edge, Mean mean)
+{
+    const int x0 = std::min(r - 1, w), x1 = std::max(x0, w - r);
+    auto edgeWindow = [&](int x) {
+        Acc s = 0;
+        for (int i = x - r + 1; i <= x + r; ++i) s = (Acc)(s + (Acc)row[EdgeIndex(i, w, edge)]);
+        out[x] = mean(s);
+    };
+    for (int x = 0; x < x0; ++x) edgeWindow(x);
+    const T* in = row + (x0 - r + 1);
+    switch (2 * r) {
+    case 2: DirectWindows<2, T, Acc>(in, out + x0, x1 - x0, mean); break;
+    case 4: DirectWindows<4, T, Acc>(in, out + x0, x1 - x0, mean); break;
+    case 6: DirectWindows<6, T, Acc>(in, out + x0, x1 - x0, mean); break;
+    default: DirectWindows<8, T, Acc>(in, out + x0, x1 - x0, mean); break;
+    }
+    for (int x = x1; x < w; ++x) edgeWindow(x);
 }
 
 // The same windows as differences of running sums P[i] = pad[0] + ... + pad[i].
@@ -151,16 +174,17 @@ int Blur(int w, int h, int r, int passes, EBoxEdge edge, bool parallelWanted, co
             Acc* acc = sums.get() + (size_t)k * padLength;
             for (int y = first; y < end; ++y) {
                 const T* row = src + (size_t)y * w;
+                if (span <= kDirectSpan) {
+                    DirectRow<T, Acc>(row, tmp + (size_t)y * w, w, r, edge, mean);
+                    continue;
+                }
                 // pad[i] holds column i - r.
                 for (int i = 0; i < r; ++i) {
                     pad[i] = row[EdgeIndex(i - r, w, edge)];
                     pad[r + w + i] = row[EdgeIndex(w + i, w, edge)];
                 }
                 std::memcpy(pad + r, row, (size_t)w * sizeof(T));
-                if (span <= kDirectSpan)
-                    DirectWindows(pad, acc, tmp + (size_t)y * w, w, span, mean);
-                else
-                    PrefixWindows(pad, acc, tmp + (size_t)y * w, w, span, mean);
+                PrefixWindows(pad, acc, tmp + (size_t)y * w, w, span, mean);
             }
         });
         // Rows y - r + 1 .. y + r, one block of columns per range.
@@ -224,22 +248,26 @@ int BoxBlur(int w, int h, const unsigned char* src, unsigned char* dst, const SB
 {
     return Checked(w, h, src, dst, b, [&](int r, int passes) {
         const int span = 2 * r;
-        const bool power = (span & (span - 1)) == 0;
+        const int top = b.maxValue >= 0 && b.maxValue < 255 ? b.maxValue : 255;
+        if (span & (span - 1)) {
+            // uint16_t while a window of 2r values fits.
+            if ((int64_t)span * top <= 0xFFFF)
+                return Blur<unsigned char, uint16_t>(w, h, r, passes, b.edge, b.parallel, src, dst, scratch,
+                                                     SExactMean<uint16_t>{(uint16_t)span});
+            return Blur<unsigned char, uint32_t>(w, h, r, passes, b.edge, b.parallel, src, dst, scratch,
+                                                 SExactMean<uint32_t>{(uint32_t)span});
+        }
         int shift = 0;
         while ((1 << shift) < span) ++shift;
-        // uint16_t while a window of 2r values of 255 fits.
-        if (span * 255 <= 0xFFFF) {
-            if (power)
-                return Blur<unsigned char, uint16_t>(w, h, r, passes, b.edge, b.parallel, src, dst, scratch,
-                                                     SShiftMean<uint16_t>{shift});
+        // Byte sums for small levels: a 4 x 4 mean of levels 0..3 runs on 32 lanes.
+        if ((int64_t)span * top <= 0xFF)
+            return Blur<unsigned char, uint8_t>(w, h, r, passes, b.edge, b.parallel, src, dst, scratch,
+                                                SShiftMean<uint8_t>{shift});
+        if ((int64_t)span * top <= 0xFFFF)
             return Blur<unsigned char, uint16_t>(w, h, r, passes, b.edge, b.parallel, src, dst, scratch,
-                                                 SExactMean<uint16_t>{(uint16_t)span});
-        }
-        if (power)
-            return Blur<unsigned char, uint32_t>(w, h, r, passes, b.edge, b.parallel, src, dst, scratch,
-                                                 SShiftMean<uint32_t>{shift});
+                                                 SShiftMean<uint16_t>{shift});
         return Blur<unsigned char, uint32_t>(w, h, r, passes, b.edge, b.parallel, src, dst, scratch,
-                                             SExactMean<uint32_t>{(uint32_t)span});
+                                             SShiftMean<uint32_t>{shift});
     });
 }
 

@@ -31,6 +31,9 @@ struct SBoxBlur {
     int passes = 1;
     EBoxEdge edge = EBoxEdge::Repeat;
     bool parallel = true;  // split rows and columns on Qt's global pool (large maps only)
+    // Largest value an 8-bit map holds, -1 for any: level bitmaps (0..3) are summed in bytes
+    // where a window fits. A larger value in the map would wrap its window sum.
+    int maxValue = -1;
 };
 
 // The intermediate map (width x height values) may be handed in; otherwise it is allocated per

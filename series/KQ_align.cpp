@@ -195,7 +195,12 @@ void KQ_smoothMTB(int radius, int width, int height, unsigned char* bitmap, unsi
 void KQ_smoothMTB4x4(int width, int height, unsigned char* bitmap, unsigned char* scratch)
 {
     if (!bitmap || !scratch || width <= 4 || height <= 4) return;
-    KQ_smoothMTBNxN(2, width, height, bitmap, scratch);
+    // Levels 0..3: the column sums of four rows stay within a byte.
+    kq::SBoxBlur blur;
+    blur.radius = 2;
+    blur.parallel = false;
+    blur.maxValue = 3;
+    kq::BoxBlur(width, height, bitmap, bitmap, blur, scratch);
 }
 
 // The exact integer mean on the one box blur, edges repeated. Serial: the searches that smooth

@@ -125,6 +125,24 @@ TEST(BoxBlur, LevelBitmapsMatchReference) { CheckType<unsigned char>("u8"); }
 TEST(BoxBlur, WeightMapsMatchReference) { CheckType<unsigned short>("u16"); }
 TEST(BoxBlur, SignedMapsMatchReference) { CheckType<short>("s16"); }
 
+// Level bitmaps (0..3) declared as such are summed in bytes where a window fits.
+TEST(BoxBlur, SmallLevelsSummedInBytes)
+{
+    std::vector<unsigned char> src = MakeMap<unsigned char>(70, 33, 9);
+    for (unsigned char& v : src) v &= 3;
+    for (int radius : {1, 2, 3, 4, 16, 40})
+        for (bool wrap : {false, true}) {
+            kq::SBoxBlur b;
+            b.radius = radius;
+            b.passes = 2;
+            b.maxValue = 3;
+            b.edge = wrap ? kq::EBoxEdge::Wrap : kq::EBoxEdge::Repeat;
+            std::vector<unsigned char> m = src;
+            ASSERT_EQ(kq::BoxBlur(70, 33, m.data(), m.data(), b), KQ_OK);
+            EXPECT_EQ(m, Reference(src, 70, 33, radius, 2, wrap)) << "radius " << radius << (wrap ? " wrap" : "");
+        }
+}
+
 // Windows too large for the narrow sums (8-bit above r = 128, 16-bit from r = 32768).
 TEST(BoxBlur, WideWindowsUseWideSums)
 {
