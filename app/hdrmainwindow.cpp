@@ -25,6 +25,7 @@
 #include "panels/hdrhistogramdockwidget.h"
 #include "panels/hdrimagepreview.h"
 #include "panels/hdrinfodockwidget.h"
+#include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "widgets/hdrcursor.h"
 #include "widgets/hdrdockwidget.h"
 #include "widgets/hdrstylesheet.h"
@@ -127,6 +128,9 @@ void HDRMainWindow::createDocks()
     AttachDock(eSlotHistogram, m_pHistogramDock, "m_pHistogramDock");
     connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
     // Its updateHistogram() and showHistogram() reach the histogram display of the HDR phase.
+
+    m_pPostProcessingDockWidget = new HDRPostProcessingDockWidget(tr("Expertenmodus"), this, Qt::WindowFlags());
+    AttachDock(eSlotPostProcessing, m_pPostProcessingDockWidget, "m_pPostProcessingDockWidget");
 }
 
 void HDRMainWindow::createSubWindows()

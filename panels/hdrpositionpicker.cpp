@@ -437,9 +437,11 @@ void HDRPositionPicker::SetSpinBoxValue(QSpinBox* pSpinBox, int iValue)
 
 void HDRPositionPicker::ClampMinDist(float& x, float& y, unsigned int i) const
 {
+    // 0.05 itself is refused; the tolerance keeps a distance that is 0.05 in decimal from
+    // slipping through on float rounding.
     auto within = [](float ax, float ay, float bx, float by) {
         const float dx = ax - bx, dy = ay - by;
-        return std::sqrt(dx * dx + dy * dy) <= MinDistance;
+        return std::sqrt(dx * dx + dy * dy) <= MinDistance + 1e-6f;
     };
     switch (m_eMode) {
     case ePosition: return;
