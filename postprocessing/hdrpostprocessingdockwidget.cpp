@@ -253,8 +253,10 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(QString const& title, Q
     pChainLayout->addWidget(m_pOperatorList);
 
     // 9. The lists' requests.
+    // The list connected its action already; a second connection would add every operator
+    // twice.
     connect(m_pTonemappingList->AddAction(), &QAction::triggered, m_pTonemappingList,
-            &HDRTonemappingListWidget::contextClick);
+            &HDRTonemappingListWidget::contextClick, Qt::UniqueConnection);
     for (HDRTonemappingListWidget* pList : {m_pTonemappingList, static_cast<HDRTonemappingListWidget*>(m_pPostProcessList)}) {
         connect(pList, &QListWidget::itemDoubleClicked, this, &HDRPostProcessingDockWidget::addNewOperator);
         connect(pList, &HDRTonemappingListWidget::contextItemAdd, this, &HDRPostProcessingDockWidget::addNewOperator);
