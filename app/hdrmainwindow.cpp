@@ -103,6 +103,7 @@ HDRMainWindow::HDRMainWindow(int, QString strPendingRequest) : QMainWindow(nullp
     LoadTextures();
 
     // 18. The request that arrived before the window existed.
+    m_bBuilt = true;
     InterpretReceivedMessage(strPendingRequest);
 }
 
@@ -209,7 +210,8 @@ void HDRMainWindow::highlightPresetsDockWidget()
 
 void HDRMainWindow::highlightPostProcessingDockWidget()
 {
-    if (!IProject::s_bLoading) updateDockWidgets(ePostProcessingDock);
+    // The panel asks while it is built (its filter reset clicks a button); that is no request.
+    if (m_bBuilt && !IProject::s_bLoading) updateDockWidgets(ePostProcessingDock);
 }
 
 void HDRMainWindow::dockVisibilityChanged(bool bVisible)
