@@ -241,6 +241,7 @@ void HDRPositionPicker::showEvent(QShowEvent* pEvent)
 {
     m_pSpinBoxPage->setStyleSheet(ReplaceStyleSheetCodes(".QWidget { background-color: #STYLE_BOXCOLOR+1; }"));
     QWidget::showEvent(pEvent);
+    if (m_bDisplayStale) UpdateDisplay();
 }
 
 int HDRPositionPicker::PointCount() const
@@ -382,6 +383,13 @@ void HDRPositionPicker::RefreshComboBox()
 
 void HDRPositionPicker::UpdateDisplay()
 {
+    // The panel holds a picker for every parameter of every operator, most of them on pages
+    // that are not shown: those draw when they are shown.
+    if (!isVisible()) {
+        m_bDisplayStale = true;
+        return;
+    }
+    m_bDisplayStale = false;
     const int w = m_pDisplay->width(), h = m_pDisplay->height();
     if (w <= 0 || h <= 0) return;
     QImage image(w, h, QImage::Format_ARGB32);
@@ -389,14 +397,13 @@ void HDRPositionPicker::UpdateDisplay()
     const bool bPicture = m_eMode != eColor && pSeries && pSeries->m_pPreviewBuffer && pSeries->m_iPreviewWidth > 0 &&
                           pSeries->m_iPreviewHeight > 0;
     // The painter writes width x height words; QImage rows are exactly that wide for ARGB32.
-    std::vector<unsigned int> argb((size_t)w * h);
+    // The painter writes width x height words without padding, which is the layout of an
+    // ARGB32 image's rows.
+    unsigned int* argb = reinterpret_cast<unsigned int*>(image.bits());
     KQ_UI_positionBox(bPicture ? pSeries->m_iPreviewWidth : 0, bPicture ? pSeries->m_iPreviewHeight : 0,
-                      bPicture ? pSeries->m_pPreviewBuffer : nullptr, w, h, argb.data(), m_pfValues, 0x2E00, 0x2E00,
+                      bPicture ? pSeries->m_pPreviewBuffer : nullptr, w, h, argb, m_pfValues, 0x2E00, 0x2E00,
                       0x2E00, bPicture ? 0 : 1, bPicture ? 1 : 0, m_eMode == ePosition, m_eMode == eLine,
                       m_eMode == eThreePoints, m_eMode == eCurve, m_eMode == eColor, (int)m_uiPositionType);
-    for (int y = 0; y < h; ++y)
-        std::copy(argb.data() + (size_t)y * w, argb.data() + (size_t)(y + 1) * w,
-                  reinterpret_cast<unsigned int*>(image.scanLine(y)));
     HDRPixmapCreator creator(&image);
     m_pDisplay->setPixmap(creator.m_Pixmap);
 }

@@ -131,6 +131,7 @@ private:
     CPostProcessing* m_pPostProcessing = nullptr;
     bool m_bPipettePressed = false;
     bool m_bPipetteButtonHovered = false;
+    bool m_bDisplayStale = true;  // values changed while hidden: draw when shown
 
     QLabel* m_pTitleLabel = nullptr;
     QStackedWidget* m_pControlArea = nullptr;

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QDomDocument>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -231,7 +232,10 @@ private slots:
     {
         QIcon::setThemeName(QStringLiteral("silk"));
         m_pParent = new HighlightParent;
+        QElapsedTimer timer;
+        timer.start();
         const QByteArray out = CaptureStdout([&] { m_pPanel = new Panel("Expertenmodus", m_pParent, {}); });
+        qInfo("panel built in %lld ms", (long long)timer.elapsed());
         QVERIFY2(!out.contains("ERROR"), out.constData());
         QVERIFY(!out.contains("unknown type"));
     }
