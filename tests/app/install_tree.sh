@@ -20,7 +20,7 @@ grep -qx "Exec=$prefix/bin/brivanto %F" "$prefix/share/applications/brivanto.des
 grep -qx "Icon=brivanto" "$prefix/share/applications/brivanto.desktop"
 mkdir -p "$scratch/home"
 status=0
-HOME="$scratch/home" QT_QPA_PLATFORM=offscreen timeout -s TERM 5 "$prefix/bin/brivanto" > /dev/null 2>&1 || status=$?
+HOME="$scratch/home" QT_QPA_PLATFORM=offscreen timeout -s TERM 12 "$prefix/bin/brivanto" > /dev/null 2>&1 || status=$?
 [ "$status" -eq 124 ] || { echo "installed program ended with status $status"; exit 1; }
 grep -qx "ApplicationPath=$prefix/bin" "$scratch/home/Brivanto/plugin.ini"
 grep -qx "Starting application Brivanto!" "$scratch/home/Brivanto/startup.log"

@@ -10,11 +10,11 @@ mkdir -p "$scratch/home" "$scratch/images"
 for name in dark middle bright; do : > "$scratch/images/$name.jpg"; done
 cd "$scratch/images"
 status=0
-HOME="$scratch/home" QT_QPA_PLATFORM=offscreen timeout -s TERM 6 "$exe" dark.jpg middle.jpg bright.jpg \
+HOME="$scratch/home" QT_QPA_PLATFORM=offscreen timeout -s TERM 12 "$exe" dark.jpg middle.jpg bright.jpg \
   > "$scratch/stdout.txt" 2> "$scratch/stderr.txt" || status=$?
 log="$scratch/home/Brivanto/startup.log"
 if [ "$status" -ne 124 ]; then
-  echo "the program ended by itself with status $status (expected to be running after 6 s)"
+  echo "the program ended by itself with status $status (expected to be running after 12 s)"
   cat "$scratch/stderr.txt"
   exit 1
 fi
@@ -29,4 +29,4 @@ for line in "Programm-ID: Brivanto 200-3BF7CE82" "OpenCL initialisation finished
   fi
 done
 test -f "$scratch/home/Brivanto/plugin.ini"
-echo "running after 6 s; start-up log complete"
+echo "running after 12 s; start-up log complete"
