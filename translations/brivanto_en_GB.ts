@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Die Masterbelichtung des Projekts war ungültig; sie wurde neu gewählt: %1</source>
-        <translation>The project's master exposure was invalid; a new one was chosen: %1</translation>
+        <translation>The project&apos;s master exposure was invalid; a new one was chosen: %1</translation>
     </message>
     <message>
         <source>Projekt geladen</source>
