@@ -9,6 +9,7 @@
 #include "series/KQ_align.h"
 #include "series/KQ_deghost.h"
 #include "series/exposure.h"
+#include "series/exposureseries.h"
 
 namespace {
 
@@ -121,10 +122,10 @@ void CAlignmentThread::Execute()
         ManualMapPreview(m_pExposure);
         break;
     case eAlignSaveData:
+        m_iResult = CExposureSeries::SaveExposureData(m_pExposure, m_sFileName1, m_sFileName2);
+        break;
     case eAlignLoadData:
-        // The project data files are not part of this build yet; the caller learns that
-        // nothing was written or read.
-        m_iResult = KQ_ERR_NOT_BUILT;
+        m_iResult = CExposureSeries::LoadExposureData(m_pExposure, m_sFileName1, m_sFileName2);
         break;
     case eAlignRotateLeft:
         if (m_pExposure) m_pExposure->RotateLeft();

@@ -100,7 +100,7 @@ bool CExposureSeries::SState::Compare(CExposureSeries const& series) const
 // ---------------------------------------------------------------------------
 // Life cycle
 
-CExposureSeries::CExposureSeries()
+CExposureSeries::CExposureSeries(bool bProjectParticipant) : IProject(bProjectParticipant)
 {
     m_Exposures.reserve(MaxExposures);
     std::memset(m_pfParameters, 0, sizeof m_pfParameters);
@@ -472,17 +472,4 @@ int CExposureSeries::Flip()
 int CExposureSeries::Mirror()
 {
     return Transform(eAlignMirror, "Mirror", false);
-}
-
-// ---------------------------------------------------------------------------
-// Project share
-
-void CExposureSeries::SaveProject(QSettings&, QString const&) const
-{
-    // The series' keys and data files are written by the project code, which is not part of
-    // this build yet.
-}
-
-void CExposureSeries::LoadProject(QSettings&, QString const&)
-{
 }
