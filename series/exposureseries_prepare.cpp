@@ -247,7 +247,11 @@ void CExposureSeries::Align(bool bShift, bool bMesh, bool bMicro, float fRadius,
                 settled[i] = 1;
             }
             std::cout << i << " to Master - from " << job->m_fCongruenceBefore << " to " << job->m_fCongruenceAfter
-                      << " - Error:" << job->m_iResult << std::endl;
+                      << " - Error:" << job->m_iResult;
+            if (method == 0)
+                std::cout << " - Frame:" << job->m_iLeft << "," << job->m_iTop << "," << job->m_iRight << ","
+                          << job->m_iBottom;
+            std::cout << std::endl;
             if (method == 0) {
                 left[0] = std::max(left[0], job->m_iLeft);
                 left[1] = std::max(left[1], job->m_iTop);
