@@ -270,6 +270,74 @@ TEST_P(RealScenes, ShiftedBracketIsAlignedCroppedAndFusedWithoutClipping)
     }
 }
 
+TEST_P(RealScenes, DeGhostingKeepsAMovedObjectOutOfTheResult)
+{
+    PreviewModeGuard preview(false);
+    const Radiance r = LoadRadiance(GetParam());
+    ASSERT_GT(r.w, 499) << "missing scene " << GetParam();
+    QTemporaryDir dir;
+    // An 80-pixel square of the scene from the upper left shows up near the centre of the
+    // +1 EV frame only. (The darker frames of StillLife, whose middle tones sit below 2 %,
+    // hold too little information to be judged at all.)
+    const int size = 80, px = r.w / 2 - size / 2, py = r.h / 2 - size / 2, ox = r.w / 8, oy = r.h / 8;
+    const double evs[5] = {-2, -1, 0, 1, 2};
+    auto frames = [&](bool bObject, QString const& prefix) {
+        QStringList paths;
+        for (int i = 0; i < 5; ++i) {
+            Radiance q = r;
+            if (bObject && i == 3)
+                for (int y = 0; y < size; ++y)
+                    for (int x = 0; x < size; ++x)
+                        for (int c = 0; c < 3; ++c)
+                            q.rgb[((size_t)(py + y) * r.w + px + x) * 3 + c] = r.rgb[((size_t)(oy + y) * r.w + ox + x) * 3 + c];
+            const QString path = dir.filePath(QString("%1%2.tif").arg(prefix).arg(i));
+            EXPECT_TRUE(WriteFrame(q, SFrame{evs[i]}, path, true));
+            paths << path;
+        }
+        return paths;
+    };
+    struct SResult {
+        std::vector<int> fused, frame;  // green channel of the object's square
+    };
+    auto fuse = [&](QStringList const& paths, bool bDeGhost) {
+        CExposureSeries series;
+        Load(series, paths, bDeGhost);
+        SResult result;
+        EXPECT_EQ(series.m_iWidth, r.w);  // nothing moved, nothing cropped
+        if (series.m_iWidth != r.w || series.m_Exposures.size() != 5 || !series.m_pBuffer) return result;
+        for (int y = 8; y < size - 8; ++y)
+            for (int x = 8; x < size - 8; ++x) {
+                const size_t i = ((size_t)(py + y) * r.w + px + x) * 3 + 1;
+                result.fused.push_back(series.m_pBuffer[i]);
+                result.frame.push_back(series.m_Exposures[3]->m_pBuffer[i]);
+            }
+        return result;
+    };
+    const SResult clean = fuse(frames(false, "clean"), false);
+    const QStringList ghostPaths = frames(true, "ghost");
+    const SResult ghosted = fuse(ghostPaths, false);
+    const SResult deghosted = fuse(ghostPaths, true);
+    ASSERT_FALSE(clean.fused.empty());
+    ASSERT_EQ(clean.fused.size(), ghosted.fused.size());
+    ASSERT_EQ(clean.fused.size(), deghosted.fused.size());
+    // How much of the object shows: the result's change against the clean fusion projected
+    // on the object's change of its frame. (Leaving a frame out also changes the mix of the
+    // others, so the result is not compared with the clean fusion directly.)
+    auto share = [&](SResult const& a) {
+        double dot = 0, norm = 0;
+        for (size_t i = 0; i < a.fused.size(); ++i) {
+            const double o = ghosted.frame[i] - clean.frame[i];
+            dot += (a.fused[i] - clean.fused[i]) * o;
+            norm += o * o;
+        }
+        return dot / norm;
+    };
+    const double shown = share(ghosted), remaining = share(deghosted);
+    std::printf("object share in the result: %.4f without de-ghosting, %.4f with\n", shown, remaining);
+    EXPECT_GT(shown, 0.05);
+    EXPECT_LT(std::fabs(remaining), shown / 3.0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, RealScenes, ::testing::Values("StillLife.exr", "Desk.exr"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param).substr(0, std::string(info.param).find('.'));
