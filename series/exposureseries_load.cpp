@@ -8,11 +8,6 @@
 
 namespace {
 
-QString Tr(const char* szText)
-{
-    return QCoreApplication::translate("CExposureSeries", szText);
-}
-
 void Unload(FIBITMAP*& pBitmap)
 {
     if (pBitmap && !IsBitmapMarker(pBitmap)) FreeImage_Unload(pBitmap);
@@ -49,7 +44,7 @@ void CExposureSeries::AddSeries(VecSExp& files)
     for (int k = 0; k < total && !bFull; ++k) {
         SExposure& file = files[k];
         if (file.strPath.isEmpty()) continue;
-        SeriesProgress::Message(eProgressPrepare, CExposure::ExtractFileName(file.strPath) + ": " + Tr("Bild wird vorbereitet"),
+        SeriesProgress::Message(eProgressPrepare, CExposure::ExtractFileName(file.strPath) + ": " + QCoreApplication::translate("CExposureSeries", "Bild wird vorbereitet"),
                                 eMessageInfo, (float)(k + 1) / (float)total);
         if (next < loader.m_vecBitmaps.size()) {
             file.pBitmap = loader.m_vecBitmaps[next];
@@ -63,7 +58,7 @@ void CExposureSeries::AddSeries(VecSExp& files)
     }
 
     if (bFull) {
-        SeriesProgress::Message(eProgressPrepare, Tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), eMessageWarning);
+        SeriesProgress::Message(eProgressPrepare, QCoreApplication::translate("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."), eMessageWarning);
         int released = 0;
         for (FIBITMAP*& pBitmap : loader.m_vecBitmaps)
             if (pBitmap) {
@@ -71,9 +66,9 @@ void CExposureSeries::AddSeries(VecSExp& files)
                 ++released;
             }
         if (released > 0)
-            SeriesProgress::Message(eProgressPrepare, Tr("Es konnten nicht alle Bilder geladen werden."), eMessageError);
+            SeriesProgress::Message(eProgressPrepare, QCoreApplication::translate("CExposureSeries", "Es konnten nicht alle Bilder geladen werden."), eMessageError);
     } else if (loader.HasNext()) {
-        SeriesProgress::Message(eProgressPrepare, Tr("Es konnten nicht alle Bilder geladen werden."), eMessageError);
+        SeriesProgress::Message(eProgressPrepare, QCoreApplication::translate("CExposureSeries", "Es konnten nicht alle Bilder geladen werden."), eMessageError);
     }
     // Results the loop never reached (none when it ran to its end) are not leaked.
     for (FIBITMAP*& pBitmap : loader.m_vecBitmaps) Unload(pBitmap);
@@ -103,7 +98,7 @@ void CExposureSeries::AddSeries(VecSExp& files)
         HDR();
     } else {
         // Nothing entered the series: say so instead of ending silently.
-        SeriesProgress::Message(eProgressPrepare, Tr("Es wurde keine Bilddatei geladen."), eMessageError);
+        SeriesProgress::Message(eProgressPrepare, QCoreApplication::translate("CExposureSeries", "Es wurde keine Bilddatei geladen."), eMessageError);
     }
     if (bHeld) ClearDummyBuffer();
 }

@@ -108,7 +108,7 @@ void PostResult(CExposure const* e, int code, float progress)
             return;
         }
     // A code no search documents (a kernel error) is still an error of this exposure.
-    SeriesProgress::Message(eProgressAlign, e->m_strFileName + " " + Tr("Ausrichtung fehlgeschlagen (%1)").arg(code),
+    SeriesProgress::Message(eProgressAlign, e->m_strFileName + " " + QCoreApplication::translate("CExposureSeries", "Ausrichtung fehlgeschlagen (%1)").arg(code),
                             eMessageError, progress);
 }
 
@@ -133,14 +133,14 @@ void CExposureSeries::Align(bool bShift, bool bMesh, bool bMicro, float fRadius,
 
     CExposure* pMasterExposure = LastMaster();
     unsigned short* pMaster = pMasterExposure ? pMasterExposure->m_pBuffer : nullptr;
-    SeriesProgress::Message(eProgressAlign, Tr("Berechne Bildausrichtung"), eMessageInfo, 0.0f);
+    SeriesProgress::Message(eProgressAlign, QCoreApplication::translate("CExposureSeries", "Berechne Bildausrichtung"), eMessageInfo, 0.0f);
 
     const int methods = (bShift ? 1 : 0) + (bMesh ? 1 : 0) + (bMicro ? 1 : 0);
     const float methodShare = methods == 0 ? 0.95f : (bShift ? 0.85f : 0.95f) / (float)methods;
     KQ_ClearBuffer();
     if (!pMaster || width <= 0 || height <= 0) return;
 
-    SeriesProgress::Message(eProgressAlign, Tr("Masterbild wird temporär umbelichtet"), eMessageInfo);
+    SeriesProgress::Message(eProgressAlign, QCoreApplication::translate("CExposureSeries", "Masterbild wird temporär umbelichtet"), eMessageInfo);
     const float fMasterLum = KQ_UI_GetAverageLuminance(pMaster, (float)width, (float)height);
     ReExpose(pMaster, width, height, 0.5f, 1.0f - fMasterLum);
 
@@ -172,7 +172,7 @@ void CExposureSeries::Align(bool bShift, bool bMesh, bool bMicro, float fRadius,
             const float v = (1.0f - l) * (1.0f - l);
             temporary[i] = v;
             std::cout << "Umbelichtung von " << l << " auf " << v << std::endl;
-            SeriesProgress::Message(eProgressAlign, e->m_strFileName + " " + Tr("wird temporär umbelichtet"), eMessageInfo);
+            SeriesProgress::Message(eProgressAlign, e->m_strFileName + " " + QCoreApplication::translate("CExposureSeries", "wird temporär umbelichtet"), eMessageInfo);
             ReExpose(e->m_pBuffer, width, height, 0.5f, v);
         }
         Log("%11.4f ms Umbelichtung\n", Ms(timer));
@@ -282,7 +282,7 @@ void CExposureSeries::Align(bool bShift, bool bMesh, bool bMicro, float fRadius,
         if (bCrop && smaller) {
             QElapsedTimer timer;
             timer.start();
-            SeriesProgress::Message(eProgressAlign, Tr("Unnötige Bereiche werden entfernt"), eMessageInfo);
+            SeriesProgress::Message(eProgressAlign, QCoreApplication::translate("CExposureSeries", "Unnötige Bereiche werden entfernt"), eMessageInfo);
             std::printf("Cropping Images\n%d/%d - %d/%d\n", m_iWidth, m_iHeight, m_iPreviewWidth, m_iPreviewHeight);
             if (Resize(rect[0], rect[1], rect[2], rect[3]) == 0) {
                 width = m_iWidth;
@@ -331,11 +331,11 @@ void CExposureSeries::Align(bool bShift, bool bMesh, bool bMicro, float fRadius,
     pMasterExposure = LastMaster();
     pMaster = pMasterExposure ? pMasterExposure->m_pBuffer : nullptr;
     if (pMaster) {
-        SeriesProgress::Message(eProgressAlign, Tr("Masterbild wird wieder hergestellt"), eMessageInfo);
+        SeriesProgress::Message(eProgressAlign, QCoreApplication::translate("CExposureSeries", "Masterbild wird wieder hergestellt"), eMessageInfo);
         ReExpose(pMaster, width, height, 1.0f - fMasterLum, 0.5f);
     }
 
-    SeriesProgress::Message(eProgressAlign, Tr("Erstelle Preview Belichtungsreihe"), eMessageInfo);
+    SeriesProgress::Message(eProgressAlign, QCoreApplication::translate("CExposureSeries", "Erstelle Preview Belichtungsreihe"), eMessageInfo);
     QElapsedTimer timer;
     timer.start();
     {
@@ -383,8 +383,8 @@ void CExposureSeries::OptimizeLatitudeExpose()
     const int width = m_iWidth, height = m_iHeight, pw = m_iPreviewWidth, ph = m_iPreviewHeight;
     const float exponent = KQ_UI_GetLatitudeOptimizeExponent();
     std::cout << kSeparator << "\nOptimizeLatitude -> Exponent: " << exponent << std::endl;
-    SeriesProgress::Message(eProgressLatitude, Tr("Berechne Belichtungsreihen Optimierung"), eMessageInfo, 0.0f);
-    SeriesProgress::Message(eProgressLatitude, Tr("Belichtungen werden ermittelt"), eMessageInfo);
+    SeriesProgress::Message(eProgressLatitude, QCoreApplication::translate("CExposureSeries", "Berechne Belichtungsreihen Optimierung"), eMessageInfo, 0.0f);
+    SeriesProgress::Message(eProgressLatitude, QCoreApplication::translate("CExposureSeries", "Belichtungen werden ermittelt"), eMessageInfo);
 
     const int count = (int)m_Exposures.size();
     auto measured = [&](const CExposure* e) { return !e->m_bSynthetic && e->m_pPreviewBuffer; };
@@ -446,7 +446,7 @@ void CExposureSeries::OptimizeLatitudeExpose()
                 e->m_fAvgLuminance = KQ_UI_GetAverageLuminance(e->m_pBuffer, (float)width, (float)height);
         }
     }
-    SeriesProgress::Message(eProgressLatitude, Tr("Belichtungsreihen Optimierung abgeschlossen"), eMessageInfo, 1.0f);
+    SeriesProgress::Message(eProgressLatitude, QCoreApplication::translate("CExposureSeries", "Belichtungsreihen Optimierung abgeschlossen"), eMessageInfo, 1.0f);
     std::printf("%6.2f ms OptimizeLatitude Full\n", Ms(timer));
     std::fflush(stdout);
 }
@@ -455,7 +455,7 @@ void CExposureSeries::CalcDeGhostWeights(float fStrength)
 {
     SeriesProgress::OpenCategory(eProgressDeGhost, false);
     SeriesProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Geisterbildkorrektur"));
-    SeriesProgress::Message(eProgressDeGhost, Tr("Ermittle Geisterbilder"), eMessageInfo, 0.0f);
+    SeriesProgress::Message(eProgressDeGhost, QCoreApplication::translate("CExposureSeries", "Ermittle Geisterbilder"), eMessageInfo, 0.0f);
     KQ_ClearBuffer();
     const int width = m_iWidth, height = m_iHeight, pw = m_iPreviewWidth, ph = m_iPreviewHeight;
     std::cout << kSeparator << "\nAutomatic De-Ghosting" << std::endl;
@@ -510,7 +510,7 @@ void CExposureSeries::CalcDeGhostWeights(float fStrength)
         for (const CAlignmentThread* job : scheduler.m_Threads) results[job->m_iIndex] = job->m_iResult;
     }
     Log("%11.4f ms CalcDeGhostWeights()\n", Ms(timer));
-    SeriesProgress::Message(eProgressDeGhost, Tr("Glätte Geisterbildbereiche"), eMessageInfo, 0.7f);
+    SeriesProgress::Message(eProgressDeGhost, QCoreApplication::translate("CExposureSeries", "Glätte Geisterbildbereiche"), eMessageInfo, 0.7f);
 
     // Smoothing: a wide blur at low strength, a narrow one at high strength; two passes.
     for (int size = 0; size < 2; ++size) {
