@@ -191,6 +191,8 @@ private:
     // Average luminance of an exposure's preview at the series' preview size; -1 without one.
     float PreviewLuminance(CExposure const* pExposure) const;
     void CongruenceWeights(bool bLuminance);
+    // The last exposure flagged master (the alignment's and de-ghosting's reference).
+    CExposure* LastMaster() const;
 
     SPreparationSettings m_PreparationSettings;
     SFusionTimes m_FusionTimes[2];
