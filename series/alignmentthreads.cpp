@@ -8,6 +8,7 @@
 #include "kernels/blur.h"
 #include "series/KQ_align.h"
 #include "series/KQ_deghost.h"
+#include "series/KQ_latitude.h"
 #include "series/exposure.h"
 
 namespace {
@@ -106,9 +107,9 @@ void CAlignmentThread::Execute()
                                    m_fStrength, m_psPreviewMap, m_psMap);
         break;
     case eAlignReExpose:
-        // The single-exposure latitude step belongs to the alignment driver, which this
-        // build does not contain yet.
-        m_iResult = KQ_ERR_NOT_BUILT;
+        m_iResult = KQ_UI_OptimizeSingleExpose(m_iWidth, m_iHeight, m_iPreviewWidth, m_iPreviewHeight, m_pusSource,
+                                               m_pusTarget, m_fValueFrom, m_fValueTo, m_pusPreviewSource,
+                                               m_pusPreviewTarget);
         break;
     case eAlignBrushSmooth:
         if (m_psMap) KQ_UI_BrushSmooth(m_iWidth, m_iHeight, m_psMap, m_fBrushX, m_fBrushY, m_fBrushRadius);

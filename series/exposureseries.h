@@ -101,6 +101,42 @@ public:
     // then at full size unless preview mode is on. True when it computed.
     bool HDR();
 
+    // Loads, prepares and adds the files (the loaded bitmap and RAW-preview luminance are
+    // written into each record and the bitmap pointer cleared once handed over), chooses the
+    // master, adds the automatic synthetic exposures of a first load, aligns, optimises and
+    // de-ghosts as the preparation settings say, and fuses.
+    void AddSeries(VecSExp& files);
+
+    // Aligns every eligible exposure (neither master nor synthetic; only pSingle when given)
+    // to the master: shift, mesh and micro searches, radius and precision 0..1, crop to the
+    // common area, up to four passes.
+    void Align(bool bShift, bool bMesh, bool bMicro, float fRadius, float fQuality, bool bCrop, bool bMultiPass,
+               CExposure* pSingle = nullptr);
+    // Alignment, exposure optimisation, synthetic refresh and de-ghosting as the series'
+    // preparation settings say (de-ghosting only without pSingle).
+    void AlignAndOptimizeFromDialog(CExposure* pSingle = nullptr);
+    // Re-exposes the non-synthetic exposures towards targets spread from the darkest to the
+    // brightest on a curve (the library's latitude exponent).
+    void OptimizeLatitudeExpose();
+    // Paints negative offsets where an exposure's brightness pattern disagrees with the
+    // master's and smooths the maps it changed; strength 0..1.
+    void CalcDeGhostWeights(float fStrength);
+
+    // Global weight presets, numbered 1..7 as the exposure panel offers them:
+    // 1 Equal, 2 Luminance, 3 Congruence, 4 LuminanceCongruence, 5 MasterDominant,
+    // 6 LightDominant, 7 DarkDominant. Each sets m_fGlobalWeight of every exposure.
+    void CalcGlobalHDRWeightsEqual();
+    void CalcGlobalHDRWeightsLuminance();
+    void CalcGlobalHDRWeightsCongruence();
+    void CalcGlobalHDRWeightsLuminanceCongruence();
+    void CalcGlobalHDRWeightsMasterDominant();
+    void CalcGlobalHDRWeightsLightDominant();
+    void CalcGlobalHDRWeightsDarkDominant();
+    // Batch grouping score 0..1 of a candidate exposure against this series: 0 for another
+    // size or file extension, lowered by a capture time away from the series' time range,
+    // times the mean agreement of its preview with the members' previews.
+    float CalcCongruence(CExposure* pExposure);
+
     // The project share (keys and data files) is written and read by the project code.
     void SaveProject(QSettings& settings, QString const& strDataFolder) const override;
     void LoadProject(QSettings& settings, QString const& strDataFolder) override;
@@ -126,6 +162,11 @@ private:
     bool FusePass(bool bPreview, bool bLastPass, QElapsedTimer const& start);
     bool EnsureResultBuffers(bool bFullSizeNeeded);
     int Transform(int iJobType, const char* szName, bool bSwapSizes);
+    // Average luminance of an exposure's preview at the series' preview size; -1 without one.
+    float PreviewLuminance(CExposure const* pExposure) const;
+    void CongruenceWeights(bool bLuminance);
+    // The last exposure flagged master (the alignment's and de-ghosting's reference).
+    CExposure* LastMaster() const;
 
     SPreparationSettings m_PreparationSettings;
     SFusionTimes m_FusionTimes[2];
