@@ -23,6 +23,8 @@
 #include "dialogs/hdrrawdevelopmentwindow.h"
 #include "app/hdrprogresswindow.h"
 #include "panels/hdrexifdockwidget.h"
+#include "panels/hdrexposuredockwidget.h"
+#include "panels/hdroperatordockwidget.h"
 #include "panels/hdrhistogramdockwidget.h"
 #include "panels/hdrimagepreview.h"
 #include "panels/hdrinfodockwidget.h"
@@ -121,7 +123,17 @@ HDRMainWindow::~HDRMainWindow()
 void HDRMainWindow::createDocks()
 {
     // The exposure and HDR operator docks come first, the presets and post-processing docks
-    // after the EXIF and histogram docks; each is created here with its panel.
+    // after the EXIF and histogram docks; each is created here with its panel. The exposure
+    // and operator panels connect their boxes and operator signals to this window's slots of
+    // the same names themselves.
+    m_pExposureSeriesDock = new HDRExposureDockWidget(tr("Belichtungsreihe"), this, Qt::WindowFlags());
+    AttachDock(eSlotExposure, m_pExposureSeriesDock, "m_pExposureSeriesDock");
+    if (metaObject()->indexOfSlot("weightColorSelected()") >= 0)
+        connect(m_pExposureSeriesDock, SIGNAL(weightColorSelected()), this, SLOT(weightColorSelected()));
+
+    m_pHDROperatorDock = new HDROperatorDockWidget(tr("HDR Algorithmen"), this, Qt::WindowFlags());
+    AttachDock(eSlotOperator, m_pHDROperatorDock, "m_pHDROperatorDock");
+
     m_pExifDock = new HDRExifDockwidget(tr("Exif-Informationen"), this, Qt::WindowFlags());
     AttachDock(eSlotExif, m_pExifDock, "m_pExifDock");
     connect(m_pExifDock, &HDRExifDockwidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
@@ -298,7 +310,10 @@ void HDRMainWindow::hideAllSubWindows()
         pDock->hide();
     }
     if (HDRDockWidget* pDock = m_pDocks[eSlotOperator]) pDock->hide();
-    // The operator dock's values are reset here (signals blocked) once it exists.
+    if (m_pHDROperatorDock) {
+        const QSignalBlocker block(m_pHDROperatorDock);
+        m_pHDROperatorDock->ResetAllValues();
+    }
     if (HDRDockWidget* pDock = m_pDocks[eSlotPresets]) {
         pDock->raise();
         pDock->hide();

@@ -246,6 +246,116 @@
         <source>HDRExposureDockWidget</source>
         <translation>&lt;h3&gt;Belichtungsreihe&lt;/h3&gt;&lt;p&gt;Jede Aufnahme der Reihe hat hier ein eigenes Feld mit Vorschau und Gewichtskarte. Die Hauptaufnahme ist mit &lt;b&gt;Master&lt;/b&gt; markiert.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Das Häkchen nimmt eine Aufnahme in das HDR-Bild auf oder lässt sie weg.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Globales Gewicht&lt;/b&gt; bestimmt, wie stark die Aufnahme insgesamt eingeht.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Belichtungswert&lt;/b&gt; macht eine Aufnahme dunkler oder heller.&lt;/li&gt;&lt;li&gt;Mit &lt;b&gt;synthetisches Bild hinzufügen&lt;/b&gt; entsteht eine zusätzliche, rechnerisch belichtete Aufnahme.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Die Gewichtsvorgaben oben setzen alle Gewichte auf einmal.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Gleich</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Nach Luminanz</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Nach Deckungsgleichheit</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Nach Luminanz und Deckungsgleichheit</translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>Gewichtungsvorgaben</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Setzt die globalen Gewichte aller Belichtungen auf einmal</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Diese Belichtung in die HDR-Berechnung aufnehmen oder weglassen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Belichtungsreihe mit %n Bild</numerusform>
+            <numerusform>Belichtungsreihe mit %n Bildern</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>Master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Die Belichtung in der Vorschau zeigen (noch einmal klicken: das HDR-Ergebnis)</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Das Gewichtungsbild der Belichtung zeigen (noch einmal klicken: das HDR-Ergebnis)</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsfarbe</source>
+        <translation>Farbe, in der das Gewichtungsbild beim Bemalen gezeigt wird</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Die Belichtung aus dem Masterbild berechnen statt aus ihrer Datei</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>Wie stark die Belichtung insgesamt in das HDR-Bild eingeht</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Belichtet die Belichtung dunkler oder heller nach</translation>
+    </message>
+    <message>
+        <source>synthetisches Bild hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>
@@ -598,12 +708,399 @@
         <source>HDR-Histogramm</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
     <message>
         <source>HDROperatorDockWidget</source>
         <translation>&lt;h3&gt;HDR Algorithmen&lt;/h3&gt;&lt;p&gt;Hier wählen Sie das Verfahren, mit dem die Aufnahmen gewichtet und zu einem HDR-Bild verschmolzen werden, und stellen seine Regler ein.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Die &lt;b&gt;HDR Presets&lt;/b&gt; geben bewährte Kombinationen aus Verfahren und Reglerwerten vor.&lt;/li&gt;&lt;li&gt;Die &lt;b&gt;Glättung&lt;/b&gt; bestimmt, wie weich die Gewichtskarten ineinander übergehen.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Im Echtzeitmodus wird jede Änderung sofort berechnet, sonst nach einem Klick auf die Aktualisieren-Schaltfläche der Vorschau.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDR Preset custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation>Entropie – scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation>Entropie – normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation>Entropie – weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation>Entropie – sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist scharf</source>
+        <translation>Luminanz Distanz – scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist normal</source>
+        <translation>Luminanz Distanz – normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist weich</source>
+        <translation>Luminanz Distanz – weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist sehr weich</source>
+        <translation>Luminanz Distanz – sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix scharf</source>
+        <translation>Farbmix – scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix weich</source>
+        <translation>Farbmix – weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix sehr weich</source>
+        <translation>Farbmix – sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr scharf</source>
+        <translation>Luminanz Entropie – scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr weich</source>
+        <translation>Luminanz Entropie – weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr sehr weich</source>
+        <translation>Luminanz Entropie – sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB scharf</source>
+        <translation>Luminanz RGB – scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB weich</source>
+        <translation>Luminanz RGB – weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB sehr weich</source>
+        <translation>Luminanz RGB – sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum scharf</source>
+        <translation>lineare Luminanz – scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum weich</source>
+        <translation>lineare Luminanz – weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum sehr weich</source>
+        <translation>lineare Luminanz – sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum scharf</source>
+        <translation>logarithmische Luminanz – scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum weich</source>
+        <translation>logarithmische Luminanz – weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum sehr weich</source>
+        <translation>logarithmische Luminanz – sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum scharf</source>
+        <translation>quadrische Luminanz – scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum weich</source>
+        <translation>quadrische Luminanz – weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum sehr weich</source>
+        <translation>quadrische Luminanz – sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat scharf</source>
+        <translation>Farbsättigung – scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat weich</source>
+        <translation>Farbsättigung – weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat sehr weich</source>
+        <translation>Farbsättigung – sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist scharf</source>
+        <translation>absolute Distanz – scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist normal</source>
+        <translation>absolute Distanz – normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist weich</source>
+        <translation>absolute Distanz – weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist sehr weich</source>
+        <translation>absolute Distanz – sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB scharf</source>
+        <translation>Focus Stacking RGB – scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB weich</source>
+        <translation>Focus Stacking RGB – weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB sehr weich</source>
+        <translation>Focus Stacking RGB – sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar scharf</source>
+        <translation>Focus Stacking Varianz – scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar weich</source>
+        <translation>Focus Stacking Varianz – weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar sehr weich</source>
+        <translation>Focus Stacking Varianz – sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Presets</source>
+        <translation>HDR-Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Fertige Einstellungen für Verfahren und Regler</translation>
+    </message>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>Glättung der Gewichtungsbilder in vier Stufen</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luminanz Distanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbmix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luminanz Entropie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luminanz RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lineare Luminanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>logarithmische Luminanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quadrische Luminanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbsättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>absolute Distanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus Stacking RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus Stacking Varianz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Größe der Nachbarschaft, die das Verfahren um jedes Pixel betrachtet</translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Verringert helle und dunkle Säume an Kontrastkanten</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation>Entrauscht das fusionierte HDR-Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation>Bevorzugt die dunklen (Nacht) oder die hellen (Tag) Bereiche der Belichtungen</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Glättet die Gewichtungsbilder: weich gibt sanfte Übergänge, hart mehr lokalen Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRaverage</source>
+        <translation>Gewichtet jede Belichtung nach ihrer Helligkeit: ruhig und natürlich</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelFastHDRentropy</source>
+        <translation>Bevorzugt Bereiche mit viel Zeichnung (Entropie)</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelFastHDRdistance</source>
+        <translation>Bevorzugt Pixel, deren Luminanz sich von ihrer Umgebung abhebt</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelFastHDRrgrbgb</source>
+        <translation>Bevorzugt Pixel mit kräftigen Unterschieden zwischen den Farbkanälen</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRlumentropy</source>
+        <translation>Entropie der Luminanz in der Nachbarschaft jedes Pixels</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRlumrgb</source>
+        <translation>Luminanz- und Farbkontrast in der Nachbarschaft jedes Pixels</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRlinear</source>
+        <translation>Lineare Gewichtung der Luminanz in der Nachbarschaft</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRloglinear</source>
+        <translation>Logarithmische Gewichtung der Luminanz in der Nachbarschaft</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRquadriclinear</source>
+        <translation>Quadrische Gewichtung der Luminanz in der Nachbarschaft</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRsatlig</source>
+        <translation>Bevorzugt gesättigte Farben bei mittlerer Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelFastHDRabsdist</source>
+        <translation>Absoluter Abstand der Luminanz zu ihrer Umgebung</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRfocusstackrgb</source>
+        <translation>Fokus-Stapelung nach Farbkontrast</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRfocusstackvar</source>
+        <translation>Fokus-Stapelung nach Varianz</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +2001,13 @@
     </message>
     <message>
         <source>Prüfe OpenCL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -246,6 +246,116 @@
         <source>HDRExposureDockWidget</source>
         <translation>&lt;h3&gt;Exposure series&lt;/h3&gt;&lt;p&gt;Each shot of the series has its own box here with a thumbnail and its weight map. The main shot is marked &lt;b&gt;Master&lt;/b&gt;.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;The tick box includes a shot in the HDR image or leaves it out.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Global weight&lt;/b&gt; sets how strongly the shot contributes overall.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Exposure value&lt;/b&gt; makes a shot darker or brighter.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Add synthetic image&lt;/b&gt; creates an extra, computed exposure.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;The weight presets at the top set all weights at once.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Equal</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>By luminance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>By congruence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>By luminance and congruence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>Weight presets</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Sets the global weights of all exposures at once</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Include this exposure in the HDR fusion or leave it out</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Exposure series with %n image</numerusform>
+            <numerusform>Exposure series with %n images</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthetic</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Global weight</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Exposure value</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Show the exposure in the preview (click again: the HDR result)</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Show the exposure&apos;s weight map (click again: the HDR result)</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsfarbe</source>
+        <translation>Color in which the weight map is shown and painted</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Compute the exposure from the master image instead of its file</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Remove image</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>How strongly the exposure contributes to the HDR image overall</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Re-exposes the exposure darker or brighter</translation>
+    </message>
+    <message>
+        <source>synthetisches Bild hinzufügen</source>
+        <translation>add synthetic image</translation>
+    </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>
@@ -598,12 +708,399 @@
         <source>HDR-Histogramm</source>
         <translation>HDR histogram</translation>
     </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR operators</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
     <message>
         <source>HDROperatorDockWidget</source>
         <translation>&lt;h3&gt;HDR operators&lt;/h3&gt;&lt;p&gt;Choose the method that weights the shots and fuses them into one HDR image, and set its controls.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;The &lt;b&gt;HDR presets&lt;/b&gt; offer proven combinations of method and control values.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Smoothing&lt;/b&gt; sets how softly the weight maps blend into each other.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;In real-time mode every change is computed at once; otherwise press the preview&apos;s refresh button.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDR Preset custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation>Entropy – sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation>Entropy – normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation>Entropy – soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation>Entropy – very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist scharf</source>
+        <translation>Luminance distance – sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist normal</source>
+        <translation>Luminance distance – normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist weich</source>
+        <translation>Luminance distance – soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist sehr weich</source>
+        <translation>Luminance distance – very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix scharf</source>
+        <translation>Color mix – sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix weich</source>
+        <translation>Color mix – soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix sehr weich</source>
+        <translation>Color mix – very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr scharf</source>
+        <translation>Luminance entropy – sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr weich</source>
+        <translation>Luminance entropy – soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr sehr weich</source>
+        <translation>Luminance entropy – very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB scharf</source>
+        <translation>Luminance RGB – sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB weich</source>
+        <translation>Luminance RGB – soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB sehr weich</source>
+        <translation>Luminance RGB – very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum scharf</source>
+        <translation>Linear luminance – sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum weich</source>
+        <translation>Linear luminance – soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum sehr weich</source>
+        <translation>Linear luminance – very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum scharf</source>
+        <translation>Logarithmic luminance – sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum weich</source>
+        <translation>Logarithmic luminance – soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum sehr weich</source>
+        <translation>Logarithmic luminance – very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum scharf</source>
+        <translation>Quadric luminance – sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum weich</source>
+        <translation>Quadric luminance – soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum sehr weich</source>
+        <translation>Quadric luminance – very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat scharf</source>
+        <translation>Color saturation – sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat weich</source>
+        <translation>Color saturation – soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat sehr weich</source>
+        <translation>Color saturation – very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist scharf</source>
+        <translation>Absolute distance – sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist normal</source>
+        <translation>Absolute distance – normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist weich</source>
+        <translation>Absolute distance – soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist sehr weich</source>
+        <translation>Absolute distance – very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB scharf</source>
+        <translation>Focus stacking RGB – sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB weich</source>
+        <translation>Focus stacking RGB – soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB sehr weich</source>
+        <translation>Focus stacking RGB – very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar scharf</source>
+        <translation>Focus stacking variance – sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar weich</source>
+        <translation>Focus stacking variance – soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar sehr weich</source>
+        <translation>Focus stacking variance – very soft</translation>
+    </message>
+    <message>
+        <source>HDR Presets</source>
+        <translation>HDR presets</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Ready-made settings of operator and sliders</translation>
+    </message>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>Smoothing of the weight maps in four levels</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>smoothing</translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation>custom</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>very soft</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation>Entropy</translation>
+    </message>
+    <message>
+        <source>Luminanz Distanz</source>
+        <translation>Luminance distance</translation>
+    </message>
+    <message>
+        <source>Farbmix</source>
+        <translation>Color mix</translation>
+    </message>
+    <message>
+        <source>Luminanz Entropie</source>
+        <translation>Luminance entropy</translation>
+    </message>
+    <message>
+        <source>Luminanz RGB</source>
+        <translation>Luminance RGB</translation>
+    </message>
+    <message>
+        <source>lineare Luminanz</source>
+        <translation>Linear luminance</translation>
+    </message>
+    <message>
+        <source>logarithmische Luminanz</source>
+        <translation>Logarithmic luminance</translation>
+    </message>
+    <message>
+        <source>quadrische Luminanz</source>
+        <translation>Quadric luminance</translation>
+    </message>
+    <message>
+        <source>Farbsättigung</source>
+        <translation>Color saturation</translation>
+    </message>
+    <message>
+        <source>absolute Distanz</source>
+        <translation>Absolute distance</translation>
+    </message>
+    <message>
+        <source>Focus Stacking RGB</source>
+        <translation>Focus stacking RGB</translation>
+    </message>
+    <message>
+        <source>Focus Stacking Varianz</source>
+        <translation>Focus stacking variance</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation>Halo adjustment</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Night-Day</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>slight</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Size of the neighborhood the operator looks at around each pixel</translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Reduces bright and dark fringes along contrast edges</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation>Removes noise from the fused HDR image</translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation>Favors the dark (night) or the bright (day) areas of the exposures</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Smooths the weight maps: soft gives gentle transitions, hard more local contrast</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRaverage</source>
+        <translation>Weights every exposure by its brightness: calm and natural</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelFastHDRentropy</source>
+        <translation>Favors areas with much detail (entropy)</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelFastHDRdistance</source>
+        <translation>Favors pixels whose luminance stands out from their surroundings</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelFastHDRrgrbgb</source>
+        <translation>Favors pixels with strong differences between the color channels</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRlumentropy</source>
+        <translation>Entropy of the luminance in the neighborhood of each pixel</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRlumrgb</source>
+        <translation>Luminance and color contrast in the neighborhood of each pixel</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRlinear</source>
+        <translation>Linear weighting of the luminance in the neighborhood</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRloglinear</source>
+        <translation>Logarithmic weighting of the luminance in the neighborhood</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRquadriclinear</source>
+        <translation>Quadric weighting of the luminance in the neighborhood</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRsatlig</source>
+        <translation>Favors saturated colors at medium brightness</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelFastHDRabsdist</source>
+        <translation>Absolute distance of the luminance from its surroundings</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRfocusstackrgb</source>
+        <translation>Focus stacking by color contrast</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRfocusstackvar</source>
+        <translation>Focus stacking by variance</translation>
     </message>
 </context>
 <context>
@@ -1505,6 +2002,13 @@
     <message>
         <source>Prüfe OpenCL</source>
         <translation>Checking OpenCL</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>reset</translation>
     </message>
 </context>
 </TS>

@@ -246,6 +246,116 @@
         <source>HDRExposureDockWidget</source>
         <translation>&lt;h3&gt;Serie de exposiciones&lt;/h3&gt;&lt;p&gt;Cada toma de la serie tiene aquí su propio recuadro con miniatura y mapa de pesos. La toma principal está marcada como &lt;b&gt;Master&lt;/b&gt;.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;La casilla incluye la toma en la imagen HDR o la deja fuera.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Peso global&lt;/b&gt; fija cuánto aporta la toma en conjunto.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Valor de exposición&lt;/b&gt; oscurece o aclara una toma.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Añadir imagen sintética&lt;/b&gt; crea una exposición adicional calculada.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Los ajustes de pesos de arriba fijan todos los pesos a la vez.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Según la luminancia</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Según la congruencia</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Según luminancia y congruencia</translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>Ajustes de pesos</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Ajusta a la vez los pesos globales de todas las exposiciones</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Incluir esta exposición en la fusión HDR o excluirla</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Serie de exposiciones</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Serie de exposiciones con %n imagen</numerusform>
+            <numerusform>Serie de exposiciones con %n imágenes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>Master</source>
+        <translation>Maestra</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Sintética</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Peso global</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>débil</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Valor de exposición</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>oscuro</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>claro</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Mostrar la exposición en la vista previa (otro clic: el resultado HDR)</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Mostrar el mapa de pesos de la exposición (otro clic: el resultado HDR)</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsfarbe</source>
+        <translation>Color en que se muestra y pinta el mapa de pesos</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Calcular la exposición a partir de la imagen maestra en lugar de su archivo</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Quitar imagen</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>Cuánto contribuye la exposición a la imagen HDR en conjunto</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Reexpone la exposición más oscura o más clara</translation>
+    </message>
+    <message>
+        <source>synthetisches Bild hinzufügen</source>
+        <translation>añadir imagen sintética</translation>
+    </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>
@@ -598,12 +708,399 @@
         <source>HDR-Histogramm</source>
         <translation>Histograma HDR</translation>
     </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Serie de exposiciones</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>Operadores HDR</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
     <message>
         <source>HDROperatorDockWidget</source>
         <translation>&lt;h3&gt;Algoritmos HDR&lt;/h3&gt;&lt;p&gt;Elija el método que pondera las tomas y las fusiona en una imagen HDR, y ajuste sus controles.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Los &lt;b&gt;ajustes HDR&lt;/b&gt; ofrecen combinaciones probadas de método y valores.&lt;/li&gt;&lt;li&gt;El &lt;b&gt;suavizado&lt;/b&gt; fija la suavidad con que se funden los mapas de pesos.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;En modo tiempo real cada cambio se calcula al momento; si no, pulse el botón de actualizar de la vista previa.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDR Preset custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation>Entropía – nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation>Entropía – normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation>Entropía – suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation>Entropía – muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist scharf</source>
+        <translation>Distancia de luminancia – nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist normal</source>
+        <translation>Distancia de luminancia – normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist weich</source>
+        <translation>Distancia de luminancia – suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist sehr weich</source>
+        <translation>Distancia de luminancia – muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix scharf</source>
+        <translation>Mezcla de colores – nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix weich</source>
+        <translation>Mezcla de colores – suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix sehr weich</source>
+        <translation>Mezcla de colores – muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr scharf</source>
+        <translation>Entropía de luminancia – nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr weich</source>
+        <translation>Entropía de luminancia – suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr sehr weich</source>
+        <translation>Entropía de luminancia – muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB scharf</source>
+        <translation>Luminancia RGB – nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB weich</source>
+        <translation>Luminancia RGB – suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB sehr weich</source>
+        <translation>Luminancia RGB – muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum scharf</source>
+        <translation>Luminancia lineal – nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum weich</source>
+        <translation>Luminancia lineal – suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum sehr weich</source>
+        <translation>Luminancia lineal – muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum scharf</source>
+        <translation>Luminancia logarítmica – nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum weich</source>
+        <translation>Luminancia logarítmica – suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum sehr weich</source>
+        <translation>Luminancia logarítmica – muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum scharf</source>
+        <translation>Luminancia cuádrica – nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum weich</source>
+        <translation>Luminancia cuádrica – suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum sehr weich</source>
+        <translation>Luminancia cuádrica – muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat scharf</source>
+        <translation>Saturación del color – nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat weich</source>
+        <translation>Saturación del color – suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat sehr weich</source>
+        <translation>Saturación del color – muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist scharf</source>
+        <translation>Distancia absoluta – nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist normal</source>
+        <translation>Distancia absoluta – normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist weich</source>
+        <translation>Distancia absoluta – suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist sehr weich</source>
+        <translation>Distancia absoluta – muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB scharf</source>
+        <translation>Apilado de enfoque RGB – nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB weich</source>
+        <translation>Apilado de enfoque RGB – suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB sehr weich</source>
+        <translation>Apilado de enfoque RGB – muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar scharf</source>
+        <translation>Apilado de enfoque varianza – nítido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar weich</source>
+        <translation>Apilado de enfoque varianza – suave</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar sehr weich</source>
+        <translation>Apilado de enfoque varianza – muy suave</translation>
+    </message>
+    <message>
+        <source>HDR Presets</source>
+        <translation>Ajustes HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Ajustes predefinidos del operador y de los controles</translation>
+    </message>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>Suavizado de los mapas de pesos en cuatro niveles</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>suavizado</translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation>personalizado</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>nítido</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>suave</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>muy suave</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation>Entropía</translation>
+    </message>
+    <message>
+        <source>Luminanz Distanz</source>
+        <translation>Distancia de luminancia</translation>
+    </message>
+    <message>
+        <source>Farbmix</source>
+        <translation>Mezcla de colores</translation>
+    </message>
+    <message>
+        <source>Luminanz Entropie</source>
+        <translation>Entropía de luminancia</translation>
+    </message>
+    <message>
+        <source>Luminanz RGB</source>
+        <translation>Luminancia RGB</translation>
+    </message>
+    <message>
+        <source>lineare Luminanz</source>
+        <translation>Luminancia lineal</translation>
+    </message>
+    <message>
+        <source>logarithmische Luminanz</source>
+        <translation>Luminancia logarítmica</translation>
+    </message>
+    <message>
+        <source>quadrische Luminanz</source>
+        <translation>Luminancia cuádrica</translation>
+    </message>
+    <message>
+        <source>Farbsättigung</source>
+        <translation>Saturación del color</translation>
+    </message>
+    <message>
+        <source>absolute Distanz</source>
+        <translation>Distancia absoluta</translation>
+    </message>
+    <message>
+        <source>Focus Stacking RGB</source>
+        <translation>Apilado de enfoque RGB</translation>
+    </message>
+    <message>
+        <source>Focus Stacking Varianz</source>
+        <translation>Apilado de enfoque varianza</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation>Ajuste de halos</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Reducción de ruido</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Noche-Día</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Suavizado</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>bajo</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>leve</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>nítido</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>suave</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Noche</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>duro</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Tamaño del entorno que el operador examina alrededor de cada píxel</translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Reduce los halos claros y oscuros en los bordes de contraste</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation>Elimina el ruido de la imagen HDR fusionada</translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation>Favorece las zonas oscuras (noche) o claras (día) de las exposiciones</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Suaviza los mapas de pesos: suave da transiciones suaves, duro más contraste local</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRaverage</source>
+        <translation>Pondera cada exposición según su luminosidad: tranquilo y natural</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelFastHDRentropy</source>
+        <translation>Favorece las zonas con mucho detalle (entropía)</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelFastHDRdistance</source>
+        <translation>Favorece los píxeles cuya luminancia destaca de su entorno</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelFastHDRrgrbgb</source>
+        <translation>Favorece los píxeles con fuertes diferencias entre los canales de color</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRlumentropy</source>
+        <translation>Entropía de la luminancia en el entorno de cada píxel</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRlumrgb</source>
+        <translation>Contraste de luminancia y color en el entorno de cada píxel</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRlinear</source>
+        <translation>Ponderación lineal de la luminancia del entorno</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRloglinear</source>
+        <translation>Ponderación logarítmica de la luminancia del entorno</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRquadriclinear</source>
+        <translation>Ponderación cuádrica de la luminancia del entorno</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRsatlig</source>
+        <translation>Favorece los colores saturados con luminosidad media</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelFastHDRabsdist</source>
+        <translation>Distancia absoluta de la luminancia a su entorno</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRfocusstackrgb</source>
+        <translation>Apilado de enfoque según el contraste de color</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRfocusstackvar</source>
+        <translation>Apilado de enfoque según la varianza</translation>
     </message>
 </context>
 <context>
@@ -1505,6 +2002,13 @@
     <message>
         <source>Prüfe OpenCL</source>
         <translation>Comprobando OpenCL</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>restablecer</translation>
     </message>
 </context>
 </TS>

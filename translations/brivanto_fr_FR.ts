@@ -246,6 +246,116 @@
         <source>HDRExposureDockWidget</source>
         <translation>&lt;h3&gt;Série d&apos;expositions&lt;/h3&gt;&lt;p&gt;Chaque prise de la série a ici sa propre case avec une vignette et sa carte de pondération. La prise principale est marquée &lt;b&gt;Master&lt;/b&gt;.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;La case à cocher inclut la prise dans l&apos;image HDR ou l&apos;en exclut.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Poids global&lt;/b&gt; règle l&apos;importance de la prise dans l&apos;ensemble.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Valeur d&apos;exposition&lt;/b&gt; assombrit ou éclaircit une prise.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ajouter une image synthétique&lt;/b&gt; crée une exposition supplémentaire calculée.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Les préréglages de pondération en haut règlent tous les poids à la fois.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Égal</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Selon la luminance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Selon la congruence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Selon la luminance et la congruence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>Préréglages de poids</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Règle d&apos;un coup les poids globaux de toutes les expositions</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Inclure cette exposition dans la fusion HDR ou l&apos;exclure</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Série d&apos;expositions</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Série d&apos;expositions avec %n image</numerusform>
+            <numerusform>Série d&apos;expositions avec %n images</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>Master</source>
+        <translation>Maître</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthétique</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Poids global</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Valeur d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Afficher l&apos;exposition dans l&apos;aperçu (cliquer à nouveau : le résultat HDR)</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Afficher la carte de poids de l&apos;exposition (cliquer à nouveau : le résultat HDR)</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsfarbe</source>
+        <translation>Couleur dans laquelle la carte de poids est affichée et peinte</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Calculer l&apos;exposition à partir de l&apos;image maître au lieu de son fichier</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Retirer l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>Dans quelle mesure l&apos;exposition contribue à l&apos;image HDR</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Réexpose l&apos;exposition plus sombre ou plus claire</translation>
+    </message>
+    <message>
+        <source>synthetisches Bild hinzufügen</source>
+        <translation>ajouter une image synthétique</translation>
+    </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>
@@ -598,12 +708,399 @@
         <source>HDR-Histogramm</source>
         <translation>Histogramme HDR</translation>
     </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>Opérateurs HDR</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
     <message>
         <source>HDROperatorDockWidget</source>
         <translation>&lt;h3&gt;Algorithmes HDR&lt;/h3&gt;&lt;p&gt;Choisissez la méthode qui pondère les prises et les fusionne en une image HDR, puis réglez ses curseurs.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Les &lt;b&gt;préréglages HDR&lt;/b&gt; proposent des combinaisons éprouvées de méthode et de valeurs.&lt;/li&gt;&lt;li&gt;Le &lt;b&gt;lissage&lt;/b&gt; détermine la douceur de la transition entre les cartes de pondération.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;En mode temps réel, chaque modification est calculée immédiatement ; sinon, cliquez sur le bouton d&apos;actualisation de l&apos;aperçu.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDR Preset custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation>Entropie – net</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation>Entropie – normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation>Entropie – doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation>Entropie – très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist scharf</source>
+        <translation>Distance de luminance – net</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist normal</source>
+        <translation>Distance de luminance – normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist weich</source>
+        <translation>Distance de luminance – doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist sehr weich</source>
+        <translation>Distance de luminance – très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix scharf</source>
+        <translation>Mélange de couleurs – net</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix weich</source>
+        <translation>Mélange de couleurs – doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix sehr weich</source>
+        <translation>Mélange de couleurs – très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr scharf</source>
+        <translation>Entropie de luminance – net</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr weich</source>
+        <translation>Entropie de luminance – doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr sehr weich</source>
+        <translation>Entropie de luminance – très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB scharf</source>
+        <translation>Luminance RVB – net</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB weich</source>
+        <translation>Luminance RVB – doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB sehr weich</source>
+        <translation>Luminance RVB – très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum scharf</source>
+        <translation>Luminance linéaire – net</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum weich</source>
+        <translation>Luminance linéaire – doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum sehr weich</source>
+        <translation>Luminance linéaire – très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum scharf</source>
+        <translation>Luminance logarithmique – net</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum weich</source>
+        <translation>Luminance logarithmique – doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum sehr weich</source>
+        <translation>Luminance logarithmique – très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum scharf</source>
+        <translation>Luminance quadrique – net</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum weich</source>
+        <translation>Luminance quadrique – doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum sehr weich</source>
+        <translation>Luminance quadrique – très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat scharf</source>
+        <translation>Saturation des couleurs – net</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat weich</source>
+        <translation>Saturation des couleurs – doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat sehr weich</source>
+        <translation>Saturation des couleurs – très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist scharf</source>
+        <translation>Distance absolue – net</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist normal</source>
+        <translation>Distance absolue – normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist weich</source>
+        <translation>Distance absolue – doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist sehr weich</source>
+        <translation>Distance absolue – très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB scharf</source>
+        <translation>Empilement RVB – net</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB weich</source>
+        <translation>Empilement RVB – doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB sehr weich</source>
+        <translation>Empilement RVB – très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar scharf</source>
+        <translation>Empilement variance – net</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar weich</source>
+        <translation>Empilement variance – doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar sehr weich</source>
+        <translation>Empilement variance – très doux</translation>
+    </message>
+    <message>
+        <source>HDR Presets</source>
+        <translation>Préréglages HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Réglages prêts à l&apos;emploi de l&apos;opérateur et des curseurs</translation>
+    </message>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>Lissage des cartes de poids en quatre niveaux</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>lissage</translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation>personnalisé</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>très doux</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation>Entropie</translation>
+    </message>
+    <message>
+        <source>Luminanz Distanz</source>
+        <translation>Distance de luminance</translation>
+    </message>
+    <message>
+        <source>Farbmix</source>
+        <translation>Mélange de couleurs</translation>
+    </message>
+    <message>
+        <source>Luminanz Entropie</source>
+        <translation>Entropie de luminance</translation>
+    </message>
+    <message>
+        <source>Luminanz RGB</source>
+        <translation>Luminance RVB</translation>
+    </message>
+    <message>
+        <source>lineare Luminanz</source>
+        <translation>Luminance linéaire</translation>
+    </message>
+    <message>
+        <source>logarithmische Luminanz</source>
+        <translation>Luminance logarithmique</translation>
+    </message>
+    <message>
+        <source>quadrische Luminanz</source>
+        <translation>Luminance quadrique</translation>
+    </message>
+    <message>
+        <source>Farbsättigung</source>
+        <translation>Saturation des couleurs</translation>
+    </message>
+    <message>
+        <source>absolute Distanz</source>
+        <translation>Distance absolue</translation>
+    </message>
+    <message>
+        <source>Focus Stacking RGB</source>
+        <translation>Empilement de mise au point RVB</translation>
+    </message>
+    <message>
+        <source>Focus Stacking Varianz</source>
+        <translation>Empilement de mise au point variance</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation>Ajustement du halo</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Nuit-Jour</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>dur</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Taille du voisinage que l&apos;opérateur examine autour de chaque pixel</translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Réduit les franges claires et sombres le long des bords contrastés</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation>Supprime le bruit de l&apos;image HDR fusionnée</translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation>Privilégie les zones sombres (nuit) ou claires (jour) des expositions</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Lisse les cartes de poids : doux donne des transitions douces, dur plus de contraste local</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRaverage</source>
+        <translation>Pondère chaque exposition selon sa luminosité : calme et naturel</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelFastHDRentropy</source>
+        <translation>Privilégie les zones riches en détails (entropie)</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelFastHDRdistance</source>
+        <translation>Privilégie les pixels dont la luminance se distingue de leur voisinage</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelFastHDRrgrbgb</source>
+        <translation>Privilégie les pixels aux fortes différences entre les canaux de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRlumentropy</source>
+        <translation>Entropie de la luminance au voisinage de chaque pixel</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRlumrgb</source>
+        <translation>Contraste de luminance et de couleur au voisinage de chaque pixel</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRlinear</source>
+        <translation>Pondération linéaire de la luminance du voisinage</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRloglinear</source>
+        <translation>Pondération logarithmique de la luminance du voisinage</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRquadriclinear</source>
+        <translation>Pondération quadrique de la luminance du voisinage</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRsatlig</source>
+        <translation>Privilégie les couleurs saturées à luminosité moyenne</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelFastHDRabsdist</source>
+        <translation>Distance absolue de la luminance à son voisinage</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRfocusstackrgb</source>
+        <translation>Empilement de mise au point selon le contraste de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRfocusstackvar</source>
+        <translation>Empilement de mise au point selon la variance</translation>
     </message>
 </context>
 <context>
@@ -1505,6 +2002,13 @@
     <message>
         <source>Prüfe OpenCL</source>
         <translation>Vérification d&apos;OpenCL</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>réinitialiser</translation>
     </message>
 </context>
 </TS>

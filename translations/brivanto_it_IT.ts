@@ -246,6 +246,116 @@
         <source>HDRExposureDockWidget</source>
         <translation>&lt;h3&gt;Serie di esposizioni&lt;/h3&gt;&lt;p&gt;Ogni scatto della serie ha qui un riquadro con anteprima e mappa dei pesi. Lo scatto principale è indicato con &lt;b&gt;Master&lt;/b&gt;.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;La casella include lo scatto nell&apos;immagine HDR o lo esclude.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Peso globale&lt;/b&gt; stabilisce quanto lo scatto contribuisce nel complesso.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Valore di esposizione&lt;/b&gt; rende uno scatto più scuro o più chiaro.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Aggiungi immagine sintetica&lt;/b&gt; crea un&apos;esposizione aggiuntiva calcolata.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Le impostazioni dei pesi in alto regolano tutti i pesi in una volta.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Uguale</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Secondo la luminanza</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Secondo la congruenza</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Secondo luminanza e congruenza</translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>Preimpostazioni dei pesi</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Imposta insieme i pesi globali di tutte le esposizioni</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Includere questa esposizione nella fusione HDR o escluderla</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Serie di esposizioni</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Serie di esposizioni con %n immagine</numerusform>
+            <numerusform>Serie di esposizioni con %n immagini</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Sintetica</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Peso globale</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>debole</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Valore di esposizione</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>scuro</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>chiaro</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Mostra l&apos;esposizione nell&apos;anteprima (clic di nuovo: il risultato HDR)</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Mostra la mappa dei pesi dell&apos;esposizione (clic di nuovo: il risultato HDR)</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsfarbe</source>
+        <translation>Colore in cui la mappa dei pesi è mostrata e dipinta</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Calcola l&apos;esposizione dall&apos;immagine master invece che dal suo file</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Rimuovi immagine</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>Quanto l&apos;esposizione contribuisce complessivamente all&apos;immagine HDR</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Riespone l&apos;esposizione più scura o più chiara</translation>
+    </message>
+    <message>
+        <source>synthetisches Bild hinzufügen</source>
+        <translation>aggiungi immagine sintetica</translation>
+    </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>
@@ -598,12 +708,399 @@
         <source>HDR-Histogramm</source>
         <translation>Istogramma HDR</translation>
     </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>Operatori HDR</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
     <message>
         <source>HDROperatorDockWidget</source>
         <translation>&lt;h3&gt;Algoritmi HDR&lt;/h3&gt;&lt;p&gt;Scegliete il metodo che pesa gli scatti e li fonde in un&apos;immagine HDR, e regolatene i cursori.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;I &lt;b&gt;preset HDR&lt;/b&gt; offrono combinazioni collaudate di metodo e valori.&lt;/li&gt;&lt;li&gt;La &lt;b&gt;levigatura&lt;/b&gt; determina quanto morbidamente si fondono le mappe dei pesi.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;In modalità tempo reale ogni modifica viene calcolata subito; altrimenti premete il pulsante di aggiornamento dell&apos;anteprima.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDR Preset custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation>Entropia – nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation>Entropia – normale</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation>Entropia – morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation>Entropia – molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist scharf</source>
+        <translation>Distanza di luminanza – nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist normal</source>
+        <translation>Distanza di luminanza – normale</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist weich</source>
+        <translation>Distanza di luminanza – morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist sehr weich</source>
+        <translation>Distanza di luminanza – molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix scharf</source>
+        <translation>Miscela di colori – nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix weich</source>
+        <translation>Miscela di colori – morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix sehr weich</source>
+        <translation>Miscela di colori – molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr scharf</source>
+        <translation>Entropia di luminanza – nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr weich</source>
+        <translation>Entropia di luminanza – morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr sehr weich</source>
+        <translation>Entropia di luminanza – molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB scharf</source>
+        <translation>Luminanza RGB – nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB weich</source>
+        <translation>Luminanza RGB – morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB sehr weich</source>
+        <translation>Luminanza RGB – molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum scharf</source>
+        <translation>Luminanza lineare – nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum weich</source>
+        <translation>Luminanza lineare – morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum sehr weich</source>
+        <translation>Luminanza lineare – molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum scharf</source>
+        <translation>Luminanza logaritmica – nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum weich</source>
+        <translation>Luminanza logaritmica – morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum sehr weich</source>
+        <translation>Luminanza logaritmica – molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum scharf</source>
+        <translation>Luminanza quadrica – nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum weich</source>
+        <translation>Luminanza quadrica – morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum sehr weich</source>
+        <translation>Luminanza quadrica – molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat scharf</source>
+        <translation>Saturazione del colore – nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat weich</source>
+        <translation>Saturazione del colore – morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat sehr weich</source>
+        <translation>Saturazione del colore – molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist scharf</source>
+        <translation>Distanza assoluta – nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist normal</source>
+        <translation>Distanza assoluta – normale</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist weich</source>
+        <translation>Distanza assoluta – morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist sehr weich</source>
+        <translation>Distanza assoluta – molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB scharf</source>
+        <translation>Focus stacking RGB – nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB weich</source>
+        <translation>Focus stacking RGB – morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB sehr weich</source>
+        <translation>Focus stacking RGB – molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar scharf</source>
+        <translation>Focus stacking varianza – nitido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar weich</source>
+        <translation>Focus stacking varianza – morbido</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar sehr weich</source>
+        <translation>Focus stacking varianza – molto morbido</translation>
+    </message>
+    <message>
+        <source>HDR Presets</source>
+        <translation>Preimpostazioni HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Impostazioni pronte di operatore e cursori</translation>
+    </message>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>Levigatura delle mappe dei pesi in quattro livelli</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>levigatura</translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation>personalizzato</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>nitido</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normale</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>morbido</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>molto morbido</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation>Entropia</translation>
+    </message>
+    <message>
+        <source>Luminanz Distanz</source>
+        <translation>Distanza di luminanza</translation>
+    </message>
+    <message>
+        <source>Farbmix</source>
+        <translation>Miscela di colori</translation>
+    </message>
+    <message>
+        <source>Luminanz Entropie</source>
+        <translation>Entropia di luminanza</translation>
+    </message>
+    <message>
+        <source>Luminanz RGB</source>
+        <translation>Luminanza RGB</translation>
+    </message>
+    <message>
+        <source>lineare Luminanz</source>
+        <translation>Luminanza lineare</translation>
+    </message>
+    <message>
+        <source>logarithmische Luminanz</source>
+        <translation>Luminanza logaritmica</translation>
+    </message>
+    <message>
+        <source>quadrische Luminanz</source>
+        <translation>Luminanza quadrica</translation>
+    </message>
+    <message>
+        <source>Farbsättigung</source>
+        <translation>Saturazione del colore</translation>
+    </message>
+    <message>
+        <source>absolute Distanz</source>
+        <translation>Distanza assoluta</translation>
+    </message>
+    <message>
+        <source>Focus Stacking RGB</source>
+        <translation>Focus stacking RGB</translation>
+    </message>
+    <message>
+        <source>Focus Stacking Varianz</source>
+        <translation>Focus stacking varianza</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation>Regolazione aloni</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Riduzione del rumore</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Notte-Giorno</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Levigatura</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>basso</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>lieve</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>nitido</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>morbido</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Notte</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>duro</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Dimensione dell&apos;intorno che l&apos;operatore esamina attorno a ogni pixel</translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Riduce gli aloni chiari e scuri lungo i bordi di contrasto</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation>Rimuove il rumore dall&apos;immagine HDR fusa</translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation>Privilegia le zone scure (notte) o chiare (giorno) delle esposizioni</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Leviga le mappe dei pesi: morbido dà transizioni dolci, duro più contrasto locale</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRaverage</source>
+        <translation>Pesa ogni esposizione secondo la sua luminosità: calmo e naturale</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelFastHDRentropy</source>
+        <translation>Privilegia le zone ricche di dettagli (entropia)</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelFastHDRdistance</source>
+        <translation>Privilegia i pixel la cui luminanza si distingue dall&apos;intorno</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelFastHDRrgrbgb</source>
+        <translation>Privilegia i pixel con forti differenze tra i canali di colore</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRlumentropy</source>
+        <translation>Entropia della luminanza nell&apos;intorno di ogni pixel</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRlumrgb</source>
+        <translation>Contrasto di luminanza e colore nell&apos;intorno di ogni pixel</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRlinear</source>
+        <translation>Ponderazione lineare della luminanza nell&apos;intorno</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRloglinear</source>
+        <translation>Ponderazione logaritmica della luminanza nell&apos;intorno</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRquadriclinear</source>
+        <translation>Ponderazione quadrica della luminanza nell&apos;intorno</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRsatlig</source>
+        <translation>Privilegia i colori saturi a luminosità media</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelFastHDRabsdist</source>
+        <translation>Distanza assoluta della luminanza dall&apos;intorno</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRfocusstackrgb</source>
+        <translation>Focus stacking secondo il contrasto di colore</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHDRfocusstackvar</source>
+        <translation>Focus stacking secondo la varianza</translation>
     </message>
 </context>
 <context>
@@ -1505,6 +2002,13 @@
     <message>
         <source>Prüfe OpenCL</source>
         <translation>Verifica di OpenCL</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>ripristina</translation>
     </message>
 </context>
 </TS>

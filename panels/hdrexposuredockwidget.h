@@ -1,0 +1,51 @@
+// The exposure panel: one box per exposure of the current series under the global weight
+// presets. The boxes report to the main window; the panel itself changes the series only
+// through the weight presets.
+#pragma once
+
+#include "panels/hdrexposuregroupbox.h"
+#include "series/project.h"
+#include "widgets/hdrdockwidget.h"
+
+class QComboBox;
+class CExposureSeries;
+
+class HDRExposureDockWidget : public HDRDockWidget, public IProject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int BoxCount = 18;
+
+    // The parent must offer the slots of the boxes' seven signals with the same signatures.
+    HDRExposureDockWidget(const QString& sTitle, QWidget* pParent = nullptr, Qt::WindowFlags flags = {});
+    ~HDRExposureDockWidget() override;
+
+    void UpdateDisplay(CExposureSeries* pSeries, bool bOnlyPixmaps);
+    CExposure* GetExposureByWeightColor(EWeightColor eColor) const;
+    void ClearAllWeightColors();
+    void AutoSelectWeightColors();
+    void ScrollToCenter();
+    HDRExposureGroupBox* Box(int i) const { return (i >= 0 && i < BoxCount) ? m_ppExposureGroupBoxes[i] : nullptr; }
+    unsigned int VisibleBoxCount() const { return m_uiVisibleBoxCount; }
+
+    void GetInfoText(QString& sText) override;
+    void SaveProject(QSettings& settings, QString const& strDataFolder) const override;
+    void LoadProject(QSettings& settings, QString const& strDataFolder) override;
+
+    HDRExposureGroupBox* m_ppExposureGroupBoxes[BoxCount] = {};
+    unsigned int m_uiVisibleBoxCount = 0;
+    QComboBox* m_pWeightPresetComboBox = nullptr;
+
+signals:
+    void weightColorSelected();
+
+public slots:
+    void resetLabelHighlights();
+    void selectWeightColor();
+    void comboBoxIndexChanged(int iIndex);
+    void ResetPresetToIndex(int iIndex);
+
+private:
+    void SetStoredTitle(const QString& sTitle);
+};
