@@ -20,8 +20,9 @@
 bool HDRMainWindow::IsHDRPhase() const
 {
     const HDRDockWidget* pDock = m_pDocks[eSlotExposure];
-    // Without the exposure panel the window knows no post-processing phase either.
-    return pDock ? pDock->isVisible() : m_eDockPhase != ePresetsDock && m_eDockPhase != ePostProcessingDock;
+    // Shown as far as the window is concerned (the window itself may be minimised or not yet
+    // shown). Without the exposure panel the window knows no post-processing phase either.
+    return pDock ? pDock->isVisibleTo(this) : m_eDockPhase != ePresetsDock && m_eDockPhase != ePostProcessingDock;
 }
 
 bool HDRMainWindow::RunHDR()

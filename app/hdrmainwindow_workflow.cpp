@@ -1,5 +1,6 @@
 // Wiring of the workflow: actions and preview signals to the workflow slots, the open
-// requests' targets, the series road, and the calls into the exposure and operator panels.
+// requests' targets, the series' loading road, and the calls into the exposure and operator
+// panels (their boxes and operator signals connect themselves to the slots).
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -8,70 +9,23 @@
 #include <cstdlib>
 
 #include "app/hdrmainwindow.h"
+#include "panels/hdrexposuredockwidget.h"
 #include "panels/hdrhistogramdockwidget.h"
+#include "panels/hdroperatordockwidget.h"
 #include "panels/hdrimagepreview.h"
-#include "series/imageloader.h"
-#include "series/seriesprogress.h"
-
-namespace {
-
-// The loading road of the series: load, prepare, order, automatic synthetic exposures of a
-// first load of one or two pictures, fuse.
-void AddSeriesRoad(CExposureSeries& series, VecSExp& files)
-{
-    SeriesProgress::OpenCategory(eProgressLoad, false);
-    SeriesProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
-    const int iBefore = int(series.m_Exposures.size());
-    CImageLoader loader;
-    for (const SExposure& file : files)
-        if (!file.strPath.isEmpty()) loader.Enqueue(file.strPath, true);
-    loader.Load();
-
-    SeriesProgress::OpenCategory(eProgressPrepare, false);
-    SeriesProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildvorbereitung"));
-    int j = 0;
-    bool bFull = false;
-    for (SExposure& file : files) {
-        if (file.strPath.isEmpty()) continue;
-        if (bFull) {
-            if (j < loader.m_vecBitmaps.size() && loader.m_vecBitmaps[j]) FreeImage_Unload(loader.m_vecBitmaps[j]);
-            ++j;
-            continue;
-        }
-        file.pBitmap = j < loader.m_vecBitmaps.size() ? loader.m_vecBitmaps[j] : nullptr;
-        file.fPreviewLuminance = j < loader.m_vecLuminances.size() ? loader.m_vecLuminances[j] : -1.0f;
-        ++j;
-        bFull = series.Add(file);
-        // Add releases the bitmap in every case.
-        file.pBitmap = nullptr;
-    }
-    series.UpdateMaster();
-    if (int(series.m_Exposures.size()) > iBefore) {
-        series.Sort();
-        if (series.m_bFirstLoad) {
-            series.m_bFirstLoad = false;
-            const int n = int(series.m_Exposures.size());
-            if (!KQ_UI_GetLoadedIsHDRMode() && !KQ_UI_GetSuppressAutoSyntheticsMode() && (n == 1 || n == 2)) {
-                const bool bMasterFirst = series.m_Exposures.first() == series.m_pMaster;
-                if (n == 1 || bMasterFirst) series.AddSynthetic(nullptr, 0.15f, false, false);
-                if (n == 1 || !bMasterFirst) series.AddSynthetic(nullptr, 0.6f, true, false);
-            }
-        }
-        series.HDR();
-    }
-}
-
-}  // namespace
 
 void HDRMainWindow::connectWorkflow()
 {
     ISeriesShell::SetInstance(this);
 
-    if (!m_SeriesRoad.addSeries) m_SeriesRoad.addSeries = AddSeriesRoad;
-    // Alignment from the preview and after a synthetic exposure went back to its file.
-    if (!m_SeriesRoad.alignAndOptimizeFromDialog) m_SeriesRoad.alignAndOptimizeFromDialog = [](CExposureSeries&, CExposure*) {};
-    if (!m_SeriesRoad.align)
-        m_SeriesRoad.align = [](CExposureSeries&, bool, bool, bool, float, float, bool, bool, CExposure*) {};
+    m_SeriesRoad.addSeries = [](CExposureSeries& series, VecSExp& files) { series.AddSeries(files); };
+    m_SeriesRoad.alignAndOptimizeFromDialog = [](CExposureSeries& series, CExposure* pOnly) {
+        series.AlignAndOptimizeFromDialog(pOnly);
+    };
+    m_SeriesRoad.align = [](CExposureSeries& series, bool bShift, bool bMesh, bool bMicro, float fRadius,
+                            float fPrecision, bool bCrop, bool bMultiPass, CExposure* pOnly) {
+        series.Align(bShift, bMesh, bMicro, fRadius, fPrecision, bCrop, bMultiPass, pOnly);
+    };
 
     m_RequestTargets.loadImage = [this](const QString& strPath) { loadImage(strPath); };
     m_RequestTargets.loadExposureLatitude = [this](const QStringList& paths) { loadExposureLatitude(paths); };
@@ -100,30 +54,44 @@ void HDRMainWindow::connectWorkflow()
 }
 
 // ---------------------------------------------------------------------------------------
-// The exposure and operator panels. Until they are part of the window the series shows
-// only in the preview and fuses with the operator panel's start operator.
+// The exposure and operator panels, as far as the workflow uses them.
 
-void HDRMainWindow::ExposureDockShow(CExposureSeries*, bool) {}
-
-void HDRMainWindow::ExposureDockResetHighlights() {}
-
-void HDRMainWindow::ExposureDockClearWeightColors() {}
-
-void HDRMainWindow::ExposureDockScrollToCenter() {}
-
-void HDRMainWindow::ExposureDockResetPreset(int) {}
-
-CExposure* HDRMainWindow::ExposureDockWeightColor(int) const
+void HDRMainWindow::ExposureDockShow(CExposureSeries* pSeries, bool bThumbnailsOnly)
 {
-    return nullptr;
+    if (m_pExposureSeriesDock) m_pExposureSeriesDock->UpdateDisplay(pSeries, bThumbnailsOnly);
+}
+
+void HDRMainWindow::ExposureDockResetHighlights()
+{
+    if (m_pExposureSeriesDock) m_pExposureSeriesDock->resetLabelHighlights();
+}
+
+void HDRMainWindow::ExposureDockClearWeightColors()
+{
+    if (m_pExposureSeriesDock) m_pExposureSeriesDock->ClearAllWeightColors();
+    // The painting workflow hears of it through its weightColorSelected slot once it exists.
+    if (metaObject()->indexOfSlot("weightColorSelected(bool)") >= 0)
+        QMetaObject::invokeMethod(this, "weightColorSelected", Q_ARG(bool, false));
+}
+
+void HDRMainWindow::ExposureDockScrollToCenter()
+{
+    if (m_pExposureSeriesDock) m_pExposureSeriesDock->ScrollToCenter();
+}
+
+void HDRMainWindow::ExposureDockResetPreset(int iIndex)
+{
+    if (m_pExposureSeriesDock) m_pExposureSeriesDock->ResetPresetToIndex(iIndex);
+}
+
+CExposure* HDRMainWindow::ExposureDockWeightColor(int iColor) const
+{
+    return m_pExposureSeriesDock ? m_pExposureSeriesDock->GetExposureByWeightColor(EWeightColor(iColor)) : nullptr;
 }
 
 void HDRMainWindow::OperatorSettings(QString& strKernel, float pfBlock[9][16]) const
 {
-    // The panel's start operator "Entropie" with its preset "weich".
-    strKernel = "KQ_calcPixelFastHDRentropy";
-    for (int i = 0; i < 9; ++i)
-        for (int j = 0; j < 16; ++j) pfBlock[i][j] = 0.0f;
-    pfBlock[2][0] = 0.0f;
-    pfBlock[4][0] = 0.5f;
+    if (!m_pHDROperatorDock) return;
+    strKernel = m_pHDROperatorDock->GetKernelName();
+    m_pHDROperatorDock->GetParameterValues(&pfBlock[0][0]);
 }

@@ -24,6 +24,7 @@
 #include "bracketscene.h"
 #include "calc/KQ_calc.h"
 #include "kernels/openclmanager.h"
+#include "panels/hdrexposuredockwidget.h"
 #include "panels/hdrimagepreview.h"
 #include "panels/hdrinfodockwidget.h"
 #include "series/exposureseries.h"
@@ -219,6 +220,9 @@ private slots:
         QVERIFY(pWindow->GetPreviewSeriesInfo(info));
         QCOMPARE(info.iExposureCount, 3);
         QCOMPARE(ISeriesShell::Instance(), static_cast<ISeriesShell*>(pWindow));
+        // The HDR phase: the exposure panel shows one box per exposure.
+        QCOMPARE(pWindow->DockPhase(), HDRMainWindow::eExposureDock);
+        QCOMPARE(pWindow->m_pExposureSeriesDock->VisibleBoxCount(), 3u);
 
         // The fused picture lies between the exposures: the sky keeps detail (not clipped
         // like the bright frame) and the shadow is lifted above the dark frame.
@@ -402,9 +406,9 @@ private slots:
         {
             // Real-time: each effective edit fuses once; an edit that changes nothing not.
             FusionCounter fusions;
-            pWindow->globalWeightChanged(pDark, 0.8f);
+            pWindow->globalWeightChanged(pDark, 0.37f);
             QCOMPARE(fusions.m_iPasses, 1);
-            pWindow->globalWeightChanged(pDark, 0.8f);
+            pWindow->globalWeightChanged(pDark, 0.37f);
             QCOMPARE(fusions.m_iPasses, 1);
             pWindow->activateExposure(pDark, false);
             QCOMPARE(fusions.m_iPasses, 2);
