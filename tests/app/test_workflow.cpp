@@ -220,9 +220,10 @@ private slots:
         QVERIFY(pWindow->GetPreviewSeriesInfo(info));
         QCOMPARE(info.iExposureCount, 3);
         QCOMPARE(ISeriesShell::Instance(), static_cast<ISeriesShell*>(pWindow));
-        // The HDR phase: the exposure panel shows one box per exposure.
+        // The HDR phase: the exposure panel shows one box per exposure and the box that adds a
+        // synthetic exposure.
         QCOMPARE(pWindow->DockPhase(), HDRMainWindow::eExposureDock);
-        QCOMPARE(pWindow->m_pExposureSeriesDock->VisibleBoxCount(), 3u);
+        QCOMPARE(pWindow->m_pExposureSeriesDock->VisibleBoxCount(), 4u);
 
         // The fused picture lies between the exposures: the sky keeps detail (not clipped
         // like the bright frame) and the shadow is lifted above the dark frame.
