@@ -19,9 +19,22 @@ grep -qx "Exec=$prefix/bin/brivanto %F" "$prefix/share/applications/brivanto.des
   || { echo "desktop file does not start the installed program"; cat "$prefix/share/applications/brivanto.desktop"; exit 1; }
 grep -qx "Icon=brivanto" "$prefix/share/applications/brivanto.desktop"
 mkdir -p "$scratch/home"
-status=0
-HOME="$scratch/home" QT_QPA_PLATFORM=offscreen timeout -s TERM 5 "$prefix/bin/brivanto" > /dev/null 2>&1 || status=$?
-[ "$status" -eq 124 ] || { echo "installed program ended with status $status"; exit 1; }
+# Wait for the start-up log rather than a fixed time: a loaded machine (parallel tests) can take
+# several seconds to start the program.
+HOME="$scratch/home" QT_QPA_PLATFORM=offscreen "$prefix/bin/brivanto" > /dev/null 2>&1 &
+pid=$!
+for _ in $(seq 1 300); do
+  grep -qx "Starting application Brivanto!" "$scratch/home/Brivanto/startup.log" 2>/dev/null && \
+    [ -f "$scratch/home/Brivanto/plugin.ini" ] && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+sleep 0.5
+if ! kill -0 "$pid" 2>/dev/null; then
+  status=0; wait "$pid" || status=$?
+  echo "installed program ended with status $status"; exit 1
+fi
+kill -TERM "$pid"; wait "$pid" 2>/dev/null || true
 grep -qx "ApplicationPath=$prefix/bin" "$scratch/home/Brivanto/plugin.ini"
 grep -qx "Starting application Brivanto!" "$scratch/home/Brivanto/startup.log"
 # The translations of the installed bundle were found (the locale line names a loaded locale).

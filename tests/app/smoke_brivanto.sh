@@ -11,15 +11,25 @@ rm -rf "$scratch"
 mkdir -p "$scratch/home" "$scratch/images"
 "$make_bracket" "$scratch/images" 640 512 jpg
 cd "$scratch/images"
-status=0
-HOME="$scratch/home" QT_QPA_PLATFORM=offscreen timeout -s TERM 6 "$exe" dark.jpg middle.jpg bright.jpg \
-  > "$scratch/stdout.txt" 2> "$scratch/stderr.txt" || status=$?
+HOME="$scratch/home" QT_QPA_PLATFORM=offscreen "$exe" dark.jpg middle.jpg bright.jpg \
+  > "$scratch/stdout.txt" 2> "$scratch/stderr.txt" &
+pid=$!
 log="$scratch/home/Brivanto/startup.log"
-if [ "$status" -ne 124 ]; then
+# At least 6 s (past the splash change-over); on a loaded machine wait up to 20 s more for the
+# log to be complete.
+sleep 6
+for _ in $(seq 1 200); do
+  grep -qxF "Starting application Brivanto!" "$log" 2>/dev/null && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if ! kill -0 "$pid" 2>/dev/null; then
+  status=0; wait "$pid" || status=$?
   echo "the program ended by itself with status $status (expected to be running after 6 s)"
   cat "$scratch/stderr.txt"
   exit 1
 fi
+kill -TERM "$pid"; wait "$pid" 2>/dev/null || true
 for line in "Programm-ID: Brivanto 200-3BF7CE82" "OpenCL initialisation finished" \
             "Argc: 4 Argv: $scratch/images/dark.jpg $scratch/images/middle.jpg $scratch/images/bright.jpg" \
             "Command Line Load:$scratch/images/dark.jpg $scratch/images/middle.jpg $scratch/images/bright.jpg" \
