@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dateifehler:</translation>
     </message>
     <message>
         <source>Eine Datei konnte nicht geschrieben werden</source>
@@ -120,7 +120,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Projekt geladen</source>
         <source>wurde erfolgreich ausgerichtet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -214,6 +213,10 @@
     </message>
     <message>
         <source>Glätte Geisterbildbereiche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -770,10 +773,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Expertenmodus</source>
-        <translation type="unfinished"></translation>
         <source>Belichtungsreihe laden</source>
-        <translation>Belichtungsreihe laden</translation>
+        <translation type="unfinished">Belichtungsreihe laden</translation>
     </message>
     <message>
         <source>Einzelbild laden</source>
@@ -878,6 +879,10 @@
     <message>
         <source>wird als 32-Bit .pfm gespeichert.</source>
         <translation>wird als 32-Bit .pfm gespeichert.</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2378,12 +2383,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>hoch</source>
-        <translation type="unfinished"></translation>
-        <source>Belichtungsreihe exportieren</source>
-        <translation>Belichtungsreihe exportieren</translation>
-    </message>
-    <message>
         <source>tooltip TM Intensität</source>
         <translation>Wie stark der Effekt wirkt.</translation>
     </message>
@@ -3755,6 +3754,10 @@
         <source>tooltip LayerEffekt Combo</source>
         <translation>Art, wie das Ergebnis des Filters mit dem Bild verrechnet wird.</translation>
     </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -3795,7 +3798,7 @@
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Belichtungsreihe exportieren</translation>
     </message>
     <message>
         <source>Tonemapping</source>

@@ -120,8 +120,6 @@
         <translation>The project&apos;s master exposure was invalid; a new one was chosen: %1</translation>
     </message>
     <message>
-        <source>Projekt geladen</source>
-        <translation>Project loaded</translation>
         <source>wurde erfolgreich ausgerichtet</source>
         <translation>was aligned successfully</translation>
     </message>
@@ -216,6 +214,10 @@
     <message>
         <source>Glätte Geisterbildbereiche</source>
         <translation>Smoothing ghost areas</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Project loaded</translation>
     </message>
 </context>
 <context>
@@ -771,8 +773,6 @@
         <translation>HDR operators</translation>
     </message>
     <message>
-        <source>Expertenmodus</source>
-        <translation>Expert mode</translation>
         <source>Belichtungsreihe laden</source>
         <translation>Load exposure series</translation>
     </message>
@@ -879,6 +879,10 @@
     <message>
         <source>wird als 32-Bit .pfm gespeichert.</source>
         <translation>is being saved as 32-bit .pfm.</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expert mode</translation>
     </message>
 </context>
 <context>

@@ -120,7 +120,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Projekt geladen</source>
         <source>wurde erfolgreich ausgerichtet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -215,6 +214,10 @@
     <message>
         <source>Glätte Geisterbildbereiche</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Progetto caricato</translation>
     </message>
 </context>
 <context>
@@ -770,8 +773,6 @@
         <translation>Operatori HDR</translation>
     </message>
     <message>
-        <source>Expertenmodus</source>
-        <translation>Modalità esperto</translation>
         <source>Belichtungsreihe laden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -878,6 +879,10 @@
     <message>
         <source>wird als 32-Bit .pfm gespeichert.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Modalità esperto</translation>
     </message>
 </context>
 <context>
@@ -2371,7 +2376,7 @@
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Intensità</translation>
     </message>
     <message>
         <source>niedrig</source>
@@ -2503,7 +2508,7 @@
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tonalità</translation>
     </message>
     <message>
         <source>tooltip EN Farbton Kantenverstärker Farbton</source>
