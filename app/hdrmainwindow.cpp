@@ -59,6 +59,7 @@ HDRMainWindow::HDRMainWindow(int, QString strPendingRequest) : QMainWindow(nullp
 
     // 7. Commands.
     createActions();
+    createActionsPaint();
     createMenus();
     createToolBar();
     createToolBarPaint();
@@ -194,6 +195,9 @@ void HDRMainWindow::AttachSubWindow(ESubWindow eWindow, QDialog* pWindow, const 
 
 void HDRMainWindow::updateDockWidgets(EDockWidget eDock)
 {
+    // Painting belongs to the HDR phase: leaving it ends painting mode, so the mode never
+    // stays on with its tool bar hidden.
+    if (eDock != eExposureDock && eDock != eOperatorDock) endPaintMode();
     m_eDockPhase = eDock;
     HDRDockWidget* pWork[4] = {m_pDocks[eSlotExposure], m_pDocks[eSlotOperator], m_pDocks[eSlotPresets],
                                m_pDocks[eSlotPostProcessing]};
@@ -417,7 +421,7 @@ void HDRMainWindow::exit()
 void HDRMainWindow::closeEvent(QCloseEvent* pEvent)
 {
     HDRProgressThread::ForcedQuit();
-    // Painting mode ends here once weight-map painting is part of the window.
+    endPaintMode();
     pEvent->accept();
     persistentWindowState(true);
     QMainWindow::closeEvent(pEvent);
