@@ -884,6 +884,82 @@
         <source>Expertenmodus</source>
         <translation>Expert mode</translation>
     </message>
+    <message>
+        <source>paintColorRedAct</source>
+        <translation>Paint weight colour red</translation>
+    </message>
+    <message>
+        <source>paintColorGreenAct</source>
+        <translation>Paint weight colour green</translation>
+    </message>
+    <message>
+        <source>paintColorBlueAct</source>
+        <translation>Paint weight colour blue</translation>
+    </message>
+    <message>
+        <source>paintBrushAct</source>
+        <translation>Brush: raise the weight</translation>
+    </message>
+    <message>
+        <source>paintSoftenAct</source>
+        <translation>Soften: smooth the weights</translation>
+    </message>
+    <message>
+        <source>paintFlatAct</source>
+        <translation>Flatten: remove painted weights</translation>
+    </message>
+    <message>
+        <source>paintStampAct</source>
+        <translation>Stamp: apply to every exposure</translation>
+    </message>
+    <message>
+        <source>paintEraseAct</source>
+        <translation>Eraser: lower the weight</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallAct</source>
+        <translation>Brush size small</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallMediumAct</source>
+        <translation>Brush size small to medium</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumAct</source>
+        <translation>Brush size medium</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumLargeAct</source>
+        <translation>Brush size medium to large</translation>
+    </message>
+    <message>
+        <source>paintSizeLargeAct</source>
+        <translation>Brush size large</translation>
+    </message>
+    <message>
+        <source>paintFullDeGhostAct</source>
+        <translation>Automatic ghost removal for all weights</translation>
+    </message>
+    <message>
+        <source>paintFullEraseAct</source>
+        <translation>Clear all painted weights</translation>
+    </message>
+    <message>
+        <source>Weightmaps löschen</source>
+        <translation>Clear weight maps</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht werden?</source>
+        <translation>Do you really want to clear the current weights?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur</source>
+        <translation>automatic ghost removal</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
+        <translation>Do you really want to clear the current weights and replace them with an automatic ghost removal?</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

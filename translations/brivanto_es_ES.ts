@@ -884,6 +884,82 @@
         <source>Expertenmodus</source>
         <translation>Modo experto</translation>
     </message>
+    <message>
+        <source>paintColorRedAct</source>
+        <translation>Pintar el color de peso rojo</translation>
+    </message>
+    <message>
+        <source>paintColorGreenAct</source>
+        <translation>Pintar el color de peso verde</translation>
+    </message>
+    <message>
+        <source>paintColorBlueAct</source>
+        <translation>Pintar el color de peso azul</translation>
+    </message>
+    <message>
+        <source>paintBrushAct</source>
+        <translation>Pincel: aumentar el peso</translation>
+    </message>
+    <message>
+        <source>paintSoftenAct</source>
+        <translation>Suavizar: alisar los pesos</translation>
+    </message>
+    <message>
+        <source>paintFlatAct</source>
+        <translation>Aplanar: quitar los pesos pintados</translation>
+    </message>
+    <message>
+        <source>paintStampAct</source>
+        <translation>Sello: aplicar a todas las exposiciones</translation>
+    </message>
+    <message>
+        <source>paintEraseAct</source>
+        <translation>Borrador: reducir el peso</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallAct</source>
+        <translation>Tamaño de pincel pequeño</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallMediumAct</source>
+        <translation>Tamaño de pincel pequeño a mediano</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumAct</source>
+        <translation>Tamaño de pincel mediano</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumLargeAct</source>
+        <translation>Tamaño de pincel mediano a grande</translation>
+    </message>
+    <message>
+        <source>paintSizeLargeAct</source>
+        <translation>Tamaño de pincel grande</translation>
+    </message>
+    <message>
+        <source>paintFullDeGhostAct</source>
+        <translation>Eliminación automática de fantasmas para todos los pesos</translation>
+    </message>
+    <message>
+        <source>paintFullEraseAct</source>
+        <translation>Borrar todos los pesos pintados</translation>
+    </message>
+    <message>
+        <source>Weightmaps löschen</source>
+        <translation>Borrar los mapas de pesos</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht werden?</source>
+        <translation>¿Seguro que desea borrar los pesos actuales?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur</source>
+        <translation>eliminación automática de fantasmas</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
+        <translation>¿Seguro que desea borrar los pesos actuales y sustituirlos por una eliminación automática de fantasmas?</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -884,6 +884,82 @@
         <source>Expertenmodus</source>
         <translation>Mode expert</translation>
     </message>
+    <message>
+        <source>paintColorRedAct</source>
+        <translation>Peindre la couleur de pondération rouge</translation>
+    </message>
+    <message>
+        <source>paintColorGreenAct</source>
+        <translation>Peindre la couleur de pondération verte</translation>
+    </message>
+    <message>
+        <source>paintColorBlueAct</source>
+        <translation>Peindre la couleur de pondération bleue</translation>
+    </message>
+    <message>
+        <source>paintBrushAct</source>
+        <translation>Pinceau : augmenter le poids</translation>
+    </message>
+    <message>
+        <source>paintSoftenAct</source>
+        <translation>Adoucir : lisser les poids</translation>
+    </message>
+    <message>
+        <source>paintFlatAct</source>
+        <translation>Aplanir : supprimer les poids peints</translation>
+    </message>
+    <message>
+        <source>paintStampAct</source>
+        <translation>Tampon : appliquer à toutes les expositions</translation>
+    </message>
+    <message>
+        <source>paintEraseAct</source>
+        <translation>Gomme : diminuer le poids</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallAct</source>
+        <translation>Taille de pinceau petite</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallMediumAct</source>
+        <translation>Taille de pinceau petite à moyenne</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumAct</source>
+        <translation>Taille de pinceau moyenne</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumLargeAct</source>
+        <translation>Taille de pinceau moyenne à grande</translation>
+    </message>
+    <message>
+        <source>paintSizeLargeAct</source>
+        <translation>Taille de pinceau grande</translation>
+    </message>
+    <message>
+        <source>paintFullDeGhostAct</source>
+        <translation>Suppression automatique des fantômes pour tous les poids</translation>
+    </message>
+    <message>
+        <source>paintFullEraseAct</source>
+        <translation>Effacer tous les poids peints</translation>
+    </message>
+    <message>
+        <source>Weightmaps löschen</source>
+        <translation>Effacer les cartes de pondération</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment effacer les poids actuels ?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur</source>
+        <translation>suppression automatique des fantômes</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
+        <translation>Voulez-vous vraiment effacer les poids actuels et les remplacer par une suppression automatique des fantômes ?</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -884,6 +884,82 @@
         <source>Expertenmodus</source>
         <translation>Modalità esperto</translation>
     </message>
+    <message>
+        <source>paintColorRedAct</source>
+        <translation>Dipingi il colore di peso rosso</translation>
+    </message>
+    <message>
+        <source>paintColorGreenAct</source>
+        <translation>Dipingi il colore di peso verde</translation>
+    </message>
+    <message>
+        <source>paintColorBlueAct</source>
+        <translation>Dipingi il colore di peso blu</translation>
+    </message>
+    <message>
+        <source>paintBrushAct</source>
+        <translation>Pennello: aumenta il peso</translation>
+    </message>
+    <message>
+        <source>paintSoftenAct</source>
+        <translation>Ammorbidisci: leviga i pesi</translation>
+    </message>
+    <message>
+        <source>paintFlatAct</source>
+        <translation>Appiana: rimuovi i pesi dipinti</translation>
+    </message>
+    <message>
+        <source>paintStampAct</source>
+        <translation>Timbro: applica a tutte le esposizioni</translation>
+    </message>
+    <message>
+        <source>paintEraseAct</source>
+        <translation>Gomma: riduci il peso</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallAct</source>
+        <translation>Dimensione pennello piccola</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallMediumAct</source>
+        <translation>Dimensione pennello da piccola a media</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumAct</source>
+        <translation>Dimensione pennello media</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumLargeAct</source>
+        <translation>Dimensione pennello da media a grande</translation>
+    </message>
+    <message>
+        <source>paintSizeLargeAct</source>
+        <translation>Dimensione pennello grande</translation>
+    </message>
+    <message>
+        <source>paintFullDeGhostAct</source>
+        <translation>Rimozione automatica dei fantasmi per tutti i pesi</translation>
+    </message>
+    <message>
+        <source>paintFullEraseAct</source>
+        <translation>Cancella tutti i pesi dipinti</translation>
+    </message>
+    <message>
+        <source>Weightmaps löschen</source>
+        <translation>Cancella le mappe dei pesi</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht werden?</source>
+        <translation>Cancellare davvero i pesi attuali?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur</source>
+        <translation>rimozione automatica dei fantasmi</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
+        <translation>Cancellare davvero i pesi attuali e sostituirli con una rimozione automatica dei fantasmi?</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
