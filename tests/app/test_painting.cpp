@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,6 +58,18 @@ void AnswerNextQuestion(bool bYes, QString* pTitle)
         if (pTitle) *pTitle = pBox->windowTitle();
         (bYes ? pBox->m_pYesButton : pBox->m_pNoButton)->click();
     });
+}
+
+// With BRIVANTO_SCREENSHOTS set (a folder), the screen is saved for a look by eye, e.g. under
+// xvfb-run with QT_QPA_PLATFORM=xcb.
+void Screenshot(QWidget* pWindow, const char* szName)
+{
+    const QString strFolder = qEnvironmentVariable("BRIVANTO_SCREENSHOTS");
+    if (strFolder.isEmpty()) return;
+    QTest::qWait(200);
+    QScreen* pScreen = QGuiApplication::primaryScreen();
+    const QPixmap shot = pScreen && QGuiApplication::platformName() == "xcb" ? pScreen->grabWindow(0) : pWindow->grab();
+    shot.save(strFolder + "/" + szName + ".png");
 }
 
 std::vector<short> Copy(const short* pMap, int iWidth, int iHeight)
@@ -340,9 +354,11 @@ private slots:
         // A horizontal line through the sky, where the bright exposure is clipped white.
         QVector<QPoint> line;
         for (int x = 100; x <= 200; ++x) line << QPoint(x, 100);
+        Screenshot(pWindow, "painting_before");
         FusionCounter fusions;
         Stroke(pWindow, line);
         QCOMPARE(fusions.m_iPasses, 1);
+        Screenshot(pWindow, "painting_after");
 
         // Brush radius: 600 * 0.05 / 2 = 15 full pixels around the painted points.
         const int iRadius = 15;
