@@ -27,6 +27,7 @@
 #include "panels/hdrhistogramdockwidget.h"
 #include "panels/hdrimagepreview.h"
 #include "panels/hdrinfodockwidget.h"
+#include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "widgets/hdrcursor.h"
 #include "widgets/hdrdockwidget.h"
 #include "widgets/hdrstylesheet.h"
@@ -104,6 +105,7 @@ HDRMainWindow::HDRMainWindow(int, QString strPendingRequest) : QMainWindow(nullp
     LoadTextures();
 
     // 18. The request that arrived before the window existed.
+    m_bBuilt = true;
     InterpretReceivedMessage(strPendingRequest);
 }
 
@@ -139,6 +141,9 @@ void HDRMainWindow::createDocks()
     AttachDock(eSlotHistogram, m_pHistogramDock, "m_pHistogramDock");
     connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
     // Its updateHistogram() and showHistogram() reach the histogram display of the HDR phase.
+
+    m_pPostProcessingDockWidget = new HDRPostProcessingDockWidget(tr("Expertenmodus"), this, Qt::WindowFlags());
+    AttachDock(eSlotPostProcessing, m_pPostProcessingDockWidget, "m_pPostProcessingDockWidget");
 }
 
 void HDRMainWindow::createSubWindows()
@@ -217,7 +222,8 @@ void HDRMainWindow::highlightPresetsDockWidget()
 
 void HDRMainWindow::highlightPostProcessingDockWidget()
 {
-    if (!IProject::s_bLoading) updateDockWidgets(ePostProcessingDock);
+    // The panel asks while it is built (its filter reset clicks a button); that is no request.
+    if (m_bBuilt && !IProject::s_bLoading) updateDockWidgets(ePostProcessingDock);
 }
 
 void HDRMainWindow::dockVisibilityChanged(bool bVisible)

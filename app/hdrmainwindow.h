@@ -204,6 +204,7 @@ public:
     HDRImagePreview* m_pImagePreview = nullptr;
     QString m_strProjectPath;
     int m_iStyleCode = 0;
+    bool m_bBuilt = false;  // set when the constructor has built every part
 
     // The six docks as dock widgets (exposure, operator, EXIF, histogram, presets,
     // post-processing), null where the dock is not built.

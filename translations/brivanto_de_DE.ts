@@ -620,6 +620,10 @@
         <source>HDR Algorithmen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -1431,10 +1435,260 @@
     </message>
 </context>
 <context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>überbelichtet</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>unterbelichtet</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>komprimieren</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>spreizen</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>stark komprimieren</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>überspreizen</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>überall</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Lichter und Schatten</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>sanft ansteigend</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>abfallend</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>alle Filter anzeigen</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Kantenfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometriefilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Belichtungsfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Glättungsfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>künstlerische Filter</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>alle Filter ausblenden</translation>
+    </message>
+</context>
+<context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <source>HDRPostProcessingDockWidget</source>
         <translation>&lt;h3&gt;Expertenmodus&lt;/h3&gt;&lt;p&gt;Hier bearbeiten Sie die Kette aus Tonemapping und Post-Processing-Filtern Schritt für Schritt.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Fügen Sie ein Tonemapping-Verfahren oder einen Filter über das Kontextmenü der Listen hinzu.&lt;/li&gt;&lt;li&gt;Ein Klick auf einen Schritt zeigt seine Regler; die Reihenfolge der Schritte bestimmt das Ergebnis.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Die geänderte Kette kann als eigene Voreinstellung gespeichert werden.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tonemapping-Operatoren: Doppelklick oder Kontextmenü fügt einen Operator zu den gewählten Filtern hinzu.</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Filter zum Nachbearbeiten: Doppelklick fügt einen Filter hinzu; das Kontextmenü blendet Filtergruppen ein und aus.</translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grauwandlung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>Farbton, der im Graubild am hellsten erscheint.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>Wie stark der gewählte Farbton aufgehellt wird.</translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Filmtyp, der auf alle Voreinstellungen angewendet wird.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Filmtyp vor den gewählten Filtern anwenden.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Filmtyp nach den gewählten Filtern anwenden.</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Die Filter, die nacheinander auf das Bild angewendet werden. Das Häkchen schaltet einen Filter ein und aus; ziehen Sie Einträge, um die Reihenfolge zu ändern.</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Für 360°-Panoramen: Filter setzen am linken Rand auf dem rechten fort, so dass keine Naht entsteht.</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Deckkraft, mit der das Ergebnis des Filters über das Bild gelegt wird.</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1781,6 +2035,13 @@
     </message>
 </context>
 <context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IExposure</name>
     <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
@@ -1825,6 +2086,1417 @@
     <message>
         <source>Kritischer Fehler</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Tonemapping Fattal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelTMfattal</source>
+        <translation>Komprimiert den Dynamikumfang über die Gradienten des Bildes: Kanten bleiben, große Helligkeitsunterschiede werden gedämpft.</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip TM Radius</source>
+        <translation>Größe der Umgebung, die für jeden Bildpunkt ausgewertet wird.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensität</source>
+        <translation>Wie stark der Effekt wirkt.</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip TM Lichtkompression</source>
+        <translation>Wie stark helle Bereiche zusammengedrückt werden.</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip TM Makrodetail</source>
+        <translation>Kontrast großer Strukturen.</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip TM Mikrodetail</source>
+        <translation>Kontrast feiner Strukturen.</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip TM Maskierung</source>
+        <translation>Kurve, die festlegt, in welchen Helligkeiten der Filter wirkt (unten: gar nicht, oben: voll).</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelTMmeanlog</source>
+        <translation>Setzt jeden Bildpunkt ins Verhältnis zum logarithmischen Mittelwert seiner Umgebung; natürlich wirkende Tonwertkompression.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert-Exponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelTMmeanexp</source>
+        <translation>Wie der Mittelwert-Operator, gewichtet die Umgebung aber exponentiell; kräftigere lokale Kontraste.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Sigmoid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelTMsigmoid</source>
+        <translation>Bildet die Helligkeit relativ zur Umgebung über eine S-Kurve ab; weiche Übergänge in Lichtern und Schatten.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Surreal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelTMmeandiff</source>
+        <translation>Betont die Abweichung jedes Bildpunkts vom Mittel seiner Umgebung; ausgeprägter, surrealer HDR-Look.</translation>
+    </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelEnhance</source>
+        <translation>Verstärkt Kanten und Details im gewählten Umkreis.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Kantenverstärker Radius</source>
+        <translation>Größe der Umgebung, die für jeden Bildpunkt ausgewertet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Kantenverstärker Makrodetail</source>
+        <translation>Kontrast großer Strukturen.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Kantenverstärker Mikrodetail</source>
+        <translation>Kontrast feiner Strukturen.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Kantenverstärker Maskierung</source>
+        <translation>Kurve, die festlegt, in welchen Helligkeiten der Filter wirkt (unten: gar nicht, oben: voll).</translation>
+    </message>
+    <message>
+        <source>Farbton Kantenverstärker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelColorEnhance</source>
+        <translation>Verstärkt Kanten und färbt die verstärkten Details im gewählten Farbton.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Farbton Kantenverstärker Radius</source>
+        <translation>Größe der Umgebung, die für jeden Bildpunkt ausgewertet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Farbton Kantenverstärker Makrodetail</source>
+        <translation>Kontrast großer Strukturen.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Farbton Kantenverstärker Mikrodetail</source>
+        <translation>Kontrast feiner Strukturen.</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EN Farbton Kantenverstärker Farbton</source>
+        <translation>Farbe, die der Filter verwendet; wählen Sie sie am Farbkreis oder mit der Pipette aus dem Bild.</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelSharpen</source>
+        <translation>Schärft feine Strukturen des Bildes.</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EN Schärfen Stärke</source>
+        <translation>Stärke des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Schärfen Maskierung</source>
+        <translation>Kurve, die festlegt, in welchen Helligkeiten der Filter wirkt (unten: gar nicht, oben: voll).</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelDeNoiseAverage</source>
+        <translation>Vermindert Bildrauschen durch Mittelung benachbarter Bildpunkte.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EN Entrauschen Schärfe</source>
+        <translation>Wie scharf oder weich das Ergebnis wird.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Entrauschen Maskierung</source>
+        <translation>Kurve, die festlegt, in welchen Helligkeiten der Filter wirkt (unten: gar nicht, oben: voll).</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelDeNoiseMedian</source>
+        <translation>Vermindert Bildrauschen und einzelne Ausreißer mit einem Medianfilter.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Entrauschen (Median) Schärfe</source>
+        <translation>Wie scharf oder weich das Ergebnis wird.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Entrauschen (Median) Maskierung</source>
+        <translation>Kurve, die festlegt, in welchen Helligkeiten der Filter wirkt (unten: gar nicht, oben: voll).</translation>
+    </message>
+    <message>
+        <source>Himmel entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelSkySmooth</source>
+        <translation>Glättet Flächen in der Nähe der Himmelfarbe, zum Beispiel verrauschten Himmel, und lässt Kanten stehen.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Himmel entrauschen Radius</source>
+        <translation>Größe der Umgebung, die für jeden Bildpunkt ausgewertet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Himmel entrauschen Schärfe</source>
+        <translation>Wie scharf oder weich das Ergebnis wird.</translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EN Himmel entrauschen Himmelfarbe</source>
+        <translation>Farbe des Himmels, dessen Rauschen geglättet wird.</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelRotate</source>
+        <translation>Dreht das Bild um das Zentrum, verdreht es wirbelförmig und vergrößert es.</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Winkel</source>
+        <translation>Drehwinkel des Bildes.</translation>
+    </message>
+    <message>
+        <source>Twist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Twist</source>
+        <translation>Wirbelförmige Verdrehung zur Mitte hin.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-fach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Zoom</source>
+        <translation>Vergrößerung, die leere Ränder ausfüllt.</translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Zentrum</source>
+        <translation>Mittelpunkt des Effekts im Bild.</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelLensCorrection</source>
+        <translation>Gleicht die tonnen- oder kissenförmige Verzeichnung eines Objektivs aus.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Linsenkorrektur Stärke</source>
+        <translation>Stärke des Effekts.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Linsenkorrektur Position</source>
+        <translation>Ort des Effekts im Bild.</translation>
+    </message>
+    <message>
+        <source>Airbag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelAirbag</source>
+        <translation>Wölbt das Bild um die gewählte Position nach außen.</translation>
+    </message>
+    <message>
+        <source>Verzerrung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Verzerrung</source>
+        <translation>Stärke der Wölbung.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Zoom</source>
+        <translation>Vergrößerung, die leere Ränder ausfüllt.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Position</source>
+        <translation>Ort des Effekts im Bild.</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelautomaticbwpoint</source>
+        <translation>Spreizt die Helligkeiten, so dass das Bild den vollen Bereich von Schwarz bis Weiß nutzt.</translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelBasicTools</source>
+        <translation>Stellt Helligkeit, Kontrast und Gamma des Bildes ein.</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Helligkeit Kontrast Gamma Helligkeit</source>
+        <translation>Hellt das Bild auf oder dunkelt es ab.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Helligkeit Kontrast Gamma Kontrast</source>
+        <translation>Unterschied zwischen hellen und dunklen Bereichen.</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geringer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Helligkeit Kontrast Gamma Gamma Korrektur</source>
+        <translation>Hellt die Mitteltöne auf oder dunkelt sie ab, Schwarz und Weiß bleiben.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Helligkeit Kontrast Gamma Maskierung</source>
+        <translation>Kurve, die festlegt, in welchen Helligkeiten der Filter wirkt (unten: gar nicht, oben: voll).</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelLightShadow</source>
+        <translation>Schneidet Lichter und Schatten ab und hellt sie getrennt auf oder dunkelt sie ab.</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50% grau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Licht/Schatten anpassen Lichter abschneiden</source>
+        <translation>Helligkeit, ab der Bildpunkte weiß werden.</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Licht/Schatten anpassen Schatten abschneiden</source>
+        <translation>Helligkeit, unter der Bildpunkte schwarz werden.</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Licht/Schatten anpassen Lichter anpassen</source>
+        <translation>Hellt die Lichter auf oder dunkelt sie ab.</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Licht/Schatten anpassen Schatten anpassen</source>
+        <translation>Hellt die Schatten auf oder dunkelt sie ab.</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelmanualbwpoint</source>
+        <translation>Legt Schwarz- und Weißpunkt von Hand fest; die Werte dazwischen werden gespreizt.</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX manueller Schwarz/Weißpunkt Schwarzpunkt</source>
+        <translation>Helligkeit, die zu Schwarz wird.</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX manueller Schwarz/Weißpunkt Weißpunkt</source>
+        <translation>Helligkeit, die zu Weiß wird.</translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelVignette</source>
+        <translation>Dunkelt die Bildränder ab oder hellt sie auf, um die gewählte Mitte herum.</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Vignettierung Intensität</source>
+        <translation>Wie stark der Effekt wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Vignettierung Schärfe</source>
+        <translation>Wie hart der Übergang der Vignette ist.</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Vignettierung Seitenverhältnis</source>
+        <translation>Form der Vignette, vom Kreis bis zum Seitenverhältnis des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Vignettierung Position</source>
+        <translation>Ort des Effekts im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Vignettierung Farbton</source>
+        <translation>Farbe der Vignette.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelGradationLagrange</source>
+        <translation>Verändert die Helligkeiten über eine frei einstellbare Gradationskurve.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Gradationskurve Gradationskurve</source>
+        <translation>Kurve von der alten (waagerecht) zur neuen Helligkeit (senkrecht).</translation>
+    </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelGreyscale</source>
+        <translation>Wandelt das Bild in Graustufen; die Anteile legen fest, wie hell jeder Farbbereich wird.</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Graustufenumwandlung Rotanteil</source>
+        <translation>Helligkeit roter Bereiche im Graubild.</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Graustufenumwandlung Gelbanteil</source>
+        <translation>Helligkeit gelber Bereiche im Graubild.</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Graustufenumwandlung Grünanteil</source>
+        <translation>Helligkeit grüner Bereiche im Graubild.</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Graustufenumwandlung Cyananteil</source>
+        <translation>Helligkeit cyanfarbener Bereiche im Graubild.</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Graustufenumwandlung Blauanteil</source>
+        <translation>Helligkeit blauer Bereiche im Graubild.</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Graustufenumwandlung Violettanteil</source>
+        <translation>Helligkeit violetter Bereiche im Graubild.</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelAddGrain</source>
+        <translation>Fügt eine Filmkörnung hinzu.</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Körnung hinzufügen Körnung</source>
+        <translation>Stärke der Körnung.</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Körnung hinzufügen Glättung</source>
+        <translation>Größe der Körner.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Körnung hinzufügen Maskierung</source>
+        <translation>Kurve, die festlegt, in welchen Helligkeiten der Filter wirkt (unten: gar nicht, oben: voll).</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelBleachBypass</source>
+        <translation>Ahmt die Bleichbadüberbrückung nach: mehr Kontrast, weniger Farbe.</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Bleach Bypass Stärke</source>
+        <translation>Stärke des Effekts.</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Bleach Bypass Entfärbung</source>
+        <translation>Wie stark die Farben entzogen werden.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Bleach Bypass Maskierung</source>
+        <translation>Kurve, die festlegt, in welchen Helligkeiten der Filter wirkt (unten: gar nicht, oben: voll).</translation>
+    </message>
+    <message>
+        <source>Veiling Glare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelVeilingGlare</source>
+        <translation>Fügt den Lichtschleier hinzu, den helle Flächen in einem Objektiv erzeugen.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Veiling Glare Radius</source>
+        <translation>Größe der Umgebung, die für jeden Bildpunkt ausgewertet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Veiling Glare Stärke</source>
+        <translation>Stärke des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Veiling Glare Maskierung</source>
+        <translation>Kurve, die festlegt, in welchen Helligkeiten der Filter wirkt (unten: gar nicht, oben: voll).</translation>
+    </message>
+    <message>
+        <source>automatischer lokaler Weißabgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelLocalWhitebalance</source>
+        <translation>Gleicht Farbstiche Bereich für Bereich automatisch aus.</translation>
+    </message>
+    <message>
+        <source>tooltip CO automatischer lokaler Weißabgleich Radius</source>
+        <translation>Größe der Umgebung, die für jeden Bildpunkt ausgewertet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip CO automatischer lokaler Weißabgleich Stärke</source>
+        <translation>Stärke des Effekts.</translation>
+    </message>
+    <message>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelChromaticAberration</source>
+        <translation>Vermindert farbige Säume an Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip CO chromatische Aberrationen korrigieren Radius</source>
+        <translation>Größe der Umgebung, die für jeden Bildpunkt ausgewertet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip CO chromatische Aberrationen korrigieren Schärfe</source>
+        <translation>Wie scharf oder weich das Ergebnis wird.</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelColorIntensity</source>
+        <translation>Verstärkt oder dämpft die Farbsättigung.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbleuchtkraft Stärke</source>
+        <translation>Stärke des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbleuchtkraft Maskierung</source>
+        <translation>Kurve, die festlegt, in welchen Helligkeiten der Filter wirkt (unten: gar nicht, oben: voll).</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelColorTemperature</source>
+        <translation>Verschiebt die Farben zu kälteren oder wärmeren Tönen.</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtemperatur Temperatur</source>
+        <translation>Farbtemperatur in Kelvin.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtemperatur Maskierung</source>
+        <translation>Kurve, die festlegt, in welchen Helligkeiten der Filter wirkt (unten: gar nicht, oben: voll).</translation>
+    </message>
+    <message>
+        <source>graue Tinte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelColorTint</source>
+        <translation>Bleicht die Farben zu einem gräulichen Ton.</translation>
+    </message>
+    <message>
+        <source>Bleichung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO graue Tinte Bleichung</source>
+        <translation>Wie stark die Farben ausgebleicht werden.</translation>
+    </message>
+    <message>
+        <source>tooltip CO graue Tinte Maskierung</source>
+        <translation>Kurve, die festlegt, in welchen Helligkeiten der Filter wirkt (unten: gar nicht, oben: voll).</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHSL</source>
+        <translation>Dreht den Farbton und verändert Sättigung und Belichtung.</translation>
+    </message>
+    <message>
+        <source>links drehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rechts drehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbton Sättigung Belichtung Farbton</source>
+        <translation>Farbe, die der Filter verwendet; wählen Sie sie am Farbkreis oder mit der Pipette aus dem Bild.</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbton Sättigung Belichtung Sättigung</source>
+        <translation>Farbsättigung.</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbton Sättigung Belichtung Belichtung</source>
+        <translation>Helligkeit der Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbton Sättigung Belichtung Maskierung</source>
+        <translation>Kurve, die festlegt, in welchen Helligkeiten der Filter wirkt (unten: gar nicht, oben: voll).</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten färben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelColorLightShadow</source>
+        <translation>Verstärkt die Farbe in Lichtern und Schatten getrennt.</translation>
+    </message>
+    <message>
+        <source>Lichter färben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Licht/Schatten färben Lichter färben</source>
+        <translation>Farbigkeit der Lichter.</translation>
+    </message>
+    <message>
+        <source>Schatten färben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Licht/Schatten färben Schatten färben</source>
+        <translation>Farbigkeit der Schatten.</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelNegative</source>
+        <translation>Kehrt alle Farben um.</translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelWhitebalance</source>
+        <translation>Gleicht einen Farbstich aus; wählen Sie eine Farbe, die neutral sein soll.</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO manueller Weißabgleich Farbe</source>
+        <translation>Farbe, die neutral grau werden soll.</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelColorBalance</source>
+        <translation>Verschiebt die Farben zwischen Gegenfarben.</translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbalance Cyan-Rot</source>
+        <translation>Verschiebt die Farben zwischen Cyan und Rot.</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbalance Magenta-Grün</source>
+        <translation>Verschiebt die Farben zwischen Magenta und Grün.</translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbalance Gelb-Blau</source>
+        <translation>Verschiebt die Farben zwischen Gelb und Blau.</translation>
+    </message>
+    <message>
+        <source>Foto-Reflektor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelAddReflector</source>
+        <translation>Hellt das Bild wie ein Reflektor mit farbigem Licht von der gewählten Position aus auf.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Foto-Reflektor Position</source>
+        <translation>Ort des Reflektors.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Foto-Reflektor Farbe</source>
+        <translation>Farbe des reflektierten Lichts.</translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelSepia</source>
+        <translation>Tönt das Bild einfarbig im gewählten Farbton.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Sepia Tönung Maskierung</source>
+        <translation>Kurve, die festlegt, in welchen Helligkeiten der Filter wirkt (unten: gar nicht, oben: voll).</translation>
+    </message>
+    <message>
+        <source>tooltip CO Sepia Tönung Farbton</source>
+        <translation>Farbe, die der Filter verwendet; wählen Sie sie am Farbkreis oder mit der Pipette aus dem Bild.</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelColorPalette</source>
+        <translation>Verstärkt oder dämpft einzelne Farbbereiche.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Rot</source>
+        <translation>Stärke roter Töne.</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Orange</source>
+        <translation>Stärke oranger Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Gelb</source>
+        <translation>Stärke gelber Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Grün</source>
+        <translation>Stärke grüner Töne.</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Himmelblau</source>
+        <translation>Stärke himmelblauer Töne.</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Königsblau</source>
+        <translation>Stärke königsblauer Töne.</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Lila</source>
+        <translation>Stärke lila Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Magenta</source>
+        <translation>Stärke magentafarbener Töne.</translation>
+    </message>
+    <message>
+        <source>Bildleuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelImageBloom</source>
+        <translation>Lässt helle Bereiche weich in ihre Umgebung leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Radius</source>
+        <translation>Größe der Umgebung, die für jeden Bildpunkt ausgewertet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Stärke</source>
+        <translation>Stärke des Effekts.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Temperatur</source>
+        <translation>Farbtemperatur in Kelvin.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Maskierung</source>
+        <translation>Kurve, die festlegt, in welchen Helligkeiten der Filter wirkt (unten: gar nicht, oben: voll).</translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelImageSmooth</source>
+        <translation>Zeichnet weich und erhält dabei Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip SM kantenerhaltende Weichzeichnung Radius</source>
+        <translation>Größe der Umgebung, die für jeden Bildpunkt ausgewertet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SM kantenerhaltende Weichzeichnung Schärfe</source>
+        <translation>Wie scharf oder weich das Ergebnis wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SM kantenerhaltende Weichzeichnung Maskierung</source>
+        <translation>Kurve, die festlegt, in welchen Helligkeiten der Filter wirkt (unten: gar nicht, oben: voll).</translation>
+    </message>
+    <message>
+        <source>Farbton Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelColorSmooth</source>
+        <translation>Zeichnet Bereiche nahe dem gewählten Farbton weich.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbton Weichzeichnung Radius</source>
+        <translation>Größe der Umgebung, die für jeden Bildpunkt ausgewertet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbton Weichzeichnung Schärfe</source>
+        <translation>Wie scharf oder weich das Ergebnis wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbton Weichzeichnung Farbton</source>
+        <translation>Farbe, die der Filter verwendet; wählen Sie sie am Farbkreis oder mit der Pipette aus dem Bild.</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelFocus</source>
+        <translation>Zeichnet das Bild außerhalb eines scharfen Bereichs um das Zentrum weich.</translation>
+    </message>
+    <message>
+        <source>Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Weichzeichnung</source>
+        <translation>Stärke der Unschärfe außerhalb des scharfen Bereichs.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Radius</source>
+        <translation>Größe des scharfen Bereichs um das Zentrum.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Zentrum</source>
+        <translation>Mittelpunkt des Effekts im Bild.</translation>
+    </message>
+    <message>
+        <source>Wachsbild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelWaxPaint</source>
+        <translation>Lässt das Bild wie aus Wachs geformt wirken.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Wachsbild Radius</source>
+        <translation>Größe der Umgebung, die für jeden Bildpunkt ausgewertet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Wachsbild Schärfe</source>
+        <translation>Wie scharf oder weich das Ergebnis wird.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Wachsbild Position</source>
+        <translation>Richtung, aus der das Licht auf das Wachs fällt.</translation>
+    </message>
+    <message>
+        <source>Comic-Stil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelComicPaint</source>
+        <translation>Zeichnet das Bild im Comic-Stil mit Konturen und wenigen Farbstufen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic-Stil Radius</source>
+        <translation>Größe der Umgebung, die für jeden Bildpunkt ausgewertet wird.</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic-Stil Linienstärke</source>
+        <translation>Breite der gezeichneten Linien.</translation>
+    </message>
+    <message>
+        <source>Solarisierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic-Stil Solarisierung</source>
+        <translation>Umkehrung heller Töne.</translation>
+    </message>
+    <message>
+        <source>Abstufungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic-Stil Abstufungen</source>
+        <translation>Zahl der Farbstufen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic-Stil Farbe</source>
+        <translation>Farbe der Konturen.</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelPencilPaint</source>
+        <translation>Wandelt das Bild in eine Bleistiftzeichnung.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bleistiftzeichnung Linienstärke</source>
+        <translation>Breite der gezeichneten Linien.</translation>
+    </message>
+    <message>
+        <source>Linienhärte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Bleistiftzeichnung Linienhärte</source>
+        <translation>Härte der gezeichneten Linien.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bleistiftzeichnung Maskierung</source>
+        <translation>Kurve, die festlegt, in welchen Helligkeiten der Filter wirkt (unten: gar nicht, oben: voll).</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelTiltShift</source>
+        <translation>Zeichnet das Bild außerhalb eines Streifens weich, so dass es wie ein Miniaturmodell wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Tilt Shift Radius</source>
+        <translation>Größe der Umgebung, die für jeden Bildpunkt ausgewertet wird.</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Tilt Shift Breite</source>
+        <translation>Breite des scharfen Streifens.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Tilt Shift Farbe</source>
+        <translation>Farbsättigung des Ergebnisses.</translation>
+    </message>
+    <message>
+        <source>Schärfegrenze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Tilt Shift Schärfegrenze</source>
+        <translation>Linie, entlang der das Bild scharf bleibt.</translation>
+    </message>
+    <message>
+        <source>Posterize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelPosterize</source>
+        <translation>Verringert die Zahl der Farbstufen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Posterize Abstufungen</source>
+        <translation>Zahl der Farbstufen.</translation>
+    </message>
+    <message>
+        <source>Unter Wasser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelUnderWater</source>
+        <translation>Färbt das Bild, als wäre es unter Wasser aufgenommen.</translation>
+    </message>
+    <message>
+        <source>Wassertiefe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Unter Wasser Wassertiefe</source>
+        <translation>Tiefe in Metern, die das Wasser nachahmt.</translation>
+    </message>
+    <message>
+        <source>Wave Distort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelWaveDistort</source>
+        <translation>Verzerrt das Bild mit Wellen.</translation>
+    </message>
+    <message>
+        <source>horizontal Frequenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Wave Distort horizontal Frequenz</source>
+        <translation>Zahl der Wellen waagerecht.</translation>
+    </message>
+    <message>
+        <source>vertikal Frequenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Wave Distort vertikal Frequenz</source>
+        <translation>Zahl der Wellen senkrecht.</translation>
+    </message>
+    <message>
+        <source>horizontal Amplitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Wave Distort horizontal Amplitude</source>
+        <translation>Höhe der Wellen waagerecht.</translation>
+    </message>
+    <message>
+        <source>vertikal Amplitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Wave Distort vertikal Amplitude</source>
+        <translation>Höhe der Wellen senkrecht.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Wave Distort Zoom</source>
+        <translation>Vergrößerung, die leere Ränder ausfüllt.</translation>
+    </message>
+    <message>
+        <source>Wellenreflektion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Wave Distort Wellenreflektion</source>
+        <translation>Kurve, die die Stärke der Wellen über die Helligkeit steuert.</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelBorder</source>
+        <translation>Fügt einen Rahmen mit runden oder eckigen Ecken hinzu.</translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eckig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Rundung</source>
+        <translation>Rundung der Rahmenecken.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Breite</source>
+        <translation>Breite des Rahmens.</translation>
+    </message>
+    <message>
+        <source>Randfarbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Randfarbe</source>
+        <translation>Farbe des Rahmens.</translation>
+    </message>
+    <message>
+        <source>Sin City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelSinCity</source>
+        <translation>Wandelt das Bild in Schwarz-Weiß und lässt nur Farben nahe dem gewählten Farbton stehen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Sin City Gradationskurve</source>
+        <translation>Kurve von der alten (waagerecht) zur neuen Helligkeit (senkrecht).</translation>
+    </message>
+    <message>
+        <source>tooltip AR Sin City Farbton</source>
+        <translation>Farbe, die der Filter verwendet; wählen Sie sie am Farbkreis oder mit der Pipette aus dem Bild.</translation>
+    </message>
+    <message>
+        <source>Sin City Invers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelInvSinCity</source>
+        <translation>Wandelt Farben nahe dem gewählten Farbton in Schwarz-Weiß und lässt alle anderen stehen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Sin City Invers Gradationskurve</source>
+        <translation>Kurve von der alten (waagerecht) zur neuen Helligkeit (senkrecht).</translation>
+    </message>
+    <message>
+        <source>tooltip AR Sin City Invers Farbton</source>
+        <translation>Farbe, die der Filter verwendet; wählen Sie sie am Farbkreis oder mit der Pipette aus dem Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Art, wie das Ergebnis des Filters mit dem Bild verrechnet wird.</translation>
     </message>
 </context>
 <context>
@@ -1905,6 +3577,57 @@
     </message>
     <message>
         <source>Prüfe OpenCL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>alle aktivieren</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>bis hierher aktivieren</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>nur diesen aktivieren</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>alle deaktivieren</translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle entfernen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

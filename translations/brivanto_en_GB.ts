@@ -620,6 +620,10 @@
         <source>HDR Algorithmen</source>
         <translation>HDR operators</translation>
     </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expert mode</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -1431,10 +1435,260 @@
     </message>
 </context>
 <context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>custom</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>over-exposed</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>under-exposed</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>compress</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>expand</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>compress strongly</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>over-expand</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>custom</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>everywhere</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>highlights</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>midtones</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>highlights and shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>gently rising</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>falling</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Pipette</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>show all filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Edge filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometry filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Exposure filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Colour filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Smoothing filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Artistic filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>hide all filters</translation>
+    </message>
+</context>
+<context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <source>HDRPostProcessingDockWidget</source>
         <translation>&lt;h3&gt;Expert mode&lt;/h3&gt;&lt;p&gt;Edit the chain of tone mapping and post-processing filters step by step.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Add a tone-mapping method or a filter from the lists&apos; context menus.&lt;/li&gt;&lt;li&gt;Click a step to show its controls; the order of the steps shapes the result.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;You can save the changed chain as a preset of your own.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tone-mapping operators: a double click or the context menu adds an operator to the chosen filters.</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Post-processing filters</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Filters for finishing: a double click adds a filter; the context menu shows and hides filter groups.</translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation>Edge filters</translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation>Geometry filters</translation>
+    </message>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation>Exposure filters</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Colour filters</translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation>Smoothing filters</translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation>Artistic filters</translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation>show all</translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation>hide all</translation>
+    </message>
+    <message>
+        <source>Grauwandlung</source>
+        <translation>Greyscale conversion</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation>-180°</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>Hue that appears brightest in the grey picture.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>How strongly the chosen hue is brightened.</translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation>Film type</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Film type applied to every preset.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Apply the film type before the chosen filters.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Apply the film type after the chosen filters.</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>Chosen filters</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>The filters applied to the picture one after another. The tick switches a filter on and off; drag entries to change the order.</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>activate all chosen filters</translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>switch on all filters up to the selected one</translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>switch on only the selected filter</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>deactivate all chosen filters</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360 degree panorama mode</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>For 360° panoramas: filters continue across the left and right edges so that no seam appears.</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacity with which the filter&apos;s result is laid over the picture.</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>no parameters available</translation>
     </message>
 </context>
 <context>
@@ -1781,6 +2035,13 @@
     </message>
 </context>
 <context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>add</translation>
+    </message>
+</context>
+<context>
     <name>IExposure</name>
     <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
@@ -1825,6 +2086,1417 @@
     <message>
         <source>Kritischer Fehler</source>
         <translation>Critical error</translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Tonemapping Fattal</source>
+        <translation>Tone mapping Fattal</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelTMfattal</source>
+        <translation>Compresses the dynamic range through the picture&apos;s gradients: edges stay while large brightness differences are reduced.</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>tooltip TM Radius</source>
+        <translation>Size of the neighbourhood evaluated for each pixel.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensität</source>
+        <translation>How strongly the effect acts.</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation>Highlight compression</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>little</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>tooltip TM Lichtkompression</source>
+        <translation>How strongly bright areas are compressed.</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Macro detail</translation>
+    </message>
+    <message>
+        <source>tooltip TM Makrodetail</source>
+        <translation>Contrast of large structures.</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mikrodetail</source>
+        <translation>Contrast of fine structures.</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip TM Maskierung</source>
+        <translation>Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert</source>
+        <translation>Tone mapping mean</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelTMmeanlog</source>
+        <translation>Relates every pixel to the logarithmic mean of its surroundings; natural-looking tonal compression.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert-Exponent</source>
+        <translation>Tone mapping mean exponent</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelTMmeanexp</source>
+        <translation>Like the mean operator, but weights the surroundings exponentially; stronger local contrast.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Sigmoid</source>
+        <translation>Tone mapping sigmoid</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelTMsigmoid</source>
+        <translation>Maps brightness relative to the surroundings through an S-curve; soft transitions in highlights and shadows.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Surreal</source>
+        <translation>Tone mapping surreal</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelTMmeandiff</source>
+        <translation>Emphasises each pixel&apos;s difference from the mean of its surroundings; a pronounced, surreal HDR look.</translation>
+    </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation>Edge enhancer</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelEnhance</source>
+        <translation>Strengthens edges and detail within the chosen radius.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Kantenverstärker Radius</source>
+        <translation>Size of the neighbourhood evaluated for each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Kantenverstärker Makrodetail</source>
+        <translation>Contrast of large structures.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Kantenverstärker Mikrodetail</source>
+        <translation>Contrast of fine structures.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Kantenverstärker Maskierung</source>
+        <translation>Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>Farbton Kantenverstärker</source>
+        <translation>Hue edge enhancer</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelColorEnhance</source>
+        <translation>Strengthens edges and tints the strengthened detail with the chosen hue.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Farbton Kantenverstärker Radius</source>
+        <translation>Size of the neighbourhood evaluated for each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Farbton Kantenverstärker Makrodetail</source>
+        <translation>Contrast of large structures.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Farbton Kantenverstärker Mikrodetail</source>
+        <translation>Contrast of fine structures.</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>tooltip EN Farbton Kantenverstärker Farbton</source>
+        <translation>Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelSharpen</source>
+        <translation>Sharpens the picture&apos;s fine structures.</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip EN Schärfen Stärke</source>
+        <translation>Strength of the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Schärfen Maskierung</source>
+        <translation>Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Denoise</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelDeNoiseAverage</source>
+        <translation>Reduces noise by averaging neighbouring pixels.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>tooltip EN Entrauschen Schärfe</source>
+        <translation>How sharp or soft the result becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Entrauschen Maskierung</source>
+        <translation>Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation>Denoise (median)</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelDeNoiseMedian</source>
+        <translation>Reduces noise and isolated outliers with a median filter.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Entrauschen (Median) Schärfe</source>
+        <translation>How sharp or soft the result becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Entrauschen (Median) Maskierung</source>
+        <translation>Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>Himmel entrauschen</source>
+        <translation>Denoise sky</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelSkySmooth</source>
+        <translation>Smooths areas close to the sky colour, such as a noisy sky, and leaves edges intact.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Himmel entrauschen Radius</source>
+        <translation>Size of the neighbourhood evaluated for each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Himmel entrauschen Schärfe</source>
+        <translation>How sharp or soft the result becomes.</translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation>Sky colour</translation>
+    </message>
+    <message>
+        <source>tooltip EN Himmel entrauschen Himmelfarbe</source>
+        <translation>Colour of the sky whose noise is smoothed.</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelRotate</source>
+        <translation>Rotates the picture about the centre, twists it and zooms in.</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Winkel</source>
+        <translation>Rotation angle of the picture.</translation>
+    </message>
+    <message>
+        <source>Twist</source>
+        <translation>Twist</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Twist</source>
+        <translation>Swirling twist towards the centre.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>2-fach</source>
+        <translation>2x</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Zoom</source>
+        <translation>Magnification that fills empty borders.</translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Zentrum</source>
+        <translation>Centre of the effect in the picture.</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Lens correction</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelLensCorrection</source>
+        <translation>Corrects the barrel or pincushion distortion of a lens.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Linsenkorrektur Stärke</source>
+        <translation>Strength of the effect.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip GE Linsenkorrektur Position</source>
+        <translation>Place of the effect in the picture.</translation>
+    </message>
+    <message>
+        <source>Airbag</source>
+        <translation>Airbag</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelAirbag</source>
+        <translation>Bulges the picture outwards around the chosen position.</translation>
+    </message>
+    <message>
+        <source>Verzerrung</source>
+        <translation>Distortion</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Verzerrung</source>
+        <translation>Strength of the bulge.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Zoom</source>
+        <translation>Magnification that fills empty borders.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Position</source>
+        <translation>Place of the effect in the picture.</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>automatic black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelautomaticbwpoint</source>
+        <translation>Stretches the brightness so that the picture uses the full range from black to white.</translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Brightness contrast gamma</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelBasicTools</source>
+        <translation>Adjusts the picture&apos;s brightness, contrast and gamma.</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip EX Helligkeit Kontrast Gamma Helligkeit</source>
+        <translation>Brightens or darkens the picture.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip EX Helligkeit Kontrast Gamma Kontrast</source>
+        <translation>Difference between bright and dark areas.</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma correction</translation>
+    </message>
+    <message>
+        <source>geringer</source>
+        <translation>weaker</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>stronger</translation>
+    </message>
+    <message>
+        <source>tooltip EX Helligkeit Kontrast Gamma Gamma Korrektur</source>
+        <translation>Brightens or darkens the midtones; black and white stay.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Helligkeit Kontrast Gamma Maskierung</source>
+        <translation>Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Adjust highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelLightShadow</source>
+        <translation>Clips highlights and shadows and brightens or darkens them separately.</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Clip highlights</translation>
+    </message>
+    <message>
+        <source>50% grau</source>
+        <translation>50% grey</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>tooltip EX Licht/Schatten anpassen Lichter abschneiden</source>
+        <translation>Brightness from which pixels become white.</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Clip shadows</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>tooltip EX Licht/Schatten anpassen Schatten abschneiden</source>
+        <translation>Brightness below which pixels become black.</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Adjust highlights</translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation>darker</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>brighter</translation>
+    </message>
+    <message>
+        <source>tooltip EX Licht/Schatten anpassen Lichter anpassen</source>
+        <translation>Brightens or darkens the highlights.</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Adjust shadows</translation>
+    </message>
+    <message>
+        <source>tooltip EX Licht/Schatten anpassen Schatten anpassen</source>
+        <translation>Brightens or darkens the shadows.</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>manual black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelmanualbwpoint</source>
+        <translation>Sets the black and white point by hand; the values between are stretched.</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Black point</translation>
+    </message>
+    <message>
+        <source>tooltip EX manueller Schwarz/Weißpunkt Schwarzpunkt</source>
+        <translation>Brightness that becomes black.</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>White point</translation>
+    </message>
+    <message>
+        <source>tooltip EX manueller Schwarz/Weißpunkt Weißpunkt</source>
+        <translation>Brightness that becomes white.</translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation>Vignetting</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelVignette</source>
+        <translation>Darkens or brightens the picture&apos;s edges around the chosen centre.</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>tooltip EX Vignettierung Intensität</source>
+        <translation>How strongly the effect acts.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Vignettierung Schärfe</source>
+        <translation>How hard the vignette&apos;s transition is.</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>circle</translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation>picture</translation>
+    </message>
+    <message>
+        <source>tooltip EX Vignettierung Seitenverhältnis</source>
+        <translation>Shape of the vignette, from a circle to the picture&apos;s aspect ratio.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Vignettierung Position</source>
+        <translation>Place of the effect in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Vignettierung Farbton</source>
+        <translation>Colour of the vignette.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Tone curve</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelGradationLagrange</source>
+        <translation>Changes the brightness through a freely adjustable tone curve.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Gradationskurve Gradationskurve</source>
+        <translation>Curve from the old (horizontal) to the new brightness (vertical).</translation>
+    </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Greyscale conversion</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelGreyscale</source>
+        <translation>Converts the picture to greyscale; the shares set how bright each colour range becomes.</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Red share</translation>
+    </message>
+    <message>
+        <source>tooltip EX Graustufenumwandlung Rotanteil</source>
+        <translation>Brightness of red areas in the grey picture.</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Yellow share</translation>
+    </message>
+    <message>
+        <source>tooltip EX Graustufenumwandlung Gelbanteil</source>
+        <translation>Brightness of yellow areas in the grey picture.</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Green share</translation>
+    </message>
+    <message>
+        <source>tooltip EX Graustufenumwandlung Grünanteil</source>
+        <translation>Brightness of green areas in the grey picture.</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Cyan share</translation>
+    </message>
+    <message>
+        <source>tooltip EX Graustufenumwandlung Cyananteil</source>
+        <translation>Brightness of cyan areas in the grey picture.</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Blue share</translation>
+    </message>
+    <message>
+        <source>tooltip EX Graustufenumwandlung Blauanteil</source>
+        <translation>Brightness of blue areas in the grey picture.</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Violet share</translation>
+    </message>
+    <message>
+        <source>tooltip EX Graustufenumwandlung Violettanteil</source>
+        <translation>Brightness of violet areas in the grey picture.</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Add grain</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelAddGrain</source>
+        <translation>Adds film grain.</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip EX Körnung hinzufügen Körnung</source>
+        <translation>Strength of the grain.</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>tooltip EX Körnung hinzufügen Glättung</source>
+        <translation>Size of the grains.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Körnung hinzufügen Maskierung</source>
+        <translation>Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach bypass</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelBleachBypass</source>
+        <translation>Imitates bleach bypass: more contrast, less colour.</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>tooltip EX Bleach Bypass Stärke</source>
+        <translation>Strength of the effect.</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>Desaturation</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>colourful</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation>colourless</translation>
+    </message>
+    <message>
+        <source>tooltip EX Bleach Bypass Entfärbung</source>
+        <translation>How strongly the colours are removed.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Bleach Bypass Maskierung</source>
+        <translation>Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>Veiling Glare</source>
+        <translation>Veiling glare</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelVeilingGlare</source>
+        <translation>Adds the veil of light that bright areas produce in a lens.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Veiling Glare Radius</source>
+        <translation>Size of the neighbourhood evaluated for each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Veiling Glare Stärke</source>
+        <translation>Strength of the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Veiling Glare Maskierung</source>
+        <translation>Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>automatischer lokaler Weißabgleich</source>
+        <translation>automatic local white balance</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelLocalWhitebalance</source>
+        <translation>Removes colour casts automatically, area by area.</translation>
+    </message>
+    <message>
+        <source>tooltip CO automatischer lokaler Weißabgleich Radius</source>
+        <translation>Size of the neighbourhood evaluated for each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO automatischer lokaler Weißabgleich Stärke</source>
+        <translation>Strength of the effect.</translation>
+    </message>
+    <message>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation>correct chromatic aberration</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelChromaticAberration</source>
+        <translation>Reduces coloured fringes along edges.</translation>
+    </message>
+    <message>
+        <source>tooltip CO chromatische Aberrationen korrigieren Radius</source>
+        <translation>Size of the neighbourhood evaluated for each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO chromatische Aberrationen korrigieren Schärfe</source>
+        <translation>How sharp or soft the result becomes.</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>Colour vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelColorIntensity</source>
+        <translation>Strengthens or weakens colour saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbleuchtkraft Stärke</source>
+        <translation>Strength of the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbleuchtkraft Maskierung</source>
+        <translation>Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Colour temperature</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelColorTemperature</source>
+        <translation>Shifts the colours towards colder or warmer tones.</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>cold</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtemperatur Temperatur</source>
+        <translation>Colour temperature in kelvin.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtemperatur Maskierung</source>
+        <translation>Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>graue Tinte</source>
+        <translation>grey tint</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelColorTint</source>
+        <translation>Bleaches the colours towards a greyish tone.</translation>
+    </message>
+    <message>
+        <source>Bleichung</source>
+        <translation>Bleaching</translation>
+    </message>
+    <message>
+        <source>tooltip CO graue Tinte Bleichung</source>
+        <translation>How strongly the colours are bleached.</translation>
+    </message>
+    <message>
+        <source>tooltip CO graue Tinte Maskierung</source>
+        <translation>Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung</source>
+        <translation>Hue saturation exposure</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHSL</source>
+        <translation>Turns the hue and changes saturation and exposure.</translation>
+    </message>
+    <message>
+        <source>links drehen</source>
+        <translation>turn left</translation>
+    </message>
+    <message>
+        <source>rechts drehen</source>
+        <translation>turn right</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbton Sättigung Belichtung Farbton</source>
+        <translation>Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbton Sättigung Belichtung Sättigung</source>
+        <translation>Colour saturation.</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbton Sättigung Belichtung Belichtung</source>
+        <translation>Brightness of the colours.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbton Sättigung Belichtung Maskierung</source>
+        <translation>Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten färben</source>
+        <translation>Tint highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelColorLightShadow</source>
+        <translation>Strengthens the colour of highlights and shadows separately.</translation>
+    </message>
+    <message>
+        <source>Lichter färben</source>
+        <translation>Tint highlights</translation>
+    </message>
+    <message>
+        <source>tooltip CO Licht/Schatten färben Lichter färben</source>
+        <translation>Colourfulness of the highlights.</translation>
+    </message>
+    <message>
+        <source>Schatten färben</source>
+        <translation>Tint shadows</translation>
+    </message>
+    <message>
+        <source>tooltip CO Licht/Schatten färben Schatten färben</source>
+        <translation>Colourfulness of the shadows.</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelNegative</source>
+        <translation>Inverts all colours.</translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation>manual white balance</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelWhitebalance</source>
+        <translation>Removes a colour cast; pick a colour that should be neutral.</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>tooltip CO manueller Weißabgleich Farbe</source>
+        <translation>Colour that should become neutral grey.</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Colour balance</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelColorBalance</source>
+        <translation>Shifts the colours between opposite colours.</translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation>Cyan-red</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbalance Cyan-Rot</source>
+        <translation>Shifts the colours between cyan and red.</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation>Magenta-green</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbalance Magenta-Grün</source>
+        <translation>Shifts the colours between magenta and green.</translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation>Yellow-blue</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbalance Gelb-Blau</source>
+        <translation>Shifts the colours between yellow and blue.</translation>
+    </message>
+    <message>
+        <source>Foto-Reflektor</source>
+        <translation>Photo reflector</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelAddReflector</source>
+        <translation>Lights the picture like a reflector with coloured light from the chosen position.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Foto-Reflektor Position</source>
+        <translation>Place of the reflector.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Foto-Reflektor Farbe</source>
+        <translation>Colour of the reflected light.</translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation>Sepia toning</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelSepia</source>
+        <translation>Tones the picture in a single chosen hue.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Sepia Tönung Maskierung</source>
+        <translation>Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>tooltip CO Sepia Tönung Farbton</source>
+        <translation>Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Colour palette</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelColorPalette</source>
+        <translation>Strengthens or weakens single colour ranges.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Rot</source>
+        <translation>Strength of red tones.</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Orange</source>
+        <translation>Strength of orange tones.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Gelb</source>
+        <translation>Strength of yellow tones.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Grün</source>
+        <translation>Strength of green tones.</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Sky blue</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Himmelblau</source>
+        <translation>Strength of sky-blue tones.</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Royal blue</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Königsblau</source>
+        <translation>Strength of royal-blue tones.</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Lila</source>
+        <translation>Strength of purple tones.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Magenta</source>
+        <translation>Strength of magenta tones.</translation>
+    </message>
+    <message>
+        <source>Bildleuchten</source>
+        <translation>Image glow</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelImageBloom</source>
+        <translation>Lets bright areas glow softly into their surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Radius</source>
+        <translation>Size of the neighbourhood evaluated for each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Stärke</source>
+        <translation>Strength of the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Temperatur</source>
+        <translation>Colour temperature in kelvin.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Maskierung</source>
+        <translation>Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation>edge-preserving blur</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelImageSmooth</source>
+        <translation>Blurs while keeping edges.</translation>
+    </message>
+    <message>
+        <source>tooltip SM kantenerhaltende Weichzeichnung Radius</source>
+        <translation>Size of the neighbourhood evaluated for each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip SM kantenerhaltende Weichzeichnung Schärfe</source>
+        <translation>How sharp or soft the result becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip SM kantenerhaltende Weichzeichnung Maskierung</source>
+        <translation>Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>Farbton Weichzeichnung</source>
+        <translation>Hue blur</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelColorSmooth</source>
+        <translation>Blurs areas close to the chosen hue.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbton Weichzeichnung Radius</source>
+        <translation>Size of the neighbourhood evaluated for each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbton Weichzeichnung Schärfe</source>
+        <translation>How sharp or soft the result becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbton Weichzeichnung Farbton</source>
+        <translation>Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelFocus</source>
+        <translation>Blurs the picture outside a sharp area around the centre.</translation>
+    </message>
+    <message>
+        <source>Weichzeichnung</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Weichzeichnung</source>
+        <translation>Strength of the blur outside the sharp area.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Radius</source>
+        <translation>Size of the sharp area around the centre.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Zentrum</source>
+        <translation>Centre of the effect in the picture.</translation>
+    </message>
+    <message>
+        <source>Wachsbild</source>
+        <translation>Wax picture</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelWaxPaint</source>
+        <translation>Makes the picture look moulded from wax.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Wachsbild Radius</source>
+        <translation>Size of the neighbourhood evaluated for each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Wachsbild Schärfe</source>
+        <translation>How sharp or soft the result becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Wachsbild Position</source>
+        <translation>Direction from which the light falls on the wax.</translation>
+    </message>
+    <message>
+        <source>Comic-Stil</source>
+        <translation>Comic style</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelComicPaint</source>
+        <translation>Draws the picture in comic style with outlines and few colour levels.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic-Stil Radius</source>
+        <translation>Size of the neighbourhood evaluated for each pixel.</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation>Line width</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>narrow</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>wide</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic-Stil Linienstärke</source>
+        <translation>Width of the drawn lines.</translation>
+    </message>
+    <message>
+        <source>Solarisierung</source>
+        <translation>Solarisation</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic-Stil Solarisierung</source>
+        <translation>Inversion of bright tones.</translation>
+    </message>
+    <message>
+        <source>Abstufungen</source>
+        <translation>Levels</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>few</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic-Stil Abstufungen</source>
+        <translation>Number of colour levels.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic-Stil Farbe</source>
+        <translation>Colour of the outlines.</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation>Pencil drawing</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelPencilPaint</source>
+        <translation>Turns the picture into a pencil drawing.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bleistiftzeichnung Linienstärke</source>
+        <translation>Width of the drawn lines.</translation>
+    </message>
+    <message>
+        <source>Linienhärte</source>
+        <translation>Line hardness</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bleistiftzeichnung Linienhärte</source>
+        <translation>Hardness of the drawn lines.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bleistiftzeichnung Maskierung</source>
+        <translation>Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation>Tilt shift</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelTiltShift</source>
+        <translation>Blurs the picture outside a band so that it looks like a miniature model.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Tilt Shift Radius</source>
+        <translation>Size of the neighbourhood evaluated for each pixel.</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>tooltip AR Tilt Shift Breite</source>
+        <translation>Width of the sharp band.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Tilt Shift Farbe</source>
+        <translation>Colour saturation of the result.</translation>
+    </message>
+    <message>
+        <source>Schärfegrenze</source>
+        <translation>Focus line</translation>
+    </message>
+    <message>
+        <source>tooltip AR Tilt Shift Schärfegrenze</source>
+        <translation>Line along which the picture stays sharp.</translation>
+    </message>
+    <message>
+        <source>Posterize</source>
+        <translation>Posterize</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelPosterize</source>
+        <translation>Reduces the number of colour levels.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Posterize Abstufungen</source>
+        <translation>Number of colour levels.</translation>
+    </message>
+    <message>
+        <source>Unter Wasser</source>
+        <translation>Under water</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelUnderWater</source>
+        <translation>Colours the picture as if taken under water.</translation>
+    </message>
+    <message>
+        <source>Wassertiefe</source>
+        <translation>Water depth</translation>
+    </message>
+    <message>
+        <source>0m</source>
+        <translation>0 m</translation>
+    </message>
+    <message>
+        <source>50m</source>
+        <translation>50 m</translation>
+    </message>
+    <message>
+        <source>tooltip AR Unter Wasser Wassertiefe</source>
+        <translation>Depth in metres the water imitates.</translation>
+    </message>
+    <message>
+        <source>Wave Distort</source>
+        <translation>Wave distort</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelWaveDistort</source>
+        <translation>Distorts the picture with waves.</translation>
+    </message>
+    <message>
+        <source>horizontal Frequenz</source>
+        <translation>horizontal frequency</translation>
+    </message>
+    <message>
+        <source>tooltip AR Wave Distort horizontal Frequenz</source>
+        <translation>Number of waves horizontally.</translation>
+    </message>
+    <message>
+        <source>vertikal Frequenz</source>
+        <translation>vertical frequency</translation>
+    </message>
+    <message>
+        <source>tooltip AR Wave Distort vertikal Frequenz</source>
+        <translation>Number of waves vertically.</translation>
+    </message>
+    <message>
+        <source>horizontal Amplitude</source>
+        <translation>horizontal amplitude</translation>
+    </message>
+    <message>
+        <source>tooltip AR Wave Distort horizontal Amplitude</source>
+        <translation>Height of the waves horizontally.</translation>
+    </message>
+    <message>
+        <source>vertikal Amplitude</source>
+        <translation>vertical amplitude</translation>
+    </message>
+    <message>
+        <source>tooltip AR Wave Distort vertikal Amplitude</source>
+        <translation>Height of the waves vertically.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Wave Distort Zoom</source>
+        <translation>Magnification that fills empty borders.</translation>
+    </message>
+    <message>
+        <source>Wellenreflektion</source>
+        <translation>Wave reflection</translation>
+    </message>
+    <message>
+        <source>tooltip AR Wave Distort Wellenreflektion</source>
+        <translation>Curve that controls the waves&apos; strength by brightness.</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelBorder</source>
+        <translation>Adds a frame with round or square corners.</translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation>Rounding</translation>
+    </message>
+    <message>
+        <source>eckig</source>
+        <translation>square</translation>
+    </message>
+    <message>
+        <source>rund</source>
+        <translation>round</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Rundung</source>
+        <translation>Rounding of the frame&apos;s corners.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Breite</source>
+        <translation>Width of the frame.</translation>
+    </message>
+    <message>
+        <source>Randfarbe</source>
+        <translation>Border colour</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Randfarbe</source>
+        <translation>Colour of the frame.</translation>
+    </message>
+    <message>
+        <source>Sin City</source>
+        <translation>Sin City</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelSinCity</source>
+        <translation>Turns the picture black and white and keeps only colours close to the chosen hue.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Sin City Gradationskurve</source>
+        <translation>Curve from the old (horizontal) to the new brightness (vertical).</translation>
+    </message>
+    <message>
+        <source>tooltip AR Sin City Farbton</source>
+        <translation>Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+    </message>
+    <message>
+        <source>Sin City Invers</source>
+        <translation>Sin City inverse</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelInvSinCity</source>
+        <translation>Turns colours close to the chosen hue black and white and keeps all others.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Sin City Invers Gradationskurve</source>
+        <translation>Curve from the old (horizontal) to the new brightness (vertical).</translation>
+    </message>
+    <message>
+        <source>tooltip AR Sin City Invers Farbton</source>
+        <translation>Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>How the filter&apos;s result is blended with the picture.</translation>
     </message>
 </context>
 <context>
@@ -1906,6 +3578,57 @@
     <message>
         <source>Prüfe OpenCL</source>
         <translation>Checking OpenCL</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>activate</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>deactivate</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>activate all</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>activate up to here</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>activate only this one</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>deactivate all</translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation>copy</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>reset</translation>
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation>to the top</translation>
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation>to the bottom</translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation>remove</translation>
+    </message>
+    <message>
+        <source>alle entfernen</source>
+        <translation>remove all</translation>
     </message>
 </context>
 <context>

@@ -620,6 +620,10 @@
         <source>HDR Algorithmen</source>
         <translation>Operadores HDR</translation>
     </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Modo experto</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -1431,10 +1435,260 @@
     </message>
 </context>
 <context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>personalizado</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>lineal</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>sobreexpuesto</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>subexpuesto</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>comprimir</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>expandir</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>comprimir mucho</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>sobreexpandir</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>personalizado</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>en todas partes</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>luces</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>medios tonos</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>sombras</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>luces y sombras</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>subida suave</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>descendente</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Cuentagotas</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>mostrar todos los filtros</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Filtros de bordes</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Filtros geométricos</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Filtros de exposición</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Filtros de color</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Filtros de suavizado</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Filtros artísticos</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>ocultar todos los filtros</translation>
+    </message>
+</context>
+<context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <source>HDRPostProcessingDockWidget</source>
         <translation>&lt;h3&gt;Modo experto&lt;/h3&gt;&lt;p&gt;Edite paso a paso la cadena de mapeo tonal y filtros de posprocesado.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Añada un método de mapeo tonal o un filtro desde el menú contextual de las listas.&lt;/li&gt;&lt;li&gt;Haga clic en un paso para ver sus controles; el orden de los pasos determina el resultado.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Puede guardar la cadena modificada como ajuste propio.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Mapeo tonal</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation type="unfinished">Tone-mapping operators: a double click or the context menu adds an operator to the chosen filters.</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Filtros de posprocesado</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation type="unfinished">Filters for finishing: a double click adds a filter; the context menu shows and hides filter groups.</translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation>Filtros de bordes</translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation>Filtros geométricos</translation>
+    </message>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation>Filtros de exposición</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Filtros de color</translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation>Filtros de suavizado</translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation>Filtros artísticos</translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation>mostrar todos</translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation>ocultar todos</translation>
+    </message>
+    <message>
+        <source>Grauwandlung</source>
+        <translation>Conversión a gris</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation>-180°</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation type="unfinished">Hue that appears brightest in the grey picture.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>claro</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation type="unfinished">How strongly the chosen hue is brightened.</translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation>Tipo de película</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation type="unfinished">Film type applied to every preset.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation type="unfinished">Apply the film type before the chosen filters.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation type="unfinished">Apply the film type after the chosen filters.</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>Filtros elegidos</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation type="unfinished">The filters applied to the picture one after another. The tick switches a filter on and off; drag entries to change the order.</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>activar todos los filtros elegidos</translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>activar los filtros hasta el seleccionado</translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>activar solo el filtro seleccionado</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>desactivar todos los filtros elegidos</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Modo panorama de 360 grados</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation type="unfinished">For 360° panoramas: filters continue across the left and right edges so that no seam appears.</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation type="unfinished">Opacity with which the filter&apos;s result is laid over the picture.</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>ningún parámetro disponible</translation>
     </message>
 </context>
 <context>
@@ -1781,6 +2035,13 @@
     </message>
 </context>
 <context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>añadir</translation>
+    </message>
+</context>
+<context>
     <name>IExposure</name>
     <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
@@ -1825,6 +2086,1417 @@
     <message>
         <source>Kritischer Fehler</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Tonemapping Fattal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelTMfattal</source>
+        <translation type="unfinished">Compresses the dynamic range through the picture&apos;s gradients: edges stay while large brightness differences are reduced.</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished">Radio</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation type="unfinished">pequeño</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation type="unfinished">grande</translation>
+    </message>
+    <message>
+        <source>tooltip TM Radius</source>
+        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation type="unfinished">bajo</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensität</source>
+        <translation type="unfinished">How strongly the effect acts.</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation type="unfinished">fuerte</translation>
+    </message>
+    <message>
+        <source>tooltip TM Lichtkompression</source>
+        <translation type="unfinished">How strongly bright areas are compressed.</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip TM Makrodetail</source>
+        <translation type="unfinished">Contrast of large structures.</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip TM Mikrodetail</source>
+        <translation type="unfinished">Contrast of fine structures.</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip TM Maskierung</source>
+        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelTMmeanlog</source>
+        <translation type="unfinished">Relates every pixel to the logarithmic mean of its surroundings; natural-looking tonal compression.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert-Exponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelTMmeanexp</source>
+        <translation type="unfinished">Like the mean operator, but weights the surroundings exponentially; stronger local contrast.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Sigmoid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelTMsigmoid</source>
+        <translation type="unfinished">Maps brightness relative to the surroundings through an S-curve; soft transitions in highlights and shadows.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Surreal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelTMmeandiff</source>
+        <translation type="unfinished">Emphasises each pixel&apos;s difference from the mean of its surroundings; a pronounced, surreal HDR look.</translation>
+    </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelEnhance</source>
+        <translation type="unfinished">Strengthens edges and detail within the chosen radius.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Kantenverstärker Radius</source>
+        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Kantenverstärker Makrodetail</source>
+        <translation type="unfinished">Contrast of large structures.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Kantenverstärker Mikrodetail</source>
+        <translation type="unfinished">Contrast of fine structures.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Kantenverstärker Maskierung</source>
+        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>Farbton Kantenverstärker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelColorEnhance</source>
+        <translation type="unfinished">Strengthens edges and tints the strengthened detail with the chosen hue.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Farbton Kantenverstärker Radius</source>
+        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Farbton Kantenverstärker Makrodetail</source>
+        <translation type="unfinished">Contrast of large structures.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Farbton Kantenverstärker Mikrodetail</source>
+        <translation type="unfinished">Contrast of fine structures.</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EN Farbton Kantenverstärker Farbton</source>
+        <translation type="unfinished">Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelSharpen</source>
+        <translation type="unfinished">Sharpens the picture&apos;s fine structures.</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EN Schärfen Stärke</source>
+        <translation type="unfinished">Strength of the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Schärfen Maskierung</source>
+        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation type="unfinished">Reducción de ruido</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelDeNoiseAverage</source>
+        <translation type="unfinished">Reduces noise by averaging neighbouring pixels.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation type="unfinished">Intensidad</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation type="unfinished">nítido</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation type="unfinished">suave</translation>
+    </message>
+    <message>
+        <source>tooltip EN Entrauschen Schärfe</source>
+        <translation type="unfinished">How sharp or soft the result becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Entrauschen Maskierung</source>
+        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelDeNoiseMedian</source>
+        <translation type="unfinished">Reduces noise and isolated outliers with a median filter.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Entrauschen (Median) Schärfe</source>
+        <translation type="unfinished">How sharp or soft the result becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Entrauschen (Median) Maskierung</source>
+        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>Himmel entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelSkySmooth</source>
+        <translation type="unfinished">Smooths areas close to the sky colour, such as a noisy sky, and leaves edges intact.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Himmel entrauschen Radius</source>
+        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Himmel entrauschen Schärfe</source>
+        <translation type="unfinished">How sharp or soft the result becomes.</translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EN Himmel entrauschen Himmelfarbe</source>
+        <translation type="unfinished">Colour of the sky whose noise is smoothed.</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelRotate</source>
+        <translation type="unfinished">Rotates the picture about the centre, twists it and zooms in.</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Winkel</source>
+        <translation type="unfinished">Rotation angle of the picture.</translation>
+    </message>
+    <message>
+        <source>Twist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Twist</source>
+        <translation type="unfinished">Swirling twist towards the centre.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation type="unfinished">1:1</translation>
+    </message>
+    <message>
+        <source>2-fach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Zoom</source>
+        <translation type="unfinished">Magnification that fills empty borders.</translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehung Zentrum</source>
+        <translation type="unfinished">Centre of the effect in the picture.</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelLensCorrection</source>
+        <translation type="unfinished">Corrects the barrel or pincushion distortion of a lens.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Linsenkorrektur Stärke</source>
+        <translation type="unfinished">Strength of the effect.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Linsenkorrektur Position</source>
+        <translation type="unfinished">Place of the effect in the picture.</translation>
+    </message>
+    <message>
+        <source>Airbag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelAirbag</source>
+        <translation type="unfinished">Bulges the picture outwards around the chosen position.</translation>
+    </message>
+    <message>
+        <source>Verzerrung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation type="unfinished">ninguna</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Verzerrung</source>
+        <translation type="unfinished">Strength of the bulge.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Zoom</source>
+        <translation type="unfinished">Magnification that fills empty borders.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Position</source>
+        <translation type="unfinished">Place of the effect in the picture.</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelautomaticbwpoint</source>
+        <translation type="unfinished">Stretches the brightness so that the picture uses the full range from black to white.</translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelBasicTools</source>
+        <translation type="unfinished">Adjusts the picture&apos;s brightness, contrast and gamma.</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Helligkeit Kontrast Gamma Helligkeit</source>
+        <translation type="unfinished">Brightens or darkens the picture.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Helligkeit Kontrast Gamma Kontrast</source>
+        <translation type="unfinished">Difference between bright and dark areas.</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geringer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Helligkeit Kontrast Gamma Gamma Korrektur</source>
+        <translation type="unfinished">Brightens or darkens the midtones; black and white stay.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Helligkeit Kontrast Gamma Maskierung</source>
+        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelLightShadow</source>
+        <translation type="unfinished">Clips highlights and shadows and brightens or darkens them separately.</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50% grau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Licht/Schatten anpassen Lichter abschneiden</source>
+        <translation type="unfinished">Brightness from which pixels become white.</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Licht/Schatten anpassen Schatten abschneiden</source>
+        <translation type="unfinished">Brightness below which pixels become black.</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Licht/Schatten anpassen Lichter anpassen</source>
+        <translation type="unfinished">Brightens or darkens the highlights.</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Licht/Schatten anpassen Schatten anpassen</source>
+        <translation type="unfinished">Brightens or darkens the shadows.</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelmanualbwpoint</source>
+        <translation type="unfinished">Sets the black and white point by hand; the values between are stretched.</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX manueller Schwarz/Weißpunkt Schwarzpunkt</source>
+        <translation type="unfinished">Brightness that becomes black.</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX manueller Schwarz/Weißpunkt Weißpunkt</source>
+        <translation type="unfinished">Brightness that becomes white.</translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelVignette</source>
+        <translation type="unfinished">Darkens or brightens the picture&apos;s edges around the chosen centre.</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation type="unfinished">oscuro</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation type="unfinished">claro</translation>
+    </message>
+    <message>
+        <source>tooltip EX Vignettierung Intensität</source>
+        <translation type="unfinished">How strongly the effect acts.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Vignettierung Schärfe</source>
+        <translation type="unfinished">How hard the vignette&apos;s transition is.</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Vignettierung Seitenverhältnis</source>
+        <translation type="unfinished">Shape of the vignette, from a circle to the picture&apos;s aspect ratio.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Vignettierung Position</source>
+        <translation type="unfinished">Place of the effect in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Vignettierung Farbton</source>
+        <translation type="unfinished">Colour of the vignette.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelGradationLagrange</source>
+        <translation type="unfinished">Changes the brightness through a freely adjustable tone curve.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Gradationskurve Gradationskurve</source>
+        <translation type="unfinished">Curve from the old (horizontal) to the new brightness (vertical).</translation>
+    </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelGreyscale</source>
+        <translation type="unfinished">Converts the picture to greyscale; the shares set how bright each colour range becomes.</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Graustufenumwandlung Rotanteil</source>
+        <translation type="unfinished">Brightness of red areas in the grey picture.</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Graustufenumwandlung Gelbanteil</source>
+        <translation type="unfinished">Brightness of yellow areas in the grey picture.</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Graustufenumwandlung Grünanteil</source>
+        <translation type="unfinished">Brightness of green areas in the grey picture.</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Graustufenumwandlung Cyananteil</source>
+        <translation type="unfinished">Brightness of cyan areas in the grey picture.</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Graustufenumwandlung Blauanteil</source>
+        <translation type="unfinished">Brightness of blue areas in the grey picture.</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Graustufenumwandlung Violettanteil</source>
+        <translation type="unfinished">Brightness of violet areas in the grey picture.</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelAddGrain</source>
+        <translation type="unfinished">Adds film grain.</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Körnung hinzufügen Körnung</source>
+        <translation type="unfinished">Strength of the grain.</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation type="unfinished">débil</translation>
+    </message>
+    <message>
+        <source>tooltip EX Körnung hinzufügen Glättung</source>
+        <translation type="unfinished">Size of the grains.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Körnung hinzufügen Maskierung</source>
+        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelBleachBypass</source>
+        <translation type="unfinished">Imitates bleach bypass: more contrast, less colour.</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation type="unfinished">desactivada</translation>
+    </message>
+    <message>
+        <source>tooltip EX Bleach Bypass Stärke</source>
+        <translation type="unfinished">Strength of the effect.</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EX Bleach Bypass Entfärbung</source>
+        <translation type="unfinished">How strongly the colours are removed.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Bleach Bypass Maskierung</source>
+        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>Veiling Glare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelVeilingGlare</source>
+        <translation type="unfinished">Adds the veil of light that bright areas produce in a lens.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Veiling Glare Radius</source>
+        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Veiling Glare Stärke</source>
+        <translation type="unfinished">Strength of the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Veiling Glare Maskierung</source>
+        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>automatischer lokaler Weißabgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelLocalWhitebalance</source>
+        <translation type="unfinished">Removes colour casts automatically, area by area.</translation>
+    </message>
+    <message>
+        <source>tooltip CO automatischer lokaler Weißabgleich Radius</source>
+        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO automatischer lokaler Weißabgleich Stärke</source>
+        <translation type="unfinished">Strength of the effect.</translation>
+    </message>
+    <message>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelChromaticAberration</source>
+        <translation type="unfinished">Reduces coloured fringes along edges.</translation>
+    </message>
+    <message>
+        <source>tooltip CO chromatische Aberrationen korrigieren Radius</source>
+        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO chromatische Aberrationen korrigieren Schärfe</source>
+        <translation type="unfinished">How sharp or soft the result becomes.</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelColorIntensity</source>
+        <translation type="unfinished">Strengthens or weakens colour saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbleuchtkraft Stärke</source>
+        <translation type="unfinished">Strength of the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbleuchtkraft Maskierung</source>
+        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation type="unfinished">Temperatura de color</translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelColorTemperature</source>
+        <translation type="unfinished">Shifts the colours towards colder or warmer tones.</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtemperatur Temperatur</source>
+        <translation type="unfinished">Colour temperature in kelvin.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtemperatur Maskierung</source>
+        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>graue Tinte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelColorTint</source>
+        <translation type="unfinished">Bleaches the colours towards a greyish tone.</translation>
+    </message>
+    <message>
+        <source>Bleichung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO graue Tinte Bleichung</source>
+        <translation type="unfinished">How strongly the colours are bleached.</translation>
+    </message>
+    <message>
+        <source>tooltip CO graue Tinte Maskierung</source>
+        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelHSL</source>
+        <translation type="unfinished">Turns the hue and changes saturation and exposure.</translation>
+    </message>
+    <message>
+        <source>links drehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rechts drehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbton Sättigung Belichtung Farbton</source>
+        <translation type="unfinished">Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbton Sättigung Belichtung Sättigung</source>
+        <translation type="unfinished">Colour saturation.</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbton Sättigung Belichtung Belichtung</source>
+        <translation type="unfinished">Brightness of the colours.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbton Sättigung Belichtung Maskierung</source>
+        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten färben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelColorLightShadow</source>
+        <translation type="unfinished">Strengthens the colour of highlights and shadows separately.</translation>
+    </message>
+    <message>
+        <source>Lichter färben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Licht/Schatten färben Lichter färben</source>
+        <translation type="unfinished">Colourfulness of the highlights.</translation>
+    </message>
+    <message>
+        <source>Schatten färben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Licht/Schatten färben Schatten färben</source>
+        <translation type="unfinished">Colourfulness of the shadows.</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelNegative</source>
+        <translation type="unfinished">Inverts all colours.</translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelWhitebalance</source>
+        <translation type="unfinished">Removes a colour cast; pick a colour that should be neutral.</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO manueller Weißabgleich Farbe</source>
+        <translation type="unfinished">Colour that should become neutral grey.</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelColorBalance</source>
+        <translation type="unfinished">Shifts the colours between opposite colours.</translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation type="unfinished">Rojo</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbalance Cyan-Rot</source>
+        <translation type="unfinished">Shifts the colours between cyan and red.</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation type="unfinished">Verde</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbalance Magenta-Grün</source>
+        <translation type="unfinished">Shifts the colours between magenta and green.</translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation type="unfinished">Azul</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbalance Gelb-Blau</source>
+        <translation type="unfinished">Shifts the colours between yellow and blue.</translation>
+    </message>
+    <message>
+        <source>Foto-Reflektor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelAddReflector</source>
+        <translation type="unfinished">Lights the picture like a reflector with coloured light from the chosen position.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Foto-Reflektor Position</source>
+        <translation type="unfinished">Place of the reflector.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Foto-Reflektor Farbe</source>
+        <translation type="unfinished">Colour of the reflected light.</translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelSepia</source>
+        <translation type="unfinished">Tones the picture in a single chosen hue.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Sepia Tönung Maskierung</source>
+        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>tooltip CO Sepia Tönung Farbton</source>
+        <translation type="unfinished">Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelColorPalette</source>
+        <translation type="unfinished">Strengthens or weakens single colour ranges.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Rot</source>
+        <translation type="unfinished">Strength of red tones.</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Orange</source>
+        <translation type="unfinished">Strength of orange tones.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Gelb</source>
+        <translation type="unfinished">Strength of yellow tones.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Grün</source>
+        <translation type="unfinished">Strength of green tones.</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Himmelblau</source>
+        <translation type="unfinished">Strength of sky-blue tones.</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Königsblau</source>
+        <translation type="unfinished">Strength of royal-blue tones.</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Lila</source>
+        <translation type="unfinished">Strength of purple tones.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Magenta</source>
+        <translation type="unfinished">Strength of magenta tones.</translation>
+    </message>
+    <message>
+        <source>Bildleuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelImageBloom</source>
+        <translation type="unfinished">Lets bright areas glow softly into their surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Radius</source>
+        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Stärke</source>
+        <translation type="unfinished">Strength of the effect.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Temperatur</source>
+        <translation type="unfinished">Colour temperature in kelvin.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Maskierung</source>
+        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelImageSmooth</source>
+        <translation type="unfinished">Blurs while keeping edges.</translation>
+    </message>
+    <message>
+        <source>tooltip SM kantenerhaltende Weichzeichnung Radius</source>
+        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip SM kantenerhaltende Weichzeichnung Schärfe</source>
+        <translation type="unfinished">How sharp or soft the result becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip SM kantenerhaltende Weichzeichnung Maskierung</source>
+        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>Farbton Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelColorSmooth</source>
+        <translation type="unfinished">Blurs areas close to the chosen hue.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbton Weichzeichnung Radius</source>
+        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbton Weichzeichnung Schärfe</source>
+        <translation type="unfinished">How sharp or soft the result becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbton Weichzeichnung Farbton</source>
+        <translation type="unfinished">Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelFocus</source>
+        <translation type="unfinished">Blurs the picture outside a sharp area around the centre.</translation>
+    </message>
+    <message>
+        <source>Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Weichzeichnung</source>
+        <translation type="unfinished">Strength of the blur outside the sharp area.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Radius</source>
+        <translation type="unfinished">Size of the sharp area around the centre.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Zentrum</source>
+        <translation type="unfinished">Centre of the effect in the picture.</translation>
+    </message>
+    <message>
+        <source>Wachsbild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelWaxPaint</source>
+        <translation type="unfinished">Makes the picture look moulded from wax.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Wachsbild Radius</source>
+        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Wachsbild Schärfe</source>
+        <translation type="unfinished">How sharp or soft the result becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Wachsbild Position</source>
+        <translation type="unfinished">Direction from which the light falls on the wax.</translation>
+    </message>
+    <message>
+        <source>Comic-Stil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelComicPaint</source>
+        <translation type="unfinished">Draws the picture in comic style with outlines and few colour levels.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic-Stil Radius</source>
+        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic-Stil Linienstärke</source>
+        <translation type="unfinished">Width of the drawn lines.</translation>
+    </message>
+    <message>
+        <source>Solarisierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic-Stil Solarisierung</source>
+        <translation type="unfinished">Inversion of bright tones.</translation>
+    </message>
+    <message>
+        <source>Abstufungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic-Stil Abstufungen</source>
+        <translation type="unfinished">Number of colour levels.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic-Stil Farbe</source>
+        <translation type="unfinished">Colour of the outlines.</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelPencilPaint</source>
+        <translation type="unfinished">Turns the picture into a pencil drawing.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bleistiftzeichnung Linienstärke</source>
+        <translation type="unfinished">Width of the drawn lines.</translation>
+    </message>
+    <message>
+        <source>Linienhärte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation type="unfinished">duro</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bleistiftzeichnung Linienhärte</source>
+        <translation type="unfinished">Hardness of the drawn lines.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bleistiftzeichnung Maskierung</source>
+        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelTiltShift</source>
+        <translation type="unfinished">Blurs the picture outside a band so that it looks like a miniature model.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Tilt Shift Radius</source>
+        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Tilt Shift Breite</source>
+        <translation type="unfinished">Width of the sharp band.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Tilt Shift Farbe</source>
+        <translation type="unfinished">Colour saturation of the result.</translation>
+    </message>
+    <message>
+        <source>Schärfegrenze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Tilt Shift Schärfegrenze</source>
+        <translation type="unfinished">Line along which the picture stays sharp.</translation>
+    </message>
+    <message>
+        <source>Posterize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelPosterize</source>
+        <translation type="unfinished">Reduces the number of colour levels.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Posterize Abstufungen</source>
+        <translation type="unfinished">Number of colour levels.</translation>
+    </message>
+    <message>
+        <source>Unter Wasser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelUnderWater</source>
+        <translation type="unfinished">Colours the picture as if taken under water.</translation>
+    </message>
+    <message>
+        <source>Wassertiefe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0m</source>
+        <translation type="unfinished">0m</translation>
+    </message>
+    <message>
+        <source>50m</source>
+        <translation type="unfinished">50m</translation>
+    </message>
+    <message>
+        <source>tooltip AR Unter Wasser Wassertiefe</source>
+        <translation type="unfinished">Depth in metres the water imitates.</translation>
+    </message>
+    <message>
+        <source>Wave Distort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelWaveDistort</source>
+        <translation type="unfinished">Distorts the picture with waves.</translation>
+    </message>
+    <message>
+        <source>horizontal Frequenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Wave Distort horizontal Frequenz</source>
+        <translation type="unfinished">Number of waves horizontally.</translation>
+    </message>
+    <message>
+        <source>vertikal Frequenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Wave Distort vertikal Frequenz</source>
+        <translation type="unfinished">Number of waves vertically.</translation>
+    </message>
+    <message>
+        <source>horizontal Amplitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Wave Distort horizontal Amplitude</source>
+        <translation type="unfinished">Height of the waves horizontally.</translation>
+    </message>
+    <message>
+        <source>vertikal Amplitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Wave Distort vertikal Amplitude</source>
+        <translation type="unfinished">Height of the waves vertically.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Wave Distort Zoom</source>
+        <translation type="unfinished">Magnification that fills empty borders.</translation>
+    </message>
+    <message>
+        <source>Wellenreflektion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Wave Distort Wellenreflektion</source>
+        <translation type="unfinished">Curve that controls the waves&apos; strength by brightness.</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelBorder</source>
+        <translation type="unfinished">Adds a frame with round or square corners.</translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eckig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Rundung</source>
+        <translation type="unfinished">Rounding of the frame&apos;s corners.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Breite</source>
+        <translation type="unfinished">Width of the frame.</translation>
+    </message>
+    <message>
+        <source>Randfarbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Randfarbe</source>
+        <translation type="unfinished">Colour of the frame.</translation>
+    </message>
+    <message>
+        <source>Sin City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelSinCity</source>
+        <translation type="unfinished">Turns the picture black and white and keeps only colours close to the chosen hue.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Sin City Gradationskurve</source>
+        <translation type="unfinished">Curve from the old (horizontal) to the new brightness (vertical).</translation>
+    </message>
+    <message>
+        <source>tooltip AR Sin City Farbton</source>
+        <translation type="unfinished">Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+    </message>
+    <message>
+        <source>Sin City Invers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip KQ_calcPixelInvSinCity</source>
+        <translation type="unfinished">Turns colours close to the chosen hue black and white and keeps all others.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Sin City Invers Gradationskurve</source>
+        <translation type="unfinished">Curve from the old (horizontal) to the new brightness (vertical).</translation>
+    </message>
+    <message>
+        <source>tooltip AR Sin City Invers Farbton</source>
+        <translation type="unfinished">Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation type="unfinished">How the filter&apos;s result is blended with the picture.</translation>
     </message>
 </context>
 <context>
@@ -1906,6 +3578,57 @@
     <message>
         <source>Prüfe OpenCL</source>
         <translation>Comprobando OpenCL</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>activar</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>desactivar</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>activar todos</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>activar hasta aquí</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>activar solo este</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>desactivar todos</translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation>copiar</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>restablecer</translation>
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation>al principio</translation>
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation>al final</translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation>quitar</translation>
+    </message>
+    <message>
+        <source>alle entfernen</source>
+        <translation>quitar todos</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,7 @@ TEST_F(Startup, LogHoldsTheStartUpLinesInOrder)
         strSeparator,
         "OpenCL initialisation finished",
         "Argc: 3 Argv: " + QRegularExpression::escape(strPaths),
+        "filmtypes\\.xml: .*",
         "Command Line Load:" + QRegularExpression::escape(strPaths),
         strSeparator,
         "Starting application Brivanto!",
