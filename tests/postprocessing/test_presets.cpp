@@ -19,6 +19,7 @@
 
 #include <FreeImage.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -79,6 +80,44 @@ struct SFakeResult {
         g_pExposureSeries = nullptr;
     }
 };
+
+
+// Real-scene pictures: a camera RAW (a mast, clouds and a wide landscape under a bright sky),
+// developed at half size, scaled so that its brightest 0.5 % reach white and given a display
+// gamma as a fused result has; the whole frame and two crops of it.
+std::vector<std::vector<unsigned short>> RealScenes(int& w, int& h)
+{
+    std::vector<std::vector<unsigned short>> scenes;
+    FIBITMAP* pRaw = FreeImage_Load(FIF_RAW, BRIVANTO_SAMPLE_RAW, RAW_HALFSIZE);
+    if (!pRaw) return scenes;
+    const QRect crops[3] = {{0, 0, 1761, 1174}, {0, 0, 880, 587}, {700, 500, 1061, 674}};
+    w = 360;
+    h = 240;
+    for (const QRect& r : crops) {
+        FIBITMAP* pCrop = FreeImage_Copy(pRaw, r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+        FIBITMAP* pSmall = FreeImage_Rescale(pCrop, w, h, FILTER_BILINEAR);
+        FreeImage_Unload(pCrop);
+        std::vector<float> lin(size_t(w) * h * 3);
+        for (int y = 0; y < h; ++y) {
+            const FIRGB16* row = (const FIRGB16*)FreeImage_GetScanLine(pSmall, h - 1 - y);
+            for (int x = 0; x < w; ++x) {
+                lin[(size_t(y) * w + x) * 3 + 0] = row[x].red;
+                lin[(size_t(y) * w + x) * 3 + 1] = row[x].green;
+                lin[(size_t(y) * w + x) * 3 + 2] = row[x].blue;
+            }
+        }
+        FreeImage_Unload(pSmall);
+        std::vector<float> sorted = lin;
+        std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() * 0.995), sorted.end());
+        const float white = std::max(1.0f, sorted[size_t(sorted.size() * 0.995)]);
+        std::vector<unsigned short> scene(lin.size());
+        for (size_t i = 0; i < lin.size(); ++i)
+            scene[i] = (unsigned short)std::lround(65535.0 * std::pow(std::min(1.0f, lin[i] / white), 1.0 / 2.2));
+        scenes.push_back(std::move(scene));
+    }
+    FreeImage_Unload(pRaw);
+    return scenes;
+}
 
 }  // namespace
 
@@ -489,6 +528,51 @@ private slots:
         QVERIFY(pChain->Operators[2].Parameters.size() <= SOperator::MaxParameters);
         SFakeResult result;
         QVERIFY(dock.GetPresetGroupBox(0)->UpdatePostProcessingInternal());
+    }
+
+
+    void factoryPresetsLookRight()
+    {
+        // Pictures meant to be stark (outlines on white paper, flat comic areas) may clip.
+        const QStringList mayClip = {"pp_v2_26_artistic_comic.ini", "pp_v2_27_artistic_pencil.ini"};
+        int w = 0, h = 0;
+        std::vector<std::vector<unsigned short>> scenes = RealScenes(w, h);
+        QCOMPARE(int(scenes.size()), 3);
+        const QDir shipped(BRIVANTO_SOURCE_DIR "/settings");
+        const QStringList files = shipped.entryList({"pp_v2_*.ini"}, QDir::Files, QDir::Name);
+        QVERIFY(files.size() >= 30);
+        QMap<QString, int> perCategory;
+        for (const QString& file : files) {
+            CPostProcessing chain;
+            chain.SetSettingsPath(shipped.filePath(file));
+            chain.FromSettings();
+            ++perCategory[chain.Category];
+            for (size_t s = 0; s < scenes.size(); ++s) {
+                QVERIFY(CPostProcessing::InitBuffer(scenes[s].data(), QSize(w, h), QSize(230, 160), true));
+                chain.Process(unsigned(w), unsigned(h), true);
+                const QSize size = CPostProcessing::GetPreviewBufferSize();
+                const unsigned short* p = CPostProcessing::GetPreviewBuffer();
+                const size_t n = size_t(size.width()) * size.height();
+                double sum = 0, sum2 = 0;
+                size_t clipped = 0;
+                for (size_t i = 0; i < n; ++i) {
+                    const double l = (0.299 * p[i * 3] + 0.587 * p[i * 3 + 1] + 0.114 * p[i * 3 + 2]) / 65535.0;
+                    sum += l;
+                    sum2 += l * l;
+                    if (l >= 0.995 || l <= 0.005) ++clipped;
+                }
+                const double mean = sum / n, sd = std::sqrt(std::max(0.0, sum2 / n - mean * mean));
+                const QString where = QString("%1 on scene %2: mean %3, sd %4, clipped %5 %").arg(file).arg(s)
+                                          .arg(mean, 0, 'f', 3).arg(sd, 0, 'f', 3).arg(100.0 * clipped / n, 0, 'f', 2);
+                qInfo("%s", qPrintable(where));
+                QVERIFY2(sd > 0.03, qPrintable(where));
+                QVERIFY2(mean >= 0.15 && mean <= 0.85, qPrintable(where));
+                if (!mayClip.contains(file)) QVERIFY2(clipped < 0.05 * n, qPrintable(where));
+            }
+        }
+        for (const char* category : {"natural", "surreal", "landscape", "architecture", "monochrome", "artistic"})
+            QVERIFY2(perCategory.value(category) >= 5, category);
+        CPostProcessing::DeleteBuffer();
     }
 
     void combinationDialog()
