@@ -53,7 +53,8 @@ enum {
     KQ_KF_OPENCL_ONLY = 1 << 5,  // no processor implementation exists (only the radius is known)
     KQ_KF_WEIGHT = 1 << 6,       // an HDR weight kernel the fusion may run (picture in, map out)
     KQ_KF_BENCH = 1 << 7,        // has a benchmark flag, read by the processor-only test
-    KQ_KF_BENCH_UNREAD = 1 << 8  // has a benchmark flag that the processor-only test ignores
+    KQ_KF_BENCH_UNREAD = 1 << 8, // has a benchmark flag that the processor-only test ignores
+    KQ_KF_DEVICE = 1 << 9        // has an OpenCL twin of the same name in KQ_calc.cl
 };
 
 // Everything the library knows about a kernel; adding a kernel is one row of the table in

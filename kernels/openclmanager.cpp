@@ -3,6 +3,7 @@
 // processor dispatcher KQ_UI_executeKernel.
 #include "kernels/openclmanager.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -105,7 +106,18 @@ double Bytes(uint64_t a, uint64_t b, uint64_t c) { return (double)(a * b * c); }
 }  // namespace
 
 OpenCLManager::OpenCLManager() = default;
-OpenCLManager::~OpenCLManager() = default;
+
+// Releases only what init created: a manager whose init never ran calls no OpenCL function.
+OpenCLManager::~OpenCLManager()
+{
+    releasePersistentBuffers();
+    if (cpu_program) checkErr(clReleaseProgram(cpu_program), "clReleaseProgram");
+    if (cpu_queue) checkErr(clReleaseCommandQueue(cpu_queue), "clReleaseCommandQueue");
+    if (cpu_context) checkErr(clReleaseContext(cpu_context), "clReleaseContext");
+    if (gpu_program) checkErr(clReleaseProgram(gpu_program), "clReleaseProgram");
+    if (gpu_queue) checkErr(clReleaseCommandQueue(gpu_queue), "clReleaseCommandQueue");
+    if (gpu_context) checkErr(clReleaseContext(gpu_context), "clReleaseContext2");
+}
 
 OpenCLManager* OpenCLManager::getInstance()
 {
@@ -177,7 +189,7 @@ int OpenCLManager::dispatchOnProcessor(const char* name, unsigned width, unsigne
 
 int OpenCLManager::runFull(const char* name, unsigned width, unsigned height, float* source, float* destination,
                            unsigned sbpp, unsigned dbpp, KQ_Params* params, int category, float progressStart,
-                           float progressDelta)
+                           float progressDelta, bool upload, bool download)
 {
     char fullname[256];
     std::snprintf(fullname, sizeof fullname, "%s", name);
@@ -190,15 +202,20 @@ int OpenCLManager::runFull(const char* name, unsigned width, unsigned height, fl
         if (KQ_UI_GetCalcForceMode() != 0) KQ_UI_SetCalcMode(KQ_UI_GetCalcForceMode());
     }
     params->unit_kernel_multiplier = getKernelMultiplier(fullname);
-    // An OpenCL mode would run the picture on the device here. The device road is not part
-    // of this build; the run continues on the processor as after a device error.
+    // A kernel without a device twin, or a device error, continues on the processor.
+    const int mode = KQ_UI_GetCalcMode();
+    if ((mode == KQ_CALCMODE_OCL_CPU || mode == KQ_CALCMODE_OCL_GPU) && deviceReady(fullname)) {
+        if (runDeviceFull(fullname, width, height, source, destination, sbpp, dbpp, params, category, progressStart,
+                          progressDelta, upload, download) == 0)
+            return KQ_OK;
+    }
     return dispatchOnProcessor(fullname, width, height, source, destination, sbpp, dbpp, params, category,
                                progressStart, progressDelta);
 }
 
 int OpenCLManager::runKernel(const char* name, unsigned width, unsigned height, float* source, float* destination,
                              unsigned sbpp, unsigned dbpp, KQ_Params* params, int category, float progressStart,
-                             float progressDelta, bool* pbSkipped)
+                             float progressDelta, bool upload, bool download, bool* pbSkipped)
 {
     KQ_UI_SetTime();
     char localkernelname[256];
@@ -248,19 +265,29 @@ int OpenCLManager::runKernel(const char* name, unsigned width, unsigned height, 
     const bool full = (int64_t)height < (int64_t)kh + 500 || KQ_UI_checkKernelNeedFullSize(localkernelname) ||
                       KQ_UI_GetMaxMemAllocSize(mode) > Bytes(height, width, (uint64_t)sbpp + dbpp);
     int result;
+    const char* shape = "komplett";
     if (full) {
         result = runFull(localkernelname, width, height, source, destination, sbpp, dbpp, params, category,
-                         progressStart, progressDelta);
+                         progressStart, progressDelta, upload, download);
     } else {
-        // In an OpenCL mode the device would run 500-row stripes here; the device road is not
-        // part of this build, so the run takes the processor road as after a device error.
-        result = dispatchOnProcessor(localkernelname, width, height, source, destination, sbpp, dbpp, params,
-                                     category, progressStart, progressDelta);
+        bool done = false;
+        if ((mode == KQ_CALCMODE_OCL_CPU || mode == KQ_CALCMODE_OCL_GPU) && deviceReady(localkernelname)) {
+            // The stripes overlap by the radius the kernel really walks: kh, or the fixed
+            // radius of a kernel that is never scaled.
+            const int halo = KQ_UI_checkKernelAllowsScaling(localkernelname) ? kh : std::max(kh, ks);
+            result = runDeviceStriped(localkernelname, width, height, source, destination, sbpp, dbpp, params,
+                                      category, progressStart, progressDelta, halo);
+            done = result == 0;
+            if (done) shape = "zerlegt";
+        }
+        if (!done)
+            result = dispatchOnProcessor(localkernelname, width, height, source, destination, sbpp, dbpp, params,
+                                         category, progressStart, progressDelta);
     }
 
     if (KQ_UI_GetShowExexcuteKernelOutput()) {
         std::printf("%11.4f ms %s/%s/%s(%d,%d),Err:%d\n", KQ_UI_GetTimeDifference(), localkernelname,
-                    ModeName(KQ_UI_GetCalcMode()), "komplett", kh, 500, result);
+                    ModeName(KQ_UI_GetCalcMode()), shape, kh, 500, result);
         std::fflush(stdout);
     }
     return result;
@@ -268,23 +295,24 @@ int OpenCLManager::runKernel(const char* name, unsigned width, unsigned height, 
 
 int OpenCLManager::executeKernel(const char* name, unsigned width, unsigned height, float* source,
                                  float* destination, unsigned sbpp, unsigned dbpp, KQ_Params* params, int category,
-                                 float progressStart, float progressDelta, bool, bool)
+                                 float progressStart, float progressDelta, bool upload, bool download)
 {
     return Guarded("executeKernel", name, width, height, sbpp, dbpp, params, category, progressStart,
                    progressDelta, [&](bool* pbSkipped) {
                        return runKernel(name, width, height, source, destination, sbpp, dbpp, params, category,
-                                        progressStart, progressDelta, pbSkipped);
+                                        progressStart, progressDelta, upload, download, pbSkipped);
                    });
 }
 
 int OpenCLManager::executeKernelFull(const char* name, unsigned width, unsigned height, float* source,
                                      float* destination, unsigned sbpp, unsigned dbpp, KQ_Params* params,
-                                     int category, float progressStart, float progressDelta, bool, bool)
+                                     int category, float progressStart, float progressDelta, bool upload,
+                                     bool download)
 {
     return Guarded("executeKernelFull", name, width, height, sbpp, dbpp, params, category, progressStart,
                    progressDelta, [&](bool*) {
                        if (!params) return (int)KQ_ERR_NOBUFFER;
                        return runFull(name ? name : "", width, height, source, destination, sbpp, dbpp, params,
-                                      category, progressStart, progressDelta);
+                                      category, progressStart, progressDelta, upload, download);
                    });
 }

@@ -2,10 +2,18 @@
 // post-processing chain run a pixel kernel by name.
 #pragma once
 
+#include <CL/cl.h>
+
 #include <functional>
 #include <string>
 
 #include "calc/KQ_calc.h"
+
+extern "C" {
+// Load counter of the stored kernel speed results ("kernel.ini"); the per-kernel flags are the
+// registry's benchmark flags (forceCPU_KQ_calcPixel* accessors in KQ_calccl.h).
+extern int forceCPU_KQ_loaded;
+}
 
 class OpenCLManager {
 public:
@@ -71,6 +79,86 @@ public:
     // the calling thread; an empty function removes it.
     static void setObserver(KernelObserver observer);
 
+    // ---------------------------------------------------------------------------------------
+    // OpenCL device road (modes 2, processor device, and 3, graphics device). Start-up never
+    // calls init or setMaxMemAllocSize, so every kernel runs on the processor; once a mode has
+    // a memory limit and a built program, kernels with a device twin (the registry's
+    // KQ_KF_DEVICE rows) run there and fall back to the processor after any device error.
+
+    // Sets up the device of `mode` and builds ":/kernels/KQ_calc.cl" with "-cl-mad-enable".
+    // 0, or -1 when the mode has no memory limit, no device, or the build failed.
+    int init(unsigned mode);
+    // Stores the device's largest allocation minus 128 KiB as the mode's memory limit. 0 (also
+    // for an unusable device, limit 0) or -1 (no platform or device, or an OpenCL 1.0 device).
+    int setMaxMemAllocSize(unsigned mode);
+
+    // Console reports of OpenCL results; true for success (0).
+    bool checkErr(int err, const char* name);
+    bool checkBuildErr(int err, const char* name, cl_device_id device, cl_program program);
+    bool checkFuncPtr(void* function, const char* name);
+
+    // Local size of a 2-D launch over width x height on the device of the current mode: the
+    // largest lx * ly <= the work-group limit with lx | width and ly | height.
+    void generateKernelLocalSize(unsigned width, unsigned height, size_t* localX, size_t* localY);
+    // Local size search for given device limits (s0, s1: work-item sizes, g: group size).
+    static void localSizeFor(unsigned width, unsigned height, size_t s0, size_t s1, size_t g, size_t* localX,
+                             size_t* localY);
+    void partitionNoneKernel(cl_kernel kernel, unsigned firstRow, unsigned width, unsigned height,
+                             cl_command_queue queue);
+    void partitionTileKernel(cl_kernel kernel, unsigned width, unsigned height, unsigned maxItems,
+                             cl_command_queue queue);
+    // Runs `kernel` over rows firstRow..firstRow+rows-1 in launches of at most maxItems work
+    // items (at least one row each), waiting for each; posts progress for category >= 0 at
+    // most every 100 ms. 0, or -6 after a failed query, launch or wait.
+    int partitionLineKernel(cl_kernel kernel, unsigned firstRow, unsigned width, unsigned rows, unsigned maxItems,
+                            cl_command_queue queue, int category, float progressStart, float progressDelta);
+    // One launch of partitionLineKernel as the test seam sees it.
+    struct SLaunch {
+        size_t offsetX, offsetY, globalX, globalY, localX;
+    };
+    using LaunchObserver = std::function<void(const SLaunch&)>;
+    static void setLaunchObserver(LaunchObserver observer);
+
+    static OpenCLManager* getInstancePtr();
+    bool LoadOpenCL_DLL() { return true; }
+    cl_event* getWriteEventList() { return nullptr; }
+    cl_event* getKernelEventList() { return nullptr; }
+    int getWriteEventListSize() { return 0; }
+    int getKernelEventListSize() { return 0; }
+
+    // Context, queue and program of mode 2 or 3 (null before init).
+    cl_context context(unsigned mode) const;
+    cl_command_queue queue(unsigned mode) const;
+    cl_program program(unsigned mode) const;
+    // True when `name` has a device twin and the program of the current mode is built.
+    bool deviceReady(const char* name) const;
+    // Test seam: runs `name` on the device of the current mode whatever the registry says
+    // about the processor, whole (`striped` false) or in 500-row stripes. The front's fields
+    // of *params must be filled by the caller. Device result: 0, -1 or -6 (nothing falls back).
+    int runOnDevice(const char* name, unsigned width, unsigned height, void* source, void* destination,
+                    unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, KQ_Params* params,
+                    bool striped, int halo);
+
+    // ---------------------------------------------------------------------------------------
+    // Kernel speed benchmark and its settings file.
+
+    // Measures the benchmarked kernels on a 1730 x 1730 picture both ways and sets their flags.
+    void compareKernelSpeeds();
+    // True when the processor is faster (also for a kernel without a device twin, and when
+    // no device program is built).
+    bool checkKernelSpeed(const char* name, int width, int height, float* source, float* destination,
+                          int sourceBytesPerPixel, int destinationBytesPerPixel, KQ_Params* params, bool upload,
+                          bool download, double copyTime);
+    // The decision of checkKernelSpeed: processor faster when (cpu + copy) / device < 0.98.
+    static bool processorFaster(double cpuMs, double deviceMs, double copyMs);
+    // "kernel.ini" in the per-user folder.
+    static std::string kernelSettingsPath();
+    // Writes the counter and every flag; false when the file could not be written.
+    bool kernelSpeedToSettings();
+    // True when stored results were loaded; false when there are none or they expired (the
+    // 20th load after a save resets the counter).
+    bool kernelSpeedFromSettings();
+
 private:
     OpenCLManager();
     ~OpenCLManager();
@@ -79,18 +167,38 @@ private:
 
     int runKernel(const char* name, unsigned width, unsigned height, float* source, float* destination,
                   unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, KQ_Params* params,
-                  int category, float progressStart, float progressDelta, bool* pbSkipped);
+                  int category, float progressStart, float progressDelta, bool upload, bool download,
+                  bool* pbSkipped);
     int runFull(const char* name, unsigned width, unsigned height, float* source, float* destination,
                 unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, KQ_Params* params,
-                int category, float progressStart, float progressDelta);
+                int category, float progressStart, float progressDelta, bool upload, bool download);
     int dispatchOnProcessor(const char* name, unsigned width, unsigned height, float* source,
                             float* destination, unsigned sourceBytesPerPixel,
                             unsigned destinationBytesPerPixel, KQ_Params* params, int category,
                             float progressStart, float progressDelta);
 
+    int runDeviceFull(const char* name, unsigned width, unsigned height, float* source, float* destination,
+                      unsigned sbpp, unsigned dbpp, KQ_Params* params, int category, float progressStart,
+                      float progressDelta, bool upload, bool download);
+    int runDeviceStriped(const char* name, unsigned width, unsigned height, float* source, float* destination,
+                         unsigned sbpp, unsigned dbpp, KQ_Params* params, int category, float progressStart,
+                         float progressDelta, int halo);
+    // Creates a device buffer; -1 for exhausted device memory, -6 for other failures.
+    int createBuffer(cl_context ctx, cl_mem_flags flags, size_t bytes, void* host, cl_mem* out, const char* what);
+    void releasePersistentBuffers();
+
     static OpenCLManager* m_pInstance;
 
-    // Status of the last OpenCL call. The device road is not part of this build: every run
-    // takes the processor road, as the program's start-up configures it.
-    int m_iErr = 0;
+    cl_int err = 0;  // result of the last OpenCL call
+    cl_context cpu_context = nullptr;
+    cl_command_queue cpu_queue = nullptr;
+    cl_program cpu_program = nullptr;
+    cl_context gpu_context = nullptr;
+    cl_command_queue gpu_queue = nullptr;
+    cl_program gpu_program = nullptr;
+    // Persistent buffers of the whole-picture road; their sizes, so that a picture of
+    // another size gets new ones.
+    cl_mem m_devBuffer[2] = {nullptr, nullptr};
+    size_t m_devBufferBytes[2] = {0, 0};
+    int m_iDevIn = 0, m_iDevOut = 1;
 };

@@ -1,0 +1,604 @@
+// Device twins of the processor kernels. Each kernel has the processor kernel's name and the
+// same five arguments: picture width, rows held by the buffers, input buffer, output buffer,
+// parameter block. Work item (x, y) writes pixel x of buffer row y; the host launches only the
+// rows a run owns, so the rows above and below are there to be read.
+//
+// Pictures are 16-bit RGB (3 values a pixel), weight maps one 16-bit value a pixel.
+// Results follow the processor kernels' formulas; tables the processor fills in double
+// precision are evaluated per pixel here, in double where the device has it.
+
+#ifdef cl_khr_fp64
+#pragma OPENCL EXTENSION cl_khr_fp64 : enable
+typedef double real;
+#else
+typedef float real;
+#endif
+
+// Same layout as KQ_Params of the host (4628 bytes).
+typedef struct Params {
+    int loopstep;
+    float lumr, lumg, lumb;
+    float lummin, lummax;
+    float previewscalingfactor;
+    float kernel_exponent;
+    float anim_count;
+    float gpu_loopstep_mulitplier;
+    float cpu_loopstep_mulitplier;
+    float unit_kernel_multiplier;
+    float p[9][16];
+    int lx[1001];
+} Params;
+
+#define KQ_ARGS                                                                                  \
+    int width, int rows, __global const ushort* src, __global ushort* dst, __global const Params* prm
+
+#define KQ_PIXEL                                                                                 \
+    const int x = get_global_id(0);                                                              \
+    const int y = get_global_id(1);                                                              \
+    if (x >= width || y >= rows) return;                                                         \
+    const size_t i = (size_t)y * (size_t)width + (size_t)x;
+
+// Raw 0..65535 result to 16 bits: NaN and below 0 give 0, above 65535 gives 65535, else
+// truncated.
+inline ushort WriteRaw(float v)
+{
+    v = v > 0.0f ? v : 0.0f;
+    v = v < 65535.0f ? v : 65535.0f;
+    return (ushort)(int)v;
+}
+
+inline ushort WriteUnit(float v) { return WriteRaw(v * 65535.0f); }
+
+// ---------------------------------------------------------------------------------------
+// Geometry and point filters.
+
+__kernel void KQ_calcPixelNegative(KQ_ARGS)
+{
+    KQ_PIXEL
+    for (int c = 0; c < 3; ++c) dst[3 * i + c] = (ushort)(65535 - src[3 * i + c]);
+}
+
+__kernel void KQ_calcPixelXFlip(KQ_ARGS)
+{
+    KQ_PIXEL
+    const size_t m = (size_t)y * (size_t)width + (size_t)(width - 1 - x);
+    for (int c = 0; c < 3; ++c) dst[3 * i + c] = src[3 * m + c];
+}
+
+// Needs the whole picture in the buffers (the registry runs it whole).
+__kernel void KQ_calcPixelYFlip(KQ_ARGS)
+{
+    KQ_PIXEL
+    const size_t m = (size_t)(rows - 1 - y) * (size_t)width + (size_t)x;
+    for (int c = 0; c < 3; ++c) dst[3 * i + c] = src[3 * m + c];
+}
+
+// Black and white point: each channel stretched between lummin and lummax.
+inline void Stretch(__global const ushort* src, __global ushort* dst, size_t i, float lo, float hi)
+{
+    const float d = hi - lo;
+    const float k = d > 0.0f ? 1.0f / d : 1.0f;
+    for (int c = 0; c < 3; ++c) dst[3 * i + c] = WriteUnit(((float)src[3 * i + c] * (1.0f / 65535.0f) - lo) * k);
+}
+
+__kernel void KQ_calcPixelbwpoint(KQ_ARGS)
+{
+    KQ_PIXEL
+    Stretch(src, dst, i, prm->lummin, prm->lummax);
+}
+
+__kernel void KQ_calcPixelautomaticbwpoint(KQ_ARGS)
+{
+    KQ_PIXEL
+    Stretch(src, dst, i, prm->lummin, prm->lummax);
+}
+
+__kernel void KQ_calcPixelmanualbwpoint(KQ_ARGS)
+{
+    KQ_PIXEL
+    Stretch(src, dst, i, 0.499f * prm->p[0][0], 0.499f * prm->p[1][0] + 0.501f);
+}
+
+// ---------------------------------------------------------------------------------------
+// HDR weight maps: picture in, one weight a pixel out, stored as int(clamp(w) * 65534 + 1).
+
+inline ushort StoreWeight(float w)
+{
+    const float m = w * 65534.0f + 1.0f;
+    const float lo = m > 1.0f ? m : 1.0f;
+    return (ushort)(int)(lo < 65535.0f ? lo : 65535.0f);
+}
+
+inline ushort StoreWeightD(real w)
+{
+    const real c = w > (real)0 ? (w < (real)1 ? w : (real)1) : (real)0;
+    return (ushort)(int)(c * (real)65534 + (real)1);
+}
+
+// Luminance weight in 14-bit fixed point; kernels scale by 16383 or 16384 as their processor
+// twins do.
+inline uint FixedWeight(float lum, int k)
+{
+    const int v = (int)(lum * (float)k);
+    return (uint)clamp(v, 0, k);
+}
+
+// Luminance index, as the processor's tables are indexed.
+inline uint Lum16(__global const ushort* px, __global const Params* prm, int k)
+{
+    const uint l = ((uint)px[0] * FixedWeight(prm->lumr, k) + (uint)px[1] * FixedWeight(prm->lumg, k) +
+                    (uint)px[2] * FixedWeight(prm->lumb, k)) >> 14;
+    return min(l, 65535u);
+}
+
+inline real ExposureWeight(__global const Params* prm)
+{
+    const real t = (real)2 * (real)prm->p[2][0];
+    return (real)(float)(t * t * t);
+}
+
+inline float BilateralPower(__global const Params* prm) { return (1.0f - prm->p[1][0]) * 1.99f + 0.001f; }
+
+__kernel void KQ_calcPixelHDRaverage(KQ_ARGS)
+{
+    KQ_PIXEL
+    dst[i] = StoreWeight(prm->p[2][0]);
+}
+
+__kernel void KQ_calcPixelFastHDRentropy(KQ_ARGS)
+{
+    KQ_PIXEL
+    const real j = (real)Lum16(src + 3 * i, prm, 16383);
+    const real v = pow(((real)0.999 * j + (real)0.001) / (real)65535, (real)prm->p[5][0]);
+    const real e = v > (real)0 ? -v * log2(v) : (real)0;
+    dst[i] = StoreWeightD(e * ((real)1 - fabs((real)prm->p[3][0] - e)) * ExposureWeight(prm));
+}
+
+__kernel void KQ_calcPixelFastHDRdistance(KQ_ARGS)
+{
+    KQ_PIXEL
+    const real j = (real)Lum16(src + 3 * i, prm, 16383);
+    const real v = pow(j / (real)65535, (real)prm->p[5][0]);
+    const real e = pow(log2((real)2 - (real)2 * fabs((real)0.5 - v)), (real)BilateralPower(prm));
+    dst[i] = StoreWeightD(e * ((real)1 - fabs((real)prm->p[3][0] - e)) * ExposureWeight(prm));
+}
+
+__kernel void KQ_calcPixelFastHDRabsdist(KQ_ARGS)
+{
+    KQ_PIXEL
+    const real l = (real)Lum16(src + 3 * i, prm, 16383) / (real)65535;
+    const real dn = (real)prm->p[3][0];
+    const real c = (real)1 + (real)0.5 * dn;
+    const real a = (real)prm->p[5][0] * fabs(c - l) / c;
+    dst[i] = StoreWeightD(((real)1 - fabs(dn - l)) * ExposureWeight(prm) * a);
+}
+
+__kernel void KQ_calcPixelFastHDRrgrbgb(KQ_ARGS)
+{
+    KQ_PIXEL
+    __global const ushort* px = src + 3 * i;
+    const int R = px[0], G = px[1], B = px[2];
+    const uint ir = FixedWeight(prm->lumr, 16384), ig = FixedWeight(prm->lumg, 16384), ib = FixedWeight(prm->lumb, 16384);
+    const uint C = min(((uint)abs(R - B) * ig + (uint)abs(R - G) * ib + (uint)abs(G - B) * ir) >> 14, 65535u);
+    const real Y = (real)Lum16(px, prm, 16384);
+    const int P = (int)(pow(Y / (real)65535, (real)prm->p[5][0]) * (real)65535);
+    const float spread = (float)pow((real)C / (real)65535, (real)BilateralPower(prm));
+    const float l = (float)P * (1.0f / 65535.0f);
+    dst[i] = StoreWeight((1.0f - fabs(prm->p[3][0] - l)) * spread * (float)ExposureWeight(prm));
+}
+
+// ---------------------------------------------------------------------------------------
+// Masked colour filters. The mask is the natural cubic spline through six knots (x, y pairs
+// in a control slot; the outer abscissae pinned to -0.01 and 1.01), read at i / 65535 for the
+// table index i the processor uses, clamped to 0..1.
+
+inline float MaskSpline(__global const float* k, int index)
+{
+    float x[6], y[6], h[5], l[6], mu[6], z[6], b[6], c[6], d[6];
+    x[0] = -0.01f;
+    x[1] = k[2];
+    x[2] = k[4];
+    x[3] = k[6];
+    x[4] = k[8];
+    x[5] = 1.01f;
+    for (int i = 0; i < 6; ++i) y[i] = k[2 * i + 1];
+    for (int i = 0; i < 5; ++i) {
+        h[i] = x[i + 1] - x[i];
+        if (h[i] == 0.0f) h[i] = 0.001f;
+    }
+    l[0] = 1.0f;
+    mu[0] = 0.0f;
+    z[0] = 0.0f;
+    for (int i = 1; i < 5; ++i) {
+        const float alpha =
+            3.0f * (y[i + 1] * h[i - 1] - y[i] * (x[i + 1] - x[i - 1]) + y[i - 1] * h[i]) / (h[i] * h[i - 1]);
+        l[i] = 2.0f * (x[i + 1] - x[i - 1]) - h[i - 1] * mu[i - 1];
+        if (l[i] == 0.0f) l[i] = 0.001f;
+        mu[i] = h[i] / l[i];
+        z[i] = (alpha - h[i - 1] * z[i - 1]) / l[i];
+    }
+    c[5] = 0.0f;
+    for (int j = 4; j >= 0; --j) {
+        c[j] = z[j] - mu[j] * c[j + 1];
+        b[j] = (y[j + 1] - y[j]) / h[j] - h[j] * (c[j + 1] + 2.0f * c[j]) / 3.0f;
+        d[j] = (c[j + 1] - c[j]) / (3.0f * h[j]);
+    }
+    const float t = (float)index * (1.0f / 65535.0f);
+    int s = 0;
+    for (int i = 0; i < 6; ++i)
+        if (t >= x[i]) s = i;
+    if (s > 4) s = 4;
+    const float u = t - x[s];
+    const float v = y[s] + ((d[s] * u + c[s]) * u + b[s]) * u;
+    return v == v ? clamp(v, 0.0f, 1.0f) : 0.0f;
+}
+
+// trunc(x) kept to its low 16 bits (not a number gives 0).
+inline int Index16(float x)
+{
+    float v = x == x ? x : 0.0f;
+    v = clamp(v, -2147483520.0f, 2147483520.0f);
+    return (int)v & 0xFFFF;
+}
+
+__kernel void KQ_calcPixelSepia(KQ_ARGS)
+{
+    KQ_PIXEL
+    __global const float* tint = prm->p[1];
+    const float m = (tint[2] + tint[3] + tint[4]) / 3.0f;
+    const float r = (float)src[3 * i] * (1.0f / 65535.0f), g = (float)src[3 * i + 1] * (1.0f / 65535.0f),
+                b = (float)src[3 * i + 2] * (1.0f / 65535.0f);
+    const float u = prm->lumr * r + prm->lumg * g + prm->lumb * b;
+    const float v = MaskSpline(prm->p[0], Index16(u * 65535.0f));
+    dst[3 * i] = WriteUnit(r * (1.0f - v) + u * (tint[2] - m + 1.0f) * v);
+    dst[3 * i + 1] = WriteUnit(g * (1.0f - v) + u * (tint[3] - m + 1.0f) * v);
+    dst[3 * i + 2] = WriteUnit(b * (1.0f - v) + u * (tint[4] - m + 1.0f) * v);
+}
+
+// The brightest channel follows a triangle wave of the luminance.
+__kernel void KQ_calcPixelColorSolarize(KQ_ARGS)
+{
+    KQ_PIXEL
+    const float k = 5.0f * prm->p[0][0] + 0.999f;
+    float c[3];
+    for (int ch = 0; ch < 3; ++ch) c[ch] = (float)src[3 * i + ch] * (1.0f / 65535.0f);
+    const float v = prm->lumr * c[0] + prm->lumg * c[1] + prm->lumb * c[2];
+    float w = v * k;
+    if (w >= 2.0f) w -= 2.0f;
+    if (w >= 2.0f) w -= 2.0f;
+    if (w > 0.0f && v > 0.0f) {
+        const float level = w > 1.0f ? 2.0f - w : w;
+        const float mx = fmax(c[0], fmax(c[1], c[2]));
+        for (int ch = 0; ch < 3; ++ch) dst[3 * i + ch] = WriteUnit(c[ch] / mx * level);
+    } else {
+        for (int ch = 0; ch < 3; ++ch) dst[3 * i + ch] = src[3 * i + ch];
+    }
+}
+
+// "write v" of a 16-bit-scale result, through the unit conversion as the processor does.
+inline ushort WriteV(float v) { return WriteUnit(v * (1.0f / 65535.0f)); }
+
+// Luminance table index of the raw values, low 16 bits.
+inline int TableLum(__global const Params* prm, __global const ushort* px)
+{
+    return Index16(prm->lumr * (float)px[0] + prm->lumg * (float)px[1] + prm->lumb * (float)px[2]);
+}
+
+inline int FixedInt(float v)
+{
+    if (!(v == v)) return 0;
+    if (v >= 2147483520.0f) return INT_MAX;
+    if (v <= -2147483520.0f) return INT_MIN;
+    return (int)v;
+}
+
+// Gains (f - c)^2 in 14-bit fixed point from the picked colour, f = mean + 1.
+__kernel void KQ_calcPixelWhitebalance(KQ_ARGS)
+{
+    KQ_PIXEL
+    __global const float* pick = prm->p[0];
+    const float f = (pick[2] + pick[3] + pick[4]) / 3.0f + 1.0f;
+    for (int ch = 0; ch < 3; ++ch) {
+        const float d = f - pick[2 + ch];
+        const long gain = (long)FixedInt(d * d * 16384.0f);
+        const long v = min(((long)src[3 * i + ch] * gain) >> 14, 65535L);
+        dst[3 * i + ch] = WriteV((float)v);
+    }
+}
+
+// Bleach towards white, masked over the luminance.
+__kernel void KQ_calcPixelColorTint(KQ_ARGS)
+{
+    KQ_PIXEL
+    const float t = prm->p[0][0];
+    const float w = MaskSpline(prm->p[1], TableLum(prm, src + 3 * i));
+    for (int ch = 0; ch < 3; ++ch) {
+        const float c = (float)src[3 * i + ch];
+        dst[3 * i + ch] = WriteV(c * (1.0f - w) + (c * (1.0f - t) + t * 65535.0f) * w);
+    }
+}
+
+inline void ChannelPowers(__global const ushort* src, __global ushort* dst, size_t i, const float* e)
+{
+    for (int ch = 0; ch < 3; ++ch)
+        dst[3 * i + ch] = WriteRaw(pow((float)src[3 * i + ch] * (1.0f / 65535.0f), e[ch]) * 65535.0f);
+}
+
+__kernel void KQ_calcPixelGammaColor(KQ_ARGS)
+{
+    KQ_PIXEL
+    float e[3];
+    for (int c = 0; c < 3; ++c) e[c] = (1.0f - prm->p[c][0]) * 1.99f + 0.005f;
+    ChannelPowers(src, dst, i, e);
+}
+
+__kernel void KQ_calcPixelColorBalance(KQ_ARGS)
+{
+    KQ_PIXEL
+    float g[3], e[3];
+    for (int c = 0; c < 3; ++c) g[c] = (1.0f - prm->p[c][0]) * 1.99f + 0.005f;
+    const float dr = fabs(1.0f - g[0]), dg = fabs(1.0f - g[1]), db = fabs(1.0f - g[2]);
+    e[0] = clamp(g[0] - 0.5f * (dg - db), 0.0f, 4.0f);
+    e[1] = clamp(g[1] - 0.5f * (dr - db), 0.0f, 4.0f);
+    e[2] = clamp(g[2] - 0.5f * (dr - dg), 0.0f, 4.0f);
+    ChannelPowers(src, dst, i, e);
+}
+
+// ---------------------------------------------------------------------------------------
+// Noise reduction over the 3 x 3 window, clipped at the buffer's edges (the host gives every
+// stripe at least one row of its neighbours, so those edges are the picture's).
+
+inline int LumIndexRaw(__global const Params* prm, __global const ushort* px)
+{
+    const int v = (int)((prm->lumr * (float)px[0] + prm->lumg * (float)px[1] + prm->lumb * (float)px[2]) *
+                        (1.0f / 65535.0f) * 65535.0f);
+    return clamp(v, 0, 65535);
+}
+
+inline ushort Median9(ushort* p)
+{
+#define KQ_SORT2(a, b) { const ushort lo = min(p[a], p[b]), hi = max(p[a], p[b]); p[a] = lo; p[b] = hi; }
+    KQ_SORT2(1, 2) KQ_SORT2(4, 5) KQ_SORT2(7, 8)
+    KQ_SORT2(0, 1) KQ_SORT2(3, 4) KQ_SORT2(6, 7)
+    KQ_SORT2(1, 2) KQ_SORT2(4, 5) KQ_SORT2(7, 8)
+    KQ_SORT2(0, 3) KQ_SORT2(5, 8) KQ_SORT2(4, 7)
+    KQ_SORT2(3, 6) KQ_SORT2(1, 4) KQ_SORT2(2, 5)
+    KQ_SORT2(4, 7) KQ_SORT2(4, 2) KQ_SORT2(6, 4)
+    KQ_SORT2(4, 2)
+#undef KQ_SORT2
+    return p[4];
+}
+
+// The value chosen from a window of n values collected row by row (clipped windows have 6 or
+// 4 values at borders, fewer on tiny pictures).
+inline ushort ChooseValue(ushort* v, int n)
+{
+    if (n == 9) return Median9(v);
+    if (n == 6) return max(max(max(v[0], v[1]), v[2]), min(min(v[3], v[4]), v[5]));
+    if (n == 4) return max(max(v[0], v[1]), min(v[2], v[3]));
+    return v[n / 2];
+}
+
+__kernel void KQ_calcPixelDeNoiseMedian(KQ_ARGS)
+{
+    KQ_PIXEL
+    const float s = prm->p[0][0];
+    __global const ushort* c = src + 3 * i;
+    const float mask = MaskSpline(prm->p[1], LumIndexRaw(prm, c));
+    for (int ch = 0; ch < 3; ++ch) {
+        ushort vals[9];
+        int n = 0;
+        for (int qy = y - 1; qy <= y + 1; ++qy) {
+            if (qy < 0 || qy >= rows) continue;
+            for (int qx = x - 1; qx <= x + 1; ++qx) {
+                if (qx < 0 || qx >= width) continue;
+                vals[n++] = src[((size_t)qy * width + qx) * 3 + ch];
+            }
+        }
+        const float med = (float)ChooseValue(vals, n);
+        const float cv = (float)c[ch];
+        dst[3 * i + ch] = WriteUnit(((1.0f - mask) * cv + (med * s + cv * (1.0f - s)) * mask) * (1.0f / 65535.0f));
+    }
+}
+
+inline int Lum14(__global const ushort* px, int wr, int wg, int wb)
+{
+    return (wr * (int)px[0] + wg * (int)px[1] + wb * (int)px[2]) >> 14;
+}
+
+// The pixel pulled towards its window's mean luminance, less where the window's range is large.
+__kernel void KQ_calcPixelDeNoiseMinMax(KQ_ARGS)
+{
+    KQ_PIXEL
+    const int wr = (int)(prm->lumr * 16384.0f), wg = (int)(prm->lumg * 16384.0f), wb = (int)(prm->lumb * 16384.0f);
+    const float s = prm->p[0][0];
+    const float s4 = s * s * s * s;
+    const float k = 1.0f + (1.0f - s4) * 10.0f, sq = pow(s, 0.25f);
+    int mx = 0, mn = 65535, sum = 0, n = 0;
+    for (int ky = -1; ky <= 1; ++ky) {
+        const int qy = y + ky;
+        if (qy < 0 || qy >= rows) continue;
+        const int h = clamp(prm->lx[500 + ky], 0, 1);
+        for (int kx = -h; kx <= h; ++kx) {
+            const int qx = x + kx;
+            if (qx < 0 || qx >= width) continue;
+            const int lv = Lum14(src + ((size_t)qy * width + qx) * 3, wr, wg, wb);
+            mx = max(mx, lv);
+            mn = min(mn, lv);
+            sum += lv;
+            ++n;
+        }
+    }
+    __global const ushort* c = src + 3 * i;
+    const int l = Lum14(c, wr, wg, wb);
+    float gain = 1.0f;
+    if (mx - mn > 0) {
+        const float tt = fmin((float)(mx - mn) * (1.0f / 65535.0f) * k, 1.0f);
+        gain = (((float)sum / (float)n) * (1.0f / 65535.0f) / ((float)l * (1.0f / 65535.0f) + 0.001f) * (1.0f - tt) +
+                tt) * sq + (1.0f - sq);
+    }
+    const float mask = MaskSpline(prm->p[1], min(l, 65535));
+    for (int ch = 0; ch < 3; ++ch) {
+        const float cv = (float)c[ch];
+        dst[3 * i + ch] = WriteUnit((cv * (1.0f - mask) + cv * gain * mask) * (1.0f / 65535.0f));
+    }
+}
+
+// 3 x 3 mean, less where the window's luminance differs from the centre's.
+__kernel void KQ_calcPixelDeNoiseAverage(KQ_ARGS)
+{
+    KQ_PIXEL
+    const int wr = (int)(prm->lumr * 16383.0f), wg = (int)(prm->lumg * 16383.0f), wb = (int)(prm->lumb * 16383.0f);
+    const float power = prm->p[0][0] + 0.005f;
+    __global const ushort* c = src + 3 * i;
+    const int l0 = LumIndexRaw(prm, c);
+    float m = 0.0f;
+    long sr = 0, sg = 0, sb = 0;
+    int n = 0;
+    for (int qy = y - 1; qy <= y + 1; ++qy) {
+        if (qy < 0 || qy >= rows) continue;
+        for (int qx = x - 1; qx <= x + 1; ++qx) {
+            if (qx < 0 || qx >= width) continue;
+            __global const ushort* q = src + ((size_t)qy * width + qx) * 3;
+            m += pow((float)abs(l0 - Lum14(q, wr, wg, wb)) * (1.0f / 65535.0f), power);
+            sr += q[0];
+            sg += q[1];
+            sb += q[2];
+            ++n;
+        }
+    }
+    const float inv = 1.0f / (float)n;
+    m = inv * m;
+    const float mask = MaskSpline(prm->p[1], l0);
+    const float s[3] = {(float)sr, (float)sg, (float)sb};
+    for (int ch = 0; ch < 3; ++ch) {
+        const float cv = (float)c[ch];
+        const float e = s[ch] * inv * (1.0f - m) + cv * m;
+        dst[3 * i + ch] = WriteUnit(((1.0f - mask) * cv + e * mask) * (1.0f / 65535.0f));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Levels and curves.
+
+// Every channel scaled by curve(L) / L of the pixel's luminance index L.
+__kernel void KQ_calcPixelGradationLagrange(KQ_ARGS)
+{
+    KQ_PIXEL
+    const int l = TableLum(prm, src + 3 * i);
+    const float gain = l >= 1 ? MaskSpline(prm->p[0], l) / ((float)l * (1.0f / 65535.0f)) : 0.0f;
+    const float g = gain * (1.0f / 65535.0f);
+    for (int ch = 0; ch < 3; ++ch) dst[3 * i + ch] = WriteUnit((float)src[3 * i + ch] * g);
+}
+
+// Brightness, contrast and gamma, masked over the luminance.
+__kernel void KQ_calcPixelBasicTools(KQ_ARGS)
+{
+    KQ_PIXEL
+    const float gm = (1.0f - prm->p[2][0]) * 1.99f + 0.005f;
+    const float gamma = gm >= 1.0f ? gm * gm : gm;
+    const float boff = 2.0f * (prm->p[0][0] - 0.5f) * 65535.0f;
+    const float con = 2.0f * prm->p[1][0];
+    const float m = MaskSpline(prm->p[3], TableLum(prm, src + 3 * i));
+    for (int ch = 0; ch < 3; ++ch) {
+        const float cv = (float)src[3 * i + ch];
+        const float u = con * (cv + m * boff - 32767.5f) + 32767.5f;
+        const float w = (1.0f - m) * cv + m * u;
+        const int k = WriteRaw(w);
+        const float curve = pow((float)k * (1.0f / 65535.0f), gamma) * 65535.0f;
+        dst[3 * i + ch] = WriteUnit(((1.0f - m) * cv + m * curve) * (1.0f / 65535.0f));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Monochrome.
+
+// Grey from the channel mean, weighted by six hue sectors as far as the pixel is saturated.
+__kernel void KQ_calcPixelGreyscale(KQ_ARGS)
+{
+    KQ_PIXEL
+    const float kr = 2.0f * prm->p[0][0], ky = 2.0f * prm->p[1][0], kg = 2.0f * prm->p[2][0];
+    const float kc = 2.0f * prm->p[3][0], kb = 2.0f * prm->p[4][0], kv = 2.0f * prm->p[5][0];
+    const float R = (float)src[3 * i], G = (float)src[3 * i + 1], B = (float)src[3 * i + 2];
+    const float lum = (R + G + B) * 0.3333f;
+    const float mx = fmax(R, fmax(G, B)), mn = fmin(R, fmin(G, B));
+    float delta = mx - mn;
+    if (!(delta > 0.0f)) delta = 0.001f;
+    float h = 0.0f, sigma = 0.0f, sectors;
+    if (mx <= 0.0f) {
+        sectors = 60.0f * kr;
+    } else {
+        sigma = delta / mx;
+        if (R == mx) h = (G - B) / delta;
+        else if (G == mx) h = 2.0f + (B - R) / delta;
+        else h = 4.0f + (R - G) / delta;
+        h *= 60.0f;
+        if (h < 0.0f) h += 360.0f;
+        float s = 0.0f;
+        if (h >= 300.0f) s += fabs(300.0f - h) * kr;
+        if (h <= 60.0f) s += fabs(h - 60.0f) * kr;
+        if (h >= 0.0f && h < 60.0f) s += h * ky;
+        if (h >= 60.0f && h < 120.0f) s += fabs(h - 120.0f) * ky + fabs(60.0f - h) * kg;
+        if (h >= 120.0f && h < 180.0f) s += fabs(h - 180.0f) * kg + fabs(120.0f - h) * kc;
+        if (h >= 180.0f && h < 240.0f) s += fabs(h - 240.0f) * kc + fabs(180.0f - h) * kb;
+        if (h >= 240.0f && h < 300.0f) s += fabs(h - 300.0f) * kb + fabs(240.0f - h) * kv;
+        if (h >= 300.0f && h < 360.0f) s += fabs(h - 360.0f) * kv;
+        sectors = s;
+    }
+    const float sp = pow((float)Index16(sigma * 65535.0f) * (1.0f / 65535.0f), 0.45454544f);
+    const ushort F = WriteUnit(((1.0f - sp) * lum + sp * lum * sectors * 0.016666668f) * (1.0f / 65535.0f));
+    dst[3 * i] = F;
+    dst[3 * i + 1] = F;
+    dst[3 * i + 2] = F;
+}
+
+// ---------------------------------------------------------------------------------------
+// Neighbourhood weight maps. The walk: rows from max(-r, -y) to min(r, rows-1-y) and in each
+// row columns within its half-width lx, both in steps of the loop step; the radius and step
+// follow the processor's rule r = trunc(50 p00 psf ukm), step = loopstep + r / divisor, r cut
+// to a multiple of the step.
+
+inline int WeightRadius(__global const Params* prm, int* step)
+{
+    float rf = 50.0f * prm->p[0][0];
+    rf = rf * prm->previewscalingfactor;
+    rf = rf * prm->unit_kernel_multiplier;
+    int r = rf == rf && rf < 100000.0f ? (rf > -1.0f ? (int)rf : 0) : (rf == rf ? 100000 : 0);
+    int div = (int)prm->cpu_loopstep_mulitplier;
+    if (div < 1) div = 1;
+    int ls = prm->loopstep + r / div;
+    if (ls < 1) ls = 1;
+    r -= r % ls;
+    if (r <= 0) r = 1;
+    if (r > 500) r = ls <= 500 ? 500 - (500 % ls) : 1;
+    *step = ls;
+    return r;
+}
+
+// int((j / 65535)^e * 65535), the processor's powered tables.
+inline int PowTable(int j, real e) { return (int)(pow((real)j / (real)65535, e) * (real)65535); }
+
+// "lineare Luminanz": mean over the neighbourhood of D[|P[Yn] - P[Yc]|], D and P powered tables.
+__kernel void KQ_calcPixelHDRlinear(KQ_ARGS)
+{
+    KQ_PIXEL
+    int s;
+    const int r = WeightRadius(prm, &s);
+    const real g = (real)prm->p[5][0], bp = (real)BilateralPower(prm);
+    const int E = PowTable((int)Lum16(src + 3 * i, prm, 16383), g);
+    const int ky0 = max(-r, -y), ky1 = min(r, rows - 1 - y);
+    ulong A = 0;
+    uint N = 0;
+    for (int ky = ky0; ky <= ky1; ky += s) {
+        const int L = clamp(prm->lx[ky + 500], 0, 500);
+        const int kx0 = max(-L, -x), kx1 = min(L, width - 1 - x);
+        for (int kx = kx0; kx <= kx1; kx += s) {
+            const int F = PowTable((int)Lum16(src + ((size_t)(y + ky) * width + (x + kx)) * 3, prm, 16383), g);
+            A += (uint)PowTable(abs(F - E), bp);
+            ++N;
+        }
+    }
+    const float mean = (float)A * (1.0f / 65535.0f) / (float)N;
+    dst[i] = StoreWeight((1.0f - fabs(prm->p[3][0] - (float)E * (1.0f / 65535.0f))) * mean *
+                         (float)ExposureWeight(prm));
+}
