@@ -155,7 +155,8 @@ void SetParameter(SOperator& step, const QVector<SElement>& elements, const QStr
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc != 4) Fail("usage: brivanto_gen_presets <PPOperators.xml> <presets.txt> <output folder>");
+    if (argc != 4 && argc != 5) Fail("usage: brivanto_gen_presets <PPOperators.xml> <presets.txt> <output folder> [texts.cpp]");
+    QStringList names;
 
     QFile catalogFile(QString::fromLocal8Bit(argv[1]));
     QDomDocument catalog;
@@ -194,6 +195,7 @@ int main(int argc, char** argv)
             chain = CPostProcessing();
             chain.SetCategory(m.captured(2));
             chain.SetDisplayName(m.captured(3));
+            names << m.captured(3);
             continue;
         }
         if (file.isEmpty()) Fail(where + ": step before the first preset");
@@ -212,6 +214,20 @@ int main(int argc, char** argv)
         chain.Operators << step;
     }
     flush();
+    if (argc == 5) {
+        // The names are translation keys: lupdate finds them in this file.
+        QFile texts(QString::fromLocal8Bit(argv[4]));
+        if (!texts.open(QIODevice::WriteOnly | QIODevice::Text)) Fail("cannot write the texts file");
+        QTextStream t(&texts);
+        t << "// Written by presetgen/gen_presets.cpp from presetgen/presets.txt; do not edit.\n"
+             "// The factory presets' names and the gallery's categories as translation keys.\n"
+             "#include <QtGlobal>\n\n"
+             "namespace {\n[[maybe_unused]] const char* const s_szPresetTexts[] = {\n";
+        for (const char* category : {"user", "natural", "surreal", "landscape", "architecture", "monochrome", "artistic"})
+            t << "    QT_TRANSLATE_NOOP(\"PPPresetCategory\", \"" << category << "\"),\n";
+        for (const QString& name : names) t << "    QT_TRANSLATE_NOOP(\"PPPreset\", \"" << name << "\"),\n";
+        t << "};\n}  // namespace\n";
+    }
     std::printf("%d presets written to %s\n", written, qPrintable(out.path()));
     return 0;
 }
