@@ -626,7 +626,7 @@
     </message>
     <message>
         <source>Voreinstellungen</source>
-        <translation type="unfinished">Preimpostazioni</translation>
+        <translation>Preimpostazioni</translation>
     </message>
 </context>
 <context>
@@ -1703,7 +1703,7 @@
     </message>
     <message>
         <source>Voreinstellungen kombinieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Combina preimpostazioni</translation>
     </message>
     <message>
         <source>PostProcessing Preset A</source>
@@ -1849,7 +1849,7 @@
     </message>
     <message>
         <source>Alle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Benutzer</source>
