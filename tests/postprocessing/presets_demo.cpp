@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QComboBox>
 #include <QIcon>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScreen>
@@ -26,6 +27,7 @@
 #include "postprocessing/postprocessing.h"
 #include "series/exposureseries.h"
 #include "widgets/hdrcursor.h"
+#include "widgets/hdrexposurelabel.h"
 #include "widgets/hdrstylesheet.h"
 
 int main(int argc, char** argv)
@@ -79,6 +81,22 @@ int main(int argc, char** argv)
     dock.CreateAllPreviews();
     for (int i = 0; i < 40; ++i) QTest::qWait(25);
     dock.grab().save(folder + "/presets_gallery.png");
+    // Contact sheet of every tile, six to a row.
+    {
+        const int n = dock.GetPresetCount(), cols = 6, cw = 236, ch = 184;
+        QImage sheet(cols * cw, ((n + cols - 1) / cols) * ch, QImage::Format_RGB32);
+        sheet.fill(QColor(46, 46, 46));
+        QPainter painter(&sheet);
+        painter.setPen(Qt::white);
+        for (int i = 0; i < n; ++i) {
+            HDRPresetGroupBox* pTile = dock.GetPresetGroupBox(unsigned(i));
+            const QPoint at((i % cols) * cw + 3, (i / cols) * ch + 3);
+            painter.drawPixmap(at, pTile->m_pLabel->pixmap());
+            painter.drawText(QRect(at.x(), at.y() + 162, 230, 18), Qt::AlignLeft, pTile->title());
+        }
+        painter.end();
+        sheet.save(folder + "/presets_contact_sheet.png");
+    }
     dock.GalleryScrollArea()->verticalScrollBar()->setValue(100000);
     QTest::qWait(100);
     dock.grab().save(folder + "/presets_gallery_end.png");
