@@ -20,6 +20,7 @@
 #include "app/stylesheet.h"
 #include "dialogs/hdraboutwindow.h"
 #include "dialogs/hdroptionswindow.h"
+#include "dialogs/hdrrawdevelopmentwindow.h"
 #include "app/hdrprogresswindow.h"
 #include "panels/hdrexifdockwidget.h"
 #include "panels/hdrexposuredockwidget.h"
@@ -92,6 +93,7 @@ HDRMainWindow::HDRMainWindow(int, QString strPendingRequest) : QMainWindow(nullp
     // 13. Shortcuts, 14. file-dialog filters, 15. window icon.
     createShortcuts();
     createFilters();
+    connectWorkflow();
     setWindowIcon(QIcon::fromTheme("ProgrammSmybol", QIcon()));
 
     // 16. Title, drops, layout, stored layout, start page.
@@ -113,8 +115,9 @@ HDRMainWindow::HDRMainWindow(int, QString strPendingRequest) : QMainWindow(nullp
 
 HDRMainWindow::~HDRMainWindow()
 {
-    // The current series is deleted here once series exist in the window (the loading
-    // workflow creates them).
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
+    if (ISeriesShell::Instance() == this) ISeriesShell::SetInstance(nullptr);
     SetPostProcessingHost(nullptr);
     if (g_pHDRKitHost == this) g_pHDRKitHost = nullptr;
     if (g_pInfoDockWidget == m_pInfoDockWidget) g_pInfoDockWidget = nullptr;
@@ -159,6 +162,8 @@ void HDRMainWindow::createSubWindows()
     // development, batch and combination windows are created here with their dialogs.
     // Building the options window applies the stored options (among them the calculation
     // force mode).
+    m_pRAWDevelopmentWindow = new HDRRAWDevelopmentWindow(this);
+    AttachSubWindow(eRawWindow, m_pRAWDevelopmentWindow, "raw_development_window");
     m_pOptionsWindow = new HDROptionsWindow(this);
     AttachSubWindow(eOptionsWindow, m_pOptionsWindow, "options_window");
     m_pAboutWindow = new HDRAboutWindow(this);

@@ -9,8 +9,13 @@
 
 #include <functional>
 
+#include "panels/hdrpreviewhost.h"
 #include "postprocessing/postprocessinghost.h"
+#include "series/exposureseries.h"
+#include "series/seriesshell.h"
 #include "widgets/hdrkithost.h"
+
+typedef float f32;
 
 class QAction;
 class QDialog;
@@ -54,7 +59,11 @@ struct SOpenRequest {
     static SOpenRequest Parse(QString strText);
 };
 
-class HDRMainWindow : public QMainWindow, public IHDRKitHost, public IPostProcessingHost {
+class HDRMainWindow : public QMainWindow,
+                      public IHDRKitHost,
+                      public IPostProcessingHost,
+                      public ISeriesShell,
+                      public IHDRPreviewHost {
     Q_OBJECT
 
 public:
@@ -125,6 +134,55 @@ public:
     // IPostProcessingHost
     void MarkProjectModified() override;
     void CriticalOutOfMemory() override;
+    // ISeriesShell
+    void EnableSaveProject() override;
+    void UpdateWindowTitle() override;
+    QSize PreviewViewportSize() const override;
+    void CriticalExit(QString const& strTitle, QString const& strText) override;
+    // IHDRPreviewHost
+    bool GetPreviewSeriesInfo(SPreviewSeriesInfo& info) const override;
+    void TransformSeries(EPreviewGeometry geometry) override;
+    void SetProjectModified() override;
+
+    // Loading workflow.
+    void prepareExposureSeries();
+    void postLoad(bool bFromProject, bool bPostProcessingStored);
+    unsigned getProgressThreadDelay() const;
+    // What a new project does before a load replaces the series; the project workflow
+    // installs its own (which may ask to save and answer false for "cancel"). Without it the
+    // current series is discarded.
+    std::function<bool()> m_NewProject;
+    // The loading road of the series (load, prepare, align, de-ghost, fuse) and the
+    // alignment calls of the HDR phase; tests may replace them.
+    struct SSeriesRoad {
+        std::function<void(CExposureSeries&, VecSExp&)> addSeries;
+        std::function<void(CExposureSeries&, CExposure*)> alignAndOptimizeFromDialog;
+        std::function<void(CExposureSeries&, bool, bool, bool, float, float, bool, bool, CExposure*)> align;
+    };
+    SSeriesRoad m_SeriesRoad;
+
+    // HDR-phase display.
+    void updateExposureDisplay(bool bKeepShownExposure, bool bRedraw, bool bThumbnailsOnly);
+    void updateHistogramDisplay(IExposure* pPicture, bool bPostProcessed, int iWidth, int iHeight, bool bToDock);
+    // True while the exposure dock is visible: the window is in the HDR phase.
+    bool IsHDRPhase() const;
+
+    // Result images.
+    bool SaveImageFile(QString strPath, unsigned short* pPicture, int iWidth, int iHeight, QString strMasterPath);
+    void add_tags(FIBITMAP* pBitmap);
+    void add_tag(FREE_IMAGE_MDMODEL eModel, FIBITMAP* pBitmap, const char* szKey, const char* szValue);
+    void MarkImageFile(int, int, FIBITMAP*, int) {}
+    bool ExportExposureFile(QString strPath, unsigned short* pPicture, unsigned short* pWeights, short* pOffsets,
+                            int iWidth, int iHeight, int iAlpha);
+    // The format code "lastsaveformat.ini" holds (1 without the file, 0 without the key).
+    static int LastSavedFormat();
+    // The save dialog; tests replace it. Arguments: caption, start path, filter list, the
+    // selected filter (in: proposed, out: chosen). Returns the chosen path or empty.
+    std::function<QString(const QString&, const QString&, const QString&, QString&)> m_SaveFileDialog;
+    // The open dialogs; tests replace them.
+    std::function<QStringList(const QString&, const QString&, const QString&)> m_OpenFilesDialog;
+    // Answers the preview-mode question of saving; tests replace it.
+    std::function<bool(const QString&)> m_AskRecompute;
 
     // Actions, in the order they are created.
     QAction* newProjectAct = nullptr;
@@ -220,6 +278,44 @@ public:
     void AttachSubWindow(ESubWindow eWindow, QDialog* pWindow, const char* szObjectName);
 
 public slots:
+    // Loading workflow.
+    void loadExposureLatitude();
+    void loadExposureLatitude(QStringList FilePaths);
+    void loadImage();
+    void loadImage(QString FilePath);
+    void loadExposureLatitudeVecSExp(VecSExp& vSExp);
+    void syntheticExposure(CExposure* pExposure);
+    void editExposureLatitude();
+
+    // HDR phase.
+    void activateExposure(CExposure* pExposure, bool bActive);
+    void deleteExposure(CExposure* pExposure);
+    void globalWeightChanged(CExposure* pExposure, f32 fGlobalWeight);
+    void synExposureValueChanged(CExposure* pExposure, f32 fExposureValue);
+    void displayExposureWeightmap(CExposure* pExposure);
+    void displayExposureColour(CExposure* pExposure);
+    void operatorUpdated();
+    void refreshClicked();
+    void realTimeModeToggled(bool bEnabled);
+    void previewModeToggled(bool bEnabled);
+    void showLimitsClicked();
+    void geometryClicked();
+    void alignScrollClicked();
+    void alignDetailClicked();
+    void weightSliderUpdated();
+    void updateHistogram();
+    void showHistogram();
+    void showHeatmapClicked();
+    void alignMikroClicked() {}
+    void brushSliderUpdated() {}
+    void showResultImage();
+
+    // Result images.
+    void saveResultImage(QString FilePath = QString(), bool bSendTo = false);
+    void sendResultImageTo();
+    void exportExposureSeries(QString FilePath = QString());
+    void startExternalProgram(QString program, QStringList files);
+
     void exit();
     void restoreDefaultWindowState();
     void highlightPresetsDockWidget();
@@ -256,6 +352,23 @@ private:
     void createSubWindows();
     void createPreview();
     void DrainQueuedRequests();
+    void connectWorkflow();
+    bool StartNewProject();
+    // A progress reporter sized for the working picture.
+    unsigned AlignmentCategories() const;
+    void Recompute(bool bKeepShownExposure, bool bRedraw, bool bThumbnailsOnly);
+    bool RunHDR();
+    void ShowResultInPreview();
+    void AlignFromPreview(bool bScroll, bool bDetail);
+    QString ProposedResultName() const;
+    // The exposure and operator panels as far as the workflow uses them.
+    void ExposureDockShow(CExposureSeries* pSeries, bool bThumbnailsOnly);
+    void ExposureDockResetHighlights();
+    void ExposureDockClearWeightColors();
+    void ExposureDockScrollToCenter();
+    void ExposureDockResetPreset(int iIndex);
+    CExposure* ExposureDockWeightColor(int iColor) const;
+    void OperatorSettings(QString& strKernel, float pfBlock[9][16]) const;
 
 public:
     void setupToolBar(bool bSeriesLoaded);

@@ -6,6 +6,7 @@
 
 #include "calc/KQ_calc.h"
 #include "app/hdrmainwindow.h"
+#include "dialogs/hdrrawdevelopmentwindow.h"
 
 namespace {
 
@@ -118,10 +119,13 @@ void HDRMainWindow::InterpretReceivedMessage(QString strText)
         KQ_UI_SetSuppressAutoSyntheticsMode(1);
 
         const SOpenRequest request = SOpenRequest::Parse(strText);
-        // Without the marker the load uses none of the RAW window's development groups; the
-        // window saves, clears and restores them around the load once it is part of the
-        // program.
+        // Without the marker the load uses none of the RAW window's development groups.
         KQ_UI_SetRawDevOnLoadMode(request.bRawDevelopment ? 1 : 0);
+        HDRRAWDevelopmentWindow* pRaw = m_pRAWDevelopmentWindow;
+        if (pRaw && !request.bRawDevelopment) {
+            pRaw->rememberGroupboxStates();
+            pRaw->disableAllGroupboxStates();
+        }
 
         if (request.eKind == SOpenRequest::eProject) {
             std::cout << "OpenProject: " << request.strPath.toStdString() << std::endl;
@@ -134,6 +138,7 @@ void HDRMainWindow::InterpretReceivedMessage(QString strText)
             m_RequestTargets.loadExposureLatitude(request.listPaths);
 
         KQ_UI_SetSuppressAutoSyntheticsMode(iSuppressSynthetics);
+        if (pRaw && !request.bRawDevelopment) pRaw->recoverGroupboxStates();
     }
 
     KQ_UI_SetAskForSaveProjectMode(iAskForSave);

@@ -1,5 +1,6 @@
-// Weight-map blur: repeated box blurs of a 16-bit weight map. Rows and columns are split among
-// Qt's global pool with a task group of the call's own (not the kernels' shared task list).
+// Weight-map blur: repeated box blurs of a 16-bit weight map on the one box blur
+// (calc/KQ_boxblur.h). Rows and columns are split among Qt's global pool with a task group of
+// the call's own (not the kernels' shared task list).
 #pragma once
 
 #include "calc/KQ_calc.h"

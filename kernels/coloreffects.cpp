@@ -80,7 +80,7 @@ void KQ_TaskPre1_calcPixelColorPalette(TaskFuncParams t)
     }
 }
 
-inline void PalettePixel(const SPalette& k, const uint16_t* s, uint16_t* d)
+__attribute__((always_inline)) inline void PalettePixel(const SPalette& k, const uint16_t* s, uint16_t* d)
 {
     const float c[3] = {ReadUnit(s[0]), ReadUnit(s[1]), ReadUnit(s[2])};
     const KQ_float3 n = Normalize3(c[0] + 0.001f, c[1] + 0.001f, c[2] + 0.001f);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 
@@ -37,9 +38,33 @@ inline int TableLum(const KQ_Params* p, const uint16_t* px)
     return SafeInt(p->lumr * (float)px[0] + p->lumg * (float)px[1] + p->lumb * (float)px[2]) & 0xFFFF;
 }
 
+// The luminance weights by value, for row contexts that are copied to locals.
+struct SLumF {
+    float r, g, b;
+};
+inline SLumF LumF(const KQ_Params* p) { return SLumF{p->lumr, p->lumg, p->lumb}; }
+inline int TableLum(const SLumF& w, const uint16_t* px)
+{
+    return SafeInt(w.r * (float)px[0] + w.g * (float)px[1] + w.b * (float)px[2]) & 0xFFFF;
+}
+
 // trunc(x) kept to its low 16 bits: a table index "modulo 65536" of a 0..1-scale value times
 // 65535 (not a number gives 0).
 inline int Index16(float x) { return SafeInt(x) & 0xFFFF; }
+
+// a when p else b, by bit masks: two table reads stay two reads (a pick between two loads
+// becomes one load from a picked address, which does not vectorise).
+inline float PickBits(bool p, float a, float b)
+{
+    uint32_t ua, ub;
+    std::memcpy(&ua, &a, 4);
+    std::memcpy(&ub, &b, 4);
+    const uint32_t m = 0u - (uint32_t)p;
+    const uint32_t r = (ua & m) | (ub & ~m);
+    float f;
+    std::memcpy(&f, &r, 4);
+    return f;
+}
 
 // Index clamped to 0..65535 (for table reads of values that may reach past 1).
 inline int IndexClamp(float x)
@@ -88,11 +113,15 @@ inline void ChunkRows(const TaskFuncParams& t, F&& f)
 
 // A row function `name` over n pixels of a private source copy: `body` computes one pixel from
 // s (source pixel) into d (destination pixel) with the context c of type Ctx. The restrict
-// pointers and the processor variants let the compiler vectorise the simpler formulas.
+// pointers and the processor variants let the compiler vectorise the formulas; the context
+// is copied to a local first, so that a field read on one side of a pick is not a load the
+// compiler must keep conditional.
 #define KQ_COLOR_ROW(name, Ctx, body)                                                                   \
     __attribute__((target_clones("avx2", "default"))) void name(const uint16_t* __restrict src,        \
-                                                                uint16_t* __restrict dst, size_t n, const Ctx& c) \
+                                                                uint16_t* __restrict dst, size_t n,    \
+                                                                const Ctx& ctx_)                       \
     {                                                                                                  \
+        const Ctx c = ctx_;                                                                            \
         for (size_t x = 0; x < n; ++x) {                                                               \
             const uint16_t* s = src + 3 * x;                                                           \
             uint16_t* d = dst + 3 * x;                                                                 \
@@ -214,6 +243,108 @@ inline void PlaneGradient(const SDerivative& k, const float* plane, const int32_
     gy = Wy != 0.0f ? Sy / Wy : Sy;
 }
 
+// --- Bilateral colour walk ---------------------------------------------------------------
+
+// Per-pixel Lum14 of a picture as a 32-bit plane (rows [first, end)), so that the walk reads
+// one value a sample instead of three channels.
+inline void Lum14Plane(const KQFilter::SLumWeights& w, const uint16_t* src, int32_t* plane, int sizex, int first, int end)
+{
+    const size_t sx = (size_t)sizex;
+    for (int y = first; y < end; ++y) {
+        const uint16_t* s = src + (size_t)y * sx * 3;
+        int32_t* l = plane + (size_t)y * sx;
+        for (size_t x = 0; x < sx; ++x) l[x] = KQFilter::Lum14(w, s + x * 3);
+    }
+}
+
+// Sums of the walk around (x, y): w = localexp * T[|L0 - Lum14(q)|], sr += w R(q), sg += w G(q),
+// sb += w B(q), sw += w, in the walk's order.
+inline void BilateralColourSums(const KQFilter::SRun& walk, const uint16_t* src, const int32_t* lum, const float* T,
+                                int x, int y, int L0, float sums[4])
+{
+    const size_t sx = (size_t)walk.sizex;
+    float sr = 0.0f, sg = 0.0f, sb = 0.0f, sw = 0.0f;
+    KQFilter::Walk(walk, x, y, [&](int kx, int ky, int qx, int qy) {
+        const size_t qi = (size_t)qy * sx + (size_t)qx;
+        const uint16_t* q = src + qi * 3;
+        const float w = localexp[ky + 500][kx + 500] * T[std::abs(L0 - lum[qi])];
+        sr += w * (float)q[0];
+        sg += w * (float)q[1];
+        sb += w * (float)q[2];
+        sw += w;
+    });
+    sums[0] = sr;
+    sums[1] = sg;
+    sums[2] = sb;
+    sums[3] = sw;
+}
+
+// Pixels of one block of BilateralColourSums8.
+constexpr int kBlock = 8;
+
+// The widest half-width of the walk's rows.
+inline int WalkReach(const KQFilter::SRun& walk)
+{
+    int h = 0;
+    for (int ky = -walk.r; ky <= walk.r; ++ky) h = walk.HalfWidth(ky) > h ? walk.HalfWidth(ky) : h;
+    return h;
+}
+
+// True when the walks of pixels x..x+kBlock-1 of a row neither clip nor wrap a column: then
+// they visit the same offsets in the same order and one pass serves all of them.
+inline bool BlockInside(const KQFilter::SRun& walk, int reach, int x)
+{
+    return x - reach >= 0 && x + kBlock - 1 + reach < walk.sizex - 1;
+}
+
+// BilateralColourSums with T = KQ_temp3_table for the kBlock pixels from x (BlockInside
+// holds): each lane adds its own terms in the walk's order, so every pixel's sums are those
+// of the one-pixel walk. The table is named, not passed, so that its reads vectorise.
+[[maybe_unused]] __attribute__((target_clones("avx2", "default"))) static void BilateralColourSums8(
+    const KQFilter::SRun& walk, const uint16_t* src, const int32_t* lum, int x, int y, const int32_t* L0,
+    float sums[4][kBlock])
+{
+    const size_t sx = (size_t)walk.sizex;
+    const int ls = walk.ls;
+    float sr[kBlock] = {}, sg[kBlock] = {}, sb[kBlock] = {}, sw[kBlock] = {};
+    int32_t l0[kBlock];
+    for (int j = 0; j < kBlock; ++j) l0[j] = L0[j];
+    // The rows of WalkRows, written out so that the loop stays in this function; inside the
+    // picture's columns the row half-width h is not cut (BlockInside).
+    const int r = walk.r;
+    int ky1 = -r, ky2 = r;
+    if (!walk.panorama) {
+        if (y + ky1 < 0) ky1 += ((-(y + ky1)) + ls - 1) / ls * ls;
+        ky2 = (y + r >= walk.sizey - 1) ? walk.sizey - 1 - y : r;
+    }
+    for (int ky = ky1; ky <= ky2; ky += ls) {
+        const int h = walk.HalfWidth(ky);
+        const int qy = walk.panorama ? KQFilter::WrapIndex(y + ky, walk.sizey) : y + ky;
+        const float* e = localexp[ky + 500] + 500;
+        const int32_t* lrow = lum + (size_t)qy * sx + (size_t)x;
+        const uint16_t* prow = src + ((size_t)qy * sx + (size_t)x) * 3;
+        for (int kx = -h; kx <= h; kx += ls) {
+            const float ek = e[kx];
+            const int32_t* lq = lrow + kx;
+            const uint16_t* pq = prow + 3 * kx;
+            for (int j = 0; j < kBlock; ++j) {
+                const int32_t dl = l0[j] - lq[j];
+                const float w = ek * KQ_temp3_table[dl < 0 ? -dl : dl];
+                sr[j] += w * (float)pq[3 * j];
+                sg[j] += w * (float)pq[3 * j + 1];
+                sb[j] += w * (float)pq[3 * j + 2];
+                sw[j] += w;
+            }
+        }
+    }
+    for (int j = 0; j < kBlock; ++j) {
+        sums[0][j] = sr[j];
+        sums[1][j] = sg[j];
+        sums[2][j] = sb[j];
+        sums[3][j] = sw[j];
+    }
+}
+
 // --- HSV ---------------------------------------------------------------------------------
 
 struct SHSV {
@@ -221,16 +352,20 @@ struct SHSV {
 };
 
 // Hue in degrees 0..360, saturation and value of 0..1 channels. A span of 0 counts as 0.001;
-// a black pixel is (0, 0, 0). Every candidate is computed and one is picked, so that rows of
-// pixels vectorise.
+// a black pixel is (0, 0, 0). The hue of the largest channel is picked before the one
+// division, (g - b), 2 + (b - r) or 4 + (r - g) over the span, so that rows of pixels
+// vectorise.
 inline SHSV ToHSV(float r, float g, float b)
 {
     const float mx = r > g ? (r > b ? r : b) : (g > b ? g : b);
     const float mn = r < g ? (r < b ? r : b) : (g < b ? g : b);
     float delta = mx - mn;
     delta = delta > 0.0f ? delta : 0.001f;
-    const float hr = (g - b) / delta, hg = 2.0f + (b - r) / delta, hb = 4.0f + (r - g) / delta;
-    float h = (r == mx ? hr : (g == mx ? hg : hb)) * 60.0f;
+    const bool isR = r == mx, isG = g == mx;
+    const float num = isR ? g - b : (isG ? b - r : r - g);
+    const float q = num / delta;
+    const float off = isG ? 2.0f : 4.0f;
+    float h = (isR ? q : off + q) * 60.0f;
     h = h < 0.0f ? h + 360.0f : h;
     const float sat = delta / mx;
     const bool black = mx == 0.0f;
@@ -251,9 +386,20 @@ inline SRGB FromHSV(float h, float s, float v)
     int i = SafeInt(fl) % 6;
     i = i < 0 ? i + 6 : i;
     const float m1 = v * (1.0f - s), m2 = v * (1.0f - s * f), m3 = v * (1.0f - s * (1.0f - f));
-    const float r = (i == 0 || i == 5) ? v : (i == 1 ? m2 : (i == 4 ? m3 : m1));
-    const float g = (i == 1 || i == 2) ? v : (i == 0 ? m3 : (i == 3 ? m2 : m1));
-    const float b = (i == 3 || i == 4) ? v : (i == 2 ? m3 : (i == 5 ? m2 : m1));
+    // One two-way pick after another: the compiler turns each into a vector select.
+    float r = m1, g = m1, b = m1;
+    r = i == 1 ? m2 : r;
+    r = i == 4 ? m3 : r;
+    r = i == 0 ? v : r;
+    r = i == 5 ? v : r;
+    g = i == 0 ? m3 : g;
+    g = i == 3 ? m2 : g;
+    g = i == 1 ? v : g;
+    g = i == 2 ? v : g;
+    b = i == 2 ? m3 : b;
+    b = i == 5 ? m2 : b;
+    b = i == 3 ? v : b;
+    b = i == 4 ? v : b;
     return SRGB{r, g, b};
 }
 

@@ -62,6 +62,7 @@
 #include <cstring>
 
 #include "calc/KQ_calc.h"
+#include "calc/KQ_boxblur.h"
 
 namespace KQFilter {
 
@@ -168,14 +169,8 @@ inline int LumIndexRaw(const KQ_Params* p, const uint16_t* px)
     return i < 0 ? 0 : (i > 65535 ? 65535 : i);
 }
 
-// True modulo: the result lies in 0..n-1 also for negative v. The one wrap of the program
-// (panorama rows and columns, wrapping blurs).
-inline int WrapIndex(int v, int n)
-{
-    if (v >= 0 && v < n) return v;
-    int m = v % n;
-    return m < 0 ? m + n : m;
-}
+// True modulo (calc/KQ_boxblur.h): the one wrap of the program.
+using kq::WrapIndex;
 
 // ---------------------------------------------------------------------------
 // Run descriptor.

@@ -151,7 +151,7 @@ void TwoCurvesTask(TaskFuncParams t)
     }
 }
 
-inline void ColorIntensityPixel(const KQ_Params* p, const uint16_t* s, uint16_t* d)
+inline void ColorIntensityPixel(const SLumF& p, const uint16_t* s, uint16_t* d)
 {
     const float c[3] = {(float)s[0], (float)s[1], (float)s[2]};
     const float tc[3] = {KQ_temp_table[s[0]], KQ_temp_table[s[1]], KQ_temp_table[s[2]]};
@@ -161,25 +161,27 @@ inline void ColorIntensityPixel(const KQ_Params* p, const uint16_t* s, uint16_t*
     for (int ch = 0; ch < 3; ++ch) d[ch] = WriteV(c[ch] * (1.0f - A) + MinF(65535.0f, k * tc[ch]) * A);
 }
 
-KQ_COLOR_ROW(ColorIntensityRow, KQ_Params, ColorIntensityPixel(&c, s, d))
+KQ_COLOR_ROW(ColorIntensityRow, SLumF, ColorIntensityPixel(c, s, d))
 
-void KQ_Task_calcPixelColorIntensity(TaskFuncParams t) { KQ_RUN_COLOR_ROWS(t, ColorIntensityRow, *t.params); }
+void KQ_Task_calcPixelColorIntensity(TaskFuncParams t)
+{
+    const SLumF lum = LumF(t.params);
+    KQ_RUN_COLOR_ROWS(t, ColorIntensityRow, lum);
+}
 
+// Both curves are read and the luminance picks one, so that rows of pixels vectorise.
 inline void ColorLightShadowPixel(const SLumWeights& lw, const uint16_t* s, uint16_t* d)
 {
     const int L = Lum14(lw, s);
     const float u = (float)L * kInv65535;
-    const float* curve;
-    float v;
-    if (L >= 32767) {
-        curve = KQ_temp_table;
-        v = (u - 0.5f) * 2.0f;
-    } else {
-        curve = KQ_temp2_table;
-        v = (0.5f - u) * 2.0f;
-    }
+    const bool light = L >= 32767;
+    const float v = light ? (u - 0.5f) * 2.0f : (0.5f - u) * 2.0f;
     const float c[3] = {ReadUnit(s[0]), ReadUnit(s[1]), ReadUnit(s[2])};
-    const float tc[3] = {curve[s[0]], curve[s[1]], curve[s[2]]};
+    float tc[3];
+    for (int ch = 0; ch < 3; ++ch) {
+        const float hi = KQ_temp_table[s[ch]], lo = KQ_temp2_table[s[ch]];
+        tc[ch] = PickBits(light, hi, lo);
+    }
     const float ts = tc[0] + tc[1] + tc[2];
     const float k = ts != 0.0f ? (c[0] + c[1] + c[2]) / ts : 1.0f;
     for (int ch = 0; ch < 3; ++ch) d[ch] = WriteUnit(ClampF(c[ch] * (1.0f - v) + tc[ch] * k * v, 0.0f, 1.0f));

@@ -140,27 +140,73 @@ void KQ_TaskPre1_calcPixelVignette(TaskFuncParams t)
     for (int i = t.first; i < t.end; ++i) KQ_temp_table[i] = powf((float)i * kInv65535, e);
 }
 
+struct SVignetteRow {
+    SLumF lum;
+    float tint[3];
+    float dz, v, cx;
+    float jx;     // column factor of the centre offset
+    float dy;     // row part of the centre offset
+    float sizex;
+};
+
+// One chunk of a row, Mode > 0 brighter (divided by alpha), < 0 darker (multiplied), 0
+// neither. The column parts of the centre offset come first, in a loop of their own.
+template <int Mode>
+__attribute__((always_inline)) inline void VignetteChunk(const uint16_t* __restrict src, uint16_t* __restrict dst,
+                                                         int n, int x0, const SVignetteRow& k)
+{
+    float dxx[kRowChunk];
+    for (int x = 0; x < n; ++x) {
+        const float dx = ((float)(x0 + x) / k.sizex - k.cx) * k.jx;
+        dxx[x] = dx * dx;
+    }
+    for (int x = 0; x < n; ++x) {
+        const float E = sqrtf(dxx[x] + k.dy * k.dy + k.dz * k.dz);
+        const int i = E > 0.0f ? Index16(k.dz / E * 65535.0f) : 0;
+        const float alpha = KQ_temp_table[i];
+        const float tt = ClampF((alpha - 0.25f) * 2.0f, 0.0f, 1.0f);
+        const uint16_t* s = src + 3 * x;
+        uint16_t* d = dst + 3 * x;
+        const float c[3] = {ReadUnit(s[0]), ReadUnit(s[1]), ReadUnit(s[2])};
+        const float l0 = k.lum.r * c[0] + k.lum.g * c[1] + k.lum.b * c[2];
+        for (int ch = 0; ch < 3; ++ch) {
+            const float o = c[ch] * tt + k.tint[ch] * l0 * (1.0f - tt);
+            d[ch] = WriteUnit(Mode > 0 ? o / alpha : (Mode < 0 ? o * alpha : o));
+        }
+    }
+}
+
+__attribute__((target_clones("avx2", "default"))) void VignetteRow(const uint16_t* __restrict src,
+                                                                  uint16_t* __restrict dst, size_t n, size_t x0,
+                                                                  const SVignetteRow& ctx)
+{
+    const SVignetteRow k = ctx;
+    if (k.v > 0.0f) VignetteChunk<1>(src, dst, (int)n, (int)x0, k);
+    else if (k.v < 0.0f) VignetteChunk<-1>(src, dst, (int)n, (int)x0, k);
+    else VignetteChunk<0>(src, dst, (int)n, (int)x0, k);
+}
+
 void KQ_Task_calcPixelVignette(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const SVignette k = s_vignette;
-    const KQ_Params* p = t.params;
-    const float dz = 2.0f - std::fabs(k.v);
-    const float tint[3] = {k.tr, k.tg, k.tb};
-    PixelRows(t, [&](const uint16_t* s, uint16_t* d, int x, int y) {
+    SVignetteRow r{};
+    r.lum = LumF(t.params);
+    r.tint[0] = k.tr;
+    r.tint[1] = k.tg;
+    r.tint[2] = k.tb;
+    r.dz = 2.0f - std::fabs(k.v);
+    r.v = k.v;
+    r.cx = k.cx;
+    r.sizex = (float)v->sizex;
+    // The column factor of CentreOffset, the same expression.
+    const float S = (float)std::min(v->sizex, v->sizey);
+    r.jx = k.a + ((float)v->sizex / S) * (1.0f - k.a);
+    ChunkRows(t, [&](const uint16_t* in, uint16_t* out, size_t n, size_t x0, int y) {
         float dx, dy;
-        CentreOffset(x, y, v->sizex, v->sizey, k.a, k.cx, k.cy, dx, dy);
-        const float E = sqrtf(dx * dx + dy * dy + dz * dz);
-        const float alpha = E > 0.0f ? KQ_temp_table[Index16(dz / E * 65535.0f)] : KQ_temp_table[0];
-        const float tt = ClampF((alpha - 0.25f) * 2.0f, 0.0f, 1.0f);
-        float c[3] = {ReadUnit(s[0]), ReadUnit(s[1]), ReadUnit(s[2])};
-        const float l0 = p->lumr * c[0] + p->lumg * c[1] + p->lumb * c[2];
-        for (int ch = 0; ch < 3; ++ch) {
-            float o = c[ch] * tt + tint[ch] * l0 * (1.0f - tt);
-            if (k.v > 0.0f) o /= alpha;
-            else if (k.v < 0.0f) o *= alpha;
-            d[ch] = WriteUnit(o);
-        }
+        CentreOffset(0, y, v->sizex, v->sizey, k.a, k.cx, k.cy, dx, dy);
+        r.dy = dy;
+        VignetteRow(in, out, n, x0, r);
     });
 }
 
@@ -216,46 +262,82 @@ void KQ_TaskPre1_calcPixelVeilingGlare(TaskFuncParams t)
     }
 }
 
+int32_t* s_glareLum;  // Lum14 plane of the source
+
+void KQ_TaskPre2_calcPixelVeilingGlare(TaskFuncParams t)
+{
+    const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
+    Lum14Plane(LumWeights(t.params, 16384.0f), v->source, s_glareLum, v->sizex, t.first, t.end);
+}
+
+// The result of one pixel from its walk's sums.
+inline void GlarePixel(const int32_t* lum, float g, const uint16_t* s, uint16_t* d, size_t i,
+                       const float* c, int L0, float sr, float sg, float sb, float sw)
+{
+    if (!(sw > 0.0f)) {
+        // Nothing sampled (a picture narrower than the step grid): the pixel is its own
+        // neighbourhood.
+        const float w = localexp[500][500] * KQ_temp3_table[std::abs(L0 - lum[i])];
+        sr = w * (float)s[0];
+        sg = w * (float)s[1];
+        sb = w * (float)s[2];
+        sw = w;
+    }
+    const float m[3] = {sr / sw * kInv65535, sg / sw * kInv65535, sb / sw * kInv65535};
+    const float M = KQ_temp2_table[L0 & 0xFFFF];
+    for (int ch = 0; ch < 3; ++ch) {
+        const float diff = m[ch] - c[ch];
+        const float pw = KQ_temp_table[IndexClamp(std::fabs((float)(int)(diff * 65535.0f)))];
+        const float tt = m[ch] > c[ch] ? c[ch] - pw : c[ch] + pw;
+        const float j = ClampF(g * tt + (1.0f - g) * c[ch], 0.0f, 1.0f);
+        d[ch] = WriteUnit(c[ch] * (1.0f - M) + j * M);
+    }
+}
+
 void KQ_Task_calcPixelVeilingGlare(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const KQ_Params* p = t.params;
     const SWalk walk = MakeWalk(v->kernelsize, v->loopstep, p);
-    const SLumWeights lw = LumWeights(p, 16384.0f);
+    const int reach = WalkReach(walk);
     const float g = s_bilateral.g;
     const int sx = v->sizex;
     const uint16_t* src = v->source;
-    PixelRows(t, [&](const uint16_t* s, uint16_t* d, int x, int y) {
-        const float c[3] = {ReadUnit(s[0]), ReadUnit(s[1]), ReadUnit(s[2])};
-        const int L0 = LumIndex(p, c[0], c[1], c[2]);
-        float sr = 0.0f, sg = 0.0f, sb = 0.0f, sw = 0.0f;
-        Walk(walk, x, y, [&](int kx, int ky, int qx, int qy) {
-            const uint16_t* q = src + ((size_t)qy * sx + qx) * 3;
-            const float w = localexp[ky + 500][kx + 500] * KQ_temp3_table[std::abs(L0 - Lum14(lw, q))];
-            sr += w * (float)q[0];
-            sg += w * (float)q[1];
-            sb += w * (float)q[2];
-            sw += w;
-        });
-        if (!(sw > 0.0f)) {
-            // Nothing sampled (a picture narrower than the step grid): the pixel is its own
-            // neighbourhood.
-            const float w = localexp[500][500] * KQ_temp3_table[std::abs(L0 - Lum14(lw, s))];
-            sr = w * (float)s[0];
-            sg = w * (float)s[1];
-            sb = w * (float)s[2];
-            sw = w;
+    const int32_t* lum = s_glareLum;
+    for (int y = t.first; y < t.end; ++y) {
+        const size_t row = (size_t)y * sx;
+        for (int x = 0; x < sx;) {
+            if (BlockInside(walk, reach, x)) {
+                // Eight neighbours of one row at once.
+                float c[kBlock][3];
+                int32_t L0[kBlock];
+                for (int j = 0; j < kBlock; ++j) {
+                    const uint16_t* s = src + (row + x + j) * 3;
+                    c[j][0] = ReadUnit(s[0]);
+                    c[j][1] = ReadUnit(s[1]);
+                    c[j][2] = ReadUnit(s[2]);
+                    L0[j] = LumIndex(p, c[j][0], c[j][1], c[j][2]);
+                }
+                float sums[4][kBlock];
+                BilateralColourSums8(walk, src, lum, x, y, L0, sums);
+                for (int j = 0; j < kBlock; ++j) {
+                    const size_t i = row + x + j;
+                    GlarePixel(lum, g, src + i * 3, v->dest + i * 3, i, c[j], L0[j], sums[0][j], sums[1][j],
+                               sums[2][j], sums[3][j]);
+                }
+                x += kBlock;
+                continue;
+            }
+            const size_t i = row + x;
+            const uint16_t* s = src + i * 3;
+            const float c[3] = {ReadUnit(s[0]), ReadUnit(s[1]), ReadUnit(s[2])};
+            const int L0 = LumIndex(p, c[0], c[1], c[2]);
+            float sums[4];
+            BilateralColourSums(walk, src, lum, KQ_temp3_table, x, y, L0, sums);
+            GlarePixel(lum, g, s, v->dest + i * 3, i, c, L0, sums[0], sums[1], sums[2], sums[3]);
+            ++x;
         }
-        const float m[3] = {sr / sw * kInv65535, sg / sw * kInv65535, sb / sw * kInv65535};
-        const float M = KQ_temp2_table[L0 & 0xFFFF];
-        for (int ch = 0; ch < 3; ++ch) {
-            const float diff = m[ch] - c[ch];
-            const float pw = KQ_temp_table[IndexClamp(std::fabs((float)(int)(diff * 65535.0f)))];
-            const float tt = m[ch] > c[ch] ? c[ch] - pw : c[ch] + pw;
-            const float j = ClampF(g * tt + (1.0f - g) * c[ch], 0.0f, 1.0f);
-            d[ch] = WriteUnit(c[ch] * (1.0f - M) + j * M);
-        }
-    });
+    }
 }
 
 void KQ_TaskPre1_calcPixelLocalContrast(TaskFuncParams t)
@@ -382,11 +464,16 @@ int KQ_calcPixelCenterLight(int sizex, int sizey, unsigned short* source, unsign
 int KQ_calcPixelVeilingGlare(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
                              int destinationBytesPerPixel, KQ_Params* params)
 {
-    uint16_t* staging =
-        static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6))));
-    if (!staging) return KQ_ERR_NOMEMORY;
+    SScratchPlan plan;
+    const size_t stageAt = plan.Add(PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6)));
+    const size_t lumAt = plan.Add(PictureBytes(sizex, sizey, 4));
+    char* scratch = static_cast<char*>(Scratch(plan.Total()));
+    if (!scratch) return KQ_ERR_NOMEMORY;
+    uint16_t* staging = reinterpret_cast<uint16_t*>(scratch + stageAt);
+    s_glareLum = reinterpret_cast<int32_t*>(scratch + lumAt);
     s_bilateral.g = params->p[1][0];
     PrepareBilateral(sizex, sizey, source, params);
+    RunRowPass(KQ_TaskPre2_calcPixelVeilingGlare, params, sizey);
     RunValuePass(KQ_TaskPre1_calcPixelVeilingGlare, params);
     RunMaskTablePass(KQ_temp2_table, params->p[2], params);
     TaskParamsV.dest = staging;

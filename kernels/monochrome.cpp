@@ -31,17 +31,18 @@ void KQ_TaskPre1_calcPixelGreyscale(TaskFuncParams t)
 }
 
 // Sum of the six sector weights (each 0..60) times their sliders for a hue h in degrees.
+// Every term is computed and kept or dropped by a select, so that rows of pixels vectorise.
 inline float SectorSum(const SGreyscale& k, float h)
 {
     float s = 0.0f;
-    if (h >= 300.0f) s += std::fabs(300.0f - h) * k.red;
-    if (h <= 60.0f) s += std::fabs(h - 60.0f) * k.red;
-    if (h >= 0.0f && h < 60.0f) s += h * k.yellow;
-    if (h >= 60.0f && h < 120.0f) s += std::fabs(h - 120.0f) * k.yellow + std::fabs(60.0f - h) * k.green;
-    if (h >= 120.0f && h < 180.0f) s += std::fabs(h - 180.0f) * k.green + std::fabs(120.0f - h) * k.cyan;
-    if (h >= 180.0f && h < 240.0f) s += std::fabs(h - 240.0f) * k.cyan + std::fabs(180.0f - h) * k.blue;
-    if (h >= 240.0f && h < 300.0f) s += std::fabs(h - 300.0f) * k.blue + std::fabs(240.0f - h) * k.violet;
-    if (h >= 300.0f && h < 360.0f) s += std::fabs(h - 360.0f) * k.violet;
+    s = h >= 300.0f ? s + std::fabs(300.0f - h) * k.red : s;
+    s = h <= 60.0f ? s + std::fabs(h - 60.0f) * k.red : s;
+    s = (h >= 0.0f && h < 60.0f) ? s + h * k.yellow : s;
+    s = (h >= 60.0f && h < 120.0f) ? s + (std::fabs(h - 120.0f) * k.yellow + std::fabs(60.0f - h) * k.green) : s;
+    s = (h >= 120.0f && h < 180.0f) ? s + (std::fabs(h - 180.0f) * k.green + std::fabs(120.0f - h) * k.cyan) : s;
+    s = (h >= 180.0f && h < 240.0f) ? s + (std::fabs(h - 240.0f) * k.cyan + std::fabs(180.0f - h) * k.blue) : s;
+    s = (h >= 240.0f && h < 300.0f) ? s + (std::fabs(h - 300.0f) * k.blue + std::fabs(240.0f - h) * k.violet) : s;
+    s = (h >= 300.0f && h < 360.0f) ? s + std::fabs(h - 360.0f) * k.violet : s;
     return s;
 }
 
@@ -51,19 +52,17 @@ inline void GreyscalePixel(const SGreyscale& k, const uint16_t* s, uint16_t* d)
     const float lum = (R + G + B) * 0.3333f;
     const float mx = std::max(R, std::max(G, B)), mn = std::min(R, std::min(G, B));
     float delta = mx - mn;
-    if (!(delta > 0.0f)) delta = 0.001f;
-    float h = 0.0f, sigma = 0.0f, sectors;
-    if (mx <= 0.0f) {
-        sectors = 60.0f * k.red;
-    } else {
-        sigma = delta / mx;
-        if (R == mx) h = (G - B) / delta;
-        else if (G == mx) h = 2.0f + (B - R) / delta;
-        else h = 4.0f + (R - G) / delta;
-        h *= 60.0f;
-        if (h < 0.0f) h += 360.0f;
-        sectors = SectorSum(k, h);
-    }
+    delta = delta > 0.0f ? delta : 0.001f;
+    // The hue of the largest channel is picked before the one division.
+    const bool black = mx <= 0.0f, isR = R == mx, isG = G == mx;
+    const float num = isR ? G - B : (isG ? B - R : R - G);
+    const float q = num / delta;
+    const float off = isG ? 2.0f : 4.0f;
+    float h = (isR ? q : off + q) * 60.0f;
+    h = h < 0.0f ? h + 360.0f : h;
+    const float sigma = black ? 0.0f : delta / mx;
+    const float red60 = 60.0f * k.red;
+    const float sectors = black ? red60 : SectorSum(k, h);
     const float sp = KQ_temp_table[Index16(sigma * 65535.0f)];
     const float F = ((1.0f - sp) * lum + sp * lum * sectors * 0.016666668f) * kInv65535;
     d[0] = d[1] = d[2] = WriteUnit(F);

@@ -208,46 +208,78 @@ void KQ_TaskPre1_calcPixelLocalWhitebalance(TaskFuncParams t)
 // A weighted mean of raw values back as a 16-bit integer: trunc(sum / w * (1/65535) * 65535).
 inline int MeanValue(float sum, float w) { return IndexClamp(sum / w * kInv65535 * 65535.0f); }
 
+int32_t* s_localWbLum;  // Lum14 plane of the source
+
+void KQ_TaskPre2_calcPixelLocalWhitebalance(TaskFuncParams t)
+{
+    const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
+    Lum14Plane(LumWeights(t.params, 16384.0f), v->source, s_localWbLum, v->sizex, t.first, t.end);
+}
+
+// The result of one pixel from its walk's sums.
+inline void LocalWbPixel(const int32_t* lum, float a, const uint16_t* s, uint16_t* d, size_t i, int l0, float sr,
+                         float sg, float sb, float sw)
+{
+    if (!(sw > 0.0f)) {
+        // Nothing sampled: the pixel is its own neighbourhood.
+        const float w = localexp[500][500] * KQ_temp3_table[std::abs(l0 - lum[i])];
+        sr = w * (float)s[0];
+        sg = w * (float)s[1];
+        sb = w * (float)s[2];
+        sw = w;
+    }
+    float ac[3] = {KQ_temp_table[MeanValue(sr, sw)], KQ_temp_table[MeanValue(sg, sw)],
+                   KQ_temp_table[MeanValue(sb, sw)]};
+    const float mx = std::max(ac[0], std::max(ac[1], ac[2]));
+    if (mx > 0.0f)
+        for (float& c : ac) c /= mx;
+    const float n = (ac[0] + ac[1] + ac[2]) * 0.33333f + 1.0f;
+    const uint16_t in[3] = {s[0], s[1], s[2]};
+    for (int ch = 0; ch < 3; ++ch) {
+        const float g = n - ac[ch];
+        d[ch] = WriteUnit(ClampF((g * g * a + (1.0f - a)) * ((float)in[ch] / 65535.0f), 0.0f, 1.0f));
+    }
+}
+
 void KQ_Task_calcPixelLocalWhitebalance(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const KQ_Params* p = t.params;
     const SWalk walk = MakeWalk(v->kernelsize, v->loopstep, p);
-    const SLumWeights lw = LumWeights(p, 16384.0f);
+    const int reach = WalkReach(walk);
     const float a = s_localWbStrength;
     const int sx = v->sizex;
     const uint16_t* src = v->source;
-    PixelRows(t, [&](const uint16_t* s, uint16_t* d, int x, int y) {
-        const int l0 = LumIndex(p, ReadUnit(s[0]), ReadUnit(s[1]), ReadUnit(s[2]));
-        float sr = 0.0f, sg = 0.0f, sb = 0.0f, sw = 0.0f;
-        Walk(walk, x, y, [&](int kx, int ky, int qx, int qy) {
-            const uint16_t* q = src + ((size_t)qy * sx + qx) * 3;
-            const float w = localexp[ky + 500][kx + 500] * KQ_temp3_table[std::abs(l0 - Lum14(lw, q))];
-            sr += w * (float)q[0];
-            sg += w * (float)q[1];
-            sb += w * (float)q[2];
-            sw += w;
-        });
-        if (!(sw > 0.0f)) {
-            // Nothing sampled: the pixel is its own neighbourhood.
-            const float w = localexp[500][500] * KQ_temp3_table[std::abs(l0 - Lum14(lw, s))];
-            sr = w * (float)s[0];
-            sg = w * (float)s[1];
-            sb = w * (float)s[2];
-            sw = w;
+    const int32_t* lum = s_localWbLum;
+    for (int y = t.first; y < t.end; ++y) {
+        const size_t row = (size_t)y * sx;
+        for (int x = 0; x < sx;) {
+            if (BlockInside(walk, reach, x)) {
+                // Eight neighbours of one row at once.
+                int32_t L0[kBlock];
+                for (int j = 0; j < kBlock; ++j) {
+                    const uint16_t* s = src + (row + x + j) * 3;
+                    L0[j] = LumIndex(p, ReadUnit(s[0]), ReadUnit(s[1]), ReadUnit(s[2]));
+                }
+                float sums[4][kBlock];
+                BilateralColourSums8(walk, src, lum, x, y, L0, sums);
+                for (int j = 0; j < kBlock; ++j) {
+                    const size_t i = row + x + j;
+                    LocalWbPixel(lum, a, src + i * 3, v->dest + i * 3, i, L0[j], sums[0][j], sums[1][j], sums[2][j],
+                                 sums[3][j]);
+                }
+                x += kBlock;
+                continue;
+            }
+            const size_t i = row + x;
+            const uint16_t* s = src + i * 3;
+            const int l0 = LumIndex(p, ReadUnit(s[0]), ReadUnit(s[1]), ReadUnit(s[2]));
+            float sums[4];
+            BilateralColourSums(walk, src, lum, KQ_temp3_table, x, y, l0, sums);
+            LocalWbPixel(lum, a, s, v->dest + i * 3, i, l0, sums[0], sums[1], sums[2], sums[3]);
+            ++x;
         }
-        float ac[3] = {KQ_temp_table[MeanValue(sr, sw)], KQ_temp_table[MeanValue(sg, sw)],
-                       KQ_temp_table[MeanValue(sb, sw)]};
-        const float mx = std::max(ac[0], std::max(ac[1], ac[2]));
-        if (mx > 0.0f)
-            for (float& c : ac) c /= mx;
-        const float n = (ac[0] + ac[1] + ac[2]) * 0.33333f + 1.0f;
-        const uint16_t in[3] = {s[0], s[1], s[2]};
-        for (int ch = 0; ch < 3; ++ch) {
-            const float g = n - ac[ch];
-            d[ch] = WriteUnit(ClampF((g * g * a + (1.0f - a)) * ((float)in[ch] / 65535.0f), 0.0f, 1.0f));
-        }
-    });
+    }
 }
 
 // --- ChromaticAberration -------------------------------------------------------------------
@@ -389,9 +421,13 @@ int KQ_calcPixelGammaColor(int sizex, int sizey, unsigned short* source, unsigne
 int KQ_calcPixelLocalWhitebalance(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
                                   int destinationBytesPerPixel, KQ_Params* params)
 {
-    uint16_t* staging =
-        static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6))));
-    if (!staging) return KQ_ERR_NOMEMORY;
+    SScratchPlan plan;
+    const size_t stageAt = plan.Add(PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6)));
+    const size_t lumAt = plan.Add(PictureBytes(sizex, sizey, 4));
+    char* scratch = static_cast<char*>(Scratch(plan.Total()));
+    if (!scratch) return KQ_ERR_NOMEMORY;
+    uint16_t* staging = reinterpret_cast<uint16_t*>(scratch + stageAt);
+    s_localWbLum = reinterpret_cast<int32_t*>(scratch + lumAt);
     int ls = 1;
     bool rawPositive = false;
     const int r = Radius(500, params->p[0][0], params, true, &ls, &rawPositive);
@@ -401,6 +437,7 @@ int KQ_calcPixelLocalWhitebalance(int sizex, int sizey, unsigned short* source, 
     TaskParamsV.loopstep = ls;
     TaskParamsV.kernelscale = SpatialScale(r, rawPositive);
     FillSpatialWeights(r, TaskParamsV.kernelscale, params);
+    RunRowPass(KQ_TaskPre2_calcPixelLocalWhitebalance, params, sizey);
     RunValuePass(KQ_TaskPre1_calcPixelLocalWhitebalance, params);
     RunPixels(KQ_Task_calcPixelLocalWhitebalance, params, sizey, 1);
     std::memcpy(destination, staging, PictureBytes(sizex, sizey, 6));

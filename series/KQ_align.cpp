@@ -6,6 +6,7 @@
 #include "series/KQ_align.h"
 
 #include "calc/KQ_calc.h"
+#include "calc/KQ_boxblur.h"
 #include "series/KQ_scratch.h"
 
 #include <algorithm>
@@ -194,75 +195,24 @@ void KQ_smoothMTB(int radius, int width, int height, unsigned char* bitmap, unsi
 void KQ_smoothMTB4x4(int width, int height, unsigned char* bitmap, unsigned char* scratch)
 {
     if (!bitmap || !scratch || width <= 4 || height <= 4) return;
-    auto sums = tryAlloc<unsigned char>((size_t)width);
-    if (!sums) return;
-
-    // Horizontal: columns x-1..x+2, edges repeated; the interior sums without clamps.
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* in = bitmap + (size_t)y * width;
-        unsigned char* out = scratch + (size_t)y * width;
-        const int last = width - 1;
-        out[0] = (unsigned char)((in[0] + in[0] + in[1] + in[2]) >> 2);
-        for (int x = 1; x < width - 2; ++x)
-            out[x] = (unsigned char)((in[x - 1] + in[x] + in[x + 1] + in[x + 2]) >> 2);
-        out[last - 1] = (unsigned char)((in[last - 2] + in[last - 1] + in[last] + in[last]) >> 2);
-        out[last] = (unsigned char)((in[last - 1] + in[last] + in[last] + in[last]) >> 2);
-    }
-
-    // Vertical: rows y-1..y+2. The byte column sums stay within 0..12, so the per-byte
-    // add and subtract never carry into a neighbour and vectorise freely.
-    unsigned char* s = sums.get();
-    const unsigned char* r0 = scratch;
-    const unsigned char* r1 = scratch + width;
-    const unsigned char* r2 = scratch + 2 * (size_t)width;
-    for (int x = 0; x < width; ++x) s[x] = (unsigned char)(r0[x] + r0[x] + r1[x] + r2[x]);
-    for (int y = 0; y < height; ++y) {
-        unsigned char* out = bitmap + (size_t)y * width;
-        for (int x = 0; x < width; ++x) out[x] = (unsigned char)(s[x] >> 2);
-        const unsigned char* enter = scratch + (size_t)std::min(y + 3, height - 1) * width;
-        const unsigned char* leave = scratch + (size_t)std::max(y - 1, 0) * width;
-        for (int x = 0; x < width; ++x) s[x] = (unsigned char)(s[x] + enter[x] - leave[x]);
-    }
+    // Levels 0..3: the column sums of four rows stay within a byte.
+    kq::SBoxBlur blur;
+    blur.radius = 2;
+    blur.parallel = false;
+    blur.maxValue = 3;
+    kq::BoxBlur(width, height, bitmap, bitmap, blur, scratch);
 }
 
+// The exact integer mean on the one box blur, edges repeated. Serial: the searches that smooth
+// run side by side already.
 void KQ_smoothMTBNxN(int radius, int width, int height, unsigned char* bitmap,
                      unsigned char* scratch)
 {
     if (!bitmap || !scratch || width <= 0 || height <= 0) return;
-    radius = std::min(radius, width - 1);
-    if (radius <= 0) return;
-    // Int column sums: any radius is exact (byte sums would wrap from 2r x 3 >= 256 on).
-    auto sums = tryAlloc<int>((size_t)width);
-    if (!sums) return;
-
-    // Exact integer mean. A truncated 2^20 / 2r reciprocal would put exact multiples one
-    // level low for every 2r that is not a power of two (a constant 1 would become 0).
-    const int span = 2 * radius;
-
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* in = bitmap + (size_t)y * width;
-        unsigned char* out = scratch + (size_t)y * width;
-        int sum = 0;
-        for (int k = -radius + 1; k <= radius; ++k) sum += in[clampi(k, 0, width - 1)];
-        for (int x = 0; x < width; ++x) {
-            out[x] = (unsigned char)(sum / span);
-            sum += in[clampi(x + radius + 1, 0, width - 1)] - in[clampi(x - radius + 1, 0, width - 1)];
-        }
-    }
-
-    int* s = sums.get();
-    std::fill(s, s + width, 0);
-    for (int k = -radius + 1; k <= radius; ++k) {
-        const unsigned char* row = scratch + (size_t)clampi(k, 0, height - 1) * width;
-        for (int x = 0; x < width; ++x) s[x] += row[x];
-    }
-    for (int y = 0; y < height; ++y) {
-        unsigned char* out = bitmap + (size_t)y * width;
-        for (int x = 0; x < width; ++x) out[x] = (unsigned char)(s[x] / span);
-        const unsigned char* enter = scratch + (size_t)clampi(y + radius + 1, 0, height - 1) * width;
-        const unsigned char* leave = scratch + (size_t)clampi(y - radius + 1, 0, height - 1) * width;
-        for (int x = 0; x < width; ++x) s[x] += enter[x] - leave[x];
-    }
+    kq::SBoxBlur blur;
+    blur.radius = radius;
+    blur.parallel = false;
+    kq::BoxBlur(width, height, bitmap, bitmap, blur, scratch);
 }
 
 float KQ_calcMTBcongruence(const unsigned char* reference, const unsigned char* bitmap, int width,

@@ -8,7 +8,9 @@
 #include "kernels/blur.h"
 #include "series/KQ_align.h"
 #include "series/KQ_deghost.h"
+#include "series/KQ_latitude.h"
 #include "series/exposure.h"
+#include "series/exposureseries.h"
 
 namespace {
 
@@ -106,9 +108,9 @@ void CAlignmentThread::Execute()
                                    m_fStrength, m_psPreviewMap, m_psMap);
         break;
     case eAlignReExpose:
-        // The single-exposure latitude step belongs to the alignment driver, which this
-        // build does not contain yet.
-        m_iResult = KQ_ERR_NOT_BUILT;
+        m_iResult = KQ_UI_OptimizeSingleExpose(m_iWidth, m_iHeight, m_iPreviewWidth, m_iPreviewHeight, m_pusSource,
+                                               m_pusTarget, m_fValueFrom, m_fValueTo, m_pusPreviewSource,
+                                               m_pusPreviewTarget);
         break;
     case eAlignBrushSmooth:
         if (m_psMap) KQ_UI_BrushSmooth(m_iWidth, m_iHeight, m_psMap, m_fBrushX, m_fBrushY, m_fBrushRadius);
@@ -121,10 +123,10 @@ void CAlignmentThread::Execute()
         ManualMapPreview(m_pExposure);
         break;
     case eAlignSaveData:
+        m_iResult = CExposureSeries::SaveExposureData(m_pExposure, m_sFileName1, m_sFileName2);
+        break;
     case eAlignLoadData:
-        // The project data files are not part of this build yet; the caller learns that
-        // nothing was written or read.
-        m_iResult = KQ_ERR_NOT_BUILT;
+        m_iResult = CExposureSeries::LoadExposureData(m_pExposure, m_sFileName1, m_sFileName2);
         break;
     case eAlignRotateLeft:
         if (m_pExposure) m_pExposure->RotateLeft();

@@ -38,7 +38,7 @@ void CExposure::LoadExif()
     m_ExifData.tables.clear();
     const QByteArray path = QFile::encodeName(m_strFilePath);
     FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.constData(), 0);
-    if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(path.constData());
+    if (fif == FIF_UNKNOWN) fif = FormatFromFileName(path.constData());
     if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(fif)) {
         // A RAW file's embedded preview carries its metadata.
         FIBITMAP* pBitmap = FreeImage_Load(fif, path.constData(), fif == FIF_RAW ? RAW_PREVIEW : 0);

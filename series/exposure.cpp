@@ -3,6 +3,9 @@
 // old one with free().
 #include "series/exposure.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
 #include <QCoreApplication>
 #include <QImage>
 
@@ -651,4 +654,11 @@ void CExposureBatch::ClearBuffer()
     if (pWeights && !m_bFreshBuffers) std::memset(pWeights, 0, count * 2);
     if (pManual && !(m_bFreshBuffers && m_bManualMapsFresh)) std::memset(pManual, 0, count * 2);
     IExposure::ClearBuffer();
+}
+
+FREE_IMAGE_FORMAT FormatFromFileName(const char* szPath)
+{
+    static QMutex s_Mutex;
+    QMutexLocker lock(&s_Mutex);
+    return FreeImage_GetFIFFromFilename(szPath);
 }

@@ -216,6 +216,10 @@ public:
     static constexpr float PreviewMegapixels = 0.07f;
 };
 
+// FreeImage_GetFIFFromFilename walks the plugins' extension lists with strtok, which is not
+// thread-safe; the loader threads and the metadata reader call it only through this lock.
+FREE_IMAGE_FORMAT FormatFromFileName(const char* szPath);
+
 // The check pass of the image loader marks a readable file with this value in place of a
 // bitmap. It is no bitmap: compare with it, never hand it to FreeImage.
 inline FIBITMAP* const g_pCheckedBitmapMarker = reinterpret_cast<FIBITMAP*>(static_cast<quintptr>(1));

@@ -36,6 +36,40 @@ void PreviewSizeFor(int width, int height, int& previewWidth, int& previewHeight
     previewHeight = (int)ph;
 }
 
+// Crops an exposure within its own blocks. It needs no memory, so an exposure whose crop
+// could not allocate (it has said so) still ends at the size of all the others.
+void CropInPlace(CExposure* e, int left, int top, int right, int bottom, int previewWidth, int previewHeight)
+{
+    const int oldWidth = e->m_iWidth;
+    const int nw = right - left, nh = bottom - top;
+    // Row y moves from (y + top, left) to y x nw: never ahead of a row still to be read.
+    if (e->m_pBuffer)
+        for (int y = 0; y < nh; ++y)
+            std::memmove(e->m_pBuffer + (size_t)y * nw * 3, e->m_pBuffer + ((size_t)(y + top) * oldWidth + left) * 3,
+                         (size_t)nw * 6);
+    if (e->m_pManualWeightMap)
+        for (int y = 0; y < nh; ++y)
+            std::memmove(e->m_pManualWeightMap + (size_t)y * nw,
+                         e->m_pManualWeightMap + (size_t)(y + top) * oldWidth + left, (size_t)nw * 2);
+    // The preview of a crop never has more pixels than the preview before it: the blocks
+    // are reused; picture and automatic map are rebuilt later, the manual map starts empty.
+    const size_t previewArea = (size_t)previewWidth * (size_t)previewHeight;
+    if ((size_t)std::max(e->m_iPreviewWidth, 0) * (size_t)std::max(e->m_iPreviewHeight, 0) < previewArea) {
+        std::free(e->m_pPreviewBuffer);
+        std::free(e->m_pPreviewWeightMap);
+        std::free(e->m_pPreviewManualWeightMap);
+        e->m_pPreviewBuffer = static_cast<unsigned short*>(std::calloc(previewArea, 6));
+        e->m_pPreviewWeightMap = static_cast<unsigned short*>(std::calloc(previewArea, 2));
+        e->m_pPreviewManualWeightMap = static_cast<short*>(std::calloc(previewArea, 2));
+    } else if (e->m_pPreviewManualWeightMap) {
+        std::memset(e->m_pPreviewManualWeightMap, 0, previewArea * 2);
+    }
+    e->m_iWidth = nw;
+    e->m_iHeight = nh;
+    e->m_iPreviewWidth = previewWidth;
+    e->m_iPreviewHeight = previewHeight;
+}
+
 const char* const kOutOfMemory = QT_TRANSLATE_NOOP("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
 
 }  // namespace
@@ -100,7 +134,7 @@ bool CExposureSeries::SState::Compare(CExposureSeries const& series) const
 // ---------------------------------------------------------------------------
 // Life cycle
 
-CExposureSeries::CExposureSeries()
+CExposureSeries::CExposureSeries(bool bProjectParticipant) : IProject(bProjectParticipant)
 {
     m_Exposures.reserve(MaxExposures);
     std::memset(m_pfParameters, 0, sizeof m_pfParameters);
@@ -401,12 +435,19 @@ int CExposureSeries::Resize(int left, int top, int right, int bottom)
     if (m_iWidth <= 0 || m_iHeight <= 0 || right - left <= 0 || bottom - top <= 0 || left < 0 || top < 0 ||
         right > m_iWidth || bottom > m_iHeight)
         return -1;
+    // Every exposure has the series' size, or none is cropped.
+    for (const CExposure* e : m_Exposures)
+        if (e->m_iWidth != m_iWidth || e->m_iHeight != m_iHeight) return -1;
     unsigned short* pTemp = static_cast<unsigned short*>(std::malloc((size_t)m_iWidth * (size_t)m_iHeight * 6));
     if (!pTemp) return -1;
-    for (CExposure* e : m_Exposures) e->Resize(left, top, right, bottom, pTemp);
+    int pw = 0, ph = 0;
+    PreviewSizeFor(right - left, bottom - top, pw, ph);
+    for (CExposure* e : m_Exposures)
+        if (!e->Resize(left, top, right, bottom, pTemp)) CropInPlace(e, left, top, right, bottom, pw, ph);
     m_iWidth = right - left;
     m_iHeight = bottom - top;
-    PreviewSizeFor(m_iWidth, m_iHeight, m_iPreviewWidth, m_iPreviewHeight);
+    m_iPreviewWidth = pw;
+    m_iPreviewHeight = ph;
     if (m_pBuffer) {
         std::free(m_pBuffer);
         m_pBuffer = static_cast<unsigned short*>(std::calloc((size_t)m_iWidth * (size_t)m_iHeight, 6));
@@ -472,17 +513,4 @@ int CExposureSeries::Flip()
 int CExposureSeries::Mirror()
 {
     return Transform(eAlignMirror, "Mirror", false);
-}
-
-// ---------------------------------------------------------------------------
-// Project share
-
-void CExposureSeries::SaveProject(QSettings&, QString const&) const
-{
-    // The series' keys and data files are written by the project code, which is not part of
-    // this build yet.
-}
-
-void CExposureSeries::LoadProject(QSettings&, QString const&)
-{
 }

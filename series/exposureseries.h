@@ -63,7 +63,9 @@ public:
         int iWidth = 0, iHeight = 0;
     };
 
-    CExposureSeries();
+    // bProjectParticipant: the main window's series stores its share of the user's project;
+    // a series the batch builds passes false and stays out of the project registry.
+    explicit CExposureSeries(bool bProjectParticipant = true);
     ~CExposureSeries() override;
 
     bool Exists(CExposure* pExposure) const;
@@ -137,9 +139,33 @@ public:
     // times the mean agreement of its preview with the members' previews.
     float CalcCongruence(CExposure* pExposure);
 
-    // The project share (keys and data files) is written and read by the project code.
+    // The series' share of a project: its keys and one picture file ("CMap%04i.dat", loaded
+    // exposures only) and one manual-map file ("MWMap%04i.dat") per exposure in the data
+    // folder. Failures are posted (categories 9 and 10) and reported to the registry walk; a
+    // failed load leaves the series empty.
     void SaveProject(QSettings& settings, QString const& strDataFolder) const override;
     void LoadProject(QSettings& settings, QString const& strDataFolder) override;
+
+    // One data file. Written to a temporary name and renamed into place; with the buffer
+    // compression mode on, in Qt's qCompress form (4-byte big-endian length, zlib stream) at
+    // the library's compression level, else raw. 0 when the whole file was written, 1 when not.
+    static int SaveDataBuffer(const char* pData, qint64 iLength, QString const& strPath);
+    // Fills exactly iLength bytes from a data file, compressed or raw as its content says
+    // (pbCompressed receives which). 0 on success; 1 when the file is missing or unreadable,
+    // holds another amount of data or does not decompress: data may then be partly written.
+    static int LoadDataBuffer(char* pData, qint64 iLength, QString const& strPath, bool* pbCompressed = nullptr);
+    // Whether a data file can give exactly iLength bytes, judged from its size and header
+    // without reading the data (the check before anything is allocated).
+    static bool DataFileHolds(QString const& strPath, qint64 iLength);
+    // Jobs 15 and 16: one exposure's full-size picture (loaded exposures only) and manual map
+    // to or from its two files. The live picture is never changed by saving: a copy is
+    // transformed for compression. Results: bit 0 set when the picture file failed, bit 1
+    // when the map file did; 0 when both succeeded.
+    static int SaveExposureData(CExposure const* pExposure, QString const& strPicture, QString const& strMap);
+    static int LoadExposureData(CExposure* pExposure, QString const& strPicture, QString const& strMap);
+    // "CMap%04i.dat" / "MWMap%04i.dat" of a slot in a data folder.
+    static QString PictureFileName(QString const& strDataFolder, int iSlot);
+    static QString MapFileName(QString const& strDataFolder, int iSlot);
 
     // Development settings handed to each exposure that Add prepares: the snapshot the
     // constructor took on the GUI thread, or what the owner set.
@@ -165,6 +191,8 @@ private:
     // Average luminance of an exposure's preview at the series' preview size; -1 without one.
     float PreviewLuminance(CExposure const* pExposure) const;
     void CongruenceWeights(bool bLuminance);
+    // The last exposure flagged master (the alignment's and de-ghosting's reference).
+    CExposure* LastMaster() const;
 
     SPreparationSettings m_PreparationSettings;
     SFusionTimes m_FusionTimes[2];

@@ -19,7 +19,7 @@ void CLoadThread::run()
     // FreeImage takes the file system's own encoding, so non-ASCII names load.
     const QByteArray path = QFile::encodeName(m_strPath);
     FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.constData(), 0);
-    if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(path.constData());
+    if (fif == FIF_UNKNOWN) fif = FormatFromFileName(path.constData());
     const QString strName = CExposure::ExtractFileName(m_strPath);
     if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) {
         SeriesProgress::Message(eProgressLoad, strName + ": " + tr("Datei ist kein Bild"), eMessageError);

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Starts the real program on the offscreen platform with three images on the command line,
-# lets it run past the splash change-over and checks that it is still running and that its
-# start-up log is complete. Usage: smoke_brivanto.sh <brivanto executable> <scratch folder>
+# Starts the real program on the offscreen platform with a generated three-image bracket on
+# the command line, lets it run past the splash change-over and checks that it is still
+# running, that its start-up log is complete and that the bracket was loaded.
+# Usage: smoke_brivanto.sh <brivanto executable> <scratch folder> <make_bracket executable>
 set -euo pipefail
 exe="$1"
 scratch="$2"
+make_bracket="$3"
 rm -rf "$scratch"
 mkdir -p "$scratch/home" "$scratch/images"
-for name in dark middle bright; do : > "$scratch/images/$name.jpg"; done
+"$make_bracket" "$scratch/images" 640 512 jpg
 cd "$scratch/images"
 HOME="$scratch/home" QT_QPA_PLATFORM=offscreen "$exe" dark.jpg middle.jpg bright.jpg \
   > "$scratch/stdout.txt" 2> "$scratch/stderr.txt" &
@@ -39,4 +41,12 @@ for line in "Programm-ID: Brivanto 200-3BF7CE82" "OpenCL initialisation finished
   fi
 done
 test -f "$scratch/home/Brivanto/plugin.ini"
+# The request was served before the window showed: each picture was read.
+for name in dark middle bright; do
+  if ! grep -q "Load: $scratch/images/$name.jpg" "$log"; then
+    echo "startup.log shows no load of $name.jpg"
+    cat "$log"
+    exit 1
+  fi
+done
 echo "running after 6 s; start-up log complete"

@@ -732,10 +732,23 @@ private slots:
 
     void constructorInterpretsThePendingRequest()
     {
-        // Before the constructor's last step no target is installed, so the request is read
-        // and reported only; the log line shows it.
+        // The request is served as the constructor's last step. The file does not exist, so
+        // the load reports an error and holds its progress window until "Fortfahren".
+        QTimer clicker;
+        int iClicks = 0;
+        connect(&clicker, &QTimer::timeout, [&] {
+            for (QWidget* pWidget : QApplication::topLevelWidgets())
+                for (QPushButton* pButton : pWidget->findChildren<QPushButton*>())
+                    if (pButton->toolTip() == "<qt>Fortfahren</qt>" && pButton->isVisible() && pButton->isEnabled()) {
+                        ++iClicks;
+                        pButton->click();
+                    }
+        });
+        clicker.start(10);
         HDRMainWindow* pWindow = NewWindow("/a/b.jpg");
         QVERIFY(pWindow);
+        QVERIFY(iClicks > 0);
+        QVERIFY(!pWindow->m_pExposureSeries);
         QCOMPARE(KQ_UI_GetAskForSaveProjectMode(), 1);
     }
 

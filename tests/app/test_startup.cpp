@@ -20,6 +20,7 @@
 #include "app/hdrmainwindow.h"
 #include "app/options.h"
 #include "app/startup.h"
+#include "bracketscene.h"
 
 namespace {
 
@@ -83,6 +84,13 @@ protected:
         // Home without the per-user folder: start-up must create it.
         qputenv("HOME", s_pHome->path().toLocal8Bit());
         BundlePaths::SetBundleFolderOverride(BRIVANTO_BUNDLE_DIR);
+        // The two command-line pictures exist, so the window's load of them succeeds and
+        // posts no error that would wait for the user.
+        s_pImages = new QTemporaryDir();
+        QDir::setCurrent(s_pImages->path());
+        FreeImage_Initialise(FALSE);
+        bracketscene::Write("a.jpg", "jpg", 600, 500, -1.0);
+        bracketscene::Write("b.jpg", "jpg", 600, 500, 1.0);
         s_strWorkingFolder = QDir::currentPath();
         s_pStartup = new CBrivantoStartup(s_iArgc, s_szArgv);
         // Before the test framework writes its next line to standard output.
@@ -94,11 +102,13 @@ protected:
         s_pStartup = nullptr;
         BundlePaths::SetBundleFolderOverride(QString());
         delete s_pHome;
+        delete s_pImages;
     }
 
     static QString UserFile(const char* szName) { return s_pHome->path() + "/Brivanto/" + szName; }
 
     static inline QTemporaryDir* s_pHome = nullptr;
+    static inline QTemporaryDir* s_pImages = nullptr;
     static inline CBrivantoStartup* s_pStartup = nullptr;
     static inline QString s_strWorkingFolder;
     static inline int s_iArgc = 3;
@@ -128,15 +138,22 @@ TEST_F(Startup, LogHoldsTheStartUpLinesInOrder)
         "Argc: 3 Argv: " + QRegularExpression::escape(strPaths),
         "filmtypes\\.xml: .*",
         "Command Line Load:" + QRegularExpression::escape(strPaths),
-        strSeparator,
-        "Starting application Brivanto!",
-        "",
     };
-    ASSERT_EQ(lines.size(), expected.size()) << ReadAll(UserFile("startup.log")).toStdString();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
+    // The request's load writes its own lines (files read, fusion times) before the end.
+    const QStringList tail = {strSeparator, "Starting application Brivanto!", ""};
+    ASSERT_GE(lines.size(), expected.size() + tail.size()) << ReadAll(UserFile("startup.log")).toStdString();
+    for (qsizetype i = 0; i < expected.size(); ++i) {
         const QRegularExpression re(QRegularExpression::anchoredPattern(expected[i]));
         EXPECT_TRUE(re.match(lines[i]).hasMatch()) << "line " << i << ": " << lines[i].toStdString();
     }
+    for (qsizetype i = 0; i < tail.size(); ++i) {
+        const QString& line = lines[lines.size() - tail.size() + i];
+        EXPECT_EQ(line.toStdString(), tail[i].toStdString());
+    }
+    const QStringList load = lines.mid(expected.size(), lines.size() - expected.size() - tail.size());
+    for (const char* szName : {"/a.jpg", "/b.jpg"})
+        EXPECT_EQ(load.filter(QRegularExpression("Load: .*" + QRegularExpression::escape(szName) + "$")).size(), 1)
+            << load.join('\n').toStdString();
     // After the log, standard output is the console again.
     EXPECT_FALSE(IsLogging());
 }

@@ -470,6 +470,81 @@ TEST_F(AlignTest, MeshSearchRaisesCongruenceOnLocalWarp)
     KQ_UI_SetAlignMeshSmooth(1);
 }
 
+// A known displacement field: integer values of -2..2 pixels at the nodes of the 9 x 9 mesh
+// (90 px apart on a 720 x 720 picture with cells of 80), bilinear between them, so a node's
+// patch sees its own displacement within half a pixel. Every pixel carries a tag of its own
+// position in the balance of its channels, which leaves the luminance (and so the level
+// bitmaps and the search) unchanged: after the warp, the pixel at a node names the source
+// pixel the node was moved to. Without mesh smoothing, at the same exposure and 2 EV brighter.
+TEST_F(AlignTest, MeshSearchRecoversKnownDisplacementAtNodes)
+{
+    const int w = 720, h = 720, cell = 80, n = 9, step = 90;
+    const uint32_t seed = 5;
+    auto nodeShift = [&](int i, int j, int axis) -> double {
+        return axis == 0 ? std::round(2.0 * std::sin(0.5 * i + 0.3 * j)) : std::round(1.5 * std::cos(0.4 * i - 0.5 * j));
+    };
+    auto field = [&](double x, double y, int axis) {
+        const int j = std::min((int)(x / step), n - 2), i = std::min((int)(y / step), n - 2);
+        const double tx = x / step - j, ty = y / step - i;
+        return (nodeShift(i, j, axis) * (1 - tx) + nodeShift(i, j + 1, axis) * tx) * (1 - ty) +
+               (nodeShift(i + 1, j, axis) * (1 - tx) + nodeShift(i + 1, j + 1, axis) * tx) * ty;
+    };
+    auto tagged = [&](Pic p) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                uint16_t* q = &p[((size_t)y * w + x) * 3];
+                const int a = x % 32 - 16, c = y % 32 - 16;  // R + 2G + B stays the same
+                q[0] = (uint16_t)(q[0] + 2 * a);
+                q[1] = (uint16_t)(q[1] - a - c);
+                q[2] = (uint16_t)(q[2] + 2 * c);
+            }
+        return p;
+    };
+    KQ_UI_SetAlignMeshSmooth(0);
+    for (double gain : {1.0, 4.0}) {
+        SCOPED_TRACE(::testing::Message() << "gain " << gain);
+        const Pic master = scene::Shifted(w, h, 0, 0, 1.0, seed);
+        const Bmp mbmp = SmoothedMTB(master, w, h);
+        // Pixel q shows the scene at q - D(q), so the node at X matches the picture at X + D(X).
+        const Pic pic = tagged(scene::Render(
+            w, h, gain,
+            [&](int x, int y, double& sx, double& sy) {
+                sx = x - field(x, y, 0);
+                sy = y - field(x, y, 1);
+            },
+            seed));
+        Pic moved = pic;
+        float before = -1, after = -1;
+        ASSERT_EQ(KQ_UI_buildAlignmentDetail(master.data(), moved.data(), w, h, cell, &before, 0.5f, 0.5f, 0.9f,
+                                             &after, mbmp.data()),
+                  0)
+            << before << " " << after;
+        int moving = 0;
+        for (int i = 1; i < n - 1; ++i)
+            for (int j = 1; j < n - 1; ++j) {
+                const int X = j * step, Y = i * step;
+                const uint16_t* got = &moved[((size_t)Y * w + X) * 3];
+                int found = 0, fu = 0, fv = 0;
+                for (int v = -6; v <= 6; ++v)
+                    for (int u = -6; u <= 6; ++u) {
+                        const uint16_t* src = &pic[((size_t)(Y + v) * w + (X + u)) * 3];
+                        if (std::equal(got, got + 3, src)) {
+                            ++found;
+                            fu = u;
+                            fv = v;
+                        }
+                    }
+                ASSERT_EQ(found, 1) << "node " << i << "," << j;
+                const double ex = nodeShift(i, j, 0), ey = nodeShift(i, j, 1);
+                EXPECT_LE(std::abs(fu - ex), 0.5) << "node " << i << "," << j << " x: found " << fu << " want " << ex;
+                EXPECT_LE(std::abs(fv - ey), 0.5) << "node " << i << "," << j << " y: found " << fv << " want " << ey;
+                moving += (ex != 0 || ey != 0);
+            }
+        EXPECT_GT(moving, 30);  // the field moves most interior nodes
+    }
+    KQ_UI_SetAlignMeshSmooth(1);
+}
+
 TEST_F(AlignTest, MicroSearchFollowsSmallMotion)
 {
     // The content moved by one or two pixels: interior nodes follow, border nodes slide.

@@ -1,0 +1,97 @@
+// Wiring of the workflow: actions and preview signals to the workflow slots, the open
+// requests' targets, the series' loading road, and the calls into the exposure and operator
+// panels (their boxes and operator signals connect themselves to the slots).
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include <cstdlib>
+
+#include "app/hdrmainwindow.h"
+#include "panels/hdrexposuredockwidget.h"
+#include "panels/hdrhistogramdockwidget.h"
+#include "panels/hdroperatordockwidget.h"
+#include "panels/hdrimagepreview.h"
+
+void HDRMainWindow::connectWorkflow()
+{
+    ISeriesShell::SetInstance(this);
+
+    m_SeriesRoad.addSeries = [](CExposureSeries& series, VecSExp& files) { series.AddSeries(files); };
+    m_SeriesRoad.alignAndOptimizeFromDialog = [](CExposureSeries& series, CExposure* pOnly) {
+        series.AlignAndOptimizeFromDialog(pOnly);
+    };
+    m_SeriesRoad.align = [](CExposureSeries& series, bool bShift, bool bMesh, bool bMicro, float fRadius,
+                            float fPrecision, bool bCrop, bool bMultiPass, CExposure* pOnly) {
+        series.Align(bShift, bMesh, bMicro, fRadius, fPrecision, bCrop, bMultiPass, pOnly);
+    };
+
+    m_RequestTargets.loadImage = [this](const QString& strPath) { loadImage(strPath); };
+    m_RequestTargets.loadExposureLatitude = [this](const QStringList& paths) { loadExposureLatitude(paths); };
+
+    connect(loadImageAct, &QAction::triggered, this, qOverload<>(&HDRMainWindow::loadImage));
+    connect(loadExposureLatitudeAct, &QAction::triggered, this, qOverload<>(&HDRMainWindow::loadExposureLatitude));
+    connect(saveResultImageAct, &QAction::triggered, this, [this] { saveResultImage(); });
+    connect(sendResultImageToAct, &QAction::triggered, this, &HDRMainWindow::sendResultImageTo);
+    connect(editExposureLatitudeAct, &QAction::triggered, this, &HDRMainWindow::editExposureLatitude);
+
+    connect(m_pImagePreview, &HDRImagePreview::refreshClicked, this, &HDRMainWindow::refreshClicked);
+    connect(m_pImagePreview, &HDRImagePreview::realTimeModeSwitched, this, &HDRMainWindow::realTimeModeToggled);
+    connect(m_pImagePreview, &HDRImagePreview::previewModeSwitched, this, &HDRMainWindow::previewModeToggled);
+    connect(m_pImagePreview, &HDRImagePreview::showLimitsClicked, this, &HDRMainWindow::showLimitsClicked);
+    connect(m_pImagePreview, &HDRImagePreview::geometryClicked, this, &HDRMainWindow::geometryClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignScrollClicked, this, &HDRMainWindow::alignScrollClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignDetailClicked, this, &HDRMainWindow::alignDetailClicked);
+    connect(m_pImagePreview, &HDRImagePreview::weightSliderUpdated, this, &HDRMainWindow::weightSliderUpdated);
+    connect(m_pImagePreview, &HDRImagePreview::showHeatmapClicked, this, &HDRMainWindow::showHeatmapClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignMikroClicked, this, &HDRMainWindow::alignMikroClicked);
+
+    if (m_pHistogramDock) {
+        connect(m_pHistogramDock, &HDRHistogramDockWidget::updateHistogram, this, &HDRMainWindow::updateHistogram);
+        connect(m_pHistogramDock, &HDRHistogramDockWidget::showHistogram, this, &HDRMainWindow::showHistogram);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// The exposure and operator panels, as far as the workflow uses them.
+
+void HDRMainWindow::ExposureDockShow(CExposureSeries* pSeries, bool bThumbnailsOnly)
+{
+    if (m_pExposureSeriesDock) m_pExposureSeriesDock->UpdateDisplay(pSeries, bThumbnailsOnly);
+}
+
+void HDRMainWindow::ExposureDockResetHighlights()
+{
+    if (m_pExposureSeriesDock) m_pExposureSeriesDock->resetLabelHighlights();
+}
+
+void HDRMainWindow::ExposureDockClearWeightColors()
+{
+    if (m_pExposureSeriesDock) m_pExposureSeriesDock->ClearAllWeightColors();
+    // The painting workflow hears of it through its weightColorSelected slot once it exists.
+    if (metaObject()->indexOfSlot("weightColorSelected(bool)") >= 0)
+        QMetaObject::invokeMethod(this, "weightColorSelected", Q_ARG(bool, false));
+}
+
+void HDRMainWindow::ExposureDockScrollToCenter()
+{
+    if (m_pExposureSeriesDock) m_pExposureSeriesDock->ScrollToCenter();
+}
+
+void HDRMainWindow::ExposureDockResetPreset(int iIndex)
+{
+    if (m_pExposureSeriesDock) m_pExposureSeriesDock->ResetPresetToIndex(iIndex);
+}
+
+CExposure* HDRMainWindow::ExposureDockWeightColor(int iColor) const
+{
+    return m_pExposureSeriesDock ? m_pExposureSeriesDock->GetExposureByWeightColor(EWeightColor(iColor)) : nullptr;
+}
+
+void HDRMainWindow::OperatorSettings(QString& strKernel, float pfBlock[9][16]) const
+{
+    if (!m_pHDROperatorDock) return;
+    strKernel = m_pHDROperatorDock->GetKernelName();
+    m_pHDROperatorDock->GetParameterValues(&pfBlock[0][0]);
+}

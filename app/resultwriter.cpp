@@ -1,0 +1,295 @@
+#include "app/resultwriter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+#include "app/programtexts.h"
+#include "calc/KQ_calc.h"
+#include "calc/KQ_convert.h"
+#include "series/seriesprogress.h"
+
+namespace {
+
+using ResultWriter::SFormat;
+
+const char* const kNoMemory = QT_TRANSLATE_NOOP("HDRMainWindow", "Nicht genug Arbeitsspeicher zum Speichern verfügbar.");
+const char* const kFileError = QT_TRANSLATE_NOOP("HDRMainWindow", "Dateifehler:");
+const char* const kNotCreated = QT_TRANSLATE_NOOP("HDRMainWindow", "konnte nicht erstellt werden");
+const char* const kSuccess = QT_TRANSLATE_NOOP("HDRMainWindow", "Speichern erfolgreich");
+const char* const kUnknownEnding =
+    QT_TRANSLATE_NOOP("HDRMainWindow", "hat keine bekannte Dateiendung (.tif, .jpg, .tiff, .png, .hdr, .exr, .tif32, .pfm) und wurde nicht gespeichert.");
+
+// Tested in this order; every test looks at the exact trailing characters.
+const SFormat g_Formats[8] = {
+    {".tif", "TIF 8-Bit (*.tif)", 0, FIF_TIFF, TIFF_NONE, SFormat::e8BitRGBA,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .tif gespeichert.")},
+    {".jpg", "Jpeg 8-Bit (*.jpg)", 1, FIF_JPEG, JPEG_QUALITYSUPERB | JPEG_OPTIMIZE, SFormat::e8BitRGB,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .jpg gespeichert.")},
+    {".tiff", "TIFF 16-Bit (*.tiff)", 2, FIF_TIFF, TIFF_NONE, SFormat::e16Bit,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .tiff gespeichert.")},
+    {".png", "PNG 16-Bit (*.png)", 7, FIF_PNG, PNG_Z_BEST_SPEED, SFormat::e16Bit,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .png gespeichert.")},
+    {".hdr", "Radiance RGBE (*.hdr)", 3, FIF_HDR, 0, SFormat::eFloat,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als HDR .hdr gespeichert.")},
+    {".exr", "Open EXR (*.exr)", 4, FIF_EXR, EXR_NONE, SFormat::eFloat,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als OpenEXR .exr gespeichert.")},
+    {".tif32", "TIFF 32-Bit (*.tif32)", 5, FIF_TIFF, TIFF_LZW, SFormat::eFloat,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .tif32 gespeichert.")},
+    {".pfm", "Portable Floatmap 32-Bit (*.pfm)", 6, FIF_PFM, 0, SFormat::eFloat,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .pfm gespeichert.")},
+};
+
+QString Tr(const char* szText)
+{
+    return QCoreApplication::translate("HDRMainWindow", szText);
+}
+
+void Post(const QString& strText, EMessageType eType, float fProgress)
+{
+    SeriesProgress::Message(eProgressSaveImage, strText, eType, fProgress);
+}
+
+void PostFileError(const QString& strPath)
+{
+    SeriesProgress::Message(eProgressSaveImage, Tr(kFileError) + " " + strPath + " " + Tr(kNotCreated), eMessageError);
+}
+
+// The bare progress of the plain conversions: every row that is a multiple of h / 20 + 1.
+void RowProgress(int iRow, int iHeight)
+{
+    const int iStep = iHeight / 20 + 1;
+    if (iRow % iStep == 0) SeriesProgress::Progress(eProgressSaveImage, float(iRow) / float(iHeight) * 0.5f);
+}
+
+// Loads the master file for its metadata only where the format allows it; null when it
+// cannot be read.
+FIBITMAP* LoadMaster(const QString& strMasterPath)
+{
+    if (strMasterPath.isEmpty()) return nullptr;
+    const QByteArray path = QFile::encodeName(strMasterPath);
+    FREE_IMAGE_FORMAT eFif = FreeImage_GetFileType(path.constData(), 0);
+    if (eFif == FIF_UNKNOWN) eFif = FreeImage_GetFIFFromFilename(path.constData());
+    if (eFif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(eFif)) return nullptr;
+    int iFlags = eFif == FIF_RAW ? RAW_PREVIEW : 0;
+    // The pixels are never used; formats that can skip them load the header and metadata only.
+    if (FreeImage_FIFSupportsNoPixels(eFif)) iFlags |= FIF_LOAD_NOPIXELS;
+    std::cout << "Load Master to CloneMetaData: " << strMasterPath.toStdString() << std::endl;
+    return FreeImage_Load(eFif, path.constData(), iFlags);
+}
+
+// Picture row height - 1 - i fills scanline i: FreeImage keeps scanline 0 at the bottom.
+template <typename Fill>
+void FillRows(FIBITMAP* pBitmap, int iHeight, Fill fill)
+{
+    for (int i = 0; i < iHeight; ++i) {
+        RowProgress(i, iHeight);
+        fill(FreeImage_GetScanLine(pBitmap, i), iHeight - 1 - i);
+    }
+}
+
+}  // namespace
+
+const SFormat* ResultWriter::Formats(int* pCount)
+{
+    if (pCount) *pCount = 8;
+    return g_Formats;
+}
+
+const SFormat* ResultWriter::FormatOfPath(const QString& strPath)
+{
+    for (const SFormat& format : g_Formats)
+        if (strPath.endsWith(QLatin1String(format.szEnding), Qt::CaseSensitive)) return &format;
+    return nullptr;
+}
+
+const SFormat* ResultWriter::FormatOfFilter(const QString& strFilter)
+{
+    for (const SFormat& format : g_Formats)
+        if (strFilter == QLatin1String(format.szFilter)) return &format;
+    return nullptr;
+}
+
+const SFormat* ResultWriter::FormatOfCode(int iCode)
+{
+    for (const SFormat& format : g_Formats)
+        if (format.iCode == iCode) return &format;
+    return nullptr;
+}
+
+void ResultWriter::AddTag(FREE_IMAGE_MDMODEL eModel, FIBITMAP* pBitmap, const char* szKey, const char* szValue)
+{
+    FITAG* pTag = FreeImage_CreateTag();
+    if (!pTag) return;
+    const DWORD uiLength = DWORD(std::strlen(szValue) + 1);
+    FreeImage_SetTagType(pTag, FIDT_ASCII);
+    FreeImage_SetTagKey(pTag, szKey);
+    // The IPTC writers store a tag by its record number; without it the tag stays in memory.
+    if (eModel == FIMD_IPTC) {
+        if (std::strcmp(szKey, "OriginatingProgram") == 0) FreeImage_SetTagID(pTag, 0x0241);
+        if (std::strcmp(szKey, "ProgramVersion") == 0) FreeImage_SetTagID(pTag, 0x0246);
+    }
+    FreeImage_SetTagLength(pTag, uiLength);
+    FreeImage_SetTagCount(pTag, uiLength);
+    FreeImage_SetTagValue(pTag, szValue);
+    FreeImage_SetMetadata(eModel, pBitmap, FreeImage_GetTagKey(pTag), pTag);
+    FreeImage_DeleteTag(pTag);
+}
+
+void ResultWriter::AddTags(FIBITMAP* pBitmap)
+{
+    const QByteArray name = QString("%1").arg(ProgramTexts::Name(), 0, QLatin1Char(' ')).toLatin1();
+    const QByteArray version = QString("%1 %2").arg(ProgramTexts::Edition(), ProgramTexts::Build()).toLatin1();
+    AddTag(FIMD_IPTC, pBitmap, "OriginatingProgram", name.constData());
+    AddTag(FIMD_IPTC, pBitmap, "ProgramVersion", version.constData());
+}
+
+bool ResultWriter::SaveBitmapReplacing(FIBITMAP* pBitmap, FREE_IMAGE_FORMAT eFif, int iFlags, const QString& strPath)
+{
+    const QFileInfo target(strPath);
+    // The temporary sits in the target's folder so that the rename cannot cross file systems.
+    QTemporaryFile temporary(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
+    if (!temporary.open()) return false;
+    const QString strTemporary = temporary.fileName();
+    temporary.close();
+    const QByteArray temporaryName = QFile::encodeName(strTemporary);
+    if (!FreeImage_Save(eFif, pBitmap, temporaryName.constData(), iFlags)) return false;
+    // A written file gets the permissions of any other new file, not the temporary's 0600.
+    temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                             QFileDevice::ReadOther);
+    const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
+    if (std::rename(temporaryName.constData(), targetName.constData()) != 0) return false;
+    temporary.setAutoRemove(false);
+    return true;
+}
+
+bool ResultWriter::SaveImageFile(const QString& strPath, const unsigned short* pPicture, int iWidth, int iHeight,
+                                 const QString& strMasterPath)
+{
+    KQ_ClearBuffer();
+
+    const SFormat* pFormat = FormatOfPath(strPath);
+    if (!pFormat) {
+        // Never a silent no-op: the user chose this name and expects a file.
+        Post(strPath + " " + Tr(kUnknownEnding), eMessageError, 1.0f);
+        return false;
+    }
+    if (!pPicture || iWidth <= 0 || iHeight <= 0) {
+        PostFileError(strPath);
+        return false;
+    }
+
+    FIBITMAP* pMaster = LoadMaster(strMasterPath);
+
+    FIBITMAP* pBitmap = nullptr;
+    switch (pFormat->ePixels) {
+    case SFormat::e8BitRGBA: pBitmap = FreeImage_Allocate(iWidth, iHeight, 32); break;
+    case SFormat::e8BitRGB: pBitmap = FreeImage_Allocate(iWidth, iHeight, 24); break;
+    case SFormat::e16Bit: pBitmap = FreeImage_AllocateT(FIT_RGB16, iWidth, iHeight); break;
+    case SFormat::eFloat: pBitmap = FreeImage_AllocateT(FIT_RGBF, iWidth, iHeight); break;
+    }
+    if (!pBitmap) {
+        Post(Tr(kNoMemory), eMessageError, 1.0f);
+        if (pMaster) FreeImage_Unload(pMaster);
+        return false;
+    }
+
+    const size_t uiRow = size_t(iWidth) * 3;
+    switch (pFormat->ePixels) {
+    case SFormat::e8BitRGBA:
+    case SFormat::e8BitRGB: {
+        const int iBytes = pFormat->ePixels == SFormat::e8BitRGBA ? 4 : 3;
+        FillRows(pBitmap, iHeight, [&](BYTE* pLine, int iRow) {
+            const unsigned short* pSource = pPicture + size_t(iRow) * uiRow;
+            for (int x = 0; x < iWidth; ++x, pLine += iBytes, pSource += 3) {
+                pLine[FI_RGBA_RED] = BYTE(pSource[0] >> 8);
+                pLine[FI_RGBA_GREEN] = BYTE(pSource[1] >> 8);
+                pLine[FI_RGBA_BLUE] = BYTE(pSource[2] >> 8);
+                if (iBytes == 4) pLine[FI_RGBA_ALPHA] = 255;
+            }
+        });
+        break;
+    }
+    case SFormat::e16Bit:
+        FillRows(pBitmap, iHeight, [&](BYTE* pLine, int iRow) {
+            std::memcpy(pLine, pPicture + size_t(iRow) * uiRow, uiRow * sizeof(unsigned short));
+        });
+        break;
+    case SFormat::eFloat:
+        KQ_own_FreeImage_torgbf(iWidth, iHeight, pBitmap, const_cast<unsigned short*>(pPicture));
+        break;
+    }
+
+    Post(strPath + " " + Tr(pFormat->szMessage), eMessageInfo, 0.5f);
+
+    if (pMaster) {
+        FreeImage_CloneMetadata(pBitmap, pMaster);
+        AddTags(pBitmap);
+    }
+
+    const bool bSaved = SaveBitmapReplacing(pBitmap, pFormat->eFif, pFormat->iFlags, strPath);
+    FreeImage_Unload(pBitmap);
+    if (bSaved)
+        Post(Tr(kSuccess), eMessageInfo, 1.0f);
+    else
+        PostFileError(strPath);
+
+    if (pMaster) FreeImage_Unload(pMaster);
+    return bSaved;
+}
+
+bool ResultWriter::ExportExposureFile(const QString& strPath, const unsigned short* pPicture,
+                                      const unsigned short* pWeights, const short* pOffsets, int iWidth, int iHeight,
+                                      int iAlpha)
+{
+    KQ_ClearBuffer();
+    const bool b8Bit = strPath.endsWith(QLatin1String(".tif"));
+    const bool b16Bit = strPath.endsWith(QLatin1String(".tiff"));
+    if (!b8Bit && !b16Bit) return false;
+    if (!pPicture || iWidth <= 0 || iHeight <= 0) {
+        PostFileError(strPath);
+        return false;
+    }
+
+    FIBITMAP* pBitmap = b8Bit ? FreeImage_Allocate(iWidth, iHeight, 32) : FreeImage_AllocateT(FIT_RGBA16, iWidth, iHeight);
+    if (!pBitmap) {
+        SeriesProgress::Message(eProgressSaveImage, Tr(kNoMemory), eMessageError);
+        return false;
+    }
+    auto alpha = [&](size_t i) -> unsigned {
+        if (iAlpha == 0 || !pWeights) return 65535u;
+        int v = int(pWeights[i]) + (pOffsets ? int(pOffsets[i]) : 0);
+        return unsigned(v < 0 ? 0 : v > 65535 ? 65535 : v);
+    };
+    for (int i = 0; i < iHeight; ++i) {
+        const size_t uiRow = size_t(iHeight - 1 - i);
+        const unsigned short* pSource = pPicture + uiRow * size_t(iWidth) * 3;
+        BYTE* pLine = FreeImage_GetScanLine(pBitmap, i);
+        for (int x = 0; x < iWidth; ++x, pSource += 3) {
+            const unsigned a = alpha(uiRow * size_t(iWidth) + size_t(x));
+            if (b8Bit) {
+                BYTE* p = pLine + size_t(x) * 4;
+                p[FI_RGBA_RED] = BYTE(pSource[0] >> 8);
+                p[FI_RGBA_GREEN] = BYTE(pSource[1] >> 8);
+                p[FI_RGBA_BLUE] = BYTE(pSource[2] >> 8);
+                p[FI_RGBA_ALPHA] = BYTE(a >> 8);
+            } else {
+                FIRGBA16* p = reinterpret_cast<FIRGBA16*>(pLine) + x;
+                p->red = pSource[0];
+                p->green = pSource[1];
+                p->blue = pSource[2];
+                p->alpha = WORD(a);
+            }
+        }
+    }
+    const bool bSaved = SaveBitmapReplacing(pBitmap, FIF_TIFF, TIFF_NONE, strPath);
+    FreeImage_Unload(pBitmap);
+    if (!bSaved) PostFileError(strPath);
+    return bSaved;
+}

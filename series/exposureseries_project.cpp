@@ -1,0 +1,593 @@
+// The series' share of a project: its keys in the project's INI file and one picture and one
+// manual-map file per exposure in the data folder, written and read as scheduler jobs.
+//
+// Data files are outside input when read: every size comes from the INI file and is checked
+// against the files before anything is allocated, and a file that is missing, short, too long
+// or does not decompress fails the load instead of leaving a black picture behind. A file
+// says by its content whether it is compressed, so a project loads whatever the compression
+// setting is now. Files are written under a temporary name and renamed into place, so a
+// failed save leaves the earlier file whole.
+#include "series/exposureseries.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
+#include <QVariant>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "calc/KQ_calc.h"
+#include "calc/KQ_convert.h"
+#include "series/alignmentthreads.h"
+#include "series/seriesprogress.h"
+
+namespace {
+
+constexpr int kSlots = CExposureSeries::MaxExposures;
+// Bytes a pixel the save and load jobs hold at once (picture, its transformed copy, maps).
+constexpr unsigned kJobBytesPerPixel = 14;
+// Largest side and pixel count a project may claim: the picture file must fit the 32-bit
+// length of the compressed form.
+constexpr qint64 kMaxSide = 1 << 20;
+constexpr qint64 kMaxPictureBytes = 0xFFFFFFFFll;
+// Chunk of file data handed to zlib at a time.
+constexpr qint64 kChunk = (qint64)1 << 20;
+// deflate cannot shrink data by more than about 1032:1, so a compressed file much smaller
+// than that claims more than it can hold.
+constexpr qint64 kMaxRatio = 1032;
+
+void PrintLine(const char* szTitle)
+{
+    std::printf("_____________________________________________________________\n%s\n", szTitle);
+    std::fflush(stdout);
+}
+
+void PrintTime(const QElapsedTimer& timer, const char* szWhat)
+{
+    std::printf("%11.4f ms %s\n", (double)timer.nsecsElapsed() / 1.0e6, szWhat);
+    std::fflush(stdout);
+}
+
+QString Count(int k, int n)
+{
+    return QString(" ... %0/%1").arg(k).arg(n);
+}
+
+// The qCompress form: a 4-byte big-endian length, then a zlib stream (CMF 8 = deflate and a
+// header check that divides by 31).
+bool LooksCompressed(const unsigned char* p, qint64 available, quint32* pLength)
+{
+    if (available < 6) return false;
+    const quint32 length = ((quint32)p[0] << 24) | ((quint32)p[1] << 16) | ((quint32)p[2] << 8) | (quint32)p[3];
+    const unsigned cmf = p[4], flg = p[5];
+    if ((cmf & 0x0F) != 8 || (cmf >> 4) > 7 || ((cmf << 8) | flg) % 31 != 0 || (flg & 0x20)) return false;
+    if (pLength) *pLength = length;
+    return true;
+}
+
+// Inflates the zlib stream that follows the 6 header bytes already read into exactly
+// iLength bytes of pData. True only when the stream ends exactly there and the file too.
+bool InflateInto(QFile& file, const unsigned char header[6], char* pData, qint64 iLength)
+{
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return false;
+    std::unique_ptr<z_stream, void (*)(z_stream*)> guard(&z, [](z_stream* p) { inflateEnd(p); });
+    std::vector<unsigned char> in((size_t)kChunk);
+    // The zlib header bytes were consumed by the detection; feed them first.
+    unsigned char first[2] = {header[4], header[5]};
+    z.next_in = first;
+    z.avail_in = 2;
+    qint64 written = 0;
+    int ret = Z_OK;
+    for (;;) {
+        if (z.avail_in == 0) {
+            const qint64 got = file.read(reinterpret_cast<char*>(in.data()), kChunk);
+            if (got < 0) return false;
+            if (got == 0) return false;  // the stream ended before its end marker
+            z.next_in = in.data();
+            z.avail_in = (uInt)got;
+        }
+        const qint64 room = iLength - written;
+        z.next_out = reinterpret_cast<Bytef*>(pData + written);
+        // A stream that still produces data once the buffer is full is longer than claimed.
+        unsigned char overflow = 0;
+        if (room > 0) {
+            z.avail_out = (uInt)std::min<qint64>(room, std::numeric_limits<uInt>::max());
+        } else {
+            z.next_out = &overflow;
+            z.avail_out = 1;
+        }
+        const uInt before = z.avail_out;
+        ret = inflate(&z, Z_NO_FLUSH);
+        const qint64 produced = (qint64)(before - z.avail_out);
+        if (room <= 0 && produced > 0) return false;
+        written += produced;
+        if (ret == Z_STREAM_END) break;
+        if (ret != Z_OK && ret != Z_BUF_ERROR) return false;
+        if (ret == Z_BUF_ERROR && z.avail_in != 0) return false;
+    }
+    // Nothing may follow the stream.
+    if (z.avail_in != 0 || !file.atEnd()) return false;
+    return written == iLength;
+}
+
+// One exposure's keys as read from the INI file, checked.
+struct SStoredExposure {
+    QString strFileName;
+    QString strFilePath;
+    bool bActive = false;
+    bool bMaster = false;
+    bool bSynthetic = false;
+    float fGlobalWeight = 0.0f;
+    float fExposureValue = 0.0f;
+    float fAvgLuminance = 0.0f;
+};
+
+// A missing key reads as 0; anything that is not a whole number in [min, max] is refused.
+bool ReadInteger(QSettings& settings, const QString& key, qint64 min, qint64 max, qint64& value)
+{
+    const QVariant v = settings.value(key);
+    if (!v.isValid()) {
+        value = 0;
+    } else {
+        bool ok = false;
+        value = v.toString().trimmed().toLongLong(&ok);
+        if (!ok) {
+            std::printf("Project key %s: not a number\n", key.toUtf8().constData());
+            return false;
+        }
+    }
+    if (value < min || value > max) {
+        std::printf("Project key %s: %lld out of range\n", key.toUtf8().constData(), (long long)value);
+        return false;
+    }
+    return true;
+}
+
+bool ReadFloat(QSettings& settings, const QString& key, float min, float max, float& value)
+{
+    const QVariant v = settings.value(key);
+    if (!v.isValid()) {
+        value = 0.0f;
+    } else {
+        bool ok = false;
+        value = v.toFloat(&ok);
+        if (!ok || !std::isfinite(value)) {
+            std::printf("Project key %s: not a number\n", key.toUtf8().constData());
+            return false;
+        }
+    }
+    if (!(value >= min && value <= max)) {
+        std::printf("Project key %s: %g out of range\n", key.toUtf8().constData(), (double)value);
+        return false;
+    }
+    return true;
+}
+
+QString Group(int k)
+{
+    return QString::asprintf("Exposure%04i/", k);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Data files
+
+QString CExposureSeries::PictureFileName(QString const& strDataFolder, int iSlot)
+{
+    return strDataFolder + QDir::separator() + QString::asprintf("CMap%04i.dat", iSlot);
+}
+
+QString CExposureSeries::MapFileName(QString const& strDataFolder, int iSlot)
+{
+    return strDataFolder + QDir::separator() + QString::asprintf("MWMap%04i.dat", iSlot);
+}
+
+int CExposureSeries::SaveDataBuffer(const char* pData, qint64 iLength, QString const& strPath)
+{
+    if (!pData || iLength < 0) return 1;
+    const bool bCompress = KQ_UI_GetBufferCompressionMode() != 0;
+    if (bCompress && iLength > kMaxPictureBytes) return 1;
+    QSaveFile file(strPath);
+    if (!file.open(QIODevice::WriteOnly)) return 1;
+    if (!bCompress) {
+        if (file.write(pData, iLength) != iLength) return 1;
+        return file.commit() ? 0 : 1;
+    }
+    const unsigned char header[4] = {(unsigned char)(iLength >> 24), (unsigned char)(iLength >> 16),
+                                     (unsigned char)(iLength >> 8), (unsigned char)iLength};
+    if (file.write(reinterpret_cast<const char*>(header), 4) != 4) return 1;
+    z_stream z{};
+    if (deflateInit(&z, KQ_UI_GetCompressionLevel()) != Z_OK) return 1;
+    std::unique_ptr<z_stream, void (*)(z_stream*)> guard(&z, [](z_stream* p) { deflateEnd(p); });
+    std::vector<unsigned char> out((size_t)kChunk);
+    qint64 consumed = 0;
+    int ret = Z_OK;
+    do {
+        if (z.avail_in == 0 && consumed < iLength) {
+            const qint64 n = std::min<qint64>(iLength - consumed, std::numeric_limits<uInt>::max());
+            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(pData + consumed));
+            z.avail_in = (uInt)n;
+            consumed += n;
+        }
+        z.next_out = out.data();
+        z.avail_out = (uInt)out.size();
+        ret = deflate(&z, consumed == iLength ? Z_FINISH : Z_NO_FLUSH);
+        if (ret == Z_STREAM_ERROR) return 1;
+        const qint64 have = (qint64)out.size() - (qint64)z.avail_out;
+        if (have > 0 && file.write(reinterpret_cast<const char*>(out.data()), have) != have) return 1;
+    } while (ret != Z_STREAM_END);
+    return file.commit() ? 0 : 1;
+}
+
+bool CExposureSeries::DataFileHolds(QString const& strPath, qint64 iLength)
+{
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const qint64 size = file.size();
+    // A raw file of the right size, or a compressed one that says it unpacks to it. Whether
+    // it really does is only known when it is read.
+    if (size == iLength) return true;
+    unsigned char header[6];
+    const qint64 got = file.read(reinterpret_cast<char*>(header), 6);
+    quint32 length = 0;
+    return got == 6 && LooksCompressed(header, got, &length) && (qint64)length == iLength &&
+           (size - 6) * kMaxRatio + 64 >= iLength;
+}
+
+int CExposureSeries::LoadDataBuffer(char* pData, qint64 iLength, QString const& strPath, bool* pbCompressed)
+{
+    if (pbCompressed) *pbCompressed = false;
+    if (!pData || iLength < 0) return 1;
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly)) return 1;
+    const qint64 size = file.size();
+    unsigned char header[6];
+    const qint64 got = file.read(reinterpret_cast<char*>(header), 6);
+    if (got < 0) return 1;
+    quint32 length = 0;
+    if (got == 6 && LooksCompressed(header, got, &length) && (qint64)length == iLength) {
+        if (InflateInto(file, header, pData, iLength)) {
+            if (pbCompressed) *pbCompressed = true;
+            return 0;
+        }
+        // Not a stream after all: a raw file of the right size may begin like one.
+        if (size != iLength) return 1;
+    }
+    if (size != iLength) return 1;
+    if (!file.seek(0)) return 1;
+    qint64 read = 0;
+    while (read < iLength) {
+        const qint64 n = file.read(pData + read, std::min(kChunk, iLength - read));
+        if (n <= 0) return 1;
+        read += n;
+    }
+    return 0;
+}
+
+int CExposureSeries::SaveExposureData(CExposure const* pExposure, QString const& strPicture, QString const& strMap)
+{
+    if (!pExposure || pExposure->m_iWidth <= 0 || pExposure->m_iHeight <= 0) return 3;
+    const qint64 pixels = (qint64)pExposure->m_iWidth * pExposure->m_iHeight;
+    int result = 0;
+    if (!pExposure->m_bSynthetic) {
+        if (!pExposure->m_pBuffer) {
+            result |= 1;
+        } else if (KQ_UI_GetBufferCompressionMode()) {
+            // The transform runs on a copy: saving must not cost the live picture its lowest bits.
+            unsigned short* pCopy = static_cast<unsigned short*>(std::malloc((size_t)pixels * 6));
+            if (!pCopy || KQ_UI_ConvertToCompressCopy(pExposure->m_pBuffer, pCopy, pExposure->m_iWidth,
+                                                      pExposure->m_iHeight) != KQ_OK)
+                result |= 1;
+            else
+                result |= SaveDataBuffer(reinterpret_cast<const char*>(pCopy), pixels * 6, strPicture) ? 1 : 0;
+            std::free(pCopy);
+        } else {
+            result |= SaveDataBuffer(reinterpret_cast<const char*>(pExposure->m_pBuffer), pixels * 6, strPicture) ? 1 : 0;
+        }
+    }
+    if (!pExposure->m_pManualWeightMap)
+        result |= 2;
+    else
+        result |= SaveDataBuffer(reinterpret_cast<const char*>(pExposure->m_pManualWeightMap), pixels * 2, strMap) ? 2 : 0;
+    return result;
+}
+
+int CExposureSeries::LoadExposureData(CExposure* pExposure, QString const& strPicture, QString const& strMap)
+{
+    if (!pExposure || pExposure->m_iWidth <= 0 || pExposure->m_iHeight <= 0) return 3;
+    const qint64 pixels = (qint64)pExposure->m_iWidth * pExposure->m_iHeight;
+    int result = 0;
+    if (!pExposure->m_bSynthetic) {
+        bool bCompressed = false;
+        if (!pExposure->m_pBuffer ||
+            LoadDataBuffer(reinterpret_cast<char*>(pExposure->m_pBuffer), pixels * 6, strPicture, &bCompressed) != 0)
+            result |= 1;
+        else if (bCompressed &&
+                 KQ_UI_ConvertFromCompress(pExposure->m_pBuffer, pExposure->m_iWidth, pExposure->m_iHeight) != KQ_OK)
+            result |= 1;
+    }
+    if (!pExposure->m_pManualWeightMap ||
+        LoadDataBuffer(reinterpret_cast<char*>(pExposure->m_pManualWeightMap), pixels * 2, strMap) != 0)
+        result |= 2;
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Saving
+
+void CExposureSeries::SaveProject(QSettings& settings, QString const& strDataFolder) const
+{
+    SeriesProgress::Message(eProgressSaveProject, QCoreApplication::translate("CExposureSeries", "Speichere Projektdatei."), eMessageInfo);
+    SeriesProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt speichern"));
+
+    const int count = (int)m_Exposures.size();
+    settings.setValue("ExposureSeries/Size", (uint)count);
+    settings.setValue("ExposureSeries/Width", (uint)std::max(m_iWidth, 0));
+    settings.setValue("ExposureSeries/Height", (uint)std::max(m_iHeight, 0));
+    settings.setValue("ExposureSeries/WidthPrev", (uint)std::max(m_iPreviewWidth, 0));
+    settings.setValue("ExposureSeries/HeightPrev", (uint)std::max(m_iPreviewHeight, 0));
+    settings.setValue("ExposureSeries/ScalingFactor", KQ_UI_GetPreviewScalingFactor());
+
+    QElapsedTimer timer;
+    timer.start();
+    PrintLine("Save Project");
+    KQ_ClearBuffer();
+
+    const int threads =
+        KQ_UI_getPossibleThreadsFromMemorySize((unsigned)std::max(m_iWidth, 0), (unsigned)std::max(m_iHeight, 0),
+                                               kJobBytesPerPixel);
+    std::printf("Using up to %d threads at 32BIT\n", threads);
+    std::fflush(stdout);
+    CAlignmentScheduler scheduler(threads);
+    for (int k = 0; k < kSlots && k < count; ++k) {
+        const CExposure* e = m_Exposures[k];
+        const QString group = Group(k);
+        settings.setValue(group + "FileName", e->m_strFileName);
+        settings.setValue(group + "FilePath", e->m_strFilePath);
+        settings.setValue(group + "Active", e->m_bActive);
+        settings.setValue(group + "Master", e->m_bMaster);
+        settings.setValue(group + "Synthetic", e->m_bSynthetic);
+        settings.setValue(group + "GlobalWeight", e->m_fGlobalWeight);
+        settings.setValue(group + "ExposureValue", e->m_fExposureValue);
+        settings.setValue(group + "AvgLuminance", e->m_fAvgLuminance);
+        CAlignmentThread* pJob = scheduler.Enqueue(eAlignSaveData);
+        pJob->m_pExposure = const_cast<CExposure*>(e);
+        pJob->m_sFileName1 = PictureFileName(strDataFolder, k);
+        pJob->m_sFileName2 = MapFileName(strDataFolder, k);
+        SeriesProgress::Message(eProgressSaveProject, QCoreApplication::translate("CExposureSeries", "Belichtungsreihenbild wird komprimiert") + Count(k + 1, count),
+                                eMessageInfo, 0.9f * (float)(k + 1) / (float)count);
+    }
+    SeriesProgress::Message(eProgressSaveProject, QCoreApplication::translate("CExposureSeries", "Bitte Geduld"), eMessageWarning);
+    scheduler.Process();
+
+    bool bFailed = false;
+    for (const CAlignmentThread* pJob : scheduler.m_Threads) {
+        if (pJob->m_iResult == 0) continue;
+        bFailed = true;
+        SeriesProgress::Message(eProgressSaveProject,
+                                QCoreApplication::translate("CExposureSeries", "Dateifehler:") + " " + QCoreApplication::translate("CExposureSeries", "Eine Datei konnte nicht geschrieben werden"),
+                                eMessageError);
+    }
+    if (bFailed) {
+        // The files of this save that did not fail and every earlier file stay; the project
+        // does not count as saved.
+        MarkFailed();
+    } else {
+        // No data file of an earlier, larger project or of a slot that now holds a synthetic
+        // exposure may survive next to the new ones.
+        for (int k = 0; k < kSlots; ++k) {
+            if (k >= count || m_Exposures[k]->m_bSynthetic) QFile::remove(PictureFileName(strDataFolder, k));
+            if (k >= count) QFile::remove(MapFileName(strDataFolder, k));
+        }
+        SeriesProgress::Message(eProgressSaveProject, QCoreApplication::translate("CExposureSeries", "Projekt gespeichert"), eMessageInfo, 1.0f);
+    }
+    PrintTime(timer, "Save Project time");
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+
+void CExposureSeries::LoadProject(QSettings& settings, QString const& strDataFolder)
+{
+    SeriesProgress::OpenCategory(eProgressLoadProject, false);
+    SeriesProgress::Message(eProgressLoadProject, QCoreApplication::translate("CExposureSeries", "Lade Projektdatei."), eMessageInfo);
+    SeriesProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt laden"));
+
+    // A series is loaded into only once; whatever it held goes.
+    for (CExposure* e : m_Exposures) delete e;
+    m_Exposures.clear();
+    m_pMaster = nullptr;
+
+    auto fail = [this]() {
+        for (CExposure* e : m_Exposures) delete e;
+        m_Exposures.clear();
+        m_pMaster = nullptr;
+        SeriesProgress::Message(eProgressLoadProject, QCoreApplication::translate("CExposureSeries", "Projekt could not be loaded"), eMessageError);
+        MarkFailed();
+    };
+
+    // Sizes and keys first, all checked, before anything is allocated.
+    qint64 size = 0, width = 0, height = 0, previewWidth = 0, previewHeight = 0;
+    float scaling = 0.0f;
+    bool ok = ReadInteger(settings, "ExposureSeries/Size", 1, std::numeric_limits<qint32>::max(), size) &&
+              ReadInteger(settings, "ExposureSeries/Width", 1, kMaxSide, width) &&
+              ReadInteger(settings, "ExposureSeries/Height", 1, kMaxSide, height);
+    // No larger picture than the library may work on at all.
+    const double maxMegapixels = KQ_UI_GetMegapixelMaxMemAllocSize(KQ_CALCMODE_CPU);
+    ok = ok && width * height * 6 <= kMaxPictureBytes &&
+         (maxMegapixels <= 0.0 || (double)(width * height) <= maxMegapixels * 1.0e6);
+    ok = ok && ReadInteger(settings, "ExposureSeries/WidthPrev", 1, width, previewWidth) &&
+         ReadInteger(settings, "ExposureSeries/HeightPrev", 1, height, previewHeight) &&
+         ReadFloat(settings, "ExposureSeries/ScalingFactor", 0.0f, 1.0f, scaling);
+    if (!ok) {
+        fail();
+        return;
+    }
+    const int count = (int)std::min<qint64>(size, kSlots);
+    std::vector<SStoredExposure> stored((size_t)count);
+    int iMaster = -1;
+    for (int k = 0; k < count; ++k) {
+        SStoredExposure& s = stored[(size_t)k];
+        const QString group = Group(k);
+        s.strFileName = settings.value(group + "FileName").toString();
+        s.strFilePath = settings.value(group + "FilePath").toString();
+        s.bActive = settings.value(group + "Active").toBool();
+        s.bMaster = settings.value(group + "Master").toBool();
+        s.bSynthetic = settings.value(group + "Synthetic").toBool();
+        // The luminance weight preset can take global weights above 1.
+        if (!ReadFloat(settings, group + "GlobalWeight", 0.0f, 1000.0f, s.fGlobalWeight) ||
+            !ReadFloat(settings, group + "ExposureValue", 0.0f, 1.0f, s.fExposureValue) ||
+            !ReadFloat(settings, group + "AvgLuminance", 0.0f, 1.0f, s.fAvgLuminance)) {
+            fail();
+            return;
+        }
+        // Of two exposures marked master the later one is.
+        if (s.bMaster) iMaster = k;
+    }
+    bool bChooseMaster = iMaster < 0 || stored[(size_t)iMaster].bSynthetic;
+    bool bAnyLoaded = false;
+    for (const SStoredExposure& s : stored) bAnyLoaded = bAnyLoaded || !s.bSynthetic;
+    if (!bAnyLoaded) {
+        // Synthetic pictures are made from the master; without a loaded exposure there is none.
+        fail();
+        return;
+    }
+
+    // Every data file must hold exactly the series' size.
+    const qint64 pixels = width * height;
+    bool bFilesOk = true;
+    for (int k = 0; k < count; ++k) {
+        QStringList bad;
+        if (!stored[(size_t)k].bSynthetic && !DataFileHolds(PictureFileName(strDataFolder, k), pixels * 6))
+            bad << PictureFileName(strDataFolder, k);
+        if (!DataFileHolds(MapFileName(strDataFolder, k), pixels * 2)) bad << MapFileName(strDataFolder, k);
+        for (const QString& path : bad) {
+            bFilesOk = false;
+            SeriesProgress::Message(eProgressLoadProject,
+                                    QCoreApplication::translate("CExposureSeries", "Dateifehler:") + " " + QDir::toNativeSeparators(path) + " " +
+                                        QCoreApplication::translate("CExposureSeries", "konnte nicht gelesen werden"),
+                                    eMessageError);
+        }
+    }
+    if (!bFilesOk) {
+        fail();
+        return;
+    }
+
+    m_iWidth = (int)width;
+    m_iHeight = (int)height;
+    m_iPreviewWidth = (int)previewWidth;
+    m_iPreviewHeight = (int)previewHeight;
+    KQ_UI_SetPreviewScalingFactor(scaling);
+
+    QElapsedTimer timer;
+    timer.start();
+    PrintLine("Load Project");
+    KQ_ClearBuffer();
+
+    for (int k = 0; k < count; ++k) {
+        const SStoredExposure& s = stored[(size_t)k];
+        CExposure* e = new CExposure();
+        m_Exposures.append(e);
+        e->m_strFileName = s.strFileName;
+        e->m_strFilePath = s.strFilePath;
+        e->m_bActive = s.bActive;
+        e->m_bMaster = !bChooseMaster && k == iMaster;
+        e->m_bSynthetic = s.bSynthetic;
+        e->m_fGlobalWeight = s.fGlobalWeight;
+        e->m_fExposureValue = s.fExposureValue;
+        e->m_fAvgLuminance = s.fAvgLuminance;
+        e->m_iWidth = m_iWidth;
+        e->m_iHeight = m_iHeight;
+        e->m_iPreviewWidth = m_iPreviewWidth;
+        e->m_iPreviewHeight = m_iPreviewHeight;
+        // Fresh buffers and maps start at zero.
+        if (!e->CreateBuffer()) {
+            fail();
+            return;
+        }
+        if (e->m_bMaster) m_pMaster = e;
+    }
+
+    int threads = KQ_UI_getPossibleThreadsFromMemorySize((unsigned)m_iWidth, (unsigned)m_iHeight, kJobBytesPerPixel);
+    std::printf("Using up to %d threads at 32BIT\n", threads);
+    std::fflush(stdout);
+    {
+        CAlignmentScheduler scheduler(threads);
+        for (int k = 0; k < count; ++k) {
+            CAlignmentThread* pJob = scheduler.Enqueue(eAlignLoadData);
+            pJob->m_pExposure = m_Exposures[k];
+            pJob->m_sFileName1 = PictureFileName(strDataFolder, k);
+            pJob->m_sFileName2 = MapFileName(strDataFolder, k);
+            SeriesProgress::Message(eProgressLoadProject,
+                                    QCoreApplication::translate("CExposureSeries", "Belichtungsreihenbild wird dekomprimiert") + Count(k + 1, count),
+                                    eMessageInfo, 0.8f * (float)(k + 1) / (float)count);
+        }
+        SeriesProgress::Message(eProgressLoadProject, QCoreApplication::translate("CExposureSeries", "Bitte Geduld"), eMessageWarning);
+        scheduler.Process();
+        bool bReadOk = true;
+        for (int k = 0; k < count; ++k) {
+            const int result = scheduler.m_Threads[k]->m_iResult;
+            if (result == 0) continue;
+            bReadOk = false;
+            if (result & 1)
+                SeriesProgress::Message(eProgressLoadProject,
+                                        QCoreApplication::translate("CExposureSeries", "Dateifehler:") + " " +
+                                            QDir::toNativeSeparators(PictureFileName(strDataFolder, k)) + " " +
+                                            QCoreApplication::translate("CExposureSeries", "konnte nicht gelesen werden"),
+                                        eMessageError);
+            if (result & 2)
+                SeriesProgress::Message(eProgressLoadProject,
+                                        QCoreApplication::translate("CExposureSeries", "Dateifehler:") + " " + QDir::toNativeSeparators(MapFileName(strDataFolder, k)) +
+                                            " " + QCoreApplication::translate("CExposureSeries", "konnte nicht gelesen werden"),
+                                        eMessageError);
+        }
+        if (!bReadOk) {
+            fail();
+            return;
+        }
+    }
+    SeriesProgress::Message(eProgressLoadProject, QCoreApplication::translate("CExposureSeries", "Erzeuge Previewbilder"), eMessageInfo, 0.8f);
+    PrintTime(timer, "time for Load");
+
+    timer.restart();
+    threads = KQ_UI_getPossibleThreadsFromMemorySize((unsigned)m_iWidth, (unsigned)m_iHeight, 1);
+    std::printf("Using up to %d threads at 32BIT\n", threads);
+    std::fflush(stdout);
+    {
+        CAlignmentScheduler scheduler(threads);
+        for (CExposure* e : m_Exposures) scheduler.Enqueue(eAlignPreview2)->m_pExposure = e;
+        scheduler.Process();
+    }
+
+    SeriesProgress::Message(eProgressLoadProject, QCoreApplication::translate("CExposureSeries", "Erzeuge synthetische Bilder"), eMessageInfo, 0.92f);
+    if (bChooseMaster) {
+        // The stored master is missing or synthetic: the series' own rule chooses, which also
+        // rebuilds the synthetic exposures from the new master.
+        UpdateMaster();
+        const int chosen = (int)m_Exposures.indexOf(m_pMaster);
+        std::printf("Project: stored master invalid, exposure %d chosen\n", chosen);
+        std::fflush(stdout);
+        SeriesProgress::Message(eProgressLoadProject,
+                                QCoreApplication::translate("CExposureSeries", "Die Masterbelichtung des Projekts war ungültig; sie wurde neu gewählt: %1")
+                                    .arg(m_pMaster ? m_pMaster->m_strFileName : QString()),
+                                eMessageWarning);
+    } else {
+        UpdateSynthetics();
+    }
+    SeriesProgress::Message(eProgressLoadProject, QCoreApplication::translate("CExposureSeries", "Projekt geladen"), eMessageInfo, 1.0f);
+    PrintTime(timer, "Zoom Previews");
+}

@@ -1,0 +1,487 @@
+// The main road in the window, offscreen: a generated three-exposure bracket on disk is
+// loaded through an open request, fused and shown; the HDR-phase slots fuse again or wait
+// for the refresh button; the result is saved in every format and read back.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <FreeImage.h>
+
+#include <cmath>
+#include <memory>
+
+#include "app/bundlepaths.h"
+#include "app/hdrmainwindow.h"
+#include "app/hdrprogresswindow.h"
+#include "app/options.h"
+#include "app/resultwriter.h"
+#include "bracketscene.h"
+#include "calc/KQ_calc.h"
+#include "kernels/openclmanager.h"
+#include "panels/hdrexposuredockwidget.h"
+#include "panels/hdrimagepreview.h"
+#include "panels/hdrinfodockwidget.h"
+#include "series/exposureseries.h"
+
+namespace {
+
+// The series refuses pictures below 500 x 500.
+constexpr int kWidth = 600;
+constexpr int kHeight = 500;
+
+// Presses "Fortfahren" of any progress window that waits for it: an error holds the
+// reporter until the user confirms.
+class ContinueClicker {
+public:
+    ContinueClicker()
+    {
+        QObject::connect(&m_Timer, &QTimer::timeout, [this] {
+            for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+                auto* pWindow = qobject_cast<HDRProgressWindow*>(pWidget);
+                if (!pWindow || !pWindow->isVisible()) continue;
+                for (QPushButton* pButton : pWindow->findChildren<QPushButton*>())
+                    if (pButton->toolTip() == "<qt>Fortfahren</qt>" && pButton->isVisible() && pButton->isEnabled()) {
+                        ++m_iClicks;
+                        pButton->click();
+                    }
+            }
+        });
+        m_Timer.start(10);
+    }
+    int m_iClicks = 0;
+
+private:
+    QTimer m_Timer;
+};
+
+// Counts fusion passes: each ends with one black-and-white point run on the result.
+class FusionCounter {
+public:
+    FusionCounter()
+    {
+        OpenCLManager::setObserver([this](const OpenCLManager::SKernelCall& call) {
+            if (call.name == "KQ_calcPixelbwpoint") ++m_iPasses;
+        });
+    }
+    ~FusionCounter() { OpenCLManager::setObserver({}); }
+    int m_iPasses = 0;
+};
+
+struct SReadBack {
+    FREE_IMAGE_TYPE eType = FIT_UNKNOWN;
+    unsigned uiBpp = 0;
+    int iWidth = 0, iHeight = 0;
+    double dTopLeft[3] = {0, 0, 0};  // picture row 0, column 0, as 0..1
+    double dBottomLeft[3] = {0, 0, 0};
+    bool bOriginatingProgram = false;
+    bool bProgramVersion = false;
+};
+
+double PixelValue(FIBITMAP* pBitmap, int iScanLine, int c)
+{
+    const BYTE* pLine = FreeImage_GetScanLine(pBitmap, iScanLine);
+    switch (FreeImage_GetImageType(pBitmap)) {
+    case FIT_RGB16: return reinterpret_cast<const WORD*>(pLine)[c] / 65535.0;
+    case FIT_RGBF: return reinterpret_cast<const float*>(pLine)[c];
+    case FIT_BITMAP: {
+        const int channel = c == 0 ? FI_RGBA_RED : c == 1 ? FI_RGBA_GREEN : FI_RGBA_BLUE;
+        return pLine[channel] / 255.0;
+    }
+    default: return -1;
+    }
+}
+
+SReadBack ReadBack(const QString& strPath)
+{
+    SReadBack r;
+    const QByteArray path = QFile::encodeName(strPath);
+    const FREE_IMAGE_FORMAT eFif = FreeImage_GetFileType(path.constData(), 0);
+    FIBITMAP* pBitmap = eFif == FIF_UNKNOWN ? nullptr : FreeImage_Load(eFif, path.constData(), 0);
+    if (!pBitmap) return r;
+    r.eType = FreeImage_GetImageType(pBitmap);
+    r.uiBpp = FreeImage_GetBPP(pBitmap);
+    r.iWidth = int(FreeImage_GetWidth(pBitmap));
+    r.iHeight = int(FreeImage_GetHeight(pBitmap));
+    for (int c = 0; c < 3; ++c) {
+        r.dTopLeft[c] = PixelValue(pBitmap, r.iHeight - 1, c);
+        r.dBottomLeft[c] = PixelValue(pBitmap, 0, c);
+    }
+    FITAG* pTag = nullptr;
+    r.bOriginatingProgram = FreeImage_GetMetadata(FIMD_IPTC, pBitmap, "OriginatingProgram", &pTag) && pTag;
+    pTag = nullptr;
+    r.bProgramVersion = FreeImage_GetMetadata(FIMD_IPTC, pBitmap, "ProgramVersion", &pTag) && pTag;
+    FreeImage_Unload(pBitmap);
+    return r;
+}
+
+}  // namespace
+
+class TestWorkflow : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_Home;
+    QTemporaryDir m_Bundle;
+    QTemporaryDir m_Images;
+    std::unique_ptr<HDRMainWindow> m_pWindow;
+    std::unique_ptr<ContinueClicker> m_pClicker;
+
+    // Three exposures of the scene as 16-bit TIFFs, named so that the name order is not
+    // the brightness order.
+    QStringList Bracket(int iWidth, int iHeight, const QString& strSubFolder)
+    {
+        const QString strFolder = m_Images.path() + "/" + strSubFolder;
+        QDir().mkpath(strFolder);
+        const char* names[3] = {"b_middle", "c_dark", "a_bright"};
+        const double ev[3] = {0.0, -2.0, 2.0};
+        QStringList paths;
+        for (int i = 0; i < 3; ++i) {
+            const QString strPath = strFolder + "/" + names[i] + ".tiff";
+            if (!bracketscene::Write(QFile::encodeName(strPath).toStdString(), "tiff", iWidth, iHeight, ev[i]))
+                return {};
+            paths << strPath;
+        }
+        return paths;
+    }
+
+    HDRMainWindow* LoadedWindow(int iWidth = kWidth, int iHeight = kHeight)
+    {
+        const QStringList paths = Bracket(iWidth, iHeight, QString("%1x%2").arg(iWidth).arg(iHeight));
+        if (paths.size() != 3) return nullptr;
+        m_pWindow.reset();
+        // The open request of a command line: the paths joined by blanks.
+        m_pWindow = std::make_unique<HDRMainWindow>(-1, paths.join(' '));
+        return m_pWindow.get();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_Home.isValid());
+        qputenv("HOME", m_Home.path().toLocal8Bit());
+        QDir().mkpath(m_Home.path() + "/Brivanto");
+        BundlePaths::SetBundleFolderOverride(m_Bundle.path());
+        QDir().mkpath(m_Bundle.path() + "/textures");
+        KQ_UI_Init((m_Bundle.path() + "/textures/").toLocal8Bit().constData(), 2);
+        m_pClicker = std::make_unique<ContinueClicker>();
+    }
+
+    void cleanupTestCase()
+    {
+        m_pWindow.reset();
+        m_pClicker.reset();
+        KQ_UI_Release();
+        BundlePaths::SetBundleFolderOverride(QString());
+    }
+
+    void init()
+    {
+        COptions::getInstance()->m_bPreviewMode = true;
+        COptions::getInstance()->m_bRealTimeMode = true;
+        KQ_UI_SetPreviewSize(1.0f);
+        QFile::remove(m_Home.path() + "/Brivanto/lastsaveformat.ini");
+    }
+
+    void cleanup() { m_pWindow.reset(); }
+
+    void commandLineLoadsFusesAndShows()
+    {
+        FusionCounter fusions;
+        HDRMainWindow* pWindow = LoadedWindow();
+        QVERIFY(pWindow);
+        CExposureSeries* pSeries = pWindow->m_pExposureSeries;
+        QVERIFY(pSeries);
+        QCOMPARE(pSeries->m_Exposures.size(), 3);
+        // Ordered by brightness, the middle exposure is the master; no synthetic exposures.
+        QVERIFY(pSeries->m_Exposures[0]->m_strFileName.startsWith("c_dark"));
+        QVERIFY(pSeries->m_Exposures[1]->m_strFileName.startsWith("b_middle"));
+        QVERIFY(pSeries->m_Exposures[2]->m_strFileName.startsWith("a_bright"));
+        for (CExposure* e : pSeries->m_Exposures) QVERIFY(!e->m_bSynthetic);
+        QVERIFY(pSeries->m_pMaster);
+        QVERIFY(pSeries->m_pPreviewBuffer);
+        QCOMPARE(fusions.m_iPasses, 1);  // preview mode: the preview pass only
+
+        // The result is on screen and the per-series commands are on.
+        QVERIFY(!pWindow->m_pImagePreview->isHidden());
+        QCOMPARE(pWindow->m_pImagePreview->PixmapSize(), QSize(kWidth, kHeight));
+        QVERIFY(pWindow->saveResultImageAct->isEnabled());
+        QVERIFY(pWindow->editExposureLatitudeAct->isEnabled());
+        QVERIFY(!pWindow->sendResultImageToAct->isEnabled());
+        QVERIFY(pWindow->saveProjectAsAct->isEnabled());
+        QVERIFY(pWindow->m_pInfoDockWidgetStart->isHidden());
+        QCOMPARE(pWindow->getProgressThreadDelay(), 500u);
+        SPreviewSeriesInfo info;
+        QVERIFY(pWindow->GetPreviewSeriesInfo(info));
+        QCOMPARE(info.iExposureCount, 3);
+        QCOMPARE(ISeriesShell::Instance(), static_cast<ISeriesShell*>(pWindow));
+        // The HDR phase: the exposure panel shows one box per exposure and the box that adds a
+        // synthetic exposure.
+        QCOMPARE(pWindow->DockPhase(), HDRMainWindow::eExposureDock);
+        QCOMPARE(pWindow->m_pExposureSeriesDock->VisibleBoxCount(), 4u);
+
+        // The fused picture lies between the exposures: the sky keeps detail (not clipped
+        // like the bright frame) and the shadow is lifted above the dark frame.
+        const unsigned short* pResult = pSeries->m_pPreviewBuffer;
+        const unsigned short* pDark = pSeries->m_Exposures[0]->m_pPreviewBuffer;
+        const unsigned short* pBright = pSeries->m_Exposures[2]->m_pPreviewBuffer;
+        const size_t uiSky = (size_t(25) * kWidth + 60) * 3;
+        const size_t uiShadow = (size_t(470) * kWidth + 570) * 3;
+        QCOMPARE(pBright[uiSky], (unsigned short)65535);
+        QVERIFY(pResult[uiSky] < 65535);
+        QVERIFY(pResult[uiShadow] > pDark[uiShadow]);
+    }
+
+    void savesEveryFormatAndReadsItBack_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("bpp");
+        QTest::addColumn<bool>("tags");
+        QTest::addColumn<int>("code");
+        // IPTC tags reach the file where the format's writer stores IPTC (JPEG, TIFF). The TIFF
+        // writer of Debian's FreeImage with its libtiff keeps only part of the IPTC block:
+        // "ProgramVersion" arrives, "OriginatingProgram" does not (checked with exiftool).
+        QTest::newRow("tif") << ".tif" << int(FIT_BITMAP) << 32 << false << 0;
+        QTest::newRow("jpg") << ".jpg" << int(FIT_BITMAP) << 24 << true << 1;
+        QTest::newRow("tiff") << ".tiff" << int(FIT_RGB16) << 48 << false << 2;
+        QTest::newRow("png") << ".png" << int(FIT_RGB16) << 48 << false << 7;
+        QTest::newRow("hdr") << ".hdr" << int(FIT_RGBF) << 96 << false << 3;
+        QTest::newRow("exr") << ".exr" << int(FIT_RGBF) << 96 << false << 4;
+        QTest::newRow("tif32") << ".tif32" << int(FIT_RGBF) << 96 << false << 5;
+        QTest::newRow("pfm") << ".pfm" << int(FIT_RGBF) << 96 << false << 6;
+    }
+
+    void savesEveryFormatAndReadsItBack()
+    {
+        QFETCH(QString, ending);
+        QFETCH(int, type);
+        QFETCH(int, bpp);
+        QFETCH(bool, tags);
+        QFETCH(int, code);
+        HDRMainWindow* pWindow = LoadedWindow();
+        QVERIFY(pWindow && pWindow->m_pExposureSeries);
+        // A non-ASCII folder: paths reach FreeImage in the file system's encoding.
+        const QString strFolder = m_Images.path() + "/Ergebnisse ä";
+        QDir().mkpath(strFolder);
+        const QString strPath = strFolder + "/result" + ending;
+        pWindow->saveResultImage(strPath);
+        QVERIFY2(QFile::exists(strPath), qPrintable(strPath));
+        const SReadBack r = ReadBack(strPath);
+        QCOMPARE(int(r.eType), type);
+        QCOMPARE(int(r.uiBpp), bpp);
+        QCOMPARE(r.iWidth, kWidth);
+        QCOMPARE(r.iHeight, kHeight);
+        QCOMPARE(r.bOriginatingProgram, tags);
+        QCOMPARE(r.bProgramVersion, tags || ending.startsWith(".tif"));
+        QCOMPARE(HDRMainWindow::LastSavedFormat(), code);
+
+        // Upright: the written top row is the picture's top row (bright sky); the bottom
+        // row is the dark ground.
+        const unsigned short* pPicture = pWindow->m_pExposureSeries->m_pPreviewBuffer;
+        const bool bFloat = r.eType == FIT_RGBF;
+        for (int c = 0; c < 3; ++c) {
+            double dExpected = pPicture[c] / 65535.0;
+            if (bFloat) dExpected = std::pow(dExpected, double(KQ_UI_GetHDRGammaValue()));
+            // JPEG is lossy, Radiance keeps 8 mantissa bits, OpenEXR half floats 11.
+            const double dTolerance = ending == ".jpg"   ? 0.03
+                                      : ending == ".hdr" ? 0.01
+                                      : ending == ".exr" ? 1e-3
+                                      : bFloat           ? 1e-5
+                                                         : 1.0 / 255.0;
+            QVERIFY2(std::fabs(r.dTopLeft[c] - dExpected) <= dTolerance,
+                     qPrintable(QString("channel %1: %2 vs %3").arg(c).arg(r.dTopLeft[c]).arg(dExpected)));
+            QVERIFY(r.dTopLeft[c] > r.dBottomLeft[c]);
+        }
+        // No temporary is left beside the result.
+        QCOMPARE(QDir(strFolder).entryList(QDir::Files | QDir::Hidden).filter(".result").size(), 0);
+    }
+
+    void saveDialogRemembersTheFormatAndAddsTheEnding()
+    {
+        HDRMainWindow* pWindow = LoadedWindow();
+        QVERIFY(pWindow);
+        QStringList proposed;
+        QString strAnswer;
+        QString strAnswerFilter;
+        QString strStartPath;
+        pWindow->m_SaveFileDialog = [&](const QString&, const QString& strStart, const QString& strFilters,
+                                        QString& strSelected) -> QString {
+            if (strFilters != pWindow->m_strSaveFilter) return QString();
+            strStartPath = strStart;
+            proposed << strSelected;
+            if (!strAnswerFilter.isEmpty()) strSelected = strAnswerFilter;
+            return strAnswer;
+        };
+        // No "lastsaveformat.ini": JPEG is proposed; the home folder and the master's name.
+        strAnswer.clear();
+        pWindow->saveResultImage();
+        QCOMPARE(proposed.last(), QString("Jpeg 8-Bit (*.jpg)"));
+        QCOMPARE(strStartPath, QDir::homePath() + "/b_middle");
+        QVERIFY(!QFile::exists(m_Home.path() + "/Brivanto/lastsaveformat.ini"));
+
+        // A name without ending gets the chosen filter's ending.
+        strAnswer = m_Images.path() + "/named";
+        strAnswerFilter = "PNG 16-Bit (*.png)";
+        pWindow->saveResultImage();
+        QVERIFY(QFile::exists(m_Images.path() + "/named.png"));
+        QCOMPARE(HDRMainWindow::LastSavedFormat(), 7);
+        QCOMPARE(pWindow->pathfromFolderSettings("lastDialogPath"), m_Images.path());
+
+        strAnswer.clear();
+        pWindow->saveResultImage();
+        QCOMPARE(proposed.last(), QString("PNG 16-Bit (*.png)"));
+        QCOMPARE(strStartPath, m_Images.path() + "/b_middle");
+    }
+
+    void unknownEndingsWriteNothingAndSayIt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("upper-case TIF") << "x.TIF";
+        QTest::newRow("jpeg") << "x.jpeg";
+        QTest::newRow("bmp") << "x.bmp";
+    }
+
+    void unknownEndingsWriteNothingAndSayIt()
+    {
+        QFETCH(QString, name);
+        HDRMainWindow* pWindow = LoadedWindow();
+        QVERIFY(pWindow);
+        const int iClicks = m_pClicker->m_iClicks;
+        const QString strPath = m_Images.path() + "/" + name;
+        pWindow->saveResultImage(strPath);
+        QVERIFY(!QFile::exists(strPath));
+        // The error held the progress window until it was confirmed; nothing recorded.
+        QVERIFY(m_pClicker->m_iClicks > iClicks);
+        QVERIFY(!QFile::exists(m_Home.path() + "/Brivanto/lastsaveformat.ini"));
+    }
+
+    void previewSizeSavesOnlyWhenTheUserSaysSo()
+    {
+        // The options window applies the stored preview size when the window is built.
+        m_pWindow = std::make_unique<HDRMainWindow>(-1, QString());
+        HDRMainWindow* pWindow = m_pWindow.get();
+        KQ_UI_SetPreviewSize(0.1f);
+        // Interactive loads show the RAW development window first when this is on.
+        KQ_UI_SetRawDevOnLoadMode(0);
+        pWindow->loadExposureLatitude(Bracket(kWidth, kHeight, "preview"));
+        QVERIFY(pWindow->m_pExposureSeries);
+        QVERIFY(KQ_UI_GetPreviewScalingFactor() < 1.0f);
+        const QSize preview(pWindow->m_pExposureSeries->m_iPreviewWidth, pWindow->m_pExposureSeries->m_iPreviewHeight);
+        QVERIFY(preview.width() < kWidth);
+
+        int iAsked = 0;
+        bool bAnswer = false;
+        pWindow->m_AskRecompute = [&](const QString& strText) {
+            ++iAsked;
+            if (strText != "Preview-Modus! Neu berechnen?") return false;
+            return bAnswer;
+        };
+        const QString strNo = m_Images.path() + "/no.tiff";
+        pWindow->saveResultImage(strNo);
+        QCOMPARE(iAsked, 1);
+        QCOMPARE(ReadBack(strNo).iWidth, preview.width());
+
+        bAnswer = true;
+        const QString strYes = m_Images.path() + "/yes.tiff";
+        pWindow->saveResultImage(strYes);
+        QCOMPARE(iAsked, 2);
+        QCOMPARE(ReadBack(strYes).iWidth, kWidth);
+        QCOMPARE(ReadBack(strYes).iHeight, kHeight);
+        // Preview mode is on again afterwards.
+        QVERIFY(COptions::getInstance()->m_bPreviewMode);
+        QVERIFY(pWindow->m_pImagePreview->m_pPreviewModeButton->isChecked());
+    }
+
+    void slotsFuseAtOnceOrWaitForRefresh()
+    {
+        HDRMainWindow* pWindow = LoadedWindow();
+        QVERIFY(pWindow && pWindow->m_pExposureSeries);
+        CExposureSeries* pSeries = pWindow->m_pExposureSeries;
+        CExposure* pDark = pSeries->m_Exposures[0];
+        {
+            // Real-time: each effective edit fuses once; an edit that changes nothing not.
+            FusionCounter fusions;
+            pWindow->globalWeightChanged(pDark, 0.37f);
+            QCOMPARE(fusions.m_iPasses, 1);
+            pWindow->globalWeightChanged(pDark, 0.37f);
+            QCOMPARE(fusions.m_iPasses, 1);
+            pWindow->activateExposure(pDark, false);
+            QCOMPARE(fusions.m_iPasses, 2);
+            pWindow->activateExposure(pDark, true);
+            QCOMPARE(fusions.m_iPasses, 3);
+            QVERIFY(!pWindow->m_pImagePreview->GetRefreshButtonEnabled());
+        }
+        {
+            // Real-time off (the preview's button): edits only enable the refresh button.
+            pWindow->m_pImagePreview->m_pRealTimeButton->setChecked(false);
+            QVERIFY(!COptions::getInstance()->m_bRealTimeMode);
+            FusionCounter fusions;
+            pWindow->saveProjectAct->setEnabled(false);
+            pWindow->globalWeightChanged(pDark, 0.3f);
+            pWindow->activateExposure(pSeries->m_Exposures[2], false);
+            QCOMPARE(fusions.m_iPasses, 0);
+            QVERIFY(pWindow->m_pImagePreview->GetRefreshButtonEnabled());
+            QVERIFY(pWindow->saveProjectAct->isEnabled());
+            pWindow->m_pImagePreview->m_pRefreshButton->click();
+            QCOMPARE(fusions.m_iPasses, 1);
+            QVERIFY(!pWindow->m_pImagePreview->GetRefreshButtonEnabled());
+            // Switching real-time on again refreshes only when something waits.
+            pWindow->m_pImagePreview->m_pRealTimeButton->setChecked(true);
+            QCOMPARE(fusions.m_iPasses, 1);
+        }
+    }
+
+    void thumbnailsToggleBetweenExposureAndResult()
+    {
+        HDRMainWindow* pWindow = LoadedWindow();
+        QVERIFY(pWindow && pWindow->m_pExposureSeries);
+        CExposure* pBright = pWindow->m_pExposureSeries->m_Exposures[2];
+        pWindow->displayExposureWeightmap(pBright);
+        QCOMPARE(pWindow->m_pShownExposure, pBright);
+        QVERIFY(!pWindow->m_bShownExposureColour);
+        pWindow->displayExposureColour(pBright);
+        QCOMPARE(pWindow->m_pShownExposure, pBright);
+        QVERIFY(pWindow->m_bShownExposureColour);
+        pWindow->displayExposureColour(pBright);
+        QVERIFY(!pWindow->m_pShownExposure);
+
+        // Deleting the shown exposure leaves the result on screen and two exposures.
+        pWindow->displayExposureWeightmap(pBright);
+        FusionCounter fusions;
+        pWindow->deleteExposure(pBright);
+        QCOMPARE(pWindow->m_pExposureSeries->m_Exposures.size(), 2);
+        QVERIFY(!pWindow->m_pShownExposure);
+        QCOMPARE(fusions.m_iPasses, 1);
+        QVERIFY(pWindow->saveResultImageAct->isEnabled());
+    }
+
+    void aLoadWithoutImagesKeepsNoSeries()
+    {
+        m_pWindow = std::make_unique<HDRMainWindow>(-1, QString());
+        HDRMainWindow* pWindow = m_pWindow.get();
+        const QString strText = m_Images.path() + "/notanimage.txt";
+        QFile file(strText);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("hello");
+        file.close();
+        KQ_UI_SetRawDevOnLoadMode(0);
+        pWindow->loadExposureLatitude(QStringList{strText});
+        QVERIFY(!pWindow->m_pExposureSeries);
+        QVERIFY(!pWindow->saveResultImageAct->isEnabled());
+        // The dialog path: a cancelled dialog loads nothing.
+        pWindow->m_OpenFilesDialog = [](const QString&, const QString& strFolder, const QString&) {
+            return strFolder == QDir::homePath() ? QStringList() : QStringList{"unexpected"};
+        };
+        pWindow->loadExposureLatitude();
+        QVERIFY(!pWindow->m_pExposureSeries);
+    }
+};
+
+QTEST_MAIN(TestWorkflow)
+#include "test_workflow.moc"
