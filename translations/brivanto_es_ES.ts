@@ -802,11 +802,11 @@
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Speichern wird vorbereitet.</source>
@@ -826,7 +826,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
@@ -3223,7 +3223,7 @@
     </message>
     <message>
         <source>Bleach Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bleach bypass</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelBleachBypass</source>
@@ -3695,7 +3695,7 @@
     </message>
     <message>
         <source>Wachsbild</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Imagen de cera</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelWaxPaint</source>

@@ -802,11 +802,11 @@
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Speichern wird vorbereitet.</source>
@@ -826,7 +826,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
@@ -2019,7 +2019,7 @@
     </message>
     <message>
         <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
-        <translation>Impossible d'enregistrer le préréglage : %1</translation>
+        <translation>Impossible d&apos;enregistrer le préréglage : %1</translation>
     </message>
 </context>
 <context>
@@ -2054,7 +2054,7 @@
     </message>
     <message>
         <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
-        <translation>Impossible d'enregistrer le préréglage : %1</translation>
+        <translation>Impossible d&apos;enregistrer le préréglage : %1</translation>
     </message>
     <message>
         <source>Voreinstellung umbenennen</source>
@@ -2149,7 +2149,7 @@
     </message>
     <message>
         <source>tooltip Preset Groupbox</source>
-        <translation>Cliquez sur l'image pour appliquer ce préréglage</translation>
+        <translation>Cliquez sur l&apos;image pour appliquer ce préréglage</translation>
     </message>
     <message>
         <source>Die Voreinstellung konnte nicht angelegt werden: %1</source>
@@ -2193,7 +2193,7 @@
     </message>
     <message>
         <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
-        <translation>Impossible d'enregistrer le préréglage : %1</translation>
+        <translation>Impossible d&apos;enregistrer le préréglage : %1</translation>
     </message>
 </context>
 <context>
@@ -3223,7 +3223,7 @@
     </message>
     <message>
         <source>Bleach Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sans blanchiment</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelBleachBypass</source>
@@ -3695,7 +3695,7 @@
     </message>
     <message>
         <source>Wachsbild</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Image à la cire</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelWaxPaint</source>

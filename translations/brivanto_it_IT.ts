@@ -802,11 +802,11 @@
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Speichern wird vorbereitet.</source>
@@ -826,7 +826,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
@@ -2149,7 +2149,7 @@
     </message>
     <message>
         <source>tooltip Preset Groupbox</source>
-        <translation>Fai clic sull'immagine per applicare questa preimpostazione</translation>
+        <translation>Fai clic sull&apos;immagine per applicare questa preimpostazione</translation>
     </message>
     <message>
         <source>Die Voreinstellung konnte nicht angelegt werden: %1</source>
@@ -3223,7 +3223,7 @@
     </message>
     <message>
         <source>Bleach Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bleach bypass</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelBleachBypass</source>
@@ -3695,7 +3695,7 @@
     </message>
     <message>
         <source>Wachsbild</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Immagine a cera</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelWaxPaint</source>
@@ -4086,7 +4086,7 @@
     </message>
     <message>
         <source>Silberdruck</source>
-        <translation>Stampa ai sali d'argento</translation>
+        <translation>Stampa ai sali d&apos;argento</translation>
     </message>
     <message>
         <source>Infrarot</source>
