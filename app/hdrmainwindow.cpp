@@ -92,6 +92,7 @@ HDRMainWindow::HDRMainWindow(int, QString strPendingRequest) : QMainWindow(nullp
     createShortcuts();
     createFilters();
     connectWorkflow();
+    connectProject();
     setWindowIcon(QIcon::fromTheme("ProgrammSmybol", QIcon()));
 
     // 16. Title, drops, layout, stored layout, start page.
@@ -416,6 +417,10 @@ void HDRMainWindow::exit()
 
 void HDRMainWindow::closeEvent(QCloseEvent* pEvent)
 {
+    if (!ConfirmCloseProject()) {
+        pEvent->ignore();
+        return;
+    }
     HDRProgressThread::ForcedQuit();
     // Painting mode ends here once weight-map painting is part of the window.
     pEvent->accept();
