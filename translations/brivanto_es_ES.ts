@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de archivo:</translation>
     </message>
     <message>
         <source>Eine Datei konnte nicht geschrieben werden</source>
@@ -798,15 +798,15 @@
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Speichern wird vorbereitet.</source>
@@ -834,11 +834,11 @@
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de archivo:</translation>
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear</translation>
     </message>
     <message>
         <source>Speichern erfolgreich</source>
@@ -883,6 +883,30 @@
     <message>
         <source>Expertenmodus</source>
         <translation>Modo experto</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MiProyecto</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Proyecto no guardado. ¿Guardar?</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Cargar proyecto</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Archivos del proyecto incompletos.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Los archivos del proyecto no son compatibles.</translation>
     </message>
 </context>
 <context>

@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di file:</translation>
     </message>
     <message>
         <source>Eine Datei konnte nicht geschrieben werden</source>
@@ -798,15 +798,15 @@
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Speichern wird vorbereitet.</source>
@@ -834,11 +834,11 @@
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di file:</translation>
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile crearlo</translation>
     </message>
     <message>
         <source>Speichern erfolgreich</source>
@@ -883,6 +883,30 @@
     <message>
         <source>Expertenmodus</source>
         <translation>Modalità esperto</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MioProgetto</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Progetto non salvato. Salvare?</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Carica progetto</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>File del progetto incompleti.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>I file del progetto non sono compatibili.</translation>
     </message>
 </context>
 <context>
