@@ -36,6 +36,7 @@
 #include "panels/hdrinfodockwidget.h"
 #include "panels/hdroperatordockwidget.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/hdrpresetsdockwidget.h"
 #include "series/project.h"
 #include "widgets/hdrdialogs.h"
 #include "widgets/hdrdockwidget.h"
@@ -297,12 +298,12 @@ bool HDRMainWindow::newProject()
     if (m_pImagePreview) m_pImagePreview->SetInitialButtonState();
     frameColorAct->setEnabled(false);
 
-    // The gallery is reached by name: it may not be part of the window.
-    QObject* pPresets = m_pDocks[eSlotPresets];
-    InvokeIfPresent(pPresets, "resetCalculatedStates()", "resetCalculatedStates");
-    InvokeIfPresent(pPresets, "resetLabelHighlights()", "resetLabelHighlights");
-    InvokeIfPresent(pPresets, "ScrollToStart()", "ScrollToStart");
-    InvokeIfPresent(pPresets, "ClearAllPreviews()", "ClearAllPreviews");
+    if (m_pPresetsDockWidget) {
+        m_pPresetsDockWidget->resetCalculatedStates();
+        m_pPresetsDockWidget->resetLabelHighlights();
+        m_pPresetsDockWidget->ScrollToStart();
+        m_pPresetsDockWidget->ClearAllPreviews();
+    }
     if (m_pPostProcessingDockWidget) m_pPostProcessingDockWidget->ResetAllFilterButtons();
     if (m_pHDROperatorDock) m_pHDROperatorDock->ResetPreset();
     ExposureDockResetPreset(1);
