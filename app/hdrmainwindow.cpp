@@ -95,6 +95,7 @@ HDRMainWindow::HDRMainWindow(int, QString strPendingRequest) : QMainWindow(nullp
     createShortcuts();
     createFilters();
     connectWorkflow();
+    connectProject();
     setWindowIcon(QIcon::fromTheme("ProgrammSmybol", QIcon()));
 
     // 16. Title, drops, layout, stored layout, start page.
@@ -429,6 +430,10 @@ void HDRMainWindow::exit()
 
 void HDRMainWindow::closeEvent(QCloseEvent* pEvent)
 {
+    if (!ConfirmCloseProject()) {
+        pEvent->ignore();
+        return;
+    }
     HDRProgressThread::ForcedQuit();
     endPaintMode();
     pEvent->accept();

@@ -21,6 +21,8 @@ typedef float f32;
 
 class QAction;
 class QDialog;
+class QDragEnterEvent;
+class QDropEvent;
 class QMenu;
 class QShortcut;
 class QToolBar;
@@ -337,6 +339,17 @@ public slots:
     void exportExposureSeries(QString FilePath = QString());
     void startExternalProgram(QString program, QStringList files);
 
+    // Project files.
+    bool saveProjectFile();
+    void saveProjectAs();
+    void saveProject();
+    int askToSaveProject(bool bMessageBox);
+    bool newProject();
+    void openProject(QString FilePath);
+    bool openProjectFile();
+    void setUndo();
+    void getUndo();
+
     void exit();
     void restoreDefaultWindowState();
     void highlightPresetsDockWidget();
@@ -358,8 +371,18 @@ public slots:
     void frameColorClicked(bool bAmbient);
     void styleSheetActClicked();
 
+public:
+    // The project folder, the file's base name and the data folder beside the file.
+    struct SProjectPaths {
+        QString strFolder, strBaseName, strDataFolder;
+    };
+    static SProjectPaths ProjectPaths(const QString& strProjectPath);
+    static QString UndoProjectPath();
+
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
+    void dragEnterEvent(QDragEnterEvent* pEvent) override;
+    void dropEvent(QDropEvent* pEvent) override;
 
 private:
     void createActions();
@@ -374,6 +397,9 @@ private:
     void createPreview();
     void DrainQueuedRequests();
     void connectWorkflow();
+    void connectProject();
+    // Closing the window with a modified project asks first (when asking is on).
+    bool ConfirmCloseProject();
     bool StartNewProject();
     // A progress reporter sized for the working picture.
     unsigned AlignmentCategories() const;
