@@ -2,11 +2,13 @@
 #include "postprocessing/postprocessing.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHash>
 #include <QSettings>
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdio>
 
 CPostProcessing::CPostProcessing() = default;
 CPostProcessing::~CPostProcessing() = default;
