@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,9 +19,14 @@ void CLoadThread::run()
 {
     // FreeImage takes the file system's own encoding, so non-ASCII names load.
     const QByteArray path = QFile::encodeName(m_strPath);
-    FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.constData(), 0);
-    if (fif == FIF_UNKNOWN) fif = FormatFromFileName(path.constData());
     const QString strName = CExposure::ExtractFileName(m_strPath);
+    // A path that exists but is no regular file (a FIFO, a device, a folder) is never opened:
+    // a FIFO would block the loader.
+    FREE_IMAGE_FORMAT fif = FIF_UNKNOWN;
+    if (!QFileInfo::exists(m_strPath) || QFileInfo(m_strPath).isFile()) {
+        fif = FreeImage_GetFileType(path.constData(), 0);
+        if (fif == FIF_UNKNOWN) fif = FormatFromFileName(path.constData());
+    }
     if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) {
         SeriesProgress::Message(eProgressLoad, strName + ": " + tr("Datei ist kein Bild"), eMessageError);
         return;
