@@ -35,6 +35,26 @@ void CLoadThread::run()
         m_pBitmap = g_pCheckedBitmapMarker;
         return;
     }
+    // A header whose size cannot be held is refused before any pixel is decoded: the bitmap
+    // and the 16-bit picture made from it must fit into the memory available.
+    if (fif != FIF_RAW && FreeImage_FIFSupportsNoPixels(fif)) {
+        FIBITMAP* pHeader = FreeImage_Load(fif, path.constData(), FIF_LOAD_NOPIXELS);
+        if (!pHeader) {
+            SeriesProgress::Message(eProgressLoad, strName + ": " + tr("Datei ist kein Bild"), eMessageError);
+            return;
+        }
+        const unsigned long long pixels =
+            (unsigned long long)FreeImage_GetWidth(pHeader) * FreeImage_GetHeight(pHeader);
+        const unsigned long long bytes = pixels * ((FreeImage_GetBPP(pHeader) + 7) / 8 + 6);
+        FreeImage_Unload(pHeader);
+        if (pixels == 0 || bytes > KQ_UI_GetAvailableMemory()) {
+            SeriesProgress::Message(eProgressLoad,
+                                    strName + ": " + QCoreApplication::translate("CExposureSeries",
+                                                                                 "nicht genug freier Speicher verfügbar"),
+                                    eMessageError);
+            return;
+        }
+    }
     if (fif == FIF_JPEG) {
         SeriesProgress::Message(eProgressLoad, strName + ": " + tr("Bild ist verlustbehaftet"), eMessageWarning);
         const double start = KQ_UI_GetActualTime();
