@@ -156,13 +156,17 @@ int HDRSlider::GetCenterValueInt() const
 
 float HDRSlider::GetValueF() const
 {
-    // 64-bit differences: a catalogue may give the full int range.
-    return static_cast<float>(qint64(value()) - minimum()) / static_cast<float>(qint64(maximum()) - minimum());
+    // 64-bit differences: a catalogue may give the full int range, or an empty one (0, not NaN).
+    const qint64 iSpan = qint64(maximum()) - minimum();
+    if (iSpan <= 0) return 0.0f;
+    return static_cast<float>(qint64(value()) - minimum()) / static_cast<float>(iSpan);
 }
 
 float HDRSlider::GetCenterValueF() const
 {
-    return static_cast<float>(qint64(m_iCenterValue) - minimum()) / static_cast<float>(qint64(maximum()) - minimum());
+    const qint64 iSpan = qint64(maximum()) - minimum();
+    if (iSpan <= 0) return 0.0f;
+    return static_cast<float>(qint64(m_iCenterValue) - minimum()) / static_cast<float>(iSpan);
 }
 
 void HDRSlider::SetValueInt(int iValue)
