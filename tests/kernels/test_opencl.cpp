@@ -432,6 +432,24 @@ const STwin s_Twins[] = {
     {"KQ_calcPixelGreyscale", 3, false, [](KQ_Params& p) {
          const float s[6] = {0.1f, 0.9f, 0.4f, 0.6f, 0.2f, 0.8f};
          for (int i = 0; i < 6; ++i) p.p[i][0] = s[i]; }},
+    {"KQ_calcPixelPosterize", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.35f; }},
+    {"KQ_calcPixelColorIntensity", 3, false, [](KQ_Params& p) { p.p[0][0] = 0.7f; Knots(p, 1); }},
+    {"KQ_calcPixelSinCity", 8, false, [](KQ_Params& p) {
+         Knots(p, 0); p.p[1][2] = 0.9f; p.p[1][3] = 0.2f; p.p[1][4] = 0.1f; }},
+    {"KQ_calcPixelInvSinCity", 8, false, [](KQ_Params& p) {
+         Knots(p, 0); p.p[1][2] = 0.1f; p.p[1][3] = 0.3f; p.p[1][4] = 0.9f; }},
+    {"KQ_calcPixelBleachBypass", 3, false, [](KQ_Params& p) { p.p[0][0] = 0.6f; p.p[1][0] = 0.3f; Knots(p, 2); }},
+    {"KQ_calcPixelLightShadow", 3, false, [](KQ_Params& p) {
+         p.p[0][0] = 0.4f; p.p[1][0] = 0.2f; p.p[2][0] = 0.7f; p.p[3][0] = 0.3f; }},
+    {"KQ_calcPixelColorLightShadow", 3, false, [](KQ_Params& p) { p.p[0][0] = 0.8f; p.p[1][0] = 0.3f; }},
+    {"KQ_calcPixelHSL", 3, false, [](KQ_Params& p) {
+         p.p[0][0] = 0.7f; p.p[1][0] = 0.4f; p.p[2][0] = 0.55f; Knots(p, 3); }},
+    {"KQ_calcPixelHueShift", 3, false, [](KQ_Params& p) {
+         const float s[6] = {0.2f, 0.8f, 0.45f, 0.6f, 0.1f, 0.9f};
+         for (int i = 0; i < 6; ++i) p.p[i][0] = s[i]; }},
+    {"KQ_calcPixelHueExpose", 3, false, [](KQ_Params& p) {
+         const float s[6] = {0.9f, 0.1f, 0.7f, 0.3f, 0.6f, 0.2f};
+         for (int i = 0; i < 6; ++i) p.p[i][0] = s[i]; }},
 };
 
 std::string Name(const ::testing::TestParamInfo<STwin>& info) { return std::string(info.param.name + 12); }
