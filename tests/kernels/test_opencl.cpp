@@ -587,3 +587,51 @@ TEST_F(Device, PersistentBuffersChainAndResize)
 }
 
 }  // namespace
+
+namespace {
+
+// The whole benchmark on the processor device: every measured kernel gets a flag of 0 or 1, a
+// kernel without a device twin is processor-only, the two flip flags keep what was loaded, and
+// OpenCL stays allowed afterwards. Which road wins is timing and is not checked.
+TEST_F(Device, CompareKernelSpeedsSetsEveryMeasuredFlag)
+{
+    const char* measured[] = {
+        "KQ_calcPixelReExposePicture", "KQ_calcPixelSyntheticExposePicture", "KQ_calcPixelmanualbwpoint",
+        "KQ_calcPixelBasicTools", "KQ_calcPixelColorTint", "KQ_calcPixelNegative", "KQ_calcPixelGreyscale",
+        "KQ_calcPixelColorSolarize", "KQ_calcPixelGammaColor", "KQ_calcPixelColorIntensity",
+        "KQ_calcPixelColorTemperature", "KQ_calcPixelColorBalance", "KQ_calcPixelWhitebalance",
+        "KQ_calcPixelGradationLagrange", "KQ_calcPixelUnderWater", "KQ_calcPixelDeNoiseMedian",
+        "KQ_calcPixelDeNoiseAverage", "KQ_calcPixelCombinedPrePass", "KQ_calcPixelSepia", "KQ_calcPixelPosterize",
+        "KQ_calcPixelSharpen", "KQ_calcPixelLocalWhitebalance", "KQ_calcPixelLightShadow",
+        "KQ_calcPixelColorLightShadow", "KQ_calcPixelHSL", "KQ_calcPixelVignette", "KQ_calcPixelLensCorrection",
+        "KQ_calcPixelAirbag", "KQ_calcPixelWaveDistort", "KQ_calcPixelColorPalette", "KQ_calcPixelBleachBypass",
+        "KQ_calcPixelColorSpaceConversion", "KQ_calcPixelHDRaverage", "KQ_calcPixelFastHDRentropy",
+        "KQ_calcPixelFastHDRrgrbgb", "KQ_calcPixelFastHDRdistance", "KQ_calcPixelHDRlumentropy",
+        "KQ_calcPixelHDRlumrgb", "KQ_calcPixelHDRlinear", "KQ_calcPixelHDRloglinear",
+        "KQ_calcPixelHDRquadriclinear", "KQ_calcPixelHDRsatlig", "KQ_calcPixelFastHDRabsdist"};
+    for (const char* n : measured) {
+        int* f = KQ_KernelBenchFlag(n);
+        ASSERT_NE(f, nullptr) << n;
+        *f = 5;  // not a value the benchmark writes
+    }
+    *KQ_KernelBenchFlag("KQ_calcPixelXFlip") = 7;
+    *KQ_KernelBenchFlag("KQ_calcPixelYFlip") = 0;
+    KQ_UI_SetCalcForceMode(KQ_CALCMODE_CPU);
+
+    M()->compareKernelSpeeds();
+
+    EXPECT_EQ(KQ_UI_GetCalcForceMode(), 0);
+    EXPECT_EQ(*KQ_KernelBenchFlag("KQ_calcPixelXFlip"), 7);
+    EXPECT_EQ(*KQ_KernelBenchFlag("KQ_calcPixelYFlip"), 0);
+    for (const char* n : measured) {
+        const int f = *KQ_KernelBenchFlag(n);
+        const KQ_KernelInfo* k = KQ_FindKernel(n);
+        ASSERT_NE(k, nullptr) << n;
+        if (k->flags & KQ_KF_DEVICE) EXPECT_TRUE(f == 0 || f == 1) << n << " " << f;
+        else EXPECT_EQ(f, 1) << n << " has no device twin";
+    }
+    for (const char* n : measured) *KQ_KernelBenchFlag(n) = 0;
+    *KQ_KernelBenchFlag("KQ_calcPixelXFlip") = 0;
+}
+
+}  // namespace
