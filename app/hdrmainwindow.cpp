@@ -31,6 +31,8 @@
 #include "panels/hdrimagepreview.h"
 #include "panels/hdrinfodockwidget.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/hdrpresetcombinewindow.h"
+#include "postprocessing/hdrpresetsdockwidget.h"
 #include "widgets/hdrcursor.h"
 #include "widgets/hdrdockwidget.h"
 #include "widgets/hdrstylesheet.h"
@@ -61,6 +63,7 @@ HDRMainWindow::HDRMainWindow(int, QString strPendingRequest) : QMainWindow(nullp
 
     // 7. Commands.
     createActions();
+    createActionsPaint();
     createMenus();
     createToolBar();
     createToolBarPaint();
@@ -147,6 +150,11 @@ void HDRMainWindow::createDocks()
     connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
     // Its updateHistogram() and showHistogram() reach the histogram display of the HDR phase.
 
+    m_pPresetsDockWidget = new HDRPresetsDockWidget(tr("Voreinstellungen"), this, Qt::WindowFlags());
+    AttachDock(eSlotPresets, m_pPresetsDockWidget, "m_pPresetsDockWidget");
+    if (metaObject()->indexOfSlot("presetCombineClicked()") >= 0)
+        connect(m_pPresetsDockWidget, SIGNAL(combineClicked()), this, SLOT(presetCombineClicked()));
+
     m_pPostProcessingDockWidget = new HDRPostProcessingDockWidget(tr("Expertenmodus"), this, Qt::WindowFlags());
     AttachDock(eSlotPostProcessing, m_pPostProcessingDockWidget, "m_pPostProcessingDockWidget");
 }
@@ -166,6 +174,8 @@ void HDRMainWindow::createSubWindows()
     // The preset gallery is not built yet: the batch previews show the fused pictures.
     m_pBatchWindow = new HDRBatchWindow(this, m_pHDROperatorDock, nullptr);
     AttachSubWindow(eBatchWindow, m_pBatchWindow, "batch_window");
+    m_pPresetCombineWindow = new HDRPresetCombineWindow(this, m_pPresetsDockWidget);
+    AttachSubWindow(ePresetCombineWindow, m_pPresetCombineWindow, "preset_combine_window");
 }
 
 void HDRMainWindow::createPreview()
@@ -199,6 +209,9 @@ void HDRMainWindow::AttachSubWindow(ESubWindow eWindow, QDialog* pWindow, const 
 
 void HDRMainWindow::updateDockWidgets(EDockWidget eDock)
 {
+    // Painting belongs to the HDR phase: leaving it ends painting mode, so the mode never
+    // stays on with its tool bar hidden.
+    if (eDock != eExposureDock && eDock != eOperatorDock) endPaintMode();
     m_eDockPhase = eDock;
     HDRDockWidget* pWork[4] = {m_pDocks[eSlotExposure], m_pDocks[eSlotOperator], m_pDocks[eSlotPresets],
                                m_pDocks[eSlotPostProcessing]};
@@ -422,7 +435,7 @@ void HDRMainWindow::exit()
 void HDRMainWindow::closeEvent(QCloseEvent* pEvent)
 {
     HDRProgressThread::ForcedQuit();
-    // Painting mode ends here once weight-map painting is part of the window.
+    endPaintMode();
     pEvent->accept();
     persistentWindowState(true);
     QMainWindow::closeEvent(pEvent);
