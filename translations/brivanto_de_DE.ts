@@ -1268,7 +1268,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
         <source>MyProject</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1290,6 +1289,10 @@
     </message>
     <message>
         <source>Projektdateien sind nicht kompatibel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

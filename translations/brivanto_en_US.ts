@@ -1268,8 +1268,6 @@
         <translation>automatic ghost removal</translation>
     </message>
     <message>
-        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
-        <translation>Do you really want to clear the current weights and replace them with an automatic ghost removal?</translation>
         <source>MyProject</source>
         <translation>MyProject</translation>
     </message>
@@ -1292,6 +1290,10 @@
     <message>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Project files are not compatible.</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
+        <translation>Really delete the current weights and replace them with an automatic ghost removal?</translation>
     </message>
 </context>
 <context>

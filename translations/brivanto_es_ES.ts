@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Advertencia</translation>
     </message>
     <message>
         <source>Batch Dateisortierung wurde aktiviert.</source>
@@ -1268,8 +1268,6 @@
         <translation>eliminación automática de fantasmas</translation>
     </message>
     <message>
-        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
-        <translation>¿Seguro que desea borrar los pesos actuales y sustituirlos por una eliminación automática de fantasmas?</translation>
         <source>MyProject</source>
         <translation>MiProyecto</translation>
     </message>
@@ -1292,6 +1290,10 @@
     <message>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Los archivos del proyecto no son compatibles.</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
+        <translation>¿Borrar los pesos actuales y sustituirlos por una corrección automática de imágenes fantasma?</translation>
     </message>
 </context>
 <context>

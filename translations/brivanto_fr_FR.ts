@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Avertissement</translation>
     </message>
     <message>
         <source>Batch Dateisortierung wurde aktiviert.</source>
@@ -1145,7 +1145,7 @@
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
-        <translation>n'a pas pu être créé</translation>
+        <translation>n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <source>Speichern erfolgreich</source>
@@ -1268,8 +1268,6 @@
         <translation>suppression automatique des fantômes</translation>
     </message>
     <message>
-        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
-        <translation>Voulez-vous vraiment effacer les poids actuels et les remplacer par une suppression automatique des fantômes ?</translation>
         <source>MyProject</source>
         <translation>MonProjet</translation>
     </message>
@@ -1292,6 +1290,10 @@
     <message>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Les fichiers du projet ne sont pas compatibles.</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
+        <translation>Supprimer les pondérations actuelles et les remplacer par une correction automatique des images fantômes ?</translation>
     </message>
 </context>
 <context>

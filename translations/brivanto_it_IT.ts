@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Avviso</translation>
     </message>
     <message>
         <source>Batch Dateisortierung wurde aktiviert.</source>
@@ -1268,8 +1268,6 @@
         <translation>rimozione automatica dei fantasmi</translation>
     </message>
     <message>
-        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
-        <translation>Cancellare davvero i pesi attuali e sostituirli con una rimozione automatica dei fantasmi?</translation>
         <source>MyProject</source>
         <translation>MioProgetto</translation>
     </message>
@@ -1292,6 +1290,10 @@
     <message>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>I file del progetto non sono compatibili.</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
+        <translation>Eliminare davvero i pesi attuali e sostituirli con una correzione automatica delle immagini fantasma?</translation>
     </message>
 </context>
 <context>

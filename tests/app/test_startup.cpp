@@ -217,6 +217,8 @@ TEST_F(Startup, FileOpenEventsWaitForTheWindowThenGoToIt)
 
 TEST_F(Startup, ShutdownReleasesInItsOrder)
 {
+    // The loaded series counts as an unsaved project; closing would ask first.
+    KQ_UI_SetAskForSaveProjectMode(0);
     s_pStartup->MainWindow()->close();
     EXPECT_TRUE(QFile::exists(UserFile("window.ini")));
     std::vector<std::string> steps;
