@@ -29,6 +29,8 @@
 #include "panels/hdrimagepreview.h"
 #include "panels/hdrinfodockwidget.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/hdrpresetcombinewindow.h"
+#include "postprocessing/hdrpresetsdockwidget.h"
 #include "widgets/hdrcursor.h"
 #include "widgets/hdrdockwidget.h"
 #include "widgets/hdrstylesheet.h"
@@ -145,6 +147,11 @@ void HDRMainWindow::createDocks()
     connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
     // Its updateHistogram() and showHistogram() reach the histogram display of the HDR phase.
 
+    m_pPresetsDockWidget = new HDRPresetsDockWidget(tr("Voreinstellungen"), this, Qt::WindowFlags());
+    AttachDock(eSlotPresets, m_pPresetsDockWidget, "m_pPresetsDockWidget");
+    if (metaObject()->indexOfSlot("presetCombineClicked()") >= 0)
+        connect(m_pPresetsDockWidget, SIGNAL(combineClicked()), this, SLOT(presetCombineClicked()));
+
     m_pPostProcessingDockWidget = new HDRPostProcessingDockWidget(tr("Expertenmodus"), this, Qt::WindowFlags());
     AttachDock(eSlotPostProcessing, m_pPostProcessingDockWidget, "m_pPostProcessingDockWidget");
 }
@@ -161,6 +168,8 @@ void HDRMainWindow::createSubWindows()
     AttachSubWindow(eOptionsWindow, m_pOptionsWindow, "options_window");
     m_pAboutWindow = new HDRAboutWindow(this);
     AttachSubWindow(eAboutWindow, m_pAboutWindow, "about_window");
+    m_pPresetCombineWindow = new HDRPresetCombineWindow(this, m_pPresetsDockWidget);
+    AttachSubWindow(ePresetCombineWindow, m_pPresetCombineWindow, "preset_combine_window");
 }
 
 void HDRMainWindow::createPreview()

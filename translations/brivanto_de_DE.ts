@@ -884,6 +884,10 @@
         <source>Expertenmodus</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -1957,12 +1961,239 @@
         <source>HDRPresetCombineWindow Addition</source>
         <translation>&lt;h3&gt;Voreinstellungen kombinieren&lt;/h3&gt;&lt;p&gt;Wählen Sie zwei Voreinstellungen: Die kombinierte Voreinstellung führt zuerst die Schritte der ersten und danach die der zweiten aus. Das Ergebnis sehen Sie rechts; mit &lt;b&gt;Kombinieren&lt;/b&gt; geben Sie ihm einen Namen und speichern es.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Erste Voreinstellung der Kombination; ihre Schritte laufen zuerst.</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Vorschau der Voreinstellung A</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Zweite Voreinstellung; ihre Schritte folgen denen von A.</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Vorschau der Voreinstellung B</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Vorschau der Kombination: die Schritte von A, gefolgt von denen von B</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht angelegt werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished">Ok</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished">Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished">Nein</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>
     <message>
         <source>HDRPresetsDockWidget</source>
         <translation>&lt;h3&gt;Voreinstellungen&lt;/h3&gt;&lt;p&gt;Jede Kachel zeigt Ihr HDR-Bild mit einer Voreinstellung aus Tonemapping und Filtern. Ein Klick auf eine Kachel übernimmt sie in die Vorschau; im Expertenmodus lässt sie sich danach im Detail ändern.&lt;/p&gt;&lt;p&gt;Die kleinen Schaltflächen einer Kachel kopieren, speichern, benennen, löschen eine Voreinstellung oder setzen sie zurück.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monochrom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Votreinstellungen kombinieren</source>
+        <translation>Zwei Voreinstellungen zu einer neuen kombinieren</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Klicken Sie auf das Bild, um diese Voreinstellung anzuwenden</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht angelegt werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gelöscht werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Presets importieren</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished">Ok</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3757,6 +3988,160 @@
     <message>
         <source>hoch</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Ausgewogen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sanft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lebendig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hell und klar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warmes Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traumwelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemalt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drama</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neonnacht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klarer Himmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goldene Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weite und Tiefe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sattes Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dunst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klare Linien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Innenraum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fassade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kühler Beton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stadt bei Nacht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klassisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Harter Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silberdruck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infrarot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bleistift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miniatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wachsbild</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>user</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>natural</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>surreal</source>
+        <translation>Surreal</translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation>Landschaft</translation>
+    </message>
+    <message>
+        <source>architecture</source>
+        <translation>Architektur</translation>
+    </message>
+    <message>
+        <source>monochrome</source>
+        <translation>Monochrom</translation>
+    </message>
+    <message>
+        <source>artistic</source>
+        <translation>Künstlerisch</translation>
     </message>
 </context>
 <context>

@@ -802,11 +802,11 @@
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Speichern wird vorbereitet.</source>
@@ -826,7 +826,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
@@ -883,6 +883,10 @@
     <message>
         <source>Expertenmodus</source>
         <translation>Modo experto</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Ajustes preestablecidos</translation>
     </message>
 </context>
 <context>
@@ -1957,12 +1961,239 @@
         <source>HDRPresetCombineWindow Addition</source>
         <translation>&lt;h3&gt;Combinar ajustes&lt;/h3&gt;&lt;p&gt;Elija dos ajustes: el ajuste combinado ejecuta primero los pasos del primero y después los del segundo. El resultado se muestra a la derecha; &lt;b&gt;Combinar&lt;/b&gt; pide un nombre y lo guarda.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Combinar ajustes</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Primer ajuste; sus pasos se ejecutan primero.</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Vista previa del ajuste A</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Segundo ajuste; sus pasos siguen a los de A.</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Vista previa del ajuste B</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Vista previa de la combinación: los pasos de A seguidos de los de B</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>Sumar</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Combinar</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>Guardar la combinación como nuevo ajuste</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>Cerrar sin combinar</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht angelegt werden: %1</source>
+        <translation>No se pudo crear el ajuste: %1</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Introduzca un nombre:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
+        <translation>No se pudo guardar el ajuste: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Ajustes preestablecidos</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Guardar ajustes</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
+        <translation>No se pudo guardar el ajuste: %1</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Cambiar nombre del ajuste</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Introduzca un nombre nuevo:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copiar ajuste</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Introduzca un nombre:</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>copia</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Eliminar ajuste</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>¿Eliminar realmente el ajuste &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>
     <message>
         <source>HDRPresetsDockWidget</source>
         <translation>&lt;h3&gt;Ajustes preestablecidos&lt;/h3&gt;&lt;p&gt;Cada mosaico muestra su imagen HDR con un ajuste de mapeo tonal y filtros. Haga clic en un mosaico para aplicarlo a la vista previa; en el modo experto puede cambiarlo después en detalle.&lt;/p&gt;&lt;p&gt;Los pequeños botones de un mosaico copian, guardan, renombran, eliminan o restablecen un ajuste.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surrealista</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Paisaje</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Arquitectura</translation>
+    </message>
+    <message>
+        <source>Monochrom</source>
+        <translation>Monocromo</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Artístico</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Combinar</translation>
+    </message>
+    <message>
+        <source>tooltip Votreinstellungen kombinieren</source>
+        <translation>Combinar dos ajustes en uno nuevo</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Haga clic en la imagen para aplicar este ajuste</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht angelegt werden: %1</source>
+        <translation>No se pudo crear el ajuste: %1</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gelöscht werden: %1</source>
+        <translation>No se pudo eliminar el ajuste: %1</translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Ajustes importados:</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Ajustes ya existentes:</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Ajustes incompatibles:</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Ajustes defectuosos:</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Importar ajustes</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Importación de ajustes</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Exportar ajuste</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
+        <translation>No se pudo guardar el ajuste: %1</translation>
     </message>
 </context>
 <context>
@@ -2992,7 +3223,7 @@
     </message>
     <message>
         <source>Bleach Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bleach bypass</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelBleachBypass</source>
@@ -3464,7 +3695,7 @@
     </message>
     <message>
         <source>Wachsbild</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Imagen de cera</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelWaxPaint</source>
@@ -3757,6 +3988,160 @@
     <message>
         <source>tooltip LayerEffekt Combo</source>
         <translation type="unfinished">How the filter&apos;s result is blended with the picture.</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Ausgewogen</source>
+        <translation>Equilibrado</translation>
+    </message>
+    <message>
+        <source>Sanft</source>
+        <translation>Suave</translation>
+    </message>
+    <message>
+        <source>Lebendig</source>
+        <translation>Vívido</translation>
+    </message>
+    <message>
+        <source>Hell und klar</source>
+        <translation>Claro y nítido</translation>
+    </message>
+    <message>
+        <source>Warmes Licht</source>
+        <translation>Luz cálida</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>Grunge</translation>
+    </message>
+    <message>
+        <source>Traumwelt</source>
+        <translation>Mundo de ensueño</translation>
+    </message>
+    <message>
+        <source>Gemalt</source>
+        <translation>Pintado</translation>
+    </message>
+    <message>
+        <source>Drama</source>
+        <translation>Drama</translation>
+    </message>
+    <message>
+        <source>Neonnacht</source>
+        <translation>Noche de neón</translation>
+    </message>
+    <message>
+        <source>Klarer Himmel</source>
+        <translation>Cielo despejado</translation>
+    </message>
+    <message>
+        <source>Goldene Stunde</source>
+        <translation>Hora dorada</translation>
+    </message>
+    <message>
+        <source>Weite und Tiefe</source>
+        <translation>Amplitud y profundidad</translation>
+    </message>
+    <message>
+        <source>Sattes Grün</source>
+        <translation>Verde intenso</translation>
+    </message>
+    <message>
+        <source>Dunst</source>
+        <translation>Bruma</translation>
+    </message>
+    <message>
+        <source>Klare Linien</source>
+        <translation>Líneas limpias</translation>
+    </message>
+    <message>
+        <source>Innenraum</source>
+        <translation>Interior</translation>
+    </message>
+    <message>
+        <source>Fassade</source>
+        <translation>Fachada</translation>
+    </message>
+    <message>
+        <source>Kühler Beton</source>
+        <translation>Hormigón frío</translation>
+    </message>
+    <message>
+        <source>Stadt bei Nacht</source>
+        <translation>Ciudad de noche</translation>
+    </message>
+    <message>
+        <source>Klassisch</source>
+        <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Harter Kontrast</source>
+        <translation>Contraste duro</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>Silberdruck</source>
+        <translation>Copia en plata</translation>
+    </message>
+    <message>
+        <source>Infrarot</source>
+        <translation>Infrarrojo</translation>
+    </message>
+    <message>
+        <source>Comic</source>
+        <translation>Cómic</translation>
+    </message>
+    <message>
+        <source>Bleistift</source>
+        <translation>Lápiz</translation>
+    </message>
+    <message>
+        <source>Miniatur</source>
+        <translation>Miniatura</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach bypass</translation>
+    </message>
+    <message>
+        <source>Wachsbild</source>
+        <translation>Imagen de cera</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>user</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>natural</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>surreal</source>
+        <translation>Surrealista</translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation>Paisaje</translation>
+    </message>
+    <message>
+        <source>architecture</source>
+        <translation>Arquitectura</translation>
+    </message>
+    <message>
+        <source>monochrome</source>
+        <translation>Monocromo</translation>
+    </message>
+    <message>
+        <source>artistic</source>
+        <translation>Artístico</translation>
     </message>
 </context>
 <context>

@@ -802,11 +802,11 @@
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Speichern wird vorbereitet.</source>
@@ -826,7 +826,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
@@ -883,6 +883,10 @@
     <message>
         <source>Expertenmodus</source>
         <translation>Mode expert</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Préréglages</translation>
     </message>
 </context>
 <context>
@@ -1957,12 +1961,239 @@
         <source>HDRPresetCombineWindow Addition</source>
         <translation>&lt;h3&gt;Combiner des préréglages&lt;/h3&gt;&lt;p&gt;Choisissez deux préréglages : le préréglage combiné exécute d&apos;abord les étapes du premier, puis celles du second. Le résultat s&apos;affiche à droite ; &lt;b&gt;Combiner&lt;/b&gt; demande un nom et l&apos;enregistre.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Combiner des préréglages</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Premier préréglage ; ses étapes passent en premier.</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Aperçu du préréglage A</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Second préréglage ; ses étapes suivent celles de A.</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Aperçu du préréglage B</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Aperçu de la combinaison : les étapes de A puis celles de B</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>Additionner</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Combiner</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>Enregistrer la combinaison comme nouveau préréglage</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>Fermer sans combiner</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht angelegt werden: %1</source>
+        <translation>Impossible de créer le préréglage : %1</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
+        <translation>Impossible d&apos;enregistrer le préréglage : %1</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
+        <translation>Impossible d&apos;enregistrer le préréglage : %1</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Renommer le préréglage</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Saisissez un nouveau nom :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copier le préréglage</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>copie</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Supprimer le préréglage</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer le préréglage « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>
     <message>
         <source>HDRPresetsDockWidget</source>
         <translation>&lt;h3&gt;Préréglages&lt;/h3&gt;&lt;p&gt;Chaque vignette montre votre image HDR avec un préréglage de tone mapping et de filtres. Cliquez sur une vignette pour l&apos;appliquer à l&apos;aperçu ; le mode expert permet ensuite de la modifier en détail.&lt;/p&gt;&lt;p&gt;Les petits boutons d&apos;une vignette copient, enregistrent, renomment, suppriment ou réinitialisent un préréglage.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surréaliste</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>Monochrom</source>
+        <translation>Monochrome</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Combiner</translation>
+    </message>
+    <message>
+        <source>tooltip Votreinstellungen kombinieren</source>
+        <translation>Combiner deux préréglages en un nouveau</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Cliquez sur l&apos;image pour appliquer ce préréglage</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht angelegt werden: %1</source>
+        <translation>Impossible de créer le préréglage : %1</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gelöscht werden: %1</source>
+        <translation>Impossible de supprimer le préréglage : %1</translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Préréglages importés :</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Préréglages déjà présents :</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Préréglages incompatibles :</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Préréglages défectueux :</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Importer des préréglages</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Import de préréglages</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Exporter le préréglage</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
+        <translation>Impossible d&apos;enregistrer le préréglage : %1</translation>
     </message>
 </context>
 <context>
@@ -2992,7 +3223,7 @@
     </message>
     <message>
         <source>Bleach Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sans blanchiment</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelBleachBypass</source>
@@ -3464,7 +3695,7 @@
     </message>
     <message>
         <source>Wachsbild</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Image à la cire</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelWaxPaint</source>
@@ -3757,6 +3988,160 @@
     <message>
         <source>tooltip LayerEffekt Combo</source>
         <translation type="unfinished">How the filter&apos;s result is blended with the picture.</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Ausgewogen</source>
+        <translation>Équilibré</translation>
+    </message>
+    <message>
+        <source>Sanft</source>
+        <translation>Doux</translation>
+    </message>
+    <message>
+        <source>Lebendig</source>
+        <translation>Vif</translation>
+    </message>
+    <message>
+        <source>Hell und klar</source>
+        <translation>Clair et net</translation>
+    </message>
+    <message>
+        <source>Warmes Licht</source>
+        <translation>Lumière chaude</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>Grunge</translation>
+    </message>
+    <message>
+        <source>Traumwelt</source>
+        <translation>Monde de rêve</translation>
+    </message>
+    <message>
+        <source>Gemalt</source>
+        <translation>Peint</translation>
+    </message>
+    <message>
+        <source>Drama</source>
+        <translation>Drame</translation>
+    </message>
+    <message>
+        <source>Neonnacht</source>
+        <translation>Nuit néon</translation>
+    </message>
+    <message>
+        <source>Klarer Himmel</source>
+        <translation>Ciel dégagé</translation>
+    </message>
+    <message>
+        <source>Goldene Stunde</source>
+        <translation>Heure dorée</translation>
+    </message>
+    <message>
+        <source>Weite und Tiefe</source>
+        <translation>Étendue et profondeur</translation>
+    </message>
+    <message>
+        <source>Sattes Grün</source>
+        <translation>Vert profond</translation>
+    </message>
+    <message>
+        <source>Dunst</source>
+        <translation>Brume</translation>
+    </message>
+    <message>
+        <source>Klare Linien</source>
+        <translation>Lignes nettes</translation>
+    </message>
+    <message>
+        <source>Innenraum</source>
+        <translation>Intérieur</translation>
+    </message>
+    <message>
+        <source>Fassade</source>
+        <translation>Façade</translation>
+    </message>
+    <message>
+        <source>Kühler Beton</source>
+        <translation>Béton froid</translation>
+    </message>
+    <message>
+        <source>Stadt bei Nacht</source>
+        <translation>Ville la nuit</translation>
+    </message>
+    <message>
+        <source>Klassisch</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Harter Kontrast</source>
+        <translation>Contraste dur</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sépia</translation>
+    </message>
+    <message>
+        <source>Silberdruck</source>
+        <translation>Tirage argentique</translation>
+    </message>
+    <message>
+        <source>Infrarot</source>
+        <translation>Infrarouge</translation>
+    </message>
+    <message>
+        <source>Comic</source>
+        <translation>Bande dessinée</translation>
+    </message>
+    <message>
+        <source>Bleistift</source>
+        <translation>Crayon</translation>
+    </message>
+    <message>
+        <source>Miniatur</source>
+        <translation>Miniature</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Sans blanchiment</translation>
+    </message>
+    <message>
+        <source>Wachsbild</source>
+        <translation>Image à la cire</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>user</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>natural</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>surreal</source>
+        <translation>Surréaliste</translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>architecture</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>monochrome</source>
+        <translation>Monochrome</translation>
+    </message>
+    <message>
+        <source>artistic</source>
+        <translation>Artistique</translation>
     </message>
 </context>
 <context>

@@ -802,11 +802,11 @@
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Speichern wird vorbereitet.</source>
@@ -826,7 +826,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
@@ -883,6 +883,10 @@
     <message>
         <source>Expertenmodus</source>
         <translation>Modalità esperto</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Preimpostazioni</translation>
     </message>
 </context>
 <context>
@@ -1957,12 +1961,239 @@
         <source>HDRPresetCombineWindow Addition</source>
         <translation>&lt;h3&gt;Combina preset&lt;/h3&gt;&lt;p&gt;Scegliete due preset: il preset combinato esegue prima i passi del primo e poi quelli del secondo. Il risultato appare a destra; &lt;b&gt;Combina&lt;/b&gt; chiede un nome e lo salva.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Combina preimpostazioni</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Prima preimpostazione; i suoi passi vengono eseguiti per primi.</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Anteprima della preimpostazione A</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Seconda preimpostazione; i suoi passi seguono quelli di A.</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Anteprima della preimpostazione B</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Anteprima della combinazione: i passi di A seguiti da quelli di B</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>Somma</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Combina</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>Salva la combinazione come nuova preimpostazione</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>Chiudi senza combinare</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht angelegt werden: %1</source>
+        <translation>Impossibile creare la preimpostazione: %1</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Inserisci un nome:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
+        <translation>Impossibile salvare la preimpostazione: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Preimpostazioni</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplica</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Salva impostazioni</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
+        <translation>Impossibile salvare la preimpostazione: %1</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Rinomina preimpostazione</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Inserisci un nuovo nome:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copia preimpostazione</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Inserisci un nome:</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>copia</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Elimina preimpostazione</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Eliminare davvero la preimpostazione &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>
     <message>
         <source>HDRPresetsDockWidget</source>
         <translation>&lt;h3&gt;Preset&lt;/h3&gt;&lt;p&gt;Ogni riquadro mostra l&apos;immagine HDR con un preset di tone mapping e filtri. Un clic su un riquadro lo applica all&apos;anteprima; in modalità esperto lo si può poi modificare nei dettagli.&lt;/p&gt;&lt;p&gt;I piccoli pulsanti di un riquadro copiano, salvano, rinominano, eliminano o ripristinano un preset.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Naturale</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surreale</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Paesaggio</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Architettura</translation>
+    </message>
+    <message>
+        <source>Monochrom</source>
+        <translation>Monocromatico</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Artistico</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Combina</translation>
+    </message>
+    <message>
+        <source>tooltip Votreinstellungen kombinieren</source>
+        <translation>Combina due preimpostazioni in una nuova</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Fai clic sull&apos;immagine per applicare questa preimpostazione</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht angelegt werden: %1</source>
+        <translation>Impossibile creare la preimpostazione: %1</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gelöscht werden: %1</source>
+        <translation>Impossibile eliminare la preimpostazione: %1</translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Preimpostazioni importate:</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Preimpostazioni già presenti:</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Preimpostazioni incompatibili:</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Preimpostazioni difettose:</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Importa preimpostazioni</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Importazione preimpostazioni</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Esporta preimpostazione</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
+        <translation>Impossibile salvare la preimpostazione: %1</translation>
     </message>
 </context>
 <context>
@@ -2992,7 +3223,7 @@
     </message>
     <message>
         <source>Bleach Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bleach bypass</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelBleachBypass</source>
@@ -3464,7 +3695,7 @@
     </message>
     <message>
         <source>Wachsbild</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Immagine a cera</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelWaxPaint</source>
@@ -3757,6 +3988,160 @@
     <message>
         <source>tooltip LayerEffekt Combo</source>
         <translation type="unfinished">How the filter&apos;s result is blended with the picture.</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Ausgewogen</source>
+        <translation>Equilibrato</translation>
+    </message>
+    <message>
+        <source>Sanft</source>
+        <translation>Delicato</translation>
+    </message>
+    <message>
+        <source>Lebendig</source>
+        <translation>Vivace</translation>
+    </message>
+    <message>
+        <source>Hell und klar</source>
+        <translation>Luminoso e nitido</translation>
+    </message>
+    <message>
+        <source>Warmes Licht</source>
+        <translation>Luce calda</translation>
+    </message>
+    <message>
+        <source>Grunge</source>
+        <translation>Grunge</translation>
+    </message>
+    <message>
+        <source>Traumwelt</source>
+        <translation>Mondo da sogno</translation>
+    </message>
+    <message>
+        <source>Gemalt</source>
+        <translation>Dipinto</translation>
+    </message>
+    <message>
+        <source>Drama</source>
+        <translation>Dramma</translation>
+    </message>
+    <message>
+        <source>Neonnacht</source>
+        <translation>Notte al neon</translation>
+    </message>
+    <message>
+        <source>Klarer Himmel</source>
+        <translation>Cielo limpido</translation>
+    </message>
+    <message>
+        <source>Goldene Stunde</source>
+        <translation>Ora dorata</translation>
+    </message>
+    <message>
+        <source>Weite und Tiefe</source>
+        <translation>Ampiezza e profondità</translation>
+    </message>
+    <message>
+        <source>Sattes Grün</source>
+        <translation>Verde intenso</translation>
+    </message>
+    <message>
+        <source>Dunst</source>
+        <translation>Foschia</translation>
+    </message>
+    <message>
+        <source>Klare Linien</source>
+        <translation>Linee pulite</translation>
+    </message>
+    <message>
+        <source>Innenraum</source>
+        <translation>Interni</translation>
+    </message>
+    <message>
+        <source>Fassade</source>
+        <translation>Facciata</translation>
+    </message>
+    <message>
+        <source>Kühler Beton</source>
+        <translation>Cemento freddo</translation>
+    </message>
+    <message>
+        <source>Stadt bei Nacht</source>
+        <translation>Città di notte</translation>
+    </message>
+    <message>
+        <source>Klassisch</source>
+        <translation>Classico</translation>
+    </message>
+    <message>
+        <source>Harter Kontrast</source>
+        <translation>Contrasto forte</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Seppia</translation>
+    </message>
+    <message>
+        <source>Silberdruck</source>
+        <translation>Stampa ai sali d&apos;argento</translation>
+    </message>
+    <message>
+        <source>Infrarot</source>
+        <translation>Infrarosso</translation>
+    </message>
+    <message>
+        <source>Comic</source>
+        <translation>Fumetto</translation>
+    </message>
+    <message>
+        <source>Bleistift</source>
+        <translation>Matita</translation>
+    </message>
+    <message>
+        <source>Miniatur</source>
+        <translation>Miniatura</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach bypass</translation>
+    </message>
+    <message>
+        <source>Wachsbild</source>
+        <translation>Immagine a cera</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>user</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>natural</source>
+        <translation>Naturale</translation>
+    </message>
+    <message>
+        <source>surreal</source>
+        <translation>Surreale</translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation>Paesaggio</translation>
+    </message>
+    <message>
+        <source>architecture</source>
+        <translation>Architettura</translation>
+    </message>
+    <message>
+        <source>monochrome</source>
+        <translation>Monocromatico</translation>
+    </message>
+    <message>
+        <source>artistic</source>
+        <translation>Artistico</translation>
     </message>
 </context>
 <context>

@@ -440,11 +440,14 @@ private slots:
         QCOMPARE(pWindow->DockPhase(), HDRMainWindow::ePostProcessingDock);
     }
 
-    void phaseSwitchWithoutDocksChangesNoDock()
+    void exposurePhaseChecksItsAction()
     {
+        // All four work docks exist: the exposure phase checks its action and unchecks
+        // post-processing.
         HDRMainWindow* pWindow = NewWindow();
         pWindow->updateDockWidgets(HDRMainWindow::eExposureDock);
-        QVERIFY(!pWindow->editExposureLatitudeAct->isChecked());
+        QVERIFY(pWindow->editExposureLatitudeAct->isChecked());
+        QVERIFY(!pWindow->postProcessingAct->isChecked());
         QCOMPARE(pWindow->DockPhase(), HDRMainWindow::eExposureDock);
     }
 

@@ -1,0 +1,45 @@
+// Written by presetgen/gen_presets.cpp from presetgen/presets.txt; do not edit.
+// The factory presets' names and the gallery's categories as translation keys.
+#include <QtGlobal>
+
+namespace {
+[[maybe_unused]] const char* const s_szPresetTexts[] = {
+    QT_TRANSLATE_NOOP("PPPresetCategory", "user"),
+    QT_TRANSLATE_NOOP("PPPresetCategory", "natural"),
+    QT_TRANSLATE_NOOP("PPPresetCategory", "surreal"),
+    QT_TRANSLATE_NOOP("PPPresetCategory", "landscape"),
+    QT_TRANSLATE_NOOP("PPPresetCategory", "architecture"),
+    QT_TRANSLATE_NOOP("PPPresetCategory", "monochrome"),
+    QT_TRANSLATE_NOOP("PPPresetCategory", "artistic"),
+    QT_TRANSLATE_NOOP("PPPreset", "Ausgewogen"),
+    QT_TRANSLATE_NOOP("PPPreset", "Sanft"),
+    QT_TRANSLATE_NOOP("PPPreset", "Lebendig"),
+    QT_TRANSLATE_NOOP("PPPreset", "Hell und klar"),
+    QT_TRANSLATE_NOOP("PPPreset", "Warmes Licht"),
+    QT_TRANSLATE_NOOP("PPPreset", "Grunge"),
+    QT_TRANSLATE_NOOP("PPPreset", "Traumwelt"),
+    QT_TRANSLATE_NOOP("PPPreset", "Gemalt"),
+    QT_TRANSLATE_NOOP("PPPreset", "Drama"),
+    QT_TRANSLATE_NOOP("PPPreset", "Neonnacht"),
+    QT_TRANSLATE_NOOP("PPPreset", "Klarer Himmel"),
+    QT_TRANSLATE_NOOP("PPPreset", "Goldene Stunde"),
+    QT_TRANSLATE_NOOP("PPPreset", "Weite und Tiefe"),
+    QT_TRANSLATE_NOOP("PPPreset", "Sattes Grün"),
+    QT_TRANSLATE_NOOP("PPPreset", "Dunst"),
+    QT_TRANSLATE_NOOP("PPPreset", "Klare Linien"),
+    QT_TRANSLATE_NOOP("PPPreset", "Innenraum"),
+    QT_TRANSLATE_NOOP("PPPreset", "Fassade"),
+    QT_TRANSLATE_NOOP("PPPreset", "Kühler Beton"),
+    QT_TRANSLATE_NOOP("PPPreset", "Stadt bei Nacht"),
+    QT_TRANSLATE_NOOP("PPPreset", "Klassisch"),
+    QT_TRANSLATE_NOOP("PPPreset", "Harter Kontrast"),
+    QT_TRANSLATE_NOOP("PPPreset", "Sepia"),
+    QT_TRANSLATE_NOOP("PPPreset", "Silberdruck"),
+    QT_TRANSLATE_NOOP("PPPreset", "Infrarot"),
+    QT_TRANSLATE_NOOP("PPPreset", "Comic"),
+    QT_TRANSLATE_NOOP("PPPreset", "Bleistift"),
+    QT_TRANSLATE_NOOP("PPPreset", "Miniatur"),
+    QT_TRANSLATE_NOOP("PPPreset", "Bleach Bypass"),
+    QT_TRANSLATE_NOOP("PPPreset", "Wachsbild"),
+};
+}  // namespace
