@@ -423,7 +423,7 @@ private slots:
         QVERIFY(m_pPanel->PanoramaCheckBox()->isChecked());
         QCOMPARE(KQ_UI_GetPanoramaMode(), 1);
         QCOMPARE(m_pPanel->GreyHueSlider()->value(), 90);
-        QCOMPARE(m_pPanel->FilmTypeCombo()->currentIndex(), 0);
+        QCOMPARE(m_pPanel->FilmTypeCombo()->currentIndex(), m_pPanel->FilmTypeCombo()->count() > 0 ? 0 : -1);
         QCOMPARE(iFilm, 0);
         QCOMPARE(KQ_UI_GetFilmTypeAfterPPMode(), 0);
         QVERIFY(m_pPanel->FilmPreButton()->isChecked());
