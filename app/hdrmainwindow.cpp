@@ -61,6 +61,7 @@ HDRMainWindow::HDRMainWindow(int, QString strPendingRequest) : QMainWindow(nullp
 
     // 7. Commands.
     createActions();
+    createActionsPaint();
     createMenus();
     createToolBar();
     createToolBarPaint();
@@ -94,6 +95,7 @@ HDRMainWindow::HDRMainWindow(int, QString strPendingRequest) : QMainWindow(nullp
     createShortcuts();
     createFilters();
     connectWorkflow();
+    connectProject();
     setWindowIcon(QIcon::fromTheme("ProgrammSmybol", QIcon()));
 
     // 16. Title, drops, layout, stored layout, start page.
@@ -203,6 +205,9 @@ void HDRMainWindow::AttachSubWindow(ESubWindow eWindow, QDialog* pWindow, const 
 
 void HDRMainWindow::updateDockWidgets(EDockWidget eDock)
 {
+    // Painting belongs to the HDR phase: leaving it ends painting mode, so the mode never
+    // stays on with its tool bar hidden.
+    if (eDock != eExposureDock && eDock != eOperatorDock) endPaintMode();
     m_eDockPhase = eDock;
     HDRDockWidget* pWork[4] = {m_pDocks[eSlotExposure], m_pDocks[eSlotOperator], m_pDocks[eSlotPresets],
                                m_pDocks[eSlotPostProcessing]};
@@ -425,8 +430,12 @@ void HDRMainWindow::exit()
 
 void HDRMainWindow::closeEvent(QCloseEvent* pEvent)
 {
+    if (!ConfirmCloseProject()) {
+        pEvent->ignore();
+        return;
+    }
     HDRProgressThread::ForcedQuit();
-    // Painting mode ends here once weight-map painting is part of the window.
+    endPaintMode();
     pEvent->accept();
     persistentWindowState(true);
     QMainWindow::closeEvent(pEvent);

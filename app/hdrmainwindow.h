@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <functional>
 
@@ -19,6 +21,8 @@ typedef float f32;
 
 class QAction;
 class QDialog;
+class QDragEnterEvent;
+class QDropEvent;
 class QMenu;
 class QShortcut;
 class QToolBar;
@@ -218,6 +222,25 @@ public:
     QAction* styleSheet4Act = nullptr;
     QAction* frameColorAct = nullptr;
 
+    // Weight-map painting, in the order they are created and on "toolBarPaint": the three
+    // weight colours, the four tools and the stamp, the five brush sizes, and the two
+    // whole-map actions.
+    QAction* paintColorRedAct = nullptr;
+    QAction* paintColorGreenAct = nullptr;
+    QAction* paintColorBlueAct = nullptr;
+    QAction* paintBrushAct = nullptr;
+    QAction* paintSoftenAct = nullptr;
+    QAction* paintFlatAct = nullptr;
+    QAction* paintStampAct = nullptr;
+    QAction* paintEraseAct = nullptr;
+    QAction* paintSizeSmallAct = nullptr;
+    QAction* paintSizeSmallMediumAct = nullptr;
+    QAction* paintSizeMediumAct = nullptr;
+    QAction* paintSizeMediumLargeAct = nullptr;
+    QAction* paintSizeLargeAct = nullptr;
+    QAction* paintFullDeGhostAct = nullptr;
+    QAction* paintFullEraseAct = nullptr;
+
     // Menus.
     QMenu* fileMenu = nullptr;
     QMenu* projectMenu = nullptr;
@@ -324,6 +347,16 @@ public slots:
     void updateCurrentPostProcessing();
     void presetCombineClicked();
     void presetRemoved(CPostProcessing* pPostProcessing);
+    // Project files.
+    bool saveProjectFile();
+    void saveProjectAs();
+    void saveProject();
+    int askToSaveProject(bool bMessageBox);
+    bool newProject();
+    void openProject(QString FilePath);
+    bool openProjectFile();
+    void setUndo();
+    void getUndo();
 
     void exit();
     void restoreDefaultWindowState();
@@ -346,8 +379,18 @@ public slots:
     void frameColorClicked(bool bAmbient);
     void styleSheetActClicked();
 
+public:
+    // The project folder, the file's base name and the data folder beside the file.
+    struct SProjectPaths {
+        QString strFolder, strBaseName, strDataFolder;
+    };
+    static SProjectPaths ProjectPaths(const QString& strProjectPath);
+    static QString UndoProjectPath();
+
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
+    void dragEnterEvent(QDragEnterEvent* pEvent) override;
+    void dropEvent(QDropEvent* pEvent) override;
 
 private:
     void createActions();
@@ -362,6 +405,9 @@ private:
     void createPreview();
     void DrainQueuedRequests();
     void connectWorkflow();
+    void connectProject();
+    // Closing the window with a modified project asks first (when asking is on).
+    bool ConfirmCloseProject();
     bool StartNewProject();
     // A progress reporter sized for the working picture.
     unsigned AlignmentCategories() const;
@@ -398,6 +444,42 @@ private:
 
 public:
     void setupToolBar(bool bSeriesLoaded);
+
+    // Weight-map painting. Painting mode is on while "Gewichtungsmaps bearbeiten" is checked;
+    // the paint tool bar is visible exactly then. The preview paints only while a tool is
+    // checked as well.
+    void startWeightmapPainting(bool bStart);
+    void endPaintMode();
+    bool IsPaintingMode() const;
+    // The checked weight colour (0 red, 1 green, 2 blue; blue wins over green over red) or -1.
+    int CheckedWeightColor() const;
+    // The brush factor of the checked size (1.0 when none is checked).
+    float CheckedBrushFactor() const;
+
+public slots:
+    void paintColorSelect();
+    void paintBrush();
+    void paintSoften();
+    void paintFlat();
+    void paintStamp();
+    void paintErase();
+    void paintSizeSelect();
+    void paintEraseFull();
+    void paintDeGhostFull();
+    void editWeightMaps();
+    void editWeightMaps(bool bToolBarPaintVisible);
+    void weightColorSelected();
+    void weightColorSelected(bool bStartPaintMode);
+    // A finished stroke of the preview: points in label pixels, brush size in full-picture
+    // pixels.
+    void weightDrawEnded(QVarLengthArray<QPoint, 256> PointList, f32 fBrushSize);
+    void weightDrawQuit();
+
+private:
+    void SetPaintingMode(bool bOn, bool bFromAction);
+    void PaintToolSelected(QAction* pTool);
+    void SelectExclusive(QAction* pSender, QAction* const* ppGroup, int iCount);
+    bool AskWeightQuestion(const QString& strTitle, const QString& strText);
 
 private:
     HDRDockWidget* m_pDocks[eSlotCount] = {};

@@ -172,20 +172,6 @@ void HDRMainWindow::createToolBar()
     setupToolBar(false);
 }
 
-void HDRMainWindow::createToolBarPaint()
-{
-    // The bar itself; weight-map painting fills it with its actions and connects its
-    // visibility to the painting mode.
-    m_pPaintToolBar = new QToolBar(this);
-    m_pPaintToolBar->setObjectName("toolBarPaint");
-    m_pPaintToolBar->setOrientation(Qt::Horizontal);
-    m_pPaintToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_pPaintToolBar->setIconSize(QSize(32, 32));
-    m_pPaintToolBar->setWindowTitle(tr("Zeichenutensilien"));
-    m_pPaintToolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
-    m_pPaintToolBar->hide();
-}
-
 void HDRMainWindow::setupToolBar(bool bSeriesLoaded)
 {
     m_pMainToolBar->clear();

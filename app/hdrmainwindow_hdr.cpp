@@ -300,8 +300,9 @@ void HDRMainWindow::weightSliderUpdated()
 void HDRMainWindow::ShowResultInPreview()
 {
     // While the paint tool bar is visible the weight maps of the coloured exposures are
-    // blended into the result.
-    if (m_pPaintToolBar->isVisible())
+    // blended into the result (visible as far as the window is concerned, so also while the
+    // window is minimised).
+    if (m_pPaintToolBar->isVisibleTo(this))
         m_pImagePreview->SetPixmap(m_pExposureSeries->CreatePixmapWeighted(
             -1, -1, m_pImagePreview->GetWeightSliderValue(), ExposureDockWeightColor(0), ExposureDockWeightColor(1),
             ExposureDockWeightColor(2)));

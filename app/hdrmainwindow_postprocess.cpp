@@ -108,6 +108,7 @@ void HDRMainWindow::postProcessing()
     }
     if (!m_pExposureSeries || m_pExposureSeries->m_Exposures.isEmpty()) return;
     HDRPresetTimerStopHelper pause;
+    endPaintMode();
     const int iHeatmap = KQ_UI_GetHeatmapMode();
     m_pImagePreview->EnableShowLimits();
     m_pImagePreview->DisableShowHeatmap();

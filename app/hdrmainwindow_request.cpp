@@ -109,10 +109,8 @@ void HDRMainWindow::InterpretReceivedMessage(QString strText)
     // The loads pump events; requests that arrive meanwhile wait for this one.
     BusyScope busy(this);
 
-    // A request replaces the open project without asking.
+    // A request that replaces a modified project asks to save it when asking is on.
     const int iRawDevOnLoad = KQ_UI_GetRawDevOnLoadMode();
-    const int iAskForSave = KQ_UI_GetAskForSaveProjectMode();
-    KQ_UI_SetAskForSaveProjectMode(0);
 
     if (!strText.isEmpty()) {
         const int iSuppressSynthetics = KQ_UI_GetSuppressAutoSyntheticsMode();
@@ -141,6 +139,5 @@ void HDRMainWindow::InterpretReceivedMessage(QString strText)
         if (pRaw && !request.bRawDevelopment) pRaw->recoverGroupboxStates();
     }
 
-    KQ_UI_SetAskForSaveProjectMode(iAskForSave);
     KQ_UI_SetRawDevOnLoadMode(iRawDevOnLoad);
 }

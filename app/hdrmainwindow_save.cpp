@@ -77,7 +77,7 @@ bool HDRMainWindow::ExportExposureFile(QString strPath, unsigned short* pPicture
 void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
 {
     if (!m_pExposureSeries || m_pExposureSeries->m_Exposures.isEmpty()) return;
-    // Painting mode ends here once weight-map painting is part of the window.
+    endPaintMode();
 
     const int iCode = LastSavedFormat();
 

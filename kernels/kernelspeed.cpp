@@ -101,6 +101,27 @@ void Curve(KQ_Params& k, int slot)
     }
 }
 
+// Holds a kernel's benchmark flag at 0 for its lifetime: the execution front reads the flag,
+// so a result loaded earlier would otherwise send the device run to the processor and the
+// benchmark would time the processor against itself.
+class CDeviceAllowed {
+public:
+    explicit CDeviceAllowed(const char* name) : m_pFlag(KQ_KernelBenchFlag(name))
+    {
+        if (m_pFlag) m_iSaved = *m_pFlag, *m_pFlag = 0;
+    }
+    ~CDeviceAllowed()
+    {
+        if (m_pFlag) *m_pFlag = m_iSaved;
+    }
+    CDeviceAllowed(const CDeviceAllowed&) = delete;
+    CDeviceAllowed& operator=(const CDeviceAllowed&) = delete;
+
+private:
+    int* m_pFlag;
+    int m_iSaved = 0;
+};
+
 }  // namespace
 
 bool OpenCLManager::processorFaster(double cpuMs, double deviceMs, double copyMs)
@@ -129,6 +150,7 @@ bool OpenCLManager::checkKernelSpeed(const char* name, int width, int height, fl
     if (!twin) {
         std::printf("%s --> CPU: %f (no device kernel)\n", name, cpu);
     } else {
+        const CDeviceAllowed allowed(name);
         KQ_UI_SetTime();
         executeKernel(name, (unsigned)width, (unsigned)height, source, destination, (unsigned)sbpp, (unsigned)dbpp,
                       params, -1, 0.0f, 0.0f, upload, download);
@@ -166,17 +188,21 @@ void OpenCLManager::compareKernelSpeeds()
     float* d = reinterpret_cast<float*>(dst.get());
 
     std::printf("Calulating GPU buffer copy time ...\n");
-    executeKernel("KQ_calcPixelNegative", N, N, s, d, 6, 6, &k, -1, 0, 0, true, true);
-    KQ_UI_SetCalcForceMode(0);
-    KQ_UI_SetTime();
-    executeKernel("KQ_calcPixelNegative", N, N, s, d, 6, 6, &k, -1, 0, 0, true, true);
-    const double withCopy = KQ_UI_GetTimeDifference();
-    executeKernel("KQ_calcPixelNegative", N, N, s, d, 6, 6, &k, -1, 0, 0, true, false);
-    KQ_UI_SetTime();
-    executeKernel("KQ_calcPixelNegative", N, N, s, d, 6, 6, &k, -1, 0, 0, false, false);
-    const double withoutCopy = KQ_UI_GetTimeDifference();
-    // Leave nothing on the device for the next caller.
-    releasePersistentBuffers();
+    double withCopy = 0, withoutCopy = 0;
+    {
+        const CDeviceAllowed allowed("KQ_calcPixelNegative");
+        executeKernel("KQ_calcPixelNegative", N, N, s, d, 6, 6, &k, -1, 0, 0, true, true);
+        KQ_UI_SetCalcForceMode(0);
+        KQ_UI_SetTime();
+        executeKernel("KQ_calcPixelNegative", N, N, s, d, 6, 6, &k, -1, 0, 0, true, true);
+        withCopy = KQ_UI_GetTimeDifference();
+        executeKernel("KQ_calcPixelNegative", N, N, s, d, 6, 6, &k, -1, 0, 0, true, false);
+        KQ_UI_SetTime();
+        executeKernel("KQ_calcPixelNegative", N, N, s, d, 6, 6, &k, -1, 0, 0, false, false);
+        withoutCopy = KQ_UI_GetTimeDifference();
+        // Leave nothing on the device for the next caller.
+        releasePersistentBuffers();
+    }
     const double copy = withCopy - withoutCopy;
     std::printf("Time with Buffercopy: %f\nTime without Buffercopy: %f\nTime Buffercopy: %f\n", withCopy, withoutCopy,
                 copy);

@@ -889,11 +889,100 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Berechne Post Processing</source>
+        <source>paintColorRedAct</source>
+        <translation>Gewichtungsfarbe Rot malen</translation>
+    </message>
+    <message>
+        <source>paintColorGreenAct</source>
+        <translation>Gewichtungsfarbe Grün malen</translation>
+    </message>
+    <message>
+        <source>paintColorBlueAct</source>
+        <translation>Gewichtungsfarbe Blau malen</translation>
+    </message>
+    <message>
+        <source>paintBrushAct</source>
+        <translation>Pinsel: Gewicht erhöhen</translation>
+    </message>
+    <message>
+        <source>paintSoftenAct</source>
+        <translation>Weichzeichner: Gewichte glätten</translation>
+    </message>
+    <message>
+        <source>paintFlatAct</source>
+        <translation>Glätter: gemalte Gewichte entfernen</translation>
+    </message>
+    <message>
+        <source>paintStampAct</source>
+        <translation>Stempel: auf alle Bilder anwenden</translation>
+    </message>
+    <message>
+        <source>paintEraseAct</source>
+        <translation>Radierer: Gewicht verringern</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallAct</source>
+        <translation>Pinselgröße klein</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallMediumAct</source>
+        <translation>Pinselgröße klein bis mittel</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumAct</source>
+        <translation>Pinselgröße mittel</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumLargeAct</source>
+        <translation>Pinselgröße mittel bis groß</translation>
+    </message>
+    <message>
+        <source>paintSizeLargeAct</source>
+        <translation>Pinselgröße groß</translation>
+    </message>
+    <message>
+        <source>paintFullDeGhostAct</source>
+        <translation>Automatische Geisterbildkorrektur für alle Gewichte</translation>
+    </message>
+    <message>
+        <source>paintFullEraseAct</source>
+        <translation>Alle gemalten Gewichte löschen</translation>
+    </message>
+    <message>
+        <source>Weightmaps löschen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Kein Post-Processing gewählt: es wurde nichts gespeichert.</source>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
+        <source>MyProject</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1960,34 +2049,6 @@
     </message>
     <message>
         <source>keine Parameter verfügbar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ja</source>
-        <translation type="unfinished">Ja</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation type="unfinished">Nein</translation>
-    </message>
-    <message>
-        <source>Expertenmodus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operator entfernen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alle Operatoren entfernen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

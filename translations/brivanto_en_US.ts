@@ -889,12 +889,102 @@
         <translation>Presets</translation>
     </message>
     <message>
-        <source>Berechne Post Processing</source>
-        <translation>Computing post-processing</translation>
+        <source>paintColorRedAct</source>
+        <translation>Paint weight color red</translation>
     </message>
     <message>
-        <source>Kein Post-Processing gewählt: es wurde nichts gespeichert.</source>
-        <translation>No post-processing chosen: nothing was saved.</translation>
+        <source>paintColorGreenAct</source>
+        <translation>Paint weight color green</translation>
+    </message>
+    <message>
+        <source>paintColorBlueAct</source>
+        <translation>Paint weight color blue</translation>
+    </message>
+    <message>
+        <source>paintBrushAct</source>
+        <translation>Brush: raise the weight</translation>
+    </message>
+    <message>
+        <source>paintSoftenAct</source>
+        <translation>Soften: smooth the weights</translation>
+    </message>
+    <message>
+        <source>paintFlatAct</source>
+        <translation>Flatten: remove painted weights</translation>
+    </message>
+    <message>
+        <source>paintStampAct</source>
+        <translation>Stamp: apply to every exposure</translation>
+    </message>
+    <message>
+        <source>paintEraseAct</source>
+        <translation>Eraser: lower the weight</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallAct</source>
+        <translation>Brush size small</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallMediumAct</source>
+        <translation>Brush size small to medium</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumAct</source>
+        <translation>Brush size medium</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumLargeAct</source>
+        <translation>Brush size medium to large</translation>
+    </message>
+    <message>
+        <source>paintSizeLargeAct</source>
+        <translation>Brush size large</translation>
+    </message>
+    <message>
+        <source>paintFullDeGhostAct</source>
+        <translation>Automatic ghost removal for all weights</translation>
+    </message>
+    <message>
+        <source>paintFullEraseAct</source>
+        <translation>Clear all painted weights</translation>
+    </message>
+    <message>
+        <source>Weightmaps löschen</source>
+        <translation>Clear weight maps</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht werden?</source>
+        <translation>Do you really want to clear the current weights?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur</source>
+        <translation>automatic ghost removal</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
+        <translation>Do you really want to clear the current weights and replace them with an automatic ghost removal?</translation>
+        <source>MyProject</source>
+        <translation>MyProject</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Project not saved. Save?</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Project files incomplete.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Project files are not compatible.</translation>
     </message>
 </context>
 <context>
@@ -1961,34 +2051,6 @@
     <message>
         <source>keine Parameter verfügbar</source>
         <translation>no parameters available</translation>
-    </message>
-    <message>
-        <source>Ja</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Expertenmodus</source>
-        <translation>Expert mode</translation>
-    </message>
-    <message>
-        <source>Operator entfernen</source>
-        <translation>Remove operator</translation>
-    </message>
-    <message>
-        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
-        <translation>Remove the operator &quot;%1&quot; from the list?</translation>
-    </message>
-    <message>
-        <source>Alle Operatoren entfernen</source>
-        <translation>Remove all operators</translation>
-    </message>
-    <message>
-        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
-        <translation>Remove all operators from the list?</translation>
     </message>
 </context>
 <context>

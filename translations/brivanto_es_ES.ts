@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de archivo:</translation>
     </message>
     <message>
         <source>Eine Datei konnte nicht geschrieben werden</source>
@@ -798,7 +798,7 @@
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -834,11 +834,11 @@
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de archivo:</translation>
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear</translation>
     </message>
     <message>
         <source>Speichern erfolgreich</source>
@@ -889,12 +889,102 @@
         <translation>Ajustes preestablecidos</translation>
     </message>
     <message>
-        <source>Berechne Post Processing</source>
-        <translation>Calculando el posprocesado</translation>
+        <source>paintColorRedAct</source>
+        <translation>Pintar el color de peso rojo</translation>
     </message>
     <message>
-        <source>Kein Post-Processing gewählt: es wurde nichts gespeichert.</source>
-        <translation>No se eligió ningún posprocesado: no se guardó nada.</translation>
+        <source>paintColorGreenAct</source>
+        <translation>Pintar el color de peso verde</translation>
+    </message>
+    <message>
+        <source>paintColorBlueAct</source>
+        <translation>Pintar el color de peso azul</translation>
+    </message>
+    <message>
+        <source>paintBrushAct</source>
+        <translation>Pincel: aumentar el peso</translation>
+    </message>
+    <message>
+        <source>paintSoftenAct</source>
+        <translation>Suavizar: alisar los pesos</translation>
+    </message>
+    <message>
+        <source>paintFlatAct</source>
+        <translation>Aplanar: quitar los pesos pintados</translation>
+    </message>
+    <message>
+        <source>paintStampAct</source>
+        <translation>Sello: aplicar a todas las exposiciones</translation>
+    </message>
+    <message>
+        <source>paintEraseAct</source>
+        <translation>Borrador: reducir el peso</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallAct</source>
+        <translation>Tamaño de pincel pequeño</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallMediumAct</source>
+        <translation>Tamaño de pincel pequeño a mediano</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumAct</source>
+        <translation>Tamaño de pincel mediano</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumLargeAct</source>
+        <translation>Tamaño de pincel mediano a grande</translation>
+    </message>
+    <message>
+        <source>paintSizeLargeAct</source>
+        <translation>Tamaño de pincel grande</translation>
+    </message>
+    <message>
+        <source>paintFullDeGhostAct</source>
+        <translation>Eliminación automática de fantasmas para todos los pesos</translation>
+    </message>
+    <message>
+        <source>paintFullEraseAct</source>
+        <translation>Borrar todos los pesos pintados</translation>
+    </message>
+    <message>
+        <source>Weightmaps löschen</source>
+        <translation>Borrar los mapas de pesos</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht werden?</source>
+        <translation>¿Seguro que desea borrar los pesos actuales?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur</source>
+        <translation>eliminación automática de fantasmas</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
+        <translation>¿Seguro que desea borrar los pesos actuales y sustituirlos por una eliminación automática de fantasmas?</translation>
+        <source>MyProject</source>
+        <translation>MiProyecto</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Proyecto no guardado. ¿Guardar?</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Cargar proyecto</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Archivos del proyecto incompletos.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Los archivos del proyecto no son compatibles.</translation>
     </message>
 </context>
 <context>
@@ -1961,34 +2051,6 @@
     <message>
         <source>keine Parameter verfügbar</source>
         <translation>ningún parámetro disponible</translation>
-    </message>
-    <message>
-        <source>Ja</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Expertenmodus</source>
-        <translation>Modo experto</translation>
-    </message>
-    <message>
-        <source>Operator entfernen</source>
-        <translation>Quitar operador</translation>
-    </message>
-    <message>
-        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
-        <translation>¿Quitar el operador &quot;%1&quot; de la lista?</translation>
-    </message>
-    <message>
-        <source>Alle Operatoren entfernen</source>
-        <translation>Quitar todos los operadores</translation>
-    </message>
-    <message>
-        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
-        <translation>¿Quitar todos los operadores de la lista?</translation>
     </message>
 </context>
 <context>

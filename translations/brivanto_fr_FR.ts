@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de fichier :</translation>
     </message>
     <message>
         <source>Eine Datei konnte nicht geschrieben werden</source>
@@ -798,7 +798,7 @@
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -834,11 +834,11 @@
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de fichier :</translation>
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>n'a pas pu être créé</translation>
     </message>
     <message>
         <source>Speichern erfolgreich</source>
@@ -889,12 +889,102 @@
         <translation>Préréglages</translation>
     </message>
     <message>
-        <source>Berechne Post Processing</source>
-        <translation>Calcul du post-traitement</translation>
+        <source>paintColorRedAct</source>
+        <translation>Peindre la couleur de pondération rouge</translation>
     </message>
     <message>
-        <source>Kein Post-Processing gewählt: es wurde nichts gespeichert.</source>
-        <translation>Aucun post-traitement choisi : rien n&apos;a été enregistré.</translation>
+        <source>paintColorGreenAct</source>
+        <translation>Peindre la couleur de pondération verte</translation>
+    </message>
+    <message>
+        <source>paintColorBlueAct</source>
+        <translation>Peindre la couleur de pondération bleue</translation>
+    </message>
+    <message>
+        <source>paintBrushAct</source>
+        <translation>Pinceau : augmenter le poids</translation>
+    </message>
+    <message>
+        <source>paintSoftenAct</source>
+        <translation>Adoucir : lisser les poids</translation>
+    </message>
+    <message>
+        <source>paintFlatAct</source>
+        <translation>Aplanir : supprimer les poids peints</translation>
+    </message>
+    <message>
+        <source>paintStampAct</source>
+        <translation>Tampon : appliquer à toutes les expositions</translation>
+    </message>
+    <message>
+        <source>paintEraseAct</source>
+        <translation>Gomme : diminuer le poids</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallAct</source>
+        <translation>Taille de pinceau petite</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallMediumAct</source>
+        <translation>Taille de pinceau petite à moyenne</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumAct</source>
+        <translation>Taille de pinceau moyenne</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumLargeAct</source>
+        <translation>Taille de pinceau moyenne à grande</translation>
+    </message>
+    <message>
+        <source>paintSizeLargeAct</source>
+        <translation>Taille de pinceau grande</translation>
+    </message>
+    <message>
+        <source>paintFullDeGhostAct</source>
+        <translation>Suppression automatique des fantômes pour tous les poids</translation>
+    </message>
+    <message>
+        <source>paintFullEraseAct</source>
+        <translation>Effacer tous les poids peints</translation>
+    </message>
+    <message>
+        <source>Weightmaps löschen</source>
+        <translation>Effacer les cartes de pondération</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment effacer les poids actuels ?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur</source>
+        <translation>suppression automatique des fantômes</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
+        <translation>Voulez-vous vraiment effacer les poids actuels et les remplacer par une suppression automatique des fantômes ?</translation>
+        <source>MyProject</source>
+        <translation>MonProjet</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Projet non enregistré. Enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Charger le projet</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Fichiers du projet incomplets.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Les fichiers du projet ne sont pas compatibles.</translation>
     </message>
 </context>
 <context>
@@ -1961,34 +2051,6 @@
     <message>
         <source>keine Parameter verfügbar</source>
         <translation>aucun paramètre disponible</translation>
-    </message>
-    <message>
-        <source>Ja</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>Non</translation>
-    </message>
-    <message>
-        <source>Expertenmodus</source>
-        <translation>Mode expert</translation>
-    </message>
-    <message>
-        <source>Operator entfernen</source>
-        <translation>Supprimer l&apos;opérateur</translation>
-    </message>
-    <message>
-        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
-        <translation>Supprimer l&apos;opérateur « %1 » de la liste ?</translation>
-    </message>
-    <message>
-        <source>Alle Operatoren entfernen</source>
-        <translation>Supprimer tous les opérateurs</translation>
-    </message>
-    <message>
-        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
-        <translation>Supprimer tous les opérateurs de la liste ?</translation>
     </message>
 </context>
 <context>

@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di file:</translation>
     </message>
     <message>
         <source>Eine Datei konnte nicht geschrieben werden</source>
@@ -798,7 +798,7 @@
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -834,11 +834,11 @@
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di file:</translation>
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile crearlo</translation>
     </message>
     <message>
         <source>Speichern erfolgreich</source>
@@ -889,12 +889,102 @@
         <translation>Preimpostazioni</translation>
     </message>
     <message>
-        <source>Berechne Post Processing</source>
-        <translation>Calcolo del post-processing</translation>
+        <source>paintColorRedAct</source>
+        <translation>Dipingi il colore di peso rosso</translation>
     </message>
     <message>
-        <source>Kein Post-Processing gewählt: es wurde nichts gespeichert.</source>
-        <translation>Nessun post-processing scelto: non è stato salvato nulla.</translation>
+        <source>paintColorGreenAct</source>
+        <translation>Dipingi il colore di peso verde</translation>
+    </message>
+    <message>
+        <source>paintColorBlueAct</source>
+        <translation>Dipingi il colore di peso blu</translation>
+    </message>
+    <message>
+        <source>paintBrushAct</source>
+        <translation>Pennello: aumenta il peso</translation>
+    </message>
+    <message>
+        <source>paintSoftenAct</source>
+        <translation>Ammorbidisci: leviga i pesi</translation>
+    </message>
+    <message>
+        <source>paintFlatAct</source>
+        <translation>Appiana: rimuovi i pesi dipinti</translation>
+    </message>
+    <message>
+        <source>paintStampAct</source>
+        <translation>Timbro: applica a tutte le esposizioni</translation>
+    </message>
+    <message>
+        <source>paintEraseAct</source>
+        <translation>Gomma: riduci il peso</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallAct</source>
+        <translation>Dimensione pennello piccola</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallMediumAct</source>
+        <translation>Dimensione pennello da piccola a media</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumAct</source>
+        <translation>Dimensione pennello media</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumLargeAct</source>
+        <translation>Dimensione pennello da media a grande</translation>
+    </message>
+    <message>
+        <source>paintSizeLargeAct</source>
+        <translation>Dimensione pennello grande</translation>
+    </message>
+    <message>
+        <source>paintFullDeGhostAct</source>
+        <translation>Rimozione automatica dei fantasmi per tutti i pesi</translation>
+    </message>
+    <message>
+        <source>paintFullEraseAct</source>
+        <translation>Cancella tutti i pesi dipinti</translation>
+    </message>
+    <message>
+        <source>Weightmaps löschen</source>
+        <translation>Cancella le mappe dei pesi</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht werden?</source>
+        <translation>Cancellare davvero i pesi attuali?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur</source>
+        <translation>rimozione automatica dei fantasmi</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
+        <translation>Cancellare davvero i pesi attuali e sostituirli con una rimozione automatica dei fantasmi?</translation>
+        <source>MyProject</source>
+        <translation>MioProgetto</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Progetto non salvato. Salvare?</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Carica progetto</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>File del progetto incompleti.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>I file del progetto non sono compatibili.</translation>
     </message>
 </context>
 <context>
@@ -1961,34 +2051,6 @@
     <message>
         <source>keine Parameter verfügbar</source>
         <translation>nessun parametro disponibile</translation>
-    </message>
-    <message>
-        <source>Ja</source>
-        <translation>Sì</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Expertenmodus</source>
-        <translation>Modalità esperto</translation>
-    </message>
-    <message>
-        <source>Operator entfernen</source>
-        <translation>Rimuovi operatore</translation>
-    </message>
-    <message>
-        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
-        <translation>Rimuovere l&apos;operatore &quot;%1&quot; dall&apos;elenco?</translation>
-    </message>
-    <message>
-        <source>Alle Operatoren entfernen</source>
-        <translation>Rimuovi tutti gli operatori</translation>
-    </message>
-    <message>
-        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
-        <translation>Rimuovere tutti gli operatori dall&apos;elenco?</translation>
     </message>
 </context>
 <context>

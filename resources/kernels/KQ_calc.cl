@@ -192,16 +192,13 @@ __kernel void KQ_calcPixelFastHDRrgrbgb(KQ_ARGS)
 // in a control slot; the outer abscissae pinned to -0.01 and 1.01), read at i / 65535 for the
 // table index i the processor uses, clamped to 0..1.
 
-inline float MaskSpline(__global const float* k, int index)
+// The spline through inner abscissae xi[0..3] and values y[0..5], read at index / 65535.
+inline float Spline6At(const float* xi, const float* y, int index)
 {
-    float x[6], y[6], h[5], l[6], mu[6], z[6], b[6], c[6], d[6];
+    float x[6], h[5], l[6], mu[6], z[6], b[6], c[6], d[6];
     x[0] = -0.01f;
-    x[1] = k[2];
-    x[2] = k[4];
-    x[3] = k[6];
-    x[4] = k[8];
+    for (int i = 0; i < 4; ++i) x[i + 1] = xi[i];
     x[5] = 1.01f;
-    for (int i = 0; i < 6; ++i) y[i] = k[2 * i + 1];
     for (int i = 0; i < 5; ++i) {
         h[i] = x[i + 1] - x[i];
         if (h[i] == 0.0f) h[i] = 0.001f;
@@ -231,6 +228,14 @@ inline float MaskSpline(__global const float* k, int index)
     const float u = t - x[s];
     const float v = y[s] + ((d[s] * u + c[s]) * u + b[s]) * u;
     return v == v ? clamp(v, 0.0f, 1.0f) : 0.0f;
+}
+
+inline float MaskSpline(__global const float* k, int index)
+{
+    float xi[4], y[6];
+    for (int i = 0; i < 4; ++i) xi[i] = k[2 * i + 2];
+    for (int i = 0; i < 6; ++i) y[i] = k[2 * i + 1];
+    return Spline6At(xi, y, index);
 }
 
 // trunc(x) kept to its low 16 bits (not a number gives 0).
@@ -601,4 +606,300 @@ __kernel void KQ_calcPixelHDRlinear(KQ_ARGS)
     const float mean = (float)A * (1.0f / 65535.0f) / (float)N;
     dst[i] = StoreWeight((1.0f - fabs(prm->p[3][0] - (float)E * (1.0f / 65535.0f))) * mean *
                          (float)ExposureWeight(prm));
+}
+
+// ---------------------------------------------------------------------------------------
+// Luminance curves of the colour effects, evaluated per pixel where the processor reads a
+// table filled with the same single-precision formula.
+
+// Fixed-point luminance of the 14-bit weights, low 16 bits (the processor's table index).
+inline int Lum14Index(__global const Params* prm, __global const ushort* px)
+{
+    const int wr = (int)(prm->lumr * 16384.0f), wg = (int)(prm->lumg * 16384.0f), wb = (int)(prm->lumb * 16384.0f);
+    return ((wr * (int)px[0] + wg * (int)px[1] + wb * (int)px[2]) >> 14) & 0xFFFF;
+}
+
+// Luminance pulled down by half its remainder modulo the step width.
+__kernel void KQ_calcPixelPosterize(KQ_ARGS)
+{
+#pragma OPENCL FP_CONTRACT OFF
+    KQ_PIXEL
+    __global const ushort* s = src + 3 * i;
+    const float a = 0.3f * prm->p[0][0];
+    const float b = (0.3f - a) * 0.99f;
+    const float st = b + 0.005f;
+    const int l = Lum14Index(prm, s);
+    float t = 0.0f;
+    if (l != 0) {
+        const float e = (float)l * (1.0f / 65535.0f);
+        const float h = 0.5f * fmod(e, st);
+        const float q = ((e - h) / e) * 0.99f;
+        t = q + 0.005f;
+    }
+    const float w = t * (1.0f / 65535.0f);
+    for (int c = 0; c < 3; ++c) dst[3 * i + c] = WriteUnit((float)s[c] * w);
+}
+
+// ln(v + 1)^e / ln(2)^e of a 16-bit value.
+inline float LogCurve(int v, float e, float n) { return pow(log((float)v * (1.0f / 65535.0f) + 1.0f), e) * n; }
+
+// Channels spread by the log curve at constant sum, blended by the mask of the luminance.
+__kernel void KQ_calcPixelColorIntensity(KQ_ARGS)
+{
+    KQ_PIXEL
+    __global const ushort* s = src + 3 * i;
+    const float bb = prm->p[0][0];
+    const float e = bb < 0.5f ? 2.5f * bb : 10.0f * bb - 3.75f;
+    const float n = (float)((real)1 / pow(log((real)2), (real)e));
+    float c[3], tc[3];
+    for (int ch = 0; ch < 3; ++ch) {
+        c[ch] = (float)s[ch];
+        tc[ch] = LogCurve(s[ch], e, n);
+    }
+    const float ts = tc[0] + tc[1] + tc[2];
+    const float k = ts != 0.0f ? (c[0] + c[1] + c[2]) / ts : 1.0f;
+    const float A = MaskSpline(prm->p[1], TableLum(prm, s));
+    for (int ch = 0; ch < 3; ++ch) dst[3 * i + ch] = WriteV(c[ch] * (1.0f - A) + fmin(65535.0f, k * tc[ch]) * A);
+}
+
+// SinCity: grey of the mask curve, colour boosted by the cubic log curve, weighted by the hue
+// distance to the reference colour. Returns the grey, fills the boosted colour and distance.
+inline float SinCityParts(__global const Params* prm, __global const ushort* s, float b[4])
+{
+    __global const float* rc = prm->p[1];
+    float rx = rc[2] + 0.001f, ry = rc[3] + 0.001f, rz = rc[4] + 0.001f;
+    const float rl = sqrt(rx * rx + ry * ry + rz * rz);
+    if (rl > 0.0f) {
+        const float k = 1.0f / rl;
+        rx *= k, ry *= k, rz *= k;
+    }
+    const float n = pow(log(2.0f), 3.0f);
+    float c[3], tc[3];
+    for (int ch = 0; ch < 3; ++ch) c[ch] = (float)s[ch] * (1.0f / 65535.0f);
+    const float lum = prm->lumr * c[0] + prm->lumg * c[1] + prm->lumb * c[2];
+    const float u = MaskSpline(prm->p[0], Index16(lum * 65535.0f));
+    for (int ch = 0; ch < 3; ++ch) {
+        const int idx = Index16(c[ch] * 65535.0f);
+        tc[ch] = pow(log((float)idx * (1.0f / 65535.0f) + 1.0f), 3.0f) / n;
+    }
+    const float ts = tc[0] + tc[1] + tc[2];
+    const float k = ts != 0.0f ? (c[0] + c[1] + c[2]) / ts : 1.0f;
+    for (int ch = 0; ch < 3; ++ch) b[ch] = fmin(1.0f, k * tc[ch]);
+    float nx = c[0] + 0.001f, ny = c[1] + 0.001f, nz = c[2] + 0.001f;
+    const float l = sqrt(nx * nx + ny * ny + nz * nz);
+    if (l > 0.0f) {
+        const float kk = 1.0f / l;
+        nx *= kk, ny *= kk, nz *= kk;
+    }
+    b[3] = 0.333333f * (fabs(rx - nx) + fabs(ry - ny) + fabs(rz - nz));
+    return u;
+}
+
+__kernel void KQ_calcPixelSinCity(KQ_ARGS)
+{
+    KQ_PIXEL
+    float b[4];
+    const float u = SinCityParts(prm, src + 3 * i, b);
+    const float q1 = 1.0f - b[3];
+    const float q2 = q1 * q1, q4 = q2 * q2, q = q4 * q4;
+    for (int ch = 0; ch < 3; ++ch) dst[3 * i + ch] = WriteUnit(b[ch] * q + u * (1.0f - q));
+}
+
+__kernel void KQ_calcPixelInvSinCity(KQ_ARGS)
+{
+    KQ_PIXEL
+    float b[4];
+    const float u = SinCityParts(prm, src + 3 * i, b);
+    const float dd = b[3] * 1.2f - 0.2f;
+    if (dd < 0.0f) {
+        const ushort g = WriteUnit(u);
+        for (int ch = 0; ch < 3; ++ch) dst[3 * i + ch] = g;
+        return;
+    }
+    const float q1 = 1.0f - dd;
+    const float q2 = q1 * q1, q = q2 * q2;
+    for (int ch = 0; ch < 3; ++ch) dst[3 * i + ch] = WriteUnit(u * q + b[ch] * (1.0f - q));
+}
+
+// Channels scaled by an S-shaped contrast curve of the luminance over the luminance, pulled
+// towards their new luminance, blended by the mask.
+__kernel void KQ_calcPixelBleachBypass(KQ_ARGS)
+{
+    KQ_PIXEL
+    __global const ushort* s = src + 3 * i;
+    const float sv = prm->p[0][0];
+    const float y2 = pow(0.2f, 1.0f + sv), y3 = pow(0.4f, 1.0f + sv);
+    const float xi[4] = {0.2f, 0.4f, 0.6f, 0.8f};
+    const float yv[6] = {0.0f, y2, y3, 1.0f - y3, 1.0f - y2, 1.0f};
+    const float d = prm->p[1][0];
+    const int idx = TableLum(prm, s);
+    const float sp = Spline6At(xi, yv, idx);
+    const float g = idx >= 1 ? sp / ((float)idx * (1.0f / 65535.0f)) : sp * 65535.0f;
+    const float M = MaskSpline(prm->p[2], idx);
+    float c[3], e[3];
+    for (int ch = 0; ch < 3; ++ch) {
+        c[ch] = (float)s[ch];
+        e[ch] = fmin(c[ch] * g, 65535.0f);
+    }
+    const float l2 = prm->lumr * e[0] + prm->lumg * e[1] + prm->lumb * e[2];
+    for (int ch = 0; ch < 3; ++ch) {
+        const float cc = e[ch] * (1.0f - d) + l2 * d;
+        dst[3 * i + ch] = WriteV(c[ch] * (1.0f - M) + cc * M);
+    }
+}
+
+// Highlights clipped at h and shadows below s cleared, then highlight tones bent by x^eh and
+// shadow tones by (x + 0.001)^es, each weighted by the luminance's distance from the middle.
+__kernel void KQ_calcPixelLightShadow(KQ_ARGS)
+{
+    KQ_PIXEL
+    const float h = prm->p[0][0] * 0.5f + 0.5f, sl = prm->p[1][0] * 0.5f;
+    const float eh = (1.0f - prm->p[2][0]) * 1.99f + 0.01f, es = (1.0f - prm->p[3][0]) * 1.99f + 0.01f;
+    float c[3];
+    for (int ch = 0; ch < 3; ++ch) c[ch] = (float)src[3 * i + ch] * (1.0f / 65535.0f);
+    const float l0 = prm->lumr * c[0] + prm->lumg * c[1] + prm->lumb * c[2];
+    const float f = l0 > h ? h / l0 : 1.0f;
+    const float z = l0 < sl ? 0.0f : 1.0f;
+    const float wh = fmax((l0 - 0.5f) * 2.0f, 0.0f), ws = fmax((0.5f - l0) * 2.0f, 0.0f);
+    for (int ch = 0; ch < 3; ++ch) {
+        const float v = c[ch] * f * z;
+        const int k = (int)(v * 65535.0f) & 0xFFFF;
+        const float x = (float)k * (1.0f / 65535.0f);
+        const float th = pow(x, eh), ts = pow(x + 0.001f, es);
+        dst[3 * i + ch] = WriteUnit((wh * th + ws * ts) + v * (1.0f - wh - ws));
+    }
+}
+
+// Channels spread at constant sum by ln(c + 1)^e / ln(2)^e, the exponent of the highlights or
+// of the shadows, weighted by the luminance's distance from the middle.
+__kernel void KQ_calcPixelColorLightShadow(KQ_ARGS)
+{
+    KQ_PIXEL
+    __global const ushort* s = src + 3 * i;
+    const float pl = prm->p[0][0] * 0.99f + 0.01f, ps = prm->p[1][0] * 0.99f + 0.01f;
+    const float el = (pl < 0.5f ? pl * 0.25f : pl - 0.375f) * 10.0f;
+    const float es = (ps < 0.5f ? ps * 0.25f : ps - 0.375f) * 10.0f;
+    const float ln2 = log(2.0f);
+    const int L = Lum14Index(prm, s);
+    const float u = (float)L * (1.0f / 65535.0f);
+    const bool light = L >= 32767;
+    const float v = light ? (u - 0.5f) * 2.0f : (0.5f - u) * 2.0f;
+    const float e = light ? el : es, n = pow(ln2, e);
+    float c[3], tc[3];
+    for (int ch = 0; ch < 3; ++ch) {
+        c[ch] = (float)s[ch] * (1.0f / 65535.0f);
+        tc[ch] = pow(log((float)s[ch] * (1.0f / 65535.0f) + 1.0f), e) / n;
+    }
+    const float ts = tc[0] + tc[1] + tc[2];
+    const float k = ts != 0.0f ? (c[0] + c[1] + c[2]) / ts : 1.0f;
+    for (int ch = 0; ch < 3; ++ch) dst[3 * i + ch] = WriteUnit(clamp(c[ch] * (1.0f - v) + tc[ch] * k * v, 0.0f, 1.0f));
+}
+
+// ---------------------------------------------------------------------------------------
+// Hue filters over HSV (hue in degrees, black has hue and saturation 0).
+
+inline float3 ToHSV(float r, float g, float b)
+{
+    const float mx = fmax(r, fmax(g, b)), mn = fmin(r, fmin(g, b));
+    float delta = mx - mn;
+    delta = delta > 0.0f ? delta : 0.001f;
+    const bool isR = r == mx, isG = g == mx;
+    const float num = isR ? g - b : (isG ? b - r : r - g);
+    const float q = num / delta;
+    const float off = isG ? 2.0f : 4.0f;
+    float h = (isR ? q : off + q) * 60.0f;
+    h = h < 0.0f ? h + 360.0f : h;
+    if (mx == 0.0f) return (float3)(0.0f, 0.0f, 0.0f);
+    return (float3)(h, delta / mx, mx);
+}
+
+inline float3 FromHSV(float h, float s, float v)
+{
+    const float hh = h * 0.016666666f;
+    const float fl = floor(hh);
+    const float f = hh - fl;
+    int i = FixedInt(fl) % 6;
+    i = i < 0 ? i + 6 : i;
+    const float m1 = v * (1.0f - s), m2 = v * (1.0f - s * f), m3 = v * (1.0f - s * (1.0f - f));
+    switch (i) {
+    case 0: return (float3)(v, m3, m1);
+    case 1: return (float3)(m2, v, m1);
+    case 2: return (float3)(m1, v, m3);
+    case 3: return (float3)(m1, m2, v);
+    case 4: return (float3)(m3, m1, v);
+    default: return (float3)(v, m1, m2);
+    }
+}
+
+inline float WrapHue(float h) { return h < 0.0f ? h + 360.0f : (h >= 360.0f ? h - 360.0f : h); }
+
+// Hue, saturation and value offsets, blended by the mask of the luminance.
+__kernel void KQ_calcPixelHSL(KQ_ARGS)
+{
+    KQ_PIXEL
+    float c[3];
+    for (int ch = 0; ch < 3; ++ch) c[ch] = (float)src[3 * i + ch] * (1.0f / 65535.0f);
+    const float3 hsv = ToHSV(c[0], c[1], c[2]);
+    const float S = clamp(hsv.y + (prm->p[1][0] * 2.0f - 1.0f), 0.001f, 1.0f);
+    const float H = WrapHue(hsv.x + (prm->p[0][0] - 0.5f) * 360.0f);
+    const float V = clamp(hsv.z + (prm->p[2][0] * 2.0f - 1.0f), 0.0f, 1.0f);
+    const float3 o = FromHSV(H, S, V);
+    const float lum = prm->lumr * c[0] + prm->lumg * c[1] + prm->lumb * c[2];
+    const float K = MaskSpline(prm->p[3], Index16(lum * 65535.0f));
+    dst[3 * i] = WriteUnit(c[0] * (1.0f - K) + o.x * K);
+    dst[3 * i + 1] = WriteUnit(c[1] * (1.0f - K) + o.y * K);
+    dst[3 * i + 2] = WriteUnit(c[2] * (1.0f - K) + o.z * K);
+}
+
+// Sector of a hue: index (red, yellow, green, cyan, blue, violet), centre, exponent.
+inline int HueSector(float h, float* centre, float* exponent)
+{
+    if (h >= 330.0f) { *centre = 360.0f; *exponent = 1.0f; return 0; }
+    if (h < 30.0f) { *centre = 0.0f; *exponent = 1.0f; return 0; }
+    if (h < 90.0f) { *centre = 60.0f; *exponent = 1.0f; return 1; }
+    if (h < 150.0f) { *centre = 120.0f; *exponent = 0.8f; return 2; }
+    if (h < 210.0f) { *centre = 180.0f; *exponent = 0.6f; return 3; }
+    if (h < 270.0f) { *centre = 240.0f; *exponent = 0.5f; return 4; }
+    *centre = 300.0f;
+    *exponent = 0.6f;
+    return 5;
+}
+
+// The hue of each of six sectors shifted, fading towards the sector's edges and with low
+// saturation.
+__kernel void KQ_calcPixelHueShift(KQ_ARGS)
+{
+    KQ_PIXEL
+    float c[3];
+    for (int ch = 0; ch < 3; ++ch) c[ch] = (float)src[3 * i + ch] * (1.0f / 65535.0f);
+    const float3 hsv = ToHSV(c[0], c[1], c[2]);
+    float centre, ex;
+    const int k = HueSector(hsv.x, &centre, &ex);
+    float w = pow(1.0f - fabs(hsv.x - centre) / 30.0f, ex);
+    const float H = WrapHue(hsv.x + (prm->p[k][0] * 360.0f - 180.0f));
+    const float V = clamp(hsv.z, 0.0f, 1.0f);
+    const float S = clamp(hsv.y, 0.001f, 1.0f);
+    w *= pow(S, 0.1f);
+    const float3 o = FromHSV(H, S, V);
+    dst[3 * i] = WriteUnit(c[0] * (1.0f - w) + o.x * w);
+    dst[3 * i + 1] = WriteUnit(c[1] * (1.0f - w) + o.y * w);
+    dst[3 * i + 2] = WriteUnit(c[2] * (1.0f - w) + o.z * w);
+}
+
+// Channels brightened or darkened by sector, most at the sector's centre and full saturation.
+__kernel void KQ_calcPixelHueExpose(KQ_ARGS)
+{
+    KQ_PIXEL
+    float c[3];
+    for (int ch = 0; ch < 3; ++ch) c[ch] = (float)src[3 * i + ch] * (1.0f / 65535.0f);
+    const float3 hsv = ToHSV(c[0], c[1], c[2]);
+    float D = 1.0f;
+    if (hsv.z > 0.0f) {
+        float centre, ex;
+        const int k = HueSector(hsv.x, &centre, &ex);
+        D = 1.0f + (prm->p[k][0] * 2.0f - 1.0f) * sqrt(1.0f - fabs(centre - hsv.x) / 30.0f) * hsv.y;
+    }
+    const float lum = prm->lumr * c[0] + prm->lumg * c[1] + prm->lumb * c[2];
+    const float f = D * lum / (lum + 0.001f);
+    for (int ch = 0; ch < 3; ++ch) dst[3 * i + ch] = WriteUnit(c[ch] * f);
 }

@@ -701,7 +701,7 @@ private slots:
             pWindow->InterpretReceivedMessage(text);
             QCOMPARE(calls.join(';'), call);
             for (const SFlags& flags : during) {
-                QCOMPARE(flags.ask, 0);
+                QCOMPARE(flags.ask, 1);
                 QCOMPARE(flags.suppress, 1);
                 QCOMPARE(flags.raw, rawDuring);
             }

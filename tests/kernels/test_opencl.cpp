@@ -432,6 +432,24 @@ const STwin s_Twins[] = {
     {"KQ_calcPixelGreyscale", 3, false, [](KQ_Params& p) {
          const float s[6] = {0.1f, 0.9f, 0.4f, 0.6f, 0.2f, 0.8f};
          for (int i = 0; i < 6; ++i) p.p[i][0] = s[i]; }},
+    {"KQ_calcPixelPosterize", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.35f; }},
+    {"KQ_calcPixelColorIntensity", 3, false, [](KQ_Params& p) { p.p[0][0] = 0.7f; Knots(p, 1); }},
+    {"KQ_calcPixelSinCity", 8, false, [](KQ_Params& p) {
+         Knots(p, 0); p.p[1][2] = 0.9f; p.p[1][3] = 0.2f; p.p[1][4] = 0.1f; }},
+    {"KQ_calcPixelInvSinCity", 8, false, [](KQ_Params& p) {
+         Knots(p, 0); p.p[1][2] = 0.1f; p.p[1][3] = 0.3f; p.p[1][4] = 0.9f; }},
+    {"KQ_calcPixelBleachBypass", 3, false, [](KQ_Params& p) { p.p[0][0] = 0.6f; p.p[1][0] = 0.3f; Knots(p, 2); }},
+    {"KQ_calcPixelLightShadow", 3, false, [](KQ_Params& p) {
+         p.p[0][0] = 0.4f; p.p[1][0] = 0.2f; p.p[2][0] = 0.7f; p.p[3][0] = 0.3f; }},
+    {"KQ_calcPixelColorLightShadow", 3, false, [](KQ_Params& p) { p.p[0][0] = 0.8f; p.p[1][0] = 0.3f; }},
+    {"KQ_calcPixelHSL", 3, false, [](KQ_Params& p) {
+         p.p[0][0] = 0.7f; p.p[1][0] = 0.4f; p.p[2][0] = 0.55f; Knots(p, 3); }},
+    {"KQ_calcPixelHueShift", 3, false, [](KQ_Params& p) {
+         const float s[6] = {0.2f, 0.8f, 0.45f, 0.6f, 0.1f, 0.9f};
+         for (int i = 0; i < 6; ++i) p.p[i][0] = s[i]; }},
+    {"KQ_calcPixelHueExpose", 3, false, [](KQ_Params& p) {
+         const float s[6] = {0.9f, 0.1f, 0.7f, 0.3f, 0.6f, 0.2f};
+         for (int i = 0; i < 6; ++i) p.p[i][0] = s[i]; }},
 };
 
 std::string Name(const ::testing::TestParamInfo<STwin>& info) { return std::string(info.param.name + 12); }
@@ -566,6 +584,54 @@ TEST_F(Device, PersistentBuffersChainAndResize)
                                      &p, -1, 0, 0, true, true),
               0);
     for (size_t i = 0; i < large.size(); ++i) ASSERT_EQ(out2[i], 65535 - large[i]) << i;
+}
+
+}  // namespace
+
+namespace {
+
+// The whole benchmark on the processor device: every measured kernel gets a flag of 0 or 1, a
+// kernel without a device twin is processor-only, the two flip flags keep what was loaded, and
+// OpenCL stays allowed afterwards. Which road wins is timing and is not checked.
+TEST_F(Device, CompareKernelSpeedsSetsEveryMeasuredFlag)
+{
+    const char* measured[] = {
+        "KQ_calcPixelReExposePicture", "KQ_calcPixelSyntheticExposePicture", "KQ_calcPixelmanualbwpoint",
+        "KQ_calcPixelBasicTools", "KQ_calcPixelColorTint", "KQ_calcPixelNegative", "KQ_calcPixelGreyscale",
+        "KQ_calcPixelColorSolarize", "KQ_calcPixelGammaColor", "KQ_calcPixelColorIntensity",
+        "KQ_calcPixelColorTemperature", "KQ_calcPixelColorBalance", "KQ_calcPixelWhitebalance",
+        "KQ_calcPixelGradationLagrange", "KQ_calcPixelUnderWater", "KQ_calcPixelDeNoiseMedian",
+        "KQ_calcPixelDeNoiseAverage", "KQ_calcPixelCombinedPrePass", "KQ_calcPixelSepia", "KQ_calcPixelPosterize",
+        "KQ_calcPixelSharpen", "KQ_calcPixelLocalWhitebalance", "KQ_calcPixelLightShadow",
+        "KQ_calcPixelColorLightShadow", "KQ_calcPixelHSL", "KQ_calcPixelVignette", "KQ_calcPixelLensCorrection",
+        "KQ_calcPixelAirbag", "KQ_calcPixelWaveDistort", "KQ_calcPixelColorPalette", "KQ_calcPixelBleachBypass",
+        "KQ_calcPixelColorSpaceConversion", "KQ_calcPixelHDRaverage", "KQ_calcPixelFastHDRentropy",
+        "KQ_calcPixelFastHDRrgrbgb", "KQ_calcPixelFastHDRdistance", "KQ_calcPixelHDRlumentropy",
+        "KQ_calcPixelHDRlumrgb", "KQ_calcPixelHDRlinear", "KQ_calcPixelHDRloglinear",
+        "KQ_calcPixelHDRquadriclinear", "KQ_calcPixelHDRsatlig", "KQ_calcPixelFastHDRabsdist"};
+    for (const char* n : measured) {
+        int* f = KQ_KernelBenchFlag(n);
+        ASSERT_NE(f, nullptr) << n;
+        *f = 5;  // not a value the benchmark writes
+    }
+    *KQ_KernelBenchFlag("KQ_calcPixelXFlip") = 7;
+    *KQ_KernelBenchFlag("KQ_calcPixelYFlip") = 0;
+    KQ_UI_SetCalcForceMode(KQ_CALCMODE_CPU);
+
+    M()->compareKernelSpeeds();
+
+    EXPECT_EQ(KQ_UI_GetCalcForceMode(), 0);
+    EXPECT_EQ(*KQ_KernelBenchFlag("KQ_calcPixelXFlip"), 7);
+    EXPECT_EQ(*KQ_KernelBenchFlag("KQ_calcPixelYFlip"), 0);
+    for (const char* n : measured) {
+        const int f = *KQ_KernelBenchFlag(n);
+        const KQ_KernelInfo* k = KQ_FindKernel(n);
+        ASSERT_NE(k, nullptr) << n;
+        if (k->flags & KQ_KF_DEVICE) EXPECT_TRUE(f == 0 || f == 1) << n << " " << f;
+        else EXPECT_EQ(f, 1) << n << " has no device twin";
+    }
+    for (const char* n : measured) *KQ_KernelBenchFlag(n) = 0;
+    *KQ_KernelBenchFlag("KQ_calcPixelXFlip") = 0;
 }
 
 }  // namespace
