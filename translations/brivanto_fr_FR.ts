@@ -838,7 +838,7 @@
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
-        <translation>n'a pas pu être créé</translation>
+        <translation>n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <source>Speichern erfolgreich</source>
@@ -961,8 +961,6 @@
         <translation>suppression automatique des fantômes</translation>
     </message>
     <message>
-        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
-        <translation>Voulez-vous vraiment effacer les poids actuels et les remplacer par une suppression automatique des fantômes ?</translation>
         <source>MyProject</source>
         <translation>MonProjet</translation>
     </message>
@@ -985,6 +983,18 @@
     <message>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Les fichiers du projet ne sont pas compatibles.</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calcul du post-traitement</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
+        <translation>Voulez-vous vraiment effacer les poids actuels et les remplacer par une suppression automatique des fantômes ?</translation>
+    </message>
+    <message>
+        <source>Kein Post-Processing gewählt: es wurde nichts gespeichert.</source>
+        <translation>Aucun post-traitement choisi : rien n&apos;a été enregistré.</translation>
     </message>
 </context>
 <context>
@@ -2051,6 +2061,34 @@
     <message>
         <source>keine Parameter verfügbar</source>
         <translation>aucun paramètre disponible</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Mode expert</translation>
+    </message>
+    <message>
+        <source>Operator entfernen</source>
+        <translation>Supprimer l&apos;opérateur</translation>
+    </message>
+    <message>
+        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
+        <translation>Supprimer l&apos;opérateur « %1 » de la liste ?</translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Supprimer tous les opérateurs</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Supprimer tous les opérateurs de la liste ?</translation>
     </message>
 </context>
 <context>
