@@ -1,5 +1,7 @@
 #include "app/hdrmainwindow.h"
 
+#include "batch/hdrbatchwindow.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -170,6 +172,9 @@ void HDRMainWindow::createSubWindows()
     AttachSubWindow(eOptionsWindow, m_pOptionsWindow, "options_window");
     m_pAboutWindow = new HDRAboutWindow(this);
     AttachSubWindow(eAboutWindow, m_pAboutWindow, "about_window");
+    // The preset gallery is not built yet: the batch previews show the fused pictures.
+    m_pBatchWindow = new HDRBatchWindow(this, m_pHDROperatorDock, nullptr);
+    AttachSubWindow(eBatchWindow, m_pBatchWindow, "batch_window");
     m_pPresetCombineWindow = new HDRPresetCombineWindow(this, m_pPresetsDockWidget);
     AttachSubWindow(ePresetCombineWindow, m_pPresetCombineWindow, "preset_combine_window");
 }

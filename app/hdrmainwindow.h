@@ -375,6 +375,8 @@ public slots:
     void homepage();
     void about();
     void rawDevelopment();
+    void batchProcessing();
+    void exposureSeriesBrowse();
     void properties();
     void frameColorClicked(bool bAmbient);
     void styleSheetActClicked();

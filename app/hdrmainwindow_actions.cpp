@@ -41,6 +41,7 @@ void HDRMainWindow::createActions()
     loadImageAct = MakeAction(this, "loadImage", tr("Einzelbild laden..."));
     loadExposureLatitudeAct = MakeAction(this, "loadExposureLatitude", tr("Belichtungsreihe laden..."));
     exposureSeriesBrowseAct = MakeAction(this, "batchbrowser", tr("Belichtungsreihen-Browser..."));
+    connect(exposureSeriesBrowseAct, &QAction::triggered, this, &HDRMainWindow::exposureSeriesBrowse);
     saveResultImageAct = MakeAction(this, "saveResultImage", tr("Ergebnisbild speichern..."));
     saveResultImageAct->setEnabled(false);
     sendResultImageToAct = MakeAction(this, "sendResultImageTo", tr("Ergebnisbild extern öffnen"));
@@ -66,6 +67,7 @@ void HDRMainWindow::createActions()
     propertiesAct = MakeAction(this, "properties", tr("Einstellungen..."));
     connect(propertiesAct, &QAction::triggered, this, &HDRMainWindow::properties);
     batchProcessingAct = MakeAction(this, "batch", tr("Stapelverarbeitung..."));
+    connect(batchProcessingAct, &QAction::triggered, this, &HDRMainWindow::batchProcessing);
     homepageAct = MakeAction(this, "Web", tr("Brivanto Homepage"));
     connect(homepageAct, &QAction::triggered, this, &HDRMainWindow::homepage);
     helpAct = MakeAction(this, "Help", tr("Hilfe"));
