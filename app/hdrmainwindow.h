@@ -47,6 +47,7 @@ class HDRImagePreview;
 class CExposureSeries;
 class CExposure;
 class CPostProcessing;
+class HDRPresetGroupBox;
 
 // What an open request asks for. The grammar is case-sensitive: the marker "-rawdevelopment "
 // anywhere, a project ending in ".Brivanto", one image or a list of images ending in ".jpg",
@@ -339,6 +340,13 @@ public slots:
     void exportExposureSeries(QString FilePath = QString());
     void startExternalProgram(QString program, QStringList files);
 
+    // Post-processing phase.
+    void postProcessing();
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox, bool bPreview);
+    void updateCurrentPostProcessing();
+    void presetCombineClicked();
+    void presetRemoved(CPostProcessing* pPostProcessing);
     // Project files.
     bool saveProjectFile();
     void saveProjectAs();
@@ -418,6 +426,23 @@ private:
     void ExposureDockResetPreset(int iIndex);
     CExposure* ExposureDockWeightColor(int iColor) const;
     void OperatorSettings(QString& strKernel, float pfBlock[9][16]) const;
+
+    // Post-processing phase: the working picture (preview or full, as the mode says; the
+    // preview with bPreview), one chain run over it into the preview or result buffer
+    // (target size, or the working size when invalid), the result into preview and histogram.
+    void connectPostProcessing();
+    bool WorkingPicture(unsigned short*& pBuffer, QSize& size, bool bPreview) const;
+    bool RunChain(CPostProcessing* pChain, QSize target, bool bPreview, bool bPreviewSource);
+    void ShowChainResult();
+    // Renders every tile again and forgets the current chain; in the post-processing phase only.
+    void GalleryRestart();
+    // The refresh button in the post-processing phase; false in the HDR phase.
+    bool RefreshChain();
+    // The picture a save takes in the post-processing phase (null when there is no chain);
+    // runs the chain first when the result buffer does not hold its current result. False in
+    // the HDR phase.
+    bool ChainResultForSaving(unsigned short*& pPicture, int& iWidth, int& iHeight);
+    CPostProcessing* m_pBufferChain = nullptr;  // the chain last run into the result buffer
 
 public:
     void setupToolBar(bool bSeriesLoaded);

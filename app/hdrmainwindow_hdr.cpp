@@ -14,6 +14,8 @@
 #include "panels/hdrexifdockwidget.h"
 #include "panels/hdrhistogramdockwidget.h"
 #include "panels/hdrimagepreview.h"
+#include "postprocessing/hdrpresetsdockwidget.h"
+#include "postprocessing/postprocessing.h"
 #include "widgets/hdrdockwidget.h"
 #include "widgets/hdrslider.h"
 
@@ -173,8 +175,7 @@ void HDRMainWindow::refreshClicked()
             updateExposureDisplay(true, true, true);
         }
     }
-    // The post-processing phase re-renders its chain here once that workflow is part of the
-    // window.
+    RefreshChain();
     m_pImagePreview->SetRefreshButtonEnabled(false);
 }
 
@@ -189,15 +190,28 @@ void HDRMainWindow::realTimeModeToggled(bool bEnabled)
 
 void HDRMainWindow::previewModeToggled(bool bEnabled)
 {
+    HDRPresetTimerStopHelper pause;
     COptions::getInstance()->m_bPreviewMode = bEnabled;
     if (m_pExposureSeries && !m_pExposureSeries->m_Exposures.isEmpty()) {
+        // The current chain is redone at the new working size too.
+        CPostProcessing* pChain = !IsHDRPhase() ? m_pCurrentPostProcessing : nullptr;
+        bool bChainShown = false;
         {
             BusyScope busy(this);
-            HDRProgressThread progress(1, getProgressThreadDelay());
+            HDRProgressThread progress(pChain ? 2 : 1, getProgressThreadDelay());
             m_pExposureSeries->HasStateChanged(true);
             RunHDR();
+            if (pChain) {
+                HDRProgressThread::OpenCategory(eProgressToneMapping, false);
+                HDRProgressThread::AddMessage(eProgressToneMapping, tr("Berechne Post Processing"), eMessageInfo);
+                HDRProgressThread::SetTitle(ProgressWindowTitle(ProgressTitle::ToneMapping));
+                bChainShown = RunChain(pChain, QSize(), false, false);
+            }
         }
-        updateExposureDisplay(true, true, true);
+        if (bChainShown)
+            ShowChainResult();
+        else
+            updateExposureDisplay(true, true, true);
         m_pImagePreview->SetRefreshButtonEnabled(false);
         m_pImagePreview->actualSizeClicked();
     }
@@ -207,6 +221,12 @@ void HDRMainWindow::showLimitsClicked()
 {
     if (!m_pExposureSeries) return;
     updateExposureDisplay(true, IsHDRPhase(), false);
+    if (!IsHDRPhase()) {
+        HDRPresetTimerStopHelper pause;
+        BusyScope busy(this);
+        HDRProgressThread progress(1, getProgressThreadDelay());
+        GalleryRestart();
+    }
 }
 
 void HDRMainWindow::geometryClicked()
@@ -214,11 +234,12 @@ void HDRMainWindow::geometryClicked()
     if (!m_pExposureSeries) return;
     {
         BusyScope busy(this);
-        HDRProgressThread progress(1, getProgressThreadDelay());
+        HDRProgressThread progress(IsHDRPhase() ? 1 : 2, getProgressThreadDelay());
         m_pExposureSeries->HasStateChanged(true);
         RunHDR();
+        updateExposureDisplay(true, IsHDRPhase(), true);
+        if (!IsHDRPhase()) GalleryRestart();
     }
-    updateExposureDisplay(true, IsHDRPhase(), true);
 }
 
 void HDRMainWindow::AlignFromPreview(bool bScroll, bool bDetail)
@@ -237,12 +258,13 @@ void HDRMainWindow::AlignFromPreview(bool bScroll, bool bDetail)
     if (fPrecision < 0.5f) fPrecision = 0.6f * fPrecision + 0.2f;
     {
         BusyScope busy(this);
-        HDRProgressThread progress(2, ProgressWindowTitle(ProgressTitle::Align), 0);
+        HDRProgressThread progress(IsHDRPhase() ? 2 : 3, ProgressWindowTitle(ProgressTitle::Align), 0);
         m_SeriesRoad.align(*m_pExposureSeries, bScroll, bDetail, false, fRadius, fPrecision, bCrop, false, nullptr);
         m_pExposureSeries->HasStateChanged(true);
         RunHDR();
+        updateExposureDisplay(true, IsHDRPhase(), true);
+        if (!IsHDRPhase()) GalleryRestart();
     }
-    updateExposureDisplay(true, IsHDRPhase(), true);
 }
 
 void HDRMainWindow::alignScrollClicked()
@@ -338,7 +360,7 @@ void HDRMainWindow::showResultImage()
         m_pShownExposure = nullptr;
     }
     ExposureDockResetHighlights();
-    // The preset tiles lose theirs with the post-processing workflow.
+    if (m_pPresetsDockWidget && m_pPresetsDockWidget->isVisible()) m_pPresetsDockWidget->resetLabelHighlights();
 }
 
 void HDRMainWindow::updateHistogramDisplay(IExposure* pPicture, bool bPostProcessed, int iWidth, int iHeight,
@@ -361,9 +383,10 @@ void HDRMainWindow::updateHistogramDisplay(IExposure* pPicture, bool bPostProces
     if (pPicture) {
         large = pPicture->CreateHistogram(iWidth, iHeight, bLum, bRed, bGreen, bBlue, bCumulative);
         icon = pPicture->CreateHistogram(32, 28, bLum, bRed, bGreen, bBlue, bCumulative);
+    } else if (bPostProcessed) {
+        large = CPostProcessing::CreateHistogram(iWidth, iHeight, bLum, bRed, bGreen, bBlue, bCumulative);
+        icon = CPostProcessing::CreateHistogram(32, 28, bLum, bRed, bGreen, bBlue, bCumulative);
     }
-    // The post-processed buffer's histogram comes with the post-processing workflow.
-    (void)bPostProcessed;
 
     if (bToDock) {
         if (pDock) pDock->SetPixmap(large);
@@ -376,7 +399,12 @@ void HDRMainWindow::updateHistogramDisplay(IExposure* pPicture, bool bPostProces
 void HDRMainWindow::updateHistogram()
 {
     if (!m_pExposureSeries) return;
-    if (!IsHDRPhase()) return;
+    if (!IsHDRPhase()) {
+        if (!m_pCurrentPostProcessing) return;
+        updateHistogramDisplay(nullptr, true, -1, -1, true);
+        if (m_pImagePreview->IsHistogram()) showHistogram();
+        return;
+    }
     IExposure* pPicture = m_pShownExposure ? static_cast<IExposure*>(m_pShownExposure) : m_pExposureSeries;
     updateHistogramDisplay(pPicture, false, -1, -1, true);
     if (m_pImagePreview->IsHistogram()) showHistogram();
@@ -385,7 +413,14 @@ void HDRMainWindow::updateHistogram()
 void HDRMainWindow::showHistogram()
 {
     if (!m_pExposureSeries) return;
-    if (!IsHDRPhase()) return;
+    if (!IsHDRPhase()) {
+        if (!m_pCurrentPostProcessing) return;
+        const bool bPreview = COptions::getInstance()->m_bPreviewMode;
+        updateHistogramDisplay(nullptr, true, bPreview ? m_pExposureSeries->m_iPreviewWidth : m_pExposureSeries->m_iWidth,
+                               bPreview ? m_pExposureSeries->m_iPreviewHeight : m_pExposureSeries->m_iHeight, false);
+        m_pImagePreview->SetIsHistogram(true);
+        return;
+    }
     IExposure* pPicture = m_pShownExposure ? static_cast<IExposure*>(m_pShownExposure) : m_pExposureSeries;
     updateHistogramDisplay(pPicture, false, -1, -1, false);
     m_pImagePreview->SetIsHistogram(true);

@@ -204,6 +204,7 @@ void HDRMainWindow::postLoad(bool bFromProject, bool bPostProcessingStored)
     // 11. The post-processing phase of a stored project is entered by the post-processing
     // workflow; everything else starts in the HDR phase.
     updateDockWidgets(bBoth ? ePresetsDock : eExposureDock);
+    if (bBoth) postProcessing();
 }
 
 void HDRMainWindow::syntheticExposure(CExposure* pExposure)

@@ -134,15 +134,20 @@ void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
         HDRProgressThread::AddMessage(eProgressSaveImage, tr("Speichern wird vorbereitet."), eMessageInfo);
         HDRProgressThread::SetTitle(ProgressWindowTitle(ProgressTitle::SaveImage));
 
-        // The HDR phase saves the fused picture of the working size; the post-processing
-        // phase's chain buffer comes with the post-processing workflow.
+        // The HDR phase saves the fused picture of the working size, the post-processing phase
+        // the current chain's result at that size.
         const bool bPreview = COptions::getInstance()->m_bPreviewMode;
         CExposureSeries* pSeries = m_pExposureSeries;
         unsigned short* pPicture = bPreview ? pSeries->m_pPreviewBuffer : pSeries->m_pBuffer;
-        const int iWidth = bPreview ? pSeries->m_iPreviewWidth : pSeries->m_iWidth;
-        const int iHeight = bPreview ? pSeries->m_iPreviewHeight : pSeries->m_iHeight;
+        int iWidth = bPreview ? pSeries->m_iPreviewWidth : pSeries->m_iWidth;
+        int iHeight = bPreview ? pSeries->m_iPreviewHeight : pSeries->m_iHeight;
         const QString strMaster = pSeries->m_pMaster ? pSeries->m_pMaster->m_strFilePath : QString();
-        SaveImageFile(FilePath, pPicture, iWidth, iHeight, strMaster);
+        if (ChainResultForSaving(pPicture, iWidth, iHeight) && !pPicture) {
+            HDRProgressThread::AddMessage(eProgressSaveImage, tr("Kein Post-Processing gewählt: es wurde nichts gespeichert."),
+                                          eMessageError);
+        } else {
+            SaveImageFile(FilePath, pPicture, iWidth, iHeight, strMaster);
+        }
 
         if (bToggled) m_pImagePreview->m_pPreviewModeButton->toggle();
     }

@@ -27,6 +27,9 @@ void HDRMainWindow::connectWorkflow()
         series.Align(bShift, bMesh, bMicro, fRadius, fPrecision, bCrop, bMultiPass, pOnly);
     };
 
+    connectPostProcessing();
+    connect(postProcessingAct, &QAction::triggered, this, &HDRMainWindow::postProcessing);
+
     m_RequestTargets.loadImage = [this](const QString& strPath) { loadImage(strPath); };
     m_RequestTargets.loadExposureLatitude = [this](const QStringList& paths) { loadExposureLatitude(paths); };
 

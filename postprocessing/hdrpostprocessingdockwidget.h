@@ -8,6 +8,8 @@
 #include <QVarLengthArray>
 #include <QVector>
 
+#include <functional>
+
 #include "postprocessing/filmtypes.h"
 #include "postprocessing/postprocessing.h"
 #include "series/project.h"
@@ -102,6 +104,21 @@ public:
     QPushButton* FilmPostButton() const { return m_pFilmPostButton; }
     QCheckBox* PanoramaCheckBox() const { return m_pPanoramaCheckBox; }
 
+    // What the panel asks of the preset gallery (settings for all chains, re-rendering every
+    // tile). The gallery installs these; without them the panel only changes its own chain.
+    struct SGalleryHooks {
+        std::function<void(float fColor, float fSaturation)> setAllGreyScale;
+        std::function<void(int iFilmType)> setAllFilmTypes;
+        std::function<void()> createAllPreviews;
+    };
+    SGalleryHooks m_Gallery;
+    // Answers a yes-or-no question (title, text); tests replace it. Empty: a question box.
+    std::function<bool(const QString&, const QString&)> m_AskQuestion;
+
+    void Resize();
+    void setOperatorLayerIcon(QListWidgetItem* pItem, int iLayer);
+    void updateAllLayerIcons();
+
 signals:
     void updateCurrentPostProcessing();
 
@@ -110,6 +127,7 @@ public slots:
     void addNewOperator(QListWidgetItem* pItem);
     void copyOperator(QListWidgetItem* pItem);
     void removeAllOperators();
+    void clearOperatorList();
     void removeOperator(QListWidgetItem* pItem);
     void resetOperator(QListWidgetItem* pItem);
     void operatorItemChanged(QListWidgetItem* pItem);
@@ -131,6 +149,14 @@ public slots:
 private:
     void ReadCatalogue(QDomDocument const& document);
     void BuildParameterPage(class QDomElement const& operatorElement, QString const& name);
+    // Chain editing helpers.
+    void AppendRow(QListWidgetItem* pItem, bool bSelect);
+    SOperator NewStep(int k) const;
+    void ShowStep(int k, const SOperator& op);
+    void RebuildCheckStates();
+    bool Ask(const QString& strTitle, const QString& strText);
+    void EmitChanged();
+    void GlobalChanged(bool bRenderTiles);
 
     QGroupBox* m_pChainGroup = nullptr;
     HDRCollapsible* m_pTonemappingSection = nullptr;

@@ -1295,6 +1295,14 @@
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
         <translation>¿Borrar los pesos actuales y sustituirlos por una corrección automática de imágenes fantasma?</translation>
     </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calculando el posprocesado</translation>
+    </message>
+    <message>
+        <source>Kein Post-Processing gewählt: es wurde nichts gespeichert.</source>
+        <translation>No se eligió ningún posprocesado: no se guardó nada.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -2360,6 +2368,34 @@
     <message>
         <source>keine Parameter verfügbar</source>
         <translation>ningún parámetro disponible</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Modo experto</translation>
+    </message>
+    <message>
+        <source>Operator entfernen</source>
+        <translation>Quitar operador</translation>
+    </message>
+    <message>
+        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
+        <translation>¿Quitar el operador &quot;%1&quot; de la lista?</translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Quitar todos los operadores</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>¿Quitar todos los operadores de la lista?</translation>
     </message>
 </context>
 <context>

@@ -1295,6 +1295,14 @@
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
         <translation>Eliminare davvero i pesi attuali e sostituirli con una correzione automatica delle immagini fantasma?</translation>
     </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calcolo del post-processing</translation>
+    </message>
+    <message>
+        <source>Kein Post-Processing gewählt: es wurde nichts gespeichert.</source>
+        <translation>Nessun post-processing scelto: non è stato salvato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -2360,6 +2368,34 @@
     <message>
         <source>keine Parameter verfügbar</source>
         <translation>nessun parametro disponibile</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Modalità esperto</translation>
+    </message>
+    <message>
+        <source>Operator entfernen</source>
+        <translation>Rimuovi operatore</translation>
+    </message>
+    <message>
+        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
+        <translation>Rimuovere l&apos;operatore &quot;%1&quot; dall&apos;elenco?</translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Rimuovi tutti gli operatori</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Rimuovere tutti gli operatori dall&apos;elenco?</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,326 @@
+// The post-processing phase in the window, offscreen: a generated three-exposure bracket is
+// loaded and fused, the window switches to post-processing, a chain is picked, the panel adds
+// a tone-mapping operator and a filter, edits, reorders and removes; each effective edit runs
+// the chain (seen through the kernel observer) and the saved result equals the chain's output.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <FreeImage.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/bundlepaths.h"
+#include "app/hdrmainwindow.h"
+#include "app/hdrprogresswindow.h"
+#include "app/options.h"
+#include "bracketscene.h"
+#include "calc/KQ_calc.h"
+#include "kernels/openclmanager.h"
+#include "panels/hdrimagepreview.h"
+#include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/hdrpostprocesslistwidgets.h"
+#include "postprocessing/postprocessing.h"
+#include "series/exposureseries.h"
+#include "widgets/hdrslider.h"
+
+namespace {
+
+constexpr int kWidth = 600;
+constexpr int kHeight = 500;
+const char* const kToneMapping = "KQ_calcPixelTMsigmoid";
+const char* const kFilter = "KQ_calcPixelSharpen";
+
+// Presses "Fortfahren" of any progress window that waits for it.
+class ContinueClicker {
+public:
+    ContinueClicker()
+    {
+        QObject::connect(&m_Timer, &QTimer::timeout, [] {
+            for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+                auto* pWindow = qobject_cast<HDRProgressWindow*>(pWidget);
+                if (!pWindow || !pWindow->isVisible()) continue;
+                for (QPushButton* pButton : pWindow->findChildren<QPushButton*>())
+                    if (pButton->toolTip() == "<qt>Fortfahren</qt>" && pButton->isVisible() && pButton->isEnabled())
+                        pButton->click();
+            }
+        });
+        m_Timer.start(10);
+    }
+
+private:
+    QTimer m_Timer;
+};
+
+// Records the chain's passes: how often each kernel ran, at which width.
+class KernelRecorder {
+public:
+    KernelRecorder()
+    {
+        OpenCLManager::setObserver([this](const OpenCLManager::SKernelCall& call) {
+            m_Calls.push_back({call.name, call.width});
+        });
+    }
+    ~KernelRecorder() { OpenCLManager::setObserver({}); }
+    int Runs(const char* name, unsigned width = 0) const
+    {
+        int n = 0;
+        for (const auto& c : m_Calls)
+            if (c.first == name && (width == 0 || c.second == width)) ++n;
+        return n;
+    }
+    void Clear() { m_Calls.clear(); }
+    std::vector<std::pair<std::string, unsigned>> m_Calls;
+};
+
+// A 16-bit TIFF as rows top-down, 6 bytes a pixel.
+std::vector<unsigned short> ReadTiff16(const QString& strPath, int& iWidth, int& iHeight)
+{
+    std::vector<unsigned short> pixels;
+    const QByteArray path = QFile::encodeName(strPath);
+    FIBITMAP* pBitmap = FreeImage_Load(FIF_TIFF, path.constData(), 0);
+    if (!pBitmap) return pixels;
+    iWidth = int(FreeImage_GetWidth(pBitmap));
+    iHeight = int(FreeImage_GetHeight(pBitmap));
+    if (FreeImage_GetImageType(pBitmap) == FIT_RGB16) {
+        pixels.resize(size_t(iWidth) * iHeight * 3);
+        for (int y = 0; y < iHeight; ++y) {
+            const auto* pLine = reinterpret_cast<const unsigned short*>(FreeImage_GetScanLine(pBitmap, iHeight - 1 - y));
+            std::copy(pLine, pLine + size_t(iWidth) * 3, pixels.begin() + size_t(y) * iWidth * 3);
+        }
+    }
+    FreeImage_Unload(pBitmap);
+    return pixels;
+}
+
+}  // namespace
+
+class TestPostProcessWorkflow : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_Home;
+    QTemporaryDir m_Bundle;
+    QTemporaryDir m_Images;
+    std::unique_ptr<HDRMainWindow> m_pWindow;
+    std::unique_ptr<ContinueClicker> m_pClicker;
+
+    HDRMainWindow* LoadedWindow()
+    {
+        const char* names[3] = {"b_middle", "c_dark", "a_bright"};
+        const double ev[3] = {0.0, -2.0, 2.0};
+        QStringList paths;
+        for (int i = 0; i < 3; ++i) {
+            const QString strPath = m_Images.path() + "/" + names[i] + ".tiff";
+            if (!QFile::exists(strPath) &&
+                !bracketscene::Write(QFile::encodeName(strPath).toStdString(), "tiff", kWidth, kHeight, ev[i]))
+                return nullptr;
+            paths << strPath;
+        }
+        m_pWindow.reset();
+        m_pWindow = std::make_unique<HDRMainWindow>(-1, paths.join(' '));
+        return m_pWindow->m_pExposureSeries ? m_pWindow.get() : nullptr;
+    }
+
+    int CatalogueIndex(HDRPostProcessingDockWidget* pPanel, const char* kernel)
+    {
+        for (int k = 0; k < pPanel->CatalogueCount(); ++k)
+            if (pPanel->CatalogueOperator(k).Kernel == QLatin1String(kernel)) return k;
+        return -1;
+    }
+
+    // The chain's output over the working picture, computed apart from the window.
+    std::vector<unsigned short> ChainOutput(CPostProcessing& chain, HDRMainWindow* pWindow)
+    {
+        CExposureSeries* pSeries = pWindow->m_pExposureSeries;
+        const bool bPreview = COptions::getInstance()->m_bPreviewMode;
+        unsigned short* pSource = bPreview ? pSeries->m_pPreviewBuffer : pSeries->m_pBuffer;
+        const QSize size = bPreview ? QSize(pSeries->m_iPreviewWidth, pSeries->m_iPreviewHeight)
+                                    : QSize(pSeries->m_iWidth, pSeries->m_iHeight);
+        if (!CPostProcessing::InitBuffer(pSource, size, size, false)) return {};
+        chain.Process(unsigned(pSeries->m_iWidth), unsigned(pSeries->m_iHeight), false);
+        const unsigned short* pOut = CPostProcessing::GetBuffer();
+        return std::vector<unsigned short>(pOut, pOut + size_t(size.width()) * size.height() * 3);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_Home.isValid());
+        qputenv("HOME", m_Home.path().toLocal8Bit());
+        QDir().mkpath(m_Home.path() + "/Brivanto");
+        BundlePaths::SetBundleFolderOverride(m_Bundle.path());
+        QDir().mkpath(m_Bundle.path() + "/textures");
+        KQ_UI_Init((m_Bundle.path() + "/textures/").toLocal8Bit().constData(), 2);
+        m_pClicker = std::make_unique<ContinueClicker>();
+    }
+
+    void cleanupTestCase()
+    {
+        m_pWindow.reset();
+        m_pClicker.reset();
+        KQ_UI_Release();
+        BundlePaths::SetBundleFolderOverride(QString());
+    }
+
+    void init()
+    {
+        COptions::getInstance()->m_bPreviewMode = true;
+        COptions::getInstance()->m_bRealTimeMode = true;
+        KQ_UI_SetPreviewSize(1.0f);
+    }
+
+    void cleanup() { m_pWindow.reset(); }
+
+    // Real-time mode on or off, each edit of the panel: with it on the chain runs at once;
+    // with it off only the refresh button lights, and pressing it runs the chain once.
+    void editsRunTheChain_data()
+    {
+        QTest::addColumn<bool>("realTime");
+        QTest::newRow("real time on") << true;
+        QTest::newRow("real time off") << false;
+    }
+    void editsRunTheChain()
+    {
+        QFETCH(bool, realTime);
+        HDRMainWindow* pWindow = LoadedWindow();
+        QVERIFY(pWindow);
+        HDRPostProcessingDockWidget* pPanel = pWindow->m_pPostProcessingDockWidget;
+        QVERIFY(pPanel);
+        pPanel->m_AskQuestion = [](const QString&, const QString&) { return true; };
+        const int kTM = CatalogueIndex(pPanel, kToneMapping);
+        const int kSharp = CatalogueIndex(pPanel, kFilter);
+        QVERIFY(kTM >= 0 && kSharp >= 0);
+
+        // To the post-processing phase; pick a chain.
+        pWindow->postProcessingAct->trigger();
+        QVERIFY(!pWindow->IsHDRPhase());
+        CPostProcessing chain;
+        pWindow->updatePostProcessing(&chain, nullptr);
+        QCOMPARE(pWindow->m_pCurrentPostProcessing, &chain);
+        QCOMPARE(pPanel->CurrentPostProcessing(), &chain);
+
+        pWindow->m_pImagePreview->m_pRealTimeButton->setChecked(realTime);
+        QCOMPARE(COptions::getInstance()->m_bRealTimeMode, realTime);
+        KernelRecorder recorder;
+        const unsigned w = unsigned(pWindow->m_pExposureSeries->m_iPreviewWidth);
+
+        auto expectRun = [&](const char* what, int iTM, int iSharp) {
+            if (!realTime) {
+                QVERIFY2(recorder.m_Calls.empty(), what);
+                QVERIFY2(pWindow->m_pImagePreview->GetRefreshButtonEnabled(), what);
+                pWindow->m_pImagePreview->m_pRefreshButton->click();
+                QVERIFY2(!pWindow->m_pImagePreview->GetRefreshButtonEnabled(), what);
+            }
+            QVERIFY2(recorder.Runs(kToneMapping, w) == iTM, what);
+            QVERIFY2(recorder.Runs(kFilter, w) == iSharp, what);
+            recorder.Clear();
+        };
+
+        // Pick an operator from each list.
+        pPanel->addNewOperator(pPanel->CatalogueItem(kTM));
+        expectRun("tone mapping added", 1, 0);
+        pPanel->addNewOperator(pPanel->CatalogueItem(kSharp));
+        expectRun("filter added", 1, 1);
+        QCOMPARE(chain.Operators.size(), 2);
+
+        // A slider edit of the filter.
+        HDRSlider* pSlider = pPanel->ParameterSet(kSharp).Sliders[0];
+        pSlider->SetValueInt(pSlider->value() + 10);
+        emit pSlider->valueUpdated();
+        expectRun("slider edit", 1, 1);
+        QCOMPARE(chain.Operators[1].Parameters[0].pfValues[0], pSlider->GetValueF());
+
+        // Swap the two steps: the chain follows the list.
+        {
+            const QSignalBlocker block(pPanel->ChainList());
+            QListWidgetItem* pItem = pPanel->ChainList()->takeItem(1);
+            pPanel->ChainList()->insertItem(0, pItem);
+        }
+        _QListWidget::OldIndexList.clear();
+        _QListWidget::OldIndexList.append(1);
+        _QListWidget::OldIndexList.append(0);
+        emit pPanel->ChainList()->orderChanged();
+        QCOMPARE(chain.Operators[0].Kernel, QString(kFilter));
+        expectRun("reorder", 1, 1);
+
+        // Remove the filter.
+        pPanel->removeOperator(pPanel->ChainList()->item(0));
+        QCOMPARE(chain.Operators.size(), 1);
+        expectRun("remove", 1, 0);
+
+        // The preview shows the chain's picture.
+        QCOMPARE(pWindow->m_pImagePreview->PixmapSize(), QSize(kWidth, kHeight));
+        pPanel->SetCurrentPostProcessing(nullptr);
+        pWindow->m_pCurrentPostProcessing = nullptr;
+    }
+
+    // A save in this phase writes the current chain's output; after an edit with real time off
+    // the chain runs first, so the file holds the edit.
+    void saveWritesTheChainsResult()
+    {
+        HDRMainWindow* pWindow = LoadedWindow();
+        QVERIFY(pWindow);
+        HDRPostProcessingDockWidget* pPanel = pWindow->m_pPostProcessingDockWidget;
+        pWindow->postProcessingAct->trigger();
+        CPostProcessing chain;
+        pWindow->updatePostProcessing(&chain, nullptr);
+        pPanel->addNewOperator(pPanel->CatalogueItem(CatalogueIndex(pPanel, kToneMapping)));
+        pPanel->addNewOperator(pPanel->CatalogueItem(CatalogueIndex(pPanel, kFilter)));
+
+        const QString strFirst = m_Images.path() + "/chain1.tiff";
+        pWindow->saveResultImage(strFirst);
+        int w = 0, h = 0;
+        std::vector<unsigned short> saved = ReadTiff16(strFirst, w, h);
+        QCOMPARE(QSize(w, h), QSize(kWidth, kHeight));
+
+        // Real time off, an edit that is not yet shown.
+        pWindow->m_pImagePreview->m_pRealTimeButton->setChecked(false);
+        HDRSlider* pSlider = pPanel->ParameterSet(CatalogueIndex(pPanel, kFilter)).Sliders[0];
+        pSlider->SetValueInt(100);
+        emit pSlider->valueUpdated();
+        const QString strSecond = m_Images.path() + "/chain2.tiff";
+        pWindow->saveResultImage(strSecond);
+        std::vector<unsigned short> savedAfterEdit = ReadTiff16(strSecond, w, h);
+        QVERIFY(saved != savedAfterEdit);
+
+        const std::vector<unsigned short> expected = ChainOutput(chain, pWindow);
+        QVERIFY(!expected.empty());
+        QVERIFY(savedAfterEdit == expected);
+
+        // Without a chain nothing is written.
+        pWindow->m_pCurrentPostProcessing = nullptr;
+        const QString strThird = m_Images.path() + "/nochain.tiff";
+        pWindow->saveResultImage(strThird);
+        QVERIFY(!QFile::exists(strThird));
+        pPanel->SetCurrentPostProcessing(nullptr);
+    }
+
+    // Toggling preview mode in this phase reruns fusion and chain at the new size.
+    void previewModeRedoesTheChain()
+    {
+        KQ_UI_SetPreviewSize(0.1f);
+        HDRMainWindow* pWindow = LoadedWindow();
+        QVERIFY(pWindow);
+        HDRPostProcessingDockWidget* pPanel = pWindow->m_pPostProcessingDockWidget;
+        pWindow->postProcessingAct->trigger();
+        CPostProcessing chain;
+        pWindow->updatePostProcessing(&chain, nullptr);
+        pPanel->addNewOperator(pPanel->CatalogueItem(CatalogueIndex(pPanel, kToneMapping)));
+        KernelRecorder recorder;
+        pWindow->m_pImagePreview->m_pPreviewModeButton->toggle();
+        QCOMPARE(COptions::getInstance()->m_bPreviewMode, false);
+        QCOMPARE(recorder.Runs(kToneMapping, unsigned(kWidth)), 1);
+        QCOMPARE(CPostProcessing::GetBufferSize(), QSize(kWidth, kHeight));
+        pPanel->SetCurrentPostProcessing(nullptr);
+    }
+};
+
+QTEST_MAIN(TestPostProcessWorkflow)
+#include "test_postprocess_workflow.moc"
