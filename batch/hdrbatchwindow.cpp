@@ -44,6 +44,7 @@ HDRBatchExposureWidget* HDRBatchWindow::s_pCurrentlyCutBatchExposure = nullptr;
 HDRExposureLabel* HDRBatchWindow::s_pCurrentlyCutExposureLabel = nullptr;
 bool HDRBatchWindow::s_bContextMenuOpen = false;
 IBatchPresetSource* HDRBatchWindow::s_pPresetSource = nullptr;
+int HDRBatchWindow::s_iAutomaticLoadGroup = 0;
 HDRBatchWindow* g_pHDRBatchWindow = nullptr;
 
 namespace {
@@ -790,7 +791,9 @@ bool HDRBatchWindow::startLoadThreads()
     QMutexLocker lock(&m_Mutex);
     const unsigned int uiGrouping = m_pMatchCombo->currentData().toUInt();
     const int iGroup = (uiGrouping >= 1 && uiGrouping <= 9) ? static_cast<int>(uiGrouping)
-                                                             : std::max(1, QThread::idealThreadCount());
+                                                             : std::max(1, s_iAutomaticLoadGroup > 0
+                                                                                   ? s_iAutomaticLoadGroup
+                                                                                   : QThread::idealThreadCount());
     // Threads are made per group; the finished group is gone by now.
     int started = 0;
     while (started < iGroup && m_iNextPath < m_ScanPaths.size()) {
@@ -846,6 +849,7 @@ void HDRBatchWindow::loadThreadFinished()
 
 void HDRBatchWindow::groupImage(HDRBatchLoadThread* pThread)
 {
+    const BatchPreviewOnly previewOnly;
     FIBITMAP* pBitmap = pThread->TakeBitmap();
     auto* pExposure = new CExposureBatch();
     bool bKept = false;

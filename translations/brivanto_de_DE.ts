@@ -289,11 +289,11 @@
     <name>HDRBatchExposureWidget</name>
     <message>
         <source>gefundene Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner gefundene Belichtungsreihe. Angehakt wird sie verarbeitet; Rechtsklick für weitere Aktionen.</translation>
     </message>
     <message>
         <source>gefundene Belichtungsreihe Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner gefundene Belichtungsreihe. Rechtsklick, um sie als Projekt zu öffnen.</translation>
     </message>
     <message>
         <source>Als Projekt öffnen</source>
@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>Tooltip Quellpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner wählen, dessen Bilder zu Reihen zusammengefasst werden.</translation>
     </message>
     <message>
         <source>Zuordnung:</source>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>Zuordnungsverfahren wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen, wie die Bilder zu Reihen werden: automatisch nach Helligkeit, Bildinhalt und Aufnahmezeit oder in Gruppen fester Größe.</translation>
     </message>
     <message>
         <source>Automatische Zuordnung</source>
@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>Checkbox rekursiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch die Unterordner des Quellordners durchsuchen.</translation>
     </message>
     <message>
         <source>Ausgabedaten</source>
@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>Tooltip Ausgabepfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner wählen, in den die Ergebnisse geschrieben werden.</translation>
     </message>
     <message>
         <source>Zielformat:</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>Speicherformat wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dateiformat der Ergebnisse wählen.</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>tooltip Dateien auf Festplatte umsortieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien jeder Reihe in einen eigenen Ordner verschieben.</translation>
     </message>
     <message>
         <source>Verarbeitung</source>
@@ -480,51 +480,51 @@
     </message>
     <message>
         <source>Batch HDR Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Die HDR-Voreinstellung, mit der jede Reihe verrechnet wird.</translation>
     </message>
     <message>
         <source>PP Voreinstellung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachbearbeitung:</translation>
     </message>
     <message>
         <source>Batch PostProcessing Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachbearbeitungs-Voreinstellung, die auf jedes Ergebnis angewandt wird.</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>360°-Panoramamodus</translation>
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
-        <translation type="unfinished">Für 360°-Panoramen: Filter setzen am linken Rand auf dem rechten fort, so dass keine Naht entsteht.</translation>
+        <translation>Für 360°-Panoramen: Filter setzen am linken Rand auf dem rechten fort, so dass keine Naht entsteht.</translation>
     </message>
     <message>
         <source>Batch Belichtungsreihenbereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Die im Quellordner gefundenen Belichtungsreihen, die neueste oben.</translation>
     </message>
     <message>
         <source>Button alle Reihen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Reihen aktivieren</translation>
     </message>
     <message>
         <source>alle Reihen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Reihen in die Verarbeitung aufnehmen.</translation>
     </message>
     <message>
         <source>Button alle Reihen deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Reihen deaktivieren</translation>
     </message>
     <message>
         <source>alle Reihen deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Reihen von der Verarbeitung ausnehmen.</translation>
     </message>
     <message>
         <source>Button 1-Bild Reihen entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>1-Bild-Reihen entfernen</translation>
     </message>
     <message>
         <source>1-Bild Reihen entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Reihen entfernen, die nur ein Bild enthalten.</translation>
     </message>
     <message>
         <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>Stapelverarbeitung Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelverarbeitung schließen</translation>
     </message>
     <message>
         <source>Stapelverarbeitung starten</source>
@@ -544,11 +544,11 @@
     </message>
     <message>
         <source>Batchbutton Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Browser beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Reihen-Browser schließen</translation>
     </message>
     <message>
         <source>Belichtungsreihen-Browser</source>
@@ -556,7 +556,7 @@
     </message>
     <message>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gültigen Quell- und Zielordner wählen...</translation>
     </message>
     <message>
         <source>Starten</source>
@@ -564,23 +564,23 @@
     </message>
     <message>
         <source>Quellpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellordner auswählen</translation>
     </message>
     <message>
         <source>Zielpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner auswählen</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Batch Dateisortierung wurde aktiviert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateisortierung der Stapelverarbeitung wurde eingeschaltet.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Der Quellordner wird nach Dateien durchsucht.</source>
@@ -592,11 +592,11 @@
     </message>
     <message>
         <source>Order wird nach Belichtungsreihen durchsucht...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wird nach Belichtungsreihen durchsucht...</translation>
     </message>
     <message>
         <source>Previews der gefundenen Bilder werden erzeugt...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschauen der gefundenen Bilder werden erzeugt...</translation>
     </message>
     <message>
         <source>Belichtungsreihen anpassen oder Berechnung starten</source>
