@@ -125,6 +125,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* pParent, HDROperatorDockWidget* pOperato
         pLine3->addWidget(m_pRecursiveCheck);
         pLine3->addStretch();
         pGrid->addLayout(pLine3);
+        pGrid->addStretch();
     }
     pRow1->addWidget(m_pSourceGroup);
 
@@ -172,6 +173,8 @@ HDRBatchWindow::HDRBatchWindow(QWidget* pParent, HDROperatorDockWidget* pOperato
         pLine3->addWidget(m_pResortCheck);
         pLine3->addStretch();
         pGrid->addLayout(pLine3);
+        // Rows start at the top, level with the source group's, though the third is hidden.
+        pGrid->addStretch();
     }
     pRow1->addWidget(m_pOutputGroup);
     pColumn->addLayout(pRow1);
@@ -746,6 +749,9 @@ void HDRBatchWindow::startImageLoading()
     stopImageLoading();
     s_uiNumExposureSeries = 0;
     if (m_strCurrentScanFolder.isEmpty()) return;
+    // Until this scan's preview pass ends the list is not ready, whatever an earlier pass over
+    // an empty list said (a start request then waits for it).
+    m_bPreviewsDone = false;
     m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
 
     // The walk runs on a worker: a large tree must not stall the window, and a newer scan

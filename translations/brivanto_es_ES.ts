@@ -348,7 +348,7 @@
     </message>
     <message>
         <source>Quellordner:</source>
-        <translation>Carpeta de origen:</translation>
+        <translation>Carpeta:</translation>
     </message>
     <message>
         <source>Tooltip Quellpfad auswählen</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Zielordner:</source>
-        <translation>Carpeta de destino:</translation>
+        <translation>Carpeta:</translation>
     </message>
     <message>
         <source>Tooltip Ausgabepfad auswählen</source>
@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>PP Voreinstellung:</source>
-        <translation>Ajuste de posprocesado:</translation>
+        <translation>Posprocesado:</translation>
     </message>
     <message>
         <source>Batch PostProcessing Preset</source>

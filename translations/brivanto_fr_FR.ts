@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>PP Voreinstellung:</source>
-        <translation>Préréglage de retouche :</translation>
+        <translation>Retouche :</translation>
     </message>
     <message>
         <source>Batch PostProcessing Preset</source>

@@ -348,7 +348,7 @@
     </message>
     <message>
         <source>Quellordner:</source>
-        <translation>Cartella di origine:</translation>
+        <translation>Cartella:</translation>
     </message>
     <message>
         <source>Tooltip Quellpfad auswählen</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Zielordner:</source>
-        <translation>Cartella di destinazione:</translation>
+        <translation>Cartella:</translation>
     </message>
     <message>
         <source>Tooltip Ausgabepfad auswählen</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>HDR Voreinstellung:</source>
-        <translation>Preimpostazione HDR:</translation>
+        <translation>Preset HDR:</translation>
     </message>
     <message>
         <source>Batch HDR Preset</source>
@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>PP Voreinstellung:</source>
-        <translation>Preimpostazione di post-elaborazione:</translation>
+        <translation>Ritocco:</translation>
     </message>
     <message>
         <source>Batch PostProcessing Preset</source>

@@ -34,8 +34,9 @@
 
 namespace {
 
-// The scene at three gains, shifted by dx pixels (another picture for every shift), as JPEGs.
-void WriteBracket(QString const& folder, QString const& prefix, int dx, int width, int height, int count = 3)
+// The scene at count gains, shifted by dx pixels and upside down when asked, as JPEGs.
+void WriteBracket(QString const& folder, QString const& prefix, int dx, int width, int height, int count = 3,
+                  bool bFlip = false)
 {
     for (int k = 0; k < count; ++k) {
         const double ev = count == 1 ? 0.0 : -2.0 + 4.0 * k / (count - 1);
@@ -46,9 +47,9 @@ void WriteBracket(QString const& folder, QString const& prefix, int dx, int widt
             for (int x = 0; x < width; ++x)
                 for (int c = 0; c < 3; ++c) {
                     const int channel = c == 0 ? FI_RGBA_RED : c == 1 ? FI_RGBA_GREEN : FI_RGBA_BLUE;
-                    const int sx = (x + dx) % width;
+                    const int sx = (x + dx) % width, sy = bFlip ? height - 1 - y : y;
                     line[x * 3 + channel] =
-                        BYTE(std::lround(bracketscene::Srgb(bracketscene::Radiance(sx, y, c, width, height) * gain) * 255.0));
+                        BYTE(std::lround(bracketscene::Srgb(bracketscene::Radiance(sx, sy, c, width, height) * gain) * 255.0));
                 }
         }
         FreeImage_Save(FIF_JPEG, dib, QFile::encodeName(folder + QStringLiteral("/%1_%2.jpg").arg(prefix).arg(k)).constData(),
@@ -87,9 +88,9 @@ int main(int argc, char** argv)
     const QString folder = tmp.path() + "/Urlaub 2024";
     QDir().mkpath(folder);
     WriteBracket(folder, "IMG_4711", 0, 1200, 800);
-    WriteBracket(folder, "IMG_4714", 300, 1200, 800);
+    WriteBracket(folder, "IMG_4714", 300, 1200, 800, 3, true);
     WriteBracket(folder, "IMG_4717", 600, 1200, 800, 5);
-    WriteBracket(folder, "IMG_4722", 900, 1200, 800, 1);
+    WriteBracket(folder, "IMG_4722", 900, 1200, 800, 1, true);
     WriteBracket(folder, "DSC_0100", 0, 900, 900);
 
     // The program's style sheet reaches the window through its parent, the main window; here
@@ -106,9 +107,9 @@ int main(int argc, char** argv)
     window.m_pSourceEdit->setText(folder);
     window.pathChanged(folder);
     window.m_pTargetEdit->setText(tmp.path() + "/Ergebnisse");
-    for (int i = 0; i < 600 && !window.PreviewsDone(); ++i) QTest::qWait(100);
+    for (int i = 0; i < 600 && !(window.PreviewsDone() && !window.IsLoading()); ++i) QTest::qWait(100);
     window.m_pPPPresetCombo->setCurrentIndex(std::min(3, window.m_pPPPresetCombo->count() - 1));
-    for (int i = 0; i < 600 && !window.PreviewsDone(); ++i) QTest::qWait(100);
+    for (int i = 0; i < 600 && !(window.PreviewsDone() && !window.IsLoading()); ++i) QTest::qWait(100);
     Save(&window, out, "batch.png");
 
     // Hover over the first thumbnail of the newest series.
@@ -137,7 +138,7 @@ int main(int argc, char** argv)
     window.setWindowMode(1);
     window.setDragDropFolder(folder);
     window.show();
-    for (int i = 0; i < 600 && !window.PreviewsDone(); ++i) QTest::qWait(100);
+    for (int i = 0; i < 600 && !(window.PreviewsDone() && !window.IsLoading()); ++i) QTest::qWait(100);
     Save(&window, out, "browser.png");
     window.reject();
     return 0;

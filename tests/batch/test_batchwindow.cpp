@@ -407,6 +407,10 @@ private slots:
             // Let the running group finish without handing its finished() to the window: the
             // signals wait in the queue while the scan is replaced.
             QThread::msleep(400);
+            // Images grouped before the switch stay: a new folder adds to the list.
+            int imagesBefore = 0;
+            for (auto* p : Present(w)) imagesBefore += p->Count();
+            const int seriesBefore = Present(w).size();
             QSignalSpy progressY(w.m_pProgressBar, &QProgressBar::valueChanged);
             w.m_pSourceEdit->setText(tmpY.path());
             w.pathChanged(tmpY.path());
@@ -418,12 +422,15 @@ private slots:
             QCOMPARE(values.last(), 100);
             QCOMPARE(values.count(80), 1);
             QTest::qWait(200);
-            // Only the new folder's picture made a series; the old group's queued finished()
+            // Only the new folder's picture was added; the old group's queued finished()
             // signals grouped nothing and started nothing.
             const auto series = Present(w);
-            QCOMPARE(series.size(), 1);
-            QCOMPARE(series[0]->Count(), 1);
-            QCOMPARE(series[0]->m_pExposureSeries->m_Exposures.first()->m_strFileName, QStringLiteral("C.png"));
+            QCOMPARE(series.size(), seriesBefore + 1);
+            int imagesAfter = 0;
+            for (auto* p : series) imagesAfter += p->Count();
+            QCOMPARE(imagesAfter, imagesBefore + 1);
+            QCOMPARE(series.last()->Count(), 1);
+            QCOMPARE(series.last()->m_pExposureSeries->m_Exposures.first()->m_strFileName, QStringLiteral("C.png"));
 
             // Stop while loads are in flight, twice, then scan the first folder to the end.
             QSignalSpy progress(w.m_pProgressBar, &QProgressBar::valueChanged);
@@ -472,8 +479,13 @@ private slots:
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             QVERIFY(w.m_pRecursiveCheck->isChecked());
+            // A preset change before any folder runs a pass over the empty list, which counts
+            // as done; the scan that follows is not ready until its own pass ends.
+            w.startPreviewCalculation(-1, -1, true);
+            QVERIFY(w.PreviewsDone());
             w.m_pSourceEdit->setText(root);
             w.pathChanged(root);
+            QVERIFY(!w.PreviewsDone());
             QTRY_VERIFY_WITH_TIMEOUT(w.PreviewsDone(), 60000);
             QMap<QString, QStringList> groups;
             for (HDRBatchExposureWidget* p : Present(w)) {
