@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,6 +34,8 @@
 #include "batch/hdrbatchexposurewidget.h"
 #include "batch/hdrbatchwindow.h"
 #include "calc/KQ_calc.h"
+#include "series/exposure.h"
+#include "series/exposureseries.h"
 
 namespace {
 
@@ -314,8 +317,70 @@ void BM_ListTreeInWindow(benchmark::State& state)
     }
 }
 
+// What the automatic grouping pays per image once the list is long: one candidate scored
+// against 100 series of 3 images each (0.07 MP previews of 12 MP pictures' proportions).
+void BM_ScoreAgainst100Series(benchmark::State& state)
+{
+    const int w = 1000, h = 750;  // the preview is what counts; 1000 x 750 gives 0.07 MP like 12 MP does
+    auto make = [&](int scene, double ev) -> CExposureBatch* {
+        const SScene s(scene);
+        FIBITMAP* dib = FreeImage_Allocate(w, h, 24);
+        const float gain = float(std::pow(2.0, ev));
+        for (int y = 0; y < h; ++y) {
+            BYTE* line = FreeImage_GetScanLine(dib, y);
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const float v = s.grid[(size_t(y * SScene::GH / h) * SScene::GW + x * SScene::GW / w) * 3 + c];
+                    line[x * 3 + c] = BYTE(std::lround(Srgb(v * gain) * 255.0));
+                }
+        }
+        const BatchPreviewOnly previewOnly;
+        auto* e = new CExposureBatch();
+        const bool ok = e->Load(QStringLiteral("/x/IMG_%1.jpg").arg(scene), dib) && e->Prepare(dib, -1.0f);
+        FreeImage_Unload(dib);
+        if (!ok) {
+            delete e;
+            return nullptr;
+        }
+        return e;
+    };
+    std::vector<std::unique_ptr<CExposureSeries>> series;
+    for (int i = 0; i < 100; ++i) {
+        series.push_back(std::make_unique<CExposureSeries>(false));
+        for (int k = 0; k < 3; ++k) series.back()->AddExposure(make(i, -1.5 + 1.5 * k));
+    }
+    std::unique_ptr<CExposureBatch> candidate(make(1000, 0.0));
+    double sum = 0;
+    for (auto _ : state) {
+        const BatchPreviewOnly previewOnly;
+        sum = 0;
+        for (auto& s : series) sum += s->CalcCongruence(candidate.get());
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["score_sum"] = sum;
+}
+
+// One 12 MP JPEG as a load thread and the grouping step take it: read in FreeImage's fast
+// mode, then turned into a batch image with its 0.07 MP preview. At normal priority, so that
+// the figure means something on a busy machine where idle-priority load threads starve.
+void BM_ReadAndPrepare12MP(benchmark::State& state)
+{
+    const QString folder = PictureFolder();
+    const QByteArray path = QFile::encodeName(folder + "/IMG_00000.jpg");
+    for (auto _ : state) {
+        FIBITMAP* dib = FreeImage_Load(FIF_JPEG, path.constData(), JPEG_FAST);
+        const BatchPreviewOnly previewOnly;
+        CExposureBatch e;
+        const bool ok = dib && e.Load(QString::fromLocal8Bit(path), dib) && e.Prepare(dib, -1.0f);
+        if (dib) FreeImage_Unload(dib);
+        if (!ok) state.SkipWithError("the picture could not be read");
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_ReadAndPrepare12MP)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ScoreAgainst100Series)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ScanToReadyList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_ListTree)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ListTreeInWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
