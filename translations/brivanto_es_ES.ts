@@ -767,11 +767,11 @@
     <name>HDRImagePreview</name>
     <message>
         <source>Vorschaumodus an/aus</source>
-        <translation>Modo de vista previa sí/no</translation>
+        <translation>Modo de vista previa activado/desactivado</translation>
     </message>
     <message>
         <source>Echtzeitberechnung an/aus</source>
-        <translation>Cálculo en tiempo real sí/no</translation>
+        <translation>Cálculo en tiempo real activado/desactivado</translation>
     </message>
     <message>
         <source>neu berechnen</source>
@@ -1093,7 +1093,7 @@
     </message>
     <message>
         <source>Ergebnisbild speichern</source>
-        <translation>Guardar imagen final</translation>
+        <translation>Guardar imagen resultante</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>

@@ -767,11 +767,11 @@
     <name>HDRImagePreview</name>
     <message>
         <source>Vorschaumodus an/aus</source>
-        <translation>Modalità anteprima sì/no</translation>
+        <translation>Modalità anteprima attiva/disattiva</translation>
     </message>
     <message>
         <source>Echtzeitberechnung an/aus</source>
-        <translation>Calcolo in tempo reale sì/no</translation>
+        <translation>Calcolo in tempo reale attivo/disattivo</translation>
     </message>
     <message>
         <source>neu berechnen</source>
@@ -1093,7 +1093,7 @@
     </message>
     <message>
         <source>Ergebnisbild speichern</source>
-        <translation>Salva immagine finale</translation>
+        <translation>Salva immagine risultato</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
