@@ -791,11 +791,11 @@
     </message>
     <message>
         <source>kleiner</source>
-        <translation>más pequeño</translation>
+        <translation>menor</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation>más grande</translation>
+        <translation>mayor</translation>
     </message>
     <message>
         <source>passende Größe</source>

@@ -791,11 +791,11 @@
     </message>
     <message>
         <source>kleiner</source>
-        <translation>più piccolo</translation>
+        <translation>piccolo</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation>più grande</translation>
+        <translation>grande</translation>
     </message>
     <message>
         <source>passende Größe</source>
