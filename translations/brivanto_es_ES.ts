@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>PP Voreinstellung:</source>
-        <translation>Ajuste de posprocesado:</translation>
+        <translation>Posprocesado:</translation>
     </message>
     <message>
         <source>Batch PostProcessing Preset</source>
@@ -2789,7 +2789,7 @@
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation>Temperatura de color</translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Temperatur Slider</source>
@@ -2877,7 +2877,7 @@
     </message>
     <message>
         <source>automatischer Beschnitt ausgerichteter Bilder</source>
-        <translation>recortar automáticamente las imágenes alineadas</translation>
+        <translation>recorte automático de imágenes alineadas</translation>
     </message>
     <message>
         <source>RAW automatischer Beschnitt</source>

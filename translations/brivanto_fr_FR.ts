@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>PP Voreinstellung:</source>
-        <translation>Préréglage de post-traitement :</translation>
+        <translation>Post-traitement :</translation>
     </message>
     <message>
         <source>Batch PostProcessing Preset</source>
@@ -2789,7 +2789,7 @@
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation>Température de couleur</translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Temperatur Slider</source>
@@ -2877,7 +2877,7 @@
     </message>
     <message>
         <source>automatischer Beschnitt ausgerichteter Bilder</source>
-        <translation>recadrer automatiquement les images alignées</translation>
+        <translation>recadrage auto. des images alignées</translation>
     </message>
     <message>
         <source>RAW automatischer Beschnitt</source>

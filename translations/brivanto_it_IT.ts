@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>HDR Voreinstellung:</source>
-        <translation>Preimpostazione HDR:</translation>
+        <translation>Preset HDR:</translation>
     </message>
     <message>
         <source>Batch HDR Preset</source>
@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>PP Voreinstellung:</source>
-        <translation>Preimpostazione di post-elaborazione:</translation>
+        <translation>Post-elaborazione:</translation>
     </message>
     <message>
         <source>Batch PostProcessing Preset</source>
@@ -2789,7 +2789,7 @@
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation>Temperatura colore</translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Temperatur Slider</source>
@@ -2877,7 +2877,7 @@
     </message>
     <message>
         <source>automatischer Beschnitt ausgerichteter Bilder</source>
-        <translation>ritagliare automaticamente le immagini allineate</translation>
+        <translation>ritaglio automatico immagini allineate</translation>
     </message>
     <message>
         <source>RAW automatischer Beschnitt</source>
