@@ -2235,7 +2235,7 @@
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation>Filtres de post-traitement</translation>
+        <translation>Filtres de finition</translation>
     </message>
     <message>
         <source>tooltip Post-Processing Filter groupBox</source>

@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>Automatische Zuordnung</source>
-        <translation>Raggruppamento automatico</translation>
+        <translation>Gruppi automatici</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Zielordner:</source>
-        <translation>Cartella di destinazione:</translation>
+        <translation>Destinazione:</translation>
     </message>
     <message>
         <source>Tooltip Ausgabepfad auswählen</source>
@@ -520,7 +520,7 @@
     </message>
     <message>
         <source>Button 1-Bild Reihen entfernen</source>
-        <translation>Rimuovi le serie di una sola immagine</translation>
+        <translation>Rimuovi le serie di un&apos;immagine</translation>
     </message>
     <message>
         <source>1-Bild Reihen entfernen</source>
@@ -2235,7 +2235,7 @@
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation>Filtri di post-elaborazione</translation>
+        <translation>Filtri di rifinitura</translation>
     </message>
     <message>
         <source>tooltip Post-Processing Filter groupBox</source>
