@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geladene Bilddatei hat nicht die passende Auflösung.</translation>
     </message>
     <message>
         <source>Keine aktive Belichtung: es wurde kein HDR-Bild berechnet.</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Projekt could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt konnte nicht geladen werden</translation>
     </message>
     <message>
         <source>konnte nicht gelesen werden</source>
@@ -289,7 +289,7 @@
     <name>HDRBatchExposureWidget</name>
     <message>
         <source>gefundene Belichtungsreihe</source>
-        <translation>Im Ordner gefundene Belichtungsreihe. Angehakt wird sie verarbeitet; Rechtsklick für weitere Aktionen.</translation>
+        <translation>Im Ordner gefundene Belichtungsreihe. Anhaken, um sie in die Stapelverarbeitung aufzunehmen; Rechtsklick für mehr.</translation>
     </message>
     <message>
         <source>gefundene Belichtungsreihe Browser</source>
@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>Tooltip Quellpfad auswählen</source>
-        <translation>Den Ordner wählen, dessen Bilder zu Reihen zusammengefasst werden.</translation>
+        <translation>Den Ordner wählen, dessen Bilder zu Belichtungsreihen gruppiert werden.</translation>
     </message>
     <message>
         <source>Zuordnung:</source>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>Zuordnungsverfahren wählen</source>
-        <translation>Wählen, wie die Bilder zu Reihen werden: automatisch nach Helligkeit, Bildinhalt und Aufnahmezeit oder in Gruppen fester Größe.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Automatische Zuordnung</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>Speicherformat wählen</source>
-        <translation>Das Dateiformat der Ergebnisse wählen.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>tooltip Dateien auf Festplatte umsortieren</source>
-        <translation>Die Dateien jeder Reihe in einen eigenen Ordner verschieben.</translation>
+        <translation>Die Dateien jeder Belichtungsreihe in einen eigenen Ordner verschieben.</translation>
     </message>
     <message>
         <source>Verarbeitung</source>
@@ -480,19 +480,19 @@
     </message>
     <message>
         <source>Batch HDR Preset</source>
-        <translation>Die HDR-Voreinstellung, mit der jede Reihe verrechnet wird.</translation>
+        <translation>Die HDR-Voreinstellung, mit der jede Belichtungsreihe fusioniert wird.</translation>
     </message>
     <message>
         <source>PP Voreinstellung:</source>
-        <translation>Nachbearbeitung:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Batch PostProcessing Preset</source>
-        <translation>Die Nachbearbeitungs-Voreinstellung, die auf jedes Ergebnis angewandt wird.</translation>
+        <translation>Die Post-Processing-Voreinstellung, die auf jedes Ergebnis angewandt wird.</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
-        <translation>360°-Panoramamodus</translation>
+        <translation>360-Grad-Panoramamodus</translation>
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>Batch Belichtungsreihenbereich</source>
-        <translation>Die im Quellordner gefundenen Belichtungsreihen, die neueste oben.</translation>
+        <translation>Die im Quellordner gefundenen Belichtungsreihen, die neuesten oben.</translation>
     </message>
     <message>
         <source>Button alle Reihen aktivieren</source>
@@ -508,7 +508,7 @@
     </message>
     <message>
         <source>alle Reihen aktivieren</source>
-        <translation>Alle Reihen in die Verarbeitung aufnehmen.</translation>
+        <translation>Jede Belichtungsreihe in die Verarbeitung aufnehmen.</translation>
     </message>
     <message>
         <source>Button alle Reihen deaktivieren</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>alle Reihen deaktivieren</source>
-        <translation>Alle Reihen von der Verarbeitung ausnehmen.</translation>
+        <translation>Jede Belichtungsreihe von der Verarbeitung ausschließen.</translation>
     </message>
     <message>
         <source>Button 1-Bild Reihen entfernen</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>1-Bild Reihen entfernen</source>
-        <translation>Alle Reihen entfernen, die nur ein Bild enthalten.</translation>
+        <translation>Jede Belichtungsreihe entfernen, die nur ein Bild enthält.</translation>
     </message>
     <message>
         <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
@@ -548,7 +548,7 @@
     </message>
     <message>
         <source>Browser beenden</source>
-        <translation>Den Reihen-Browser schließen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Belichtungsreihen-Browser</source>
@@ -556,7 +556,7 @@
     </message>
     <message>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
-        <translation>Bitte gültigen Quell- und Zielordner wählen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Starten</source>
@@ -564,15 +564,15 @@
     </message>
     <message>
         <source>Quellpfad auswählen</source>
-        <translation>Quellordner auswählen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zielpfad auswählen</source>
-        <translation>Zielordner auswählen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation>Warnung</translation>
+        <translation type="unfinished">Warnung</translation>
     </message>
     <message>
         <source>Batch Dateisortierung wurde aktiviert.</source>
@@ -580,7 +580,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished">Ok</translation>
     </message>
     <message>
         <source>Der Quellordner wird nach Dateien durchsucht.</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>Previews der gefundenen Bilder werden erzeugt...</source>
-        <translation>Vorschauen der gefundenen Bilder werden erzeugt...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Belichtungsreihen anpassen oder Berechnung starten</source>
@@ -823,11 +823,11 @@
     </message>
     <message>
         <source>Align Verschiebung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichten: Verschiebung</translation>
     </message>
     <message>
         <source>Align Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichten: Details</translation>
     </message>
     <message>
         <source>m_pWeightZeroButton</source>
@@ -1053,7 +1053,7 @@
     </message>
     <message>
         <source>Homepage URL</source>
-        <translation type="unfinished"></translation>
+        <translation>https://brivanto.example/</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Ambient</source>
@@ -1269,7 +1269,7 @@
     </message>
     <message>
         <source>MyProject</source>
-        <translation type="unfinished"></translation>
+        <translation>MeinProjekt</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -2351,7 +2351,7 @@
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>360-Grad-Panoramamodus</translation>
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
