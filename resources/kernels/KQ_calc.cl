@@ -14,6 +14,9 @@ typedef double real;
 typedef float real;
 #endif
 
+// The processor is built without contracted multiply-adds; so are the twins.
+#pragma OPENCL FP_CONTRACT OFF
+
 // Same layout as KQ_Params of the host (4628 bytes).
 typedef struct Params {
     int loopstep;
@@ -902,4 +905,171 @@ __kernel void KQ_calcPixelHueExpose(KQ_ARGS)
     const float lum = prm->lumr * c[0] + prm->lumg * c[1] + prm->lumb * c[2];
     const float f = D * lum / (lum + 0.001f);
     for (int ch = 0; ch < 3; ++ch) dst[3 * i + ch] = WriteUnit(c[ch] * f);
+}
+
+// ---------------------------------------------------------------------------------------
+// Bilateral weight maps: per neighbour omega = S / (|d| + 0.001) with the spatial weight
+// S = exp(-idx / 65535), idx = int((kx^2 + ky^2) * 65535 / r^2); the measure is
+// sum(omega * term) / sum(omega). The processor's tables are evaluated per neighbour here in
+// double and rounded to float as the tables store them; sums run in the walk's order.
+
+inline float SpatialWeight(int kx, int ky, float scale)
+{
+    int idx = (int)((float)(kx * kx + ky * ky) * scale);
+    if (idx > 65535 || idx < 0) idx = 65535;
+    return (float)exp((real)((float)idx / -65535.0f));
+}
+
+inline real Unit(int j) { return (real)j / (real)65535; }
+
+// 1 / (j / 65535 + 0.001), the processor's reciprocal table.
+inline float Reciprocal(int j) { return (float)((real)1 / (Unit(j) + (real)0.001)); }
+
+inline float PowUnit(int j, real e) { return (float)pow(Unit(j), e); }
+
+// l = lr R/65535 + lg G/65535 + lb B/65535 in single precision.
+inline float LumUnit(__global const ushort* px, __global const Params* prm)
+{
+    return prm->lumr * ((float)px[0] / 65535.0f) + prm->lumg * ((float)px[1] / 65535.0f) +
+           prm->lumb * ((float)px[2] / 65535.0f);
+}
+
+#define KQ_WALK_BEGIN                                                                            \
+    int s;                                                                                       \
+    const int r = WeightRadius(prm, &s);                                                         \
+    const float scale = 65535.0f / (float)(r * r);                                               \
+    const int ky0 = max(-r, -y), ky1 = min(r, rows - 1 - y);                                     \
+    float sw = 0.0f, st = 0.0f;                                                                  \
+    for (int ky = ky0; ky <= ky1; ky += s) {                                                     \
+        const int L = clamp(prm->lx[ky + 500], 0, 500);                                          \
+        const int kx0 = max(-L, -x), kx1 = min(L, width - 1 - x);                                \
+        for (int kx = kx0; kx <= kx1; kx += s) {                                                 \
+            const float S = SpatialWeight(kx, ky, scale);                                        \
+            __global const ushort* n = src + ((size_t)(y + ky) * width + (x + kx)) * 3;
+
+#define KQ_WALK_END                                                                              \
+        }                                                                                        \
+    }
+
+// "Luminanz Entropie": d = |E - F| of the powered luminances, term = (2 k / 65535)^bp with
+// k the entropy -F log2(0.999 F + 0.001) + d^0.1 scaled from 0..2 to 0..65535.
+__kernel void KQ_calcPixelHDRlumentropy(KQ_ARGS)
+{
+    KQ_PIXEL
+    const real g = (real)prm->p[5][0], bp = (real)BilateralPower(prm);
+    const int E = PowTable((int)Lum16(src + 3 * i, prm, 16384), g);
+    KQ_WALK_BEGIN
+        const int F = PowTable((int)Lum16(n, prm, 16384), g);
+        const int d = abs(E - F);
+        const float omega = S * Reciprocal(d);
+        const real uf = Unit(F);
+        const float tv = (float)(-uf * log2((real)0.999 * uf + (real)0.001)) + PowUnit(d, (real)0.1);
+        const float f = tv * 32767.5f;
+        const float fc = f > 0.0f ? f : 0.0f;
+        const int k = (int)(fc < 65535.0f ? fc : 65535.0f);
+        sw += omega;
+        st += omega * (float)pow((real)2 * Unit(k), bp);
+    KQ_WALK_END
+    const int dn16 = (int)(65535.0f * prm->p[3][0]);
+    const float D = 1.0f - (float)abs(dn16 - E) / 65535.0f;
+    dst[i] = StoreWeight(D * (st / sw) * (float)ExposureWeight(prm));
+}
+
+// "Luminanz RGB": term = (4 k / 65535)^bp at k = the neighbour's colour deviation
+// (|r - l| + |g - l| + |b - l|) * 16383 over the centre's l + 0.001.
+__kernel void KQ_calcPixelHDRlumrgb(KQ_ARGS)
+{
+    KQ_PIXEL
+    const real bp = (real)BilateralPower(prm);
+    const float l0 = LumUnit(src + 3 * i, prm);
+    const int y0 = (int)(65535.0f * l0);
+    const float div = l0 + 0.001f;
+    KQ_WALK_BEGIN
+        const float ln = LumUnit(n, prm);
+        const float dev = (fabs((float)n[0] / 65535.0f - ln) + fabs((float)n[1] / 65535.0f - ln) +
+                           fabs((float)n[2] / 65535.0f - ln)) * 16383.0f;
+        const int d = min((int)abs(y0 - (int)(65535.0f * ln)), 65535);
+        const float omega = S * Reciprocal(d);
+        const float q = dev / div;
+        const int k = (int)(q < 65535.0f ? q : 65535.0f);
+        sw += omega;
+        st += omega * (float)pow((real)4 * Unit(k), bp);
+    KQ_WALK_END
+    dst[i] = StoreWeight((1.0f - fabs(prm->p[3][0] - l0)) * (st / sw) * (float)ExposureWeight(prm));
+}
+
+// Value max(R, G) and saturation min(R, G) / max(R, G) of a pixel.
+inline float2 ValueSat(__global const ushort* px)
+{
+    const int R = px[0], G = px[1];
+    const int mx = max(R, G), mn = min(R, G);
+    return (float2)((float)mx / 65535.0f, mx > 0 ? (float)mn / (float)mx : 0.0f);
+}
+
+// "Farbsättigung": term = (|dSat| / 2)^bp + (|dV| / 2)^bp; w = D * mean * W * 10, stored as sqrt(w).
+__kernel void KQ_calcPixelHDRsatlig(KQ_ARGS)
+{
+    KQ_PIXEL
+    const real bp = (real)BilateralPower(prm);
+    const float H = LumUnit(src + 3 * i, prm);
+    const int I = (int)(65535.0f * H);
+    const float2 c = ValueSat(src + 3 * i);
+    KQ_WALK_BEGIN
+        const float2 v = ValueSat(n);
+        const float omega = S * Reciprocal(min((int)abs(I - (int)Lum16(n, prm, 16383)), 65535));
+        const int ks = (int)(0.5f * fabs(v.y - c.y) * 65535.0f);
+        const int kv = (int)(0.5f * fabs(v.x - c.x) * 65535.0f);
+        sw += omega;
+        st += omega * (PowUnit(ks, bp) + PowUnit(kv, bp));
+    KQ_WALK_END
+    const float wt = (1.0f - fabs(prm->p[3][0] - H)) * (st / sw) * (float)ExposureWeight(prm) * 10.0f;
+    dst[i] = StoreWeight(sqrt(clamp(wt, 0.0f, 1.0f)));
+}
+
+// "quadrische Luminanz": term = d^(4 bp) of d = |E - F|; w = (1 - |dn - E/65536|) * mean * W * 150,
+// stored as w^(1/8).
+__kernel void KQ_calcPixelHDRquadriclinear(KQ_ARGS)
+{
+    KQ_PIXEL
+    const real g = (real)prm->p[5][0], bp4 = (real)4 * (real)BilateralPower(prm);
+    const int E = PowTable((int)Lum16(src + 3 * i, prm, 16384), g);
+    KQ_WALK_BEGIN
+        const int d = abs(E - PowTable((int)Lum16(n, prm, 16384), g));
+        const float omega = S * Reciprocal(d);
+        sw += omega;
+        st += omega * PowUnit(d, bp4);
+    KQ_WALK_END
+    const float wt =
+        (1.0f - fabs(prm->p[3][0] - (float)E / 65536.0f)) * (st / sw) * (float)ExposureWeight(prm) * 150.0f;
+    dst[i] = StoreWeight(sqrt(sqrt(sqrt(clamp(wt, 0.0f, 1.0f)))));
+}
+
+inline int Wrap16(float v) { return (int)(v * 65535.0f) & 0xFFFF; }
+
+// The powered luminance V = l^gamma of a pixel's table index, and log2(1 + V) as the
+// processor's log table holds it (single-precision logarithms, 0.001 for 0).
+inline float2 PoweredLog(__global const ushort* px, __global const Params* prm)
+{
+    const float f = LumUnit(px, prm) * 65535.0f;
+    const int j = f > 0.0f ? (f < 65535.0f ? (int)f : 65535) : 0;
+    const float V = PowUnit(j, (real)prm->p[5][0]);
+    const float a = (float)log((real)(1.0f + (float)Wrap16(V) / 65535.0f)) / (float)log((real)2.0f);
+    return (float2)(V, a > 0.0f ? a : 0.001f);
+}
+
+// "logarithmische Luminanz": omega = S / (|J - V| + 0.001), term = |log2(1 + V) - M|^(2 bp);
+// w = D(J) * mean * W * 150, stored as w^(1/4).
+__kernel void KQ_calcPixelHDRloglinear(KQ_ARGS)
+{
+    KQ_PIXEL
+    const real bp2 = (real)2 * (real)BilateralPower(prm);
+    const float2 c = PoweredLog(src + 3 * i, prm);
+    KQ_WALK_BEGIN
+        const float2 v = PoweredLog(n, prm);
+        const float omega = S / (fabs(c.x - v.x) + 0.001f);
+        sw += omega;
+        st += omega * PowUnit(Wrap16(fabs(v.y - c.y)), bp2);
+    KQ_WALK_END
+    const float wt = (1.0f - fabs(prm->p[3][0] - c.x)) * (st / sw) * (float)ExposureWeight(prm) * 150.0f;
+    dst[i] = StoreWeight(sqrt(sqrt(clamp(wt, 0.0f, 1.0f))));
 }

@@ -384,6 +384,8 @@ struct STwin {
     int tolerance;  // largest difference a value may show
     bool whole;     // needs the whole picture (no stripes)
     void (*controls)(KQ_Params&);
+    const char* variant = "";  // tells a second row of the same kernel apart
+    int halo = 5;              // rows of the neighbours each stripe gets
 };
 
 // A mask curve that is not flat: knots at 0, 0.2, ... 1 with rising and falling values.
@@ -399,6 +401,21 @@ void Knots(KQ_Params& p, int slot)
 void Mid(KQ_Params& p)
 {
     for (int i = 0; i < 9; ++i) p.p[i][0] = 0.5f;
+}
+
+// A bilateral weight walk: radius 5 in steps of 2 over a superquadric outline, a bright
+// day-night centre and a steep bilateral power.
+void WeightWalk(KQ_Params& p)
+{
+    Mid(p);
+    p.p[0][0] = 0.2f;
+    p.p[1][0] = 0.3f;
+    p.p[2][0] = 0.45f;
+    p.p[3][0] = 0.6f;
+    p.p[5][0] = 0.9f;
+    p.loopstep = 1;
+    p.cpu_loopstep_mulitplier = 4.0f;
+    OpenCLManager::getInstance()->setKernelSuperquadricTable(5, &p);
 }
 
 const STwin s_Twins[] = {
@@ -417,6 +434,13 @@ const STwin s_Twins[] = {
     {"KQ_calcPixelHDRlinear", 1, false, [](KQ_Params& p) {
          Mid(p); p.p[0][0] = 0.2f; p.p[1][0] = 0.3f; p.p[5][0] = 0.9f; p.loopstep = 1;
          p.cpu_loopstep_mulitplier = 4.0f; OpenCLManager::getInstance()->setKernelSuperquadricTable(5, &p); }},
+    {"KQ_calcPixelHDRlumentropy", 1, false, WeightWalk},
+    {"KQ_calcPixelHDRlumrgb", 1, false, WeightWalk},
+    {"KQ_calcPixelHDRsatlig", 1, false, WeightWalk},
+    {"KQ_calcPixelHDRquadriclinear", 1, false, WeightWalk},
+    {"KQ_calcPixelHDRloglinear", 1, false, WeightWalk},
+    // The plain 3 x 3 block of the default radius.
+    {"KQ_calcPixelHDRlumentropy", 1, false, [](KQ_Params& p) { Mid(p); p.p[0][0] = 0.02f; p.p[1][0] = 0.7f; }, "Block3"},
     {"KQ_calcPixelSepia", 3, false, [](KQ_Params& p) { Knots(p, 0); p.p[1][2] = 0.9f; p.p[1][3] = 0.6f; p.p[1][4] = 0.2f; }},
     {"KQ_calcPixelColorSolarize", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.37f; }},
     {"KQ_calcPixelWhitebalance", 1, false, [](KQ_Params& p) { p.p[0][2] = 0.9f; p.p[0][3] = 0.4f; p.p[0][4] = 0.1f; }},
@@ -452,7 +476,10 @@ const STwin s_Twins[] = {
          for (int i = 0; i < 6; ++i) p.p[i][0] = s[i]; }},
 };
 
-std::string Name(const ::testing::TestParamInfo<STwin>& info) { return std::string(info.param.name + 12); }
+std::string Name(const ::testing::TestParamInfo<STwin>& info)
+{
+    return std::string(info.param.name + 12) + info.param.variant;
+}
 
 class DeviceTwin : public Device, public ::testing::WithParamInterface<STwin> {
 protected:
@@ -514,7 +541,7 @@ TEST_P(DeviceTwin, MatchesProcessorWholeAndStriped)
             if (striped && t.whole) continue;
             std::vector<uint16_t> in = pic, got(want.size(), 0xBEEF);
             KQ_Params p = TwinParams(t);
-            ASSERT_EQ(M()->runOnDevice(t.name, w, h, in.data(), got.data(), k->srcBpp, k->dstBpp, &p, striped != 0, 5),
+            ASSERT_EQ(M()->runOnDevice(t.name, w, h, in.data(), got.data(), k->srcBpp, k->dstBpp, &p, striped != 0, t.halo),
                       0)
                 << w << "x" << h;
             std::string what = std::to_string(w) + "x" + std::to_string(h) + (striped ? " striped" : " whole");
