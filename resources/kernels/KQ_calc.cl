@@ -1073,3 +1073,130 @@ __kernel void KQ_calcPixelHDRloglinear(KQ_ARGS)
     const float wt = (1.0f - fabs(prm->p[3][0] - c.x)) * (st / sw) * (float)ExposureWeight(prm) * 150.0f;
     dst[i] = StoreWeight(sqrt(sqrt(clamp(wt, 0.0f, 1.0f))));
 }
+
+// ---------------------------------------------------------------------------------------
+// Colour temperature and daytime: black-body gains in 14-bit fixed point, blended by a
+// luminance mask in 15-bit fixed point.
+
+// The mask curve at index / 65535; equal knot values give that value as it stands.
+inline float MaskCurve(__global const float* k, int index)
+{
+    if (k[1] == k[3] && k[1] == k[5] && k[1] == k[7] && k[1] == k[9] && k[1] == k[11]) return k[1];
+    return MaskSpline(k, index);
+}
+
+inline int FixedMask(__global const float* k, int index) { return (int)(MaskCurve(k, index) * 32767.0f); }
+
+// Gains of the black-body colour at kelvin, a fit in 8-bit units squared.
+inline float TemperatureGain(float v)
+{
+    v = v < 0.0f ? 0.0f : (255.0f < v ? 255.0f : v);
+    v = v / 255.0f;
+    return v * v;
+}
+
+// m - trunc(w_c 16384), m = trunc(mean(w) 16384) + 16384, of the gains w of kelvin.
+inline void TemperatureFactors(float kelvin, int f[3])
+{
+    const float a = (float)pow((real)kelvin, (real)-1.5);
+    const float l = (float)log((real)kelvin);
+    const float w[3] = {TemperatureGain(kelvin >= 800.0f ? a * 56100000.0f + 148.0f : l * 36.09f - 2204.0f),
+                        TemperatureGain(kelvin > 6500.0f ? a * 35200000.0f + 184.0f : l * 100.04f - 623.6f),
+                        TemperatureGain(l * 194.18f - 1448.6f)};
+    const int m = FixedInt((w[0] + w[1] + w[2]) / 3.0f * 16384.0f) + 16384;
+    for (int c = 0; c < 3; ++c) f[c] = m - FixedInt(w[c] * 16384.0f);
+}
+
+__kernel void KQ_calcPixelColorTemperature(KQ_ARGS)
+{
+    KQ_PIXEL
+    int f[3];
+    TemperatureFactors(1000.0f + 15500.0f * prm->p[0][0], f);
+    __global const ushort* s = src + 3 * i;
+    const int M = FixedMask(prm->p[1], Lum14Index(prm, s));
+    for (int ch = 0; ch < 3; ++ch) {
+        const int c = s[ch];
+        const int e = clamp((f[ch] * c) >> 14, 0, 65535);
+        dst[3 * i + ch] = WriteV((float)((e * M + (32767 - M) * c) >> 15));
+    }
+}
+
+// Light and colour-temperature slider position of the hours 0..24.
+__constant float kDaytimeLight[25] = {0.00f, 0.02f, 0.10f, 0.25f, 0.50f, 0.80f, 0.90f, 0.94f, 0.96f,
+                                      0.98f, 0.99f, 1.01f, 1.00f, 0.99f, 0.97f, 0.95f, 0.93f, 0.90f,
+                                      0.80f, 0.50f, 0.25f, 0.10f, 0.02f, 0.00f, 0.00f};
+__constant float kDaytimeTemperature[25] = {0.13f, 0.13f, 0.13f, 0.16f, 0.24f, 0.38f,   0.43f,   0.42f, 0.41f,
+                                            0.38f, 0.36f, 0.3538f, 0.3538f, 0.36f, 0.38f, 0.41f, 0.43f, 0.45f,
+                                            0.35f, 0.25f, 0.16f, 0.13f, 0.13f,   0.13f,   0.13f};
+
+// The hour's gamma curve on the colour-temperature gains, blended by the mask.
+__kernel void KQ_calcPixelDaytime(KQ_ARGS)
+{
+    KQ_PIXEL
+    float tau = 24.0f * prm->p[0][0] * 0.9999f;
+    if (!(tau >= 0.0f)) tau = 0.0f;
+    if (tau > 23.9999f) tau = 23.9999f;
+    const int h = (int)tau;
+    const float beta = tau - (float)h;
+    const float light = kDaytimeLight[h] * (1.0f - beta) + kDaytimeLight[h + 1] * beta;
+    const float pos = kDaytimeTemperature[h] * (1.0f - beta) + kDaytimeTemperature[h + 1] * beta;
+    float g = (1.0f - 0.5f * light) * 1.99f + 0.005f;
+    if (g >= 1.0f) g *= g;
+    int f[3];
+    TemperatureFactors(pos * 15500.0f + 1000.0f, f);
+    __global const ushort* s = src + 3 * i;
+    const long M = FixedMask(prm->p[1], Lum14Index(prm, s));
+    for (int ch = 0; ch < 3; ++ch) {
+        const long c = s[ch];
+        const int e = (int)clamp(((long)f[ch] * c) >> 14, 0L, 65535L);
+        const long P = (int)((float)pow((real)((float)e * (1.0f / 65535.0f)), (real)g) * 65535.0f);
+        dst[3 * i + ch] = WriteV((float)((M * P + (32767 - M) * c) >> 15));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Colour palette: saturation moved by the likeness of the pixel's direction to eight
+// reference hues, each likeness raised to its own power.
+
+__constant float kPaletteRef[8][3] = {{1.00f, 0.01f, 0.01f}, {1.00f, 0.50f, 0.01f}, {1.00f, 1.00f, 0.01f},
+                                      {0.01f, 1.00f, 0.01f}, {0.01f, 1.00f, 1.00f}, {0.01f, 0.01f, 1.00f},
+                                      {1.00f, 0.01f, 1.00f}, {1.00f, 0.05f, 0.50f}};
+
+inline float3 Normalized(float x, float y, float z)
+{
+    const float l = sqrt(x * x + y * y + z * z);
+    const float k = 1.0f / l;
+    return l > 0.0f ? (float3)(x * k, y * k, z * k) : (float3)(x, y, z);
+}
+
+// (i / 65535)^e of the likeness's table index, as the processor's single-precision tables.
+inline float LikenessPow(float sim, float e)
+{
+    const float x = (float)Index16(sim * 65535.0f) * (1.0f / 65535.0f);
+    return (float)pow((real)x, (real)e);
+}
+
+__kernel void KQ_calcPixelColorPalette(KQ_ARGS)
+{
+    KQ_PIXEL
+    float c[3];
+    for (int ch = 0; ch < 3; ++ch) c[ch] = (float)src[3 * i + ch] * (1.0f / 65535.0f);
+    const float3 n = Normalized(c[0] + 0.001f, c[1] + 0.001f, c[2] + 0.001f);
+    float sim[8], a[8];
+    for (int k = 0; k < 8; ++k) {
+        const float3 ref = Normalized(kPaletteRef[k][0], kPaletteRef[k][1], kPaletteRef[k][2]);
+        sim[k] = 1.0f - 0.3333f * (fabs(n.x - ref.x) + fabs(n.y - ref.y) + fabs(n.z - ref.z));
+        a[k] = prm->p[k][0] * 2.0f - 1.0f;
+    }
+    const float dsat = a[0] * LikenessPow(sim[0], 4.0f) + a[1] * LikenessPow(sim[1], 12.0f) +
+                       a[2] * LikenessPow(sim[2], 12.0f) + a[3] * (sim[3] * sim[3] * sim[3]) +
+                       a[4] * LikenessPow(sim[4], 7.0f) + a[5] * (sim[5] * sim[5]) +
+                       a[6] * LikenessPow(sim[6], 12.0f) + a[7] * LikenessPow(sim[7], 12.0f);
+    const float3 hsv = ToHSV(c[0], c[1], c[2]);
+    float sat = hsv.y + dsat;
+    sat = sat < 0.001f ? 0.001f : (1.0f < sat ? 1.0f : sat);
+    const float3 o = FromHSV(hsv.x, sat, hsv.z);
+    dst[3 * i] = WriteUnit(o.x);
+    dst[3 * i + 1] = WriteUnit(o.y);
+    dst[3 * i + 2] = WriteUnit(o.z);
+}

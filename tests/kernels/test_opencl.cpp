@@ -445,6 +445,15 @@ const STwin s_Twins[] = {
     {"KQ_calcPixelColorSolarize", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.37f; }},
     {"KQ_calcPixelWhitebalance", 1, false, [](KQ_Params& p) { p.p[0][2] = 0.9f; p.p[0][3] = 0.4f; p.p[0][4] = 0.1f; }},
     {"KQ_calcPixelColorTint", 3, false, [](KQ_Params& p) { p.p[0][0] = 0.4f; Knots(p, 1); }},
+    {"KQ_calcPixelColorTemperature", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.62f; Knots(p, 1); }},
+    {"KQ_calcPixelColorTemperature", 1, false, [](KQ_Params& p) {
+         p.p[0][0] = 0.1f;
+         for (int i = 0; i < 6; ++i) p.p[1][2 * i] = 0.2f * (float)i, p.p[1][2 * i + 1] = 0.75f; }, "FlatMask"},
+    {"KQ_calcPixelDaytime", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.3f; Knots(p, 1); }},
+    {"KQ_calcPixelDaytime", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.8f; Knots(p, 1); }, "Evening"},
+    {"KQ_calcPixelColorPalette", 1, false, [](KQ_Params& p) {
+         const float s[8] = {0.9f, 0.2f, 0.7f, 0.35f, 0.6f, 0.1f, 0.8f, 0.4f};
+         for (int i = 0; i < 8; ++i) p.p[i][0] = s[i]; }},
     {"KQ_calcPixelGammaColor", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.2f; p.p[1][0] = 0.5f; p.p[2][0] = 0.9f; }},
     {"KQ_calcPixelColorBalance", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.6f; p.p[2][0] = 0.8f; }},
     {"KQ_calcPixelDeNoiseMedian", 3, false, [](KQ_Params& p) { p.p[0][0] = 0.8f; Knots(p, 1); }},
