@@ -1200,3 +1200,47 @@ __kernel void KQ_calcPixelColorPalette(KQ_ARGS)
     dst[3 * i + 1] = WriteUnit(o.y);
     dst[3 * i + 2] = WriteUnit(o.z);
 }
+
+// ---------------------------------------------------------------------------------------
+// Exposure preparation.
+
+inline ushort StoreChannel(float v) { return v > 0.0f ? (v < 65535.0f ? (ushort)(int)v : (ushort)65535) : (ushort)0; }
+
+// Each value through (v / 65535)^e * 65535, e = (1.5 - target)^1.3 / (1.5 - current)^1.3.
+__kernel void KQ_calcPixelReExposePicture(KQ_ARGS)
+{
+    KQ_PIXEL
+    const float e = (float)pow((real)(1.5f - prm->p[1][0]), (real)1.3f) /
+                    (float)pow((real)(1.5f - prm->p[0][0]), (real)1.3f);
+    for (int c = 0; c < 3; ++c) {
+        const real v = pow((real)src[3 * i + c] / (real)65535, (real)e) * (real)65535;
+        dst[3 * i + c] = v > (real)0 ? (v < (real)65535 ? (ushort)(int)v : (ushort)65535) : (ushort)0;
+    }
+}
+
+// c' = c l^(k - 1) + o, so that the luminance l goes to about l^k + o.
+__kernel void KQ_calcPixelSyntheticExposePicture(KQ_ARGS)
+{
+    KQ_PIXEL
+    const float v = prm->p[0][0];
+    float k, o;
+    if (v > 0.5f) {
+        const float s = (v - 0.5f) * 2.0f;
+        k = 1.0f / (1.0f + 2.0f * s);
+        o = 0.5f * s;
+    } else {
+        const float s = (0.5f - v) * 2.0f;
+        k = 1.0f + 2.0f * s;
+        o = -0.125f * s;
+    }
+    const float off = o * 65535.0f;
+    __global const ushort* px = src + 3 * i;
+    const float R = px[0], G = px[1], B = px[2];
+    const float l = prm->lumr * (R / 65535.0f) + prm->lumg * (G / 65535.0f) + prm->lumb * (B / 65535.0f);
+    const float fi = (l + 0.001f) * 65535.0f;
+    const int j = fi < 65535.0f ? (fi > 0.0f ? (int)fi : 0) : 65535;
+    const float f = (float)pow((real)j / (real)65535, (real)k - (real)1);
+    dst[3 * i] = StoreChannel(R * f + off);
+    dst[3 * i + 1] = StoreChannel(G * f + off);
+    dst[3 * i + 2] = StoreChannel(B * f + off);
+}

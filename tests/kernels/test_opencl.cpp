@@ -454,6 +454,10 @@ const STwin s_Twins[] = {
     {"KQ_calcPixelColorPalette", 1, false, [](KQ_Params& p) {
          const float s[8] = {0.9f, 0.2f, 0.7f, 0.35f, 0.6f, 0.1f, 0.8f, 0.4f};
          for (int i = 0; i < 8; ++i) p.p[i][0] = s[i]; }},
+    {"KQ_calcPixelReExposePicture", 0, false, [](KQ_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.8f; }},
+    {"KQ_calcPixelReExposePicture", 0, false, [](KQ_Params& p) { p.p[0][0] = 0.9f; p.p[1][0] = 0.15f; }, "Brighter"},
+    {"KQ_calcPixelSyntheticExposePicture", 0, false, [](KQ_Params& p) { p.p[0][0] = 0.85f; }},
+    {"KQ_calcPixelSyntheticExposePicture", 0, false, [](KQ_Params& p) { p.p[0][0] = 0.2f; }, "Darker"},
     {"KQ_calcPixelGammaColor", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.2f; p.p[1][0] = 0.5f; p.p[2][0] = 0.9f; }},
     {"KQ_calcPixelColorBalance", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.6f; p.p[2][0] = 0.8f; }},
     {"KQ_calcPixelDeNoiseMedian", 3, false, [](KQ_Params& p) { p.p[0][0] = 0.8f; Knots(p, 1); }},
