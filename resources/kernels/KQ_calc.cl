@@ -1244,3 +1244,84 @@ __kernel void KQ_calcPixelSyntheticExposePicture(KQ_ARGS)
     dst[3 * i + 1] = StoreChannel(G * f + off);
     dst[3 * i + 2] = StoreChannel(B * f + off);
 }
+
+// ---------------------------------------------------------------------------------------
+// Noise reduction, continued.
+
+// The 3 x 3 mean, blended with the pixel by how far its luminance lies from a mix of the
+// window's mean luminance and its own (integer sums as the processor's).
+__kernel void KQ_calcPixelSubDeNoiseAverage(KQ_ARGS)
+{
+    KQ_PIXEL
+    const int wr = (int)(prm->lumr * 16383.0f), wg = (int)(prm->lumg * 16383.0f), wb = (int)(prm->lumb * 16383.0f);
+    const float g = prm->p[0][0], f = prm->p[1][0];
+    const float tbf = 16384.0f * f;
+    const long tb = tbf == tbf && fabs(tbf) < 1e15f ? (long)tbf : 0;
+    __global const ushort* c = src + 3 * i;
+    const long l0 = LumIndexRaw(prm, c);
+    long sr = 0, sg = 0, sb = 0, n = 0;
+    for (int qy = y - 1; qy <= y + 1; ++qy) {
+        if (qy < 0 || qy >= rows) continue;
+        for (int qx = x - 1; qx <= x + 1; ++qx) {
+            if (qx < 0 || qx >= width) continue;
+            __global const ushort* q = src + ((size_t)qy * width + qx) * 3;
+            sr += q[0];
+            sg += q[1];
+            sb += q[2];
+            ++n;
+        }
+    }
+    const long lm = ((wr * sr + wg * sg + wb * sb) / n) >> 14;
+    const long yv = ((lm * tb + l0 * (16384 - tb)) >> 14) / n;
+    const float inv = 1.0f / (float)n;
+    const float vv = (float)abs(l0 - yv) * inv * (1.0f / 65535.0f);
+    const float s[3] = {(float)sr, (float)sg, (float)sb};
+    const float keep = ((1.0f - vv) * (1.0f - f) + vv) * g + (1.0f - g);
+    for (int ch = 0; ch < 3; ++ch) dst[3 * i + ch] = WriteRaw(s[ch] * inv * f * (1.0f - vv) * g + (float)c[ch] * keep);
+}
+
+// The mean over the neighbourhood weighted by the spatial weight and 1 / (|dL| + 0.05), mixed
+// with the pixel by the mean of |dL|^power; every row and column is visited (no step).
+__kernel void KQ_calcPixelDeNoiseVariance(KQ_ARGS)
+{
+    KQ_PIXEL
+    float rf = 50.0f * prm->p[0][0];
+    rf = rf * prm->previewscalingfactor;
+    rf = rf * prm->unit_kernel_multiplier;
+    int r = rf == rf && rf < 100000.0f ? (rf > -1.0f ? (int)rf : 0) : (rf == rf ? 100000 : 0);
+    const float scale = r > 0 ? 65535.0f / (float)(r * (2 * r)) : 32767.5f;
+    if (r <= 0) r = 1;
+    if (r > 500) r = 500;
+    const float power = 0.999f * prm->p[1][0] + 0.001f;
+    const int w14r = (int)(prm->lumr * 16384.0f), w14g = (int)(prm->lumg * 16384.0f), w14b = (int)(prm->lumb * 16384.0f);
+    __global const ushort* c = src + 3 * i;
+    const float cc[3] = {(float)c[0] * (1.0f / 65535.0f), (float)c[1] * (1.0f / 65535.0f),
+                         (float)c[2] * (1.0f / 65535.0f)};
+    const int l0 = clamp((int)((prm->lumr * cc[0] + prm->lumg * cc[1] + prm->lumb * cc[2]) * 65535.0f), 0, 65535);
+    float tsum = 0.0f, wsum = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    const int ky0 = max(-r, -y), ky1 = min(r, rows - 1 - y);
+    for (int ky = ky0; ky <= ky1; ++ky) {
+        const int L = clamp(prm->lx[ky + 500], 0, 500);
+        const int kx0 = max(-L, -x), kx1 = min(L, width - 1 - x);
+        for (int kx = kx0; kx <= kx1; ++kx) {
+            __global const ushort* q = src + ((size_t)(y + ky) * width + (x + kx)) * 3;
+            const int d = (int)abs(l0 - Lum14(q, w14r, w14g, w14b));
+            const float u = (float)d * (1.0f / 65535.0f);
+            const float wt = SpatialWeight(kx, ky, scale) * (1.0f / (u + 0.05f));
+            tsum += wt * (float)pow((real)u, (real)power);
+            sr += (float)q[0] * wt;
+            sg += (float)q[1] * wt;
+            sb += (float)q[2] * wt;
+            wsum += wt;
+        }
+    }
+    const float invw = 1.0f / wsum;
+    const float m = invw * tsum;
+    const float ms = invw * (1.0f / 65535.0f);
+    const float mask = MaskCurve(prm->p[2], l0);
+    const float s[3] = {sr, sg, sb};
+    for (int ch = 0; ch < 3; ++ch) {
+        const float e = cc[ch] * m + s[ch] * ms * (1.0f - m);
+        dst[3 * i + ch] = WriteUnit((1.0f - mask) * cc[ch] + e * mask);
+    }
+}
