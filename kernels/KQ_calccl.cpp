@@ -210,7 +210,7 @@ const KQ_KernelInfo s_Kernels[] = {
     {"KQ_calcPixelHDRquadriclinear", KQ_calcPixelHDRquadriclinear, R50P, WEIGHT | BENCH | DEV, nullptr, RGB, MAP},
     {"KQ_calcPixelHDRsatlig", KQ_calcPixelHDRsatlig, R50P, WEIGHT | BENCH | DEV, nullptr, RGB, MAP},
     {"KQ_calcPixelFastHDRabsdist", KQ_calcPixelFastHDRabsdist, R0, WEIGHT | BENCH_UNREAD | DEV, nullptr, RGB, MAP},
-    {"KQ_calcPixelHDRlinBlurHorVer", KQ_calcPixelHDRlinBlurHorVer, RP, CPU, nullptr, MAP, MAP},
+    {"KQ_calcPixelHDRlinBlurHorVer", KQ_calcPixelHDRlinBlurHorVer, RP, CPU | DEV, nullptr, MAP, MAP},
     {"KQ_calcPixelHDRfocusstackrgb", nullptr, R50P, OCLONLY, nullptr, RGB, MAP},
     {"KQ_calcPixelHDRfocusstackvar", nullptr, R50P, OCLONLY, nullptr, RGB, MAP},
 };

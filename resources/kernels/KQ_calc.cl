@@ -1325,3 +1325,31 @@ __kernel void KQ_calcPixelDeNoiseVariance(KQ_ARGS)
         dst[3 * i + ch] = WriteUnit((1.0f - mask) * cc[ch] + e * mask);
     }
 }
+
+// ---------------------------------------------------------------------------------------
+// Weight-map blur: one box pass of radius r = int(p00 / p10) (held at width - 1) over the
+// source map, 2r columns x - r + 1 .. x + r and then 2r rows likewise, edges repeated, each
+// window sum S stored as ((S >> 8) * (65536 / 2r)) >> 8. That is the processor's result for a
+// separate destination; in place the processor runs all p10 passes one on another, so the
+// registry keeps that row on the processor. Without a radius the map is copied.
+__kernel void KQ_calcPixelHDRlinBlurHorVer(KQ_ARGS)
+{
+    KQ_PIXEL
+    const float total = prm->p[0][0], passes = prm->p[1][0];
+    const float q = total / passes;
+    int r = passes >= 1.0f && q >= 1.0f ? (q < 1.0e9f ? (int)q : 1000000000) : 0;
+    r = min(r, width - 1);
+    if (r < 1) {
+        dst[i] = src[i];
+        return;
+    }
+    const ulong g = (ulong)(65536 / (2 * r));
+    ulong S = 0;
+    for (int j = y - r + 1; j <= y + r; ++j) {
+        __global const ushort* row = src + (size_t)clamp(j, 0, rows - 1) * width;
+        ulong h = 0;
+        for (int k = x - r + 1; k <= x + r; ++k) h += row[clamp(k, 0, width - 1)];
+        S += ((h >> 8) * g) >> 8;
+    }
+    dst[i] = (ushort)(((S >> 8) * g) >> 8);
+}

@@ -441,6 +441,9 @@ const STwin s_Twins[] = {
     {"KQ_calcPixelHDRloglinear", 1, false, WeightWalk},
     // The plain 3 x 3 block of the default radius.
     {"KQ_calcPixelHDRlumentropy", 1, false, [](KQ_Params& p) { Mid(p); p.p[0][0] = 0.02f; p.p[1][0] = 0.7f; }, "Block3"},
+    // Radius 3 (7 over 2 passes; a separate destination takes one pass), then radius 12.
+    {"KQ_calcPixelHDRlinBlurHorVer", 0, false, [](KQ_Params& p) { p.p[0][0] = 7.0f; p.p[1][0] = 2.0f; }},
+    {"KQ_calcPixelHDRlinBlurHorVer", 0, false, [](KQ_Params& p) { p.p[0][0] = 12.0f; p.p[1][0] = 1.0f; }, "Wide", 12},
     {"KQ_calcPixelSepia", 3, false, [](KQ_Params& p) { Knots(p, 0); p.p[1][2] = 0.9f; p.p[1][3] = 0.6f; p.p[1][4] = 0.2f; }},
     {"KQ_calcPixelColorSolarize", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.37f; }},
     {"KQ_calcPixelWhitebalance", 1, false, [](KQ_Params& p) { p.p[0][2] = 0.9f; p.p[0][3] = 0.4f; p.p[0][4] = 0.1f; }},
