@@ -185,7 +185,7 @@ const KQ_KernelInfo s_Kernels[] = {
     {"KQ_calcPixelRadialBlur", KQ_calcPixelRadialBlur, R200P, NOSCALE | FULL, NeutralRadialBlur, RGB, RGB},
     {"KQ_calcPixelWaveDistort", KQ_calcPixelWaveDistort, R0, FULL | BENCH, nullptr, RGB, RGB},
     {"KQ_calcPixelBorder", KQ_calcPixelBorder, R0, 0, nullptr, RGB, RGB},
-    {"KQ_calcPixelColorSpaceConversion", KQ_calcPixelColorSpaceConversion, R0, BENCH, nullptr, RGB, RGB},
+    {"KQ_calcPixelColorSpaceConversion", KQ_calcPixelColorSpaceConversion, R0, BENCH | DEV, nullptr, RGB, RGB},
     {"KQ_calcPixelSinCity", KQ_calcPixelSinCity, R0, DEV, nullptr, RGB, RGB},
     {"KQ_calcPixelInvSinCity", KQ_calcPixelInvSinCity, R0, DEV, nullptr, RGB, RGB},
     {"KQ_calcPixelStars", KQ_calcPixelStars, R0, CPU, nullptr, RGB, RGB},

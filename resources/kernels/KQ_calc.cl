@@ -1353,3 +1353,158 @@ __kernel void KQ_calcPixelHDRlinBlurHorVer(KQ_ARGS)
     }
     dst[i] = (ushort)(((S >> 8) * g) >> 8);
 }
+
+// ---------------------------------------------------------------------------------------
+// Colour-space conversion in fixed point: RGB' = B * ((A * RGB) >> 8) >> 12 with A the first
+// matrix (adapted from its white to the second's with the Bradford cone response) times 1024
+// and B the second times 1024, each row of B nudged by at most 10 a coefficient so that greys
+// stay grey. The matrices are the same for every pixel: each work-group searches the nudges
+// together and shares them through local memory.
+
+__constant double kBradford[9] = {0.8951f, 0.2664f, -0.1614f, -0.7502f, 1.7135f, 0.0367f, 0.0389f, -0.0685f, 1.0296f};
+
+inline bool Inverse3(const double* m, double* out)
+{
+    const double a = m[0], b = m[1], c = m[2], d = m[3], e = m[4], f = m[5], g = m[6], h = m[7], i = m[8];
+    const double det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+    if (!(fabs(det) > 1e-12) || !isfinite(det)) return false;
+    const double r = 1.0 / det;
+    out[0] = (e * i - f * h) * r;
+    out[1] = (c * h - b * i) * r;
+    out[2] = (b * f - c * e) * r;
+    out[3] = (f * g - d * i) * r;
+    out[4] = (a * i - c * g) * r;
+    out[5] = (c * d - a * f) * r;
+    out[6] = (d * h - e * g) * r;
+    out[7] = (b * g - a * h) * r;
+    out[8] = (a * e - b * d) * r;
+    return true;
+}
+
+inline void Mul3(const double* a, const double* b, double* out)
+{
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) out[r * 3 + c] = a[r * 3] * b[c] + a[r * 3 + 1] * b[3 + c] + a[r * 3 + 2] * b[6 + c];
+}
+
+// The first matrix adapted to the second's white in double precision; unchanged where the
+// whites agree or no adaptation applies.
+inline void AdaptedFirst(__global const float* rgbToXyz, __global const float* xyzToRgb, float* m1)
+{
+    double a[9], b[9], bInv[9], out[9];
+    for (int k = 0; k < 9; ++k) {
+        a[k] = rgbToXyz[k];
+        b[k] = xyzToRgb[k];
+        m1[k] = rgbToXyz[k];
+    }
+    if (!Inverse3(b, bInv)) return;
+    double ws[3], wt[3];
+    for (int r = 0; r < 3; ++r) {
+        ws[r] = a[r * 3] + a[r * 3 + 1] + a[r * 3 + 2];
+        wt[r] = bInv[r * 3] + bInv[r * 3 + 1] + bInv[r * 3 + 2];
+    }
+    bool differ = false;
+    for (int k = 0; k < 3; ++k) {
+        if (!isfinite(ws[k]) || !isfinite(wt[k])) return;
+        if (fabs(ws[k] - wt[k]) > 1e-6 * fabs(wt[k])) differ = true;
+    }
+    if (!differ) return;
+    double br[9], brInv[9];
+    for (int k = 0; k < 9; ++k) br[k] = kBradford[k];
+    if (!Inverse3(br, brInv)) return;
+    double cs[3], ct[3];
+    for (int r = 0; r < 3; ++r) {
+        cs[r] = br[r * 3] * ws[0] + br[r * 3 + 1] * ws[1] + br[r * 3 + 2] * ws[2];
+        ct[r] = br[r * 3] * wt[0] + br[r * 3 + 1] * wt[1] + br[r * 3 + 2] * wt[2];
+    }
+    for (int k = 0; k < 3; ++k)
+        if (!(fabs(cs[k]) > 1e-12)) return;
+    double scaled[9], adapt[9];
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) scaled[r * 3 + c] = br[r * 3 + c] * (ct[r] / cs[r]);
+    Mul3(brInv, scaled, adapt);
+    Mul3(adapt, a, out);
+    for (int k = 0; k < 9; ++k) m1[k] = (float)out[k];
+}
+
+// Rank of a nudge (d0, d1, d2), numbered n in the order d0, d1, d2 from -10 to 10: a nudge
+// within 4 of the target first, by total change and then by error, else by error; among equals
+// no nudge first, then the lower number.
+inline ulong NudgeKey(long err, int cost, int n, bool zero)
+{
+    const ulong order = zero ? 0 : (ulong)n + 1;
+    if (err <= 4) return ((ulong)cost << 50) | ((ulong)err << 14) | order;
+    const ulong e = min((ulong)err, ((ulong)1 << 48) - 1);
+    return ((ulong)1 << 63) | (e << 14) | order;
+}
+
+__kernel void KQ_calcPixelColorSpaceConversion(KQ_ARGS)
+{
+    __local ulong keys[3][256];
+    __local int nudge[9];
+    const int x = get_global_id(0), y = get_global_id(1);
+    const int lid = get_local_id(1) * get_local_size(0) + get_local_id(0);
+    const int lsz = get_local_size(0) * get_local_size(1);
+    const int searchers = min(lsz, 256);
+
+    float m1[9];
+    AdaptedFirst(prm->p[3], prm->p[4], m1);
+    int a[9], s[3], b0[9];
+    double w[3];
+    long target[3], base[3];
+    for (int r = 0; r < 3; ++r) {
+        s[r] = 0;
+        for (int c = 0; c < 3; ++c) {
+            a[r * 3 + c] = (int)round((double)m1[r * 3 + c] * 1024.0);
+            s[r] += a[r * 3 + c];
+        }
+        w[r] = (double)m1[r * 3] + (double)m1[r * 3 + 1] + (double)m1[r * 3 + 2];
+    }
+    for (int k = 0; k < 3; ++k) {
+        double response = 0.0;
+        for (int j = 0; j < 3; ++j) {
+            b0[k * 3 + j] = (int)round((double)prm->p[4][k * 3 + j] * 1024.0);
+            response += (double)prm->p[4][k * 3 + j] * w[j];
+        }
+        target[k] = (long)round(response * 1048576.0);
+        base[k] = (long)b0[k * 3] * s[0] + (long)b0[k * 3 + 1] * s[1] + (long)b0[k * 3 + 2] * s[2];
+    }
+
+    if (lid < searchers) {
+        ulong best[3] = {ULONG_MAX, ULONG_MAX, ULONG_MAX};
+        for (int n = lid; n < 21 * 21 * 21; n += searchers) {
+            const int d0 = n / 441 - 10, d1 = (n / 21) % 21 - 10, d2 = n % 21 - 10;
+            const int cost = abs(d0) + abs(d1) + abs(d2);
+            for (int k = 0; k < 3; ++k) {
+                const long v = target[k] - base[k] - (long)d0 * s[0] - (long)d1 * s[1] - (long)d2 * s[2];
+                const long err = v < 0 ? -v : v;
+                best[k] = min(best[k], NudgeKey(err, cost, n, cost == 0));
+            }
+        }
+        for (int k = 0; k < 3; ++k) keys[k][lid] = best[k];
+    }
+    barrier(CLK_LOCAL_MEM_FENCE);
+    if (lid == 0) {
+        for (int k = 0; k < 3; ++k) {
+            ulong m = keys[k][0];
+            for (int j = 1; j < searchers; ++j) m = min(m, keys[k][j]);
+            const int order = (int)(m & 0x3FFF);
+            const int n = order == 0 ? 10 * 441 + 10 * 21 + 10 : order - 1;
+            nudge[k * 3] = n / 441 - 10;
+            nudge[k * 3 + 1] = (n / 21) % 21 - 10;
+            nudge[k * 3 + 2] = n % 21 - 10;
+        }
+    }
+    barrier(CLK_LOCAL_MEM_FENCE);
+    if (x >= width || y >= rows) return;
+
+    int b[9];
+    for (int k = 0; k < 9; ++k) b[k] = b0[k] + nudge[k];
+    const size_t i = (size_t)y * (size_t)width + (size_t)x;
+    const long R = src[3 * i], G = src[3 * i + 1], B = src[3 * i + 2];
+    const long X = (R * a[0] + G * a[1] + B * a[2]) >> 8;
+    const long Y = (R * a[3] + G * a[4] + B * a[5]) >> 8;
+    const long Z = (R * a[6] + G * a[7] + B * a[8]) >> 8;
+    for (int k = 0; k < 3; ++k)
+        dst[3 * i + k] = (ushort)clamp((X * b[k * 3] + Y * b[k * 3 + 1] + Z * b[k * 3 + 2]) >> 12, 0L, 65535L);
+}

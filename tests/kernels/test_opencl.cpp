@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "kernels/KQ_calccl.h"
+#include "kernels/colorspaces.h"
 #include "kernels/openclmanager.h"
 #include "testutil.h"
 
@@ -461,6 +462,13 @@ const STwin s_Twins[] = {
     {"KQ_calcPixelReExposePicture", 0, false, [](KQ_Params& p) { p.p[0][0] = 0.9f; p.p[1][0] = 0.15f; }, "Brighter"},
     {"KQ_calcPixelSyntheticExposePicture", 0, false, [](KQ_Params& p) { p.p[0][0] = 0.85f; }},
     {"KQ_calcPixelSyntheticExposePicture", 0, false, [](KQ_Params& p) { p.p[0][0] = 0.2f; }, "Darker"},
+    // ProPhoto (D50) to sRGB (D65) adapts the white; Adobe RGB to sRGB (both D65) does not.
+    {"KQ_calcPixelColorSpaceConversion", 0, false, [](KQ_Params& p) {
+         std::memcpy(p.p[3], ColorSpacesRGBXYZ[2], sizeof(float) * 9);
+         std::memcpy(p.p[4], ColorSpacesXYZRGB[0], sizeof(float) * 9); }},
+    {"KQ_calcPixelColorSpaceConversion", 0, false, [](KQ_Params& p) {
+         std::memcpy(p.p[3], ColorSpacesRGBXYZ[1], sizeof(float) * 9);
+         std::memcpy(p.p[4], ColorSpacesXYZRGB[0], sizeof(float) * 9); }, "SameWhite"},
     {"KQ_calcPixelGammaColor", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.2f; p.p[1][0] = 0.5f; p.p[2][0] = 0.9f; }},
     {"KQ_calcPixelColorBalance", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.6f; p.p[2][0] = 0.8f; }},
     {"KQ_calcPixelDeNoiseMedian", 3, false, [](KQ_Params& p) { p.p[0][0] = 0.8f; Knots(p, 1); }},
