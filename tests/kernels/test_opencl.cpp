@@ -476,7 +476,7 @@ const STwin s_Twins[] = {
     {"KQ_calcPixelDeNoiseAverage", 8, false, [](KQ_Params& p) { p.p[0][0] = 0.45f; Knots(p, 1); }},
     {"KQ_calcPixelSubDeNoiseAverage", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.7f; p.p[1][0] = 0.4f; }},
     // A radius of 5 over a superquadric outline.
-    {"KQ_calcPixelDeNoiseVariance", 3, false, [](KQ_Params& p) {
+    {"KQ_calcPixelDeNoiseVariance", 1, false, [](KQ_Params& p) {
          p.p[0][0] = 0.2f; p.p[1][0] = 0.6f; Knots(p, 2); OpenCLManager::getInstance()->setKernelSuperquadricTable(5, &p); }},
     {"KQ_calcPixelGradationLagrange", 8, false, [](KQ_Params& p) { Knots(p, 0); }},
     {"KQ_calcPixelBasicTools", 8, false, [](KQ_Params& p) {
