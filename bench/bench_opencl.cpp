@@ -109,11 +109,11 @@ int main(int argc, char** argv)
         if (!(k->flags & KQ_KF_DEVICE)) continue;
         const std::string word = std::string(k->name + 12);
         benchmark::RegisterBenchmark((word + "/device").c_str(), Run, k, true, 0)
-            ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+            ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
         benchmark::RegisterBenchmark((word + "/processor_1_thread").c_str(), Run, k, false, 1)
-            ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+            ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
         benchmark::RegisterBenchmark((word + "/processor_all_threads").c_str(), Run, k, false, 0)
-            ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+            ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -377,8 +377,9 @@ TEST_F(Device, PartitionCoversEachPixelOnce)
 // ---------------------------------------------------------------------------------------
 // Twins against their processor kernels.
 
-// Tolerances in 16-bit steps: 0 for integer kernels; 1 for float formulas (the device may fuse
-// a multiply and an add); up to 3, and 8 on the steep test curve, where a table index of the
+// Tolerances in 16-bit steps: 0 for integer kernels and for results that pass through an
+// integer curve; 1 for float formulas (single-precision library functions of the device may
+// differ in the last place); up to 3, and 8 on the steep test curve, where a table index of the
 // processor (mask or tone curve over the luminance) moves by one step.
 struct STwin {
     const char* name;
