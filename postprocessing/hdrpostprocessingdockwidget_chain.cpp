@@ -385,6 +385,19 @@ void HDRPostProcessingDockWidget::ShowStep(int k, const SOperator& op)
     }
 }
 
+// The area takes the height of the page it shows: a stacked widget otherwise reserves the height
+// of the tallest page of the whole catalogue, which leaves an empty stretch below short pages.
+void HDRPostProcessingDockWidget::ShowPage(int k)
+{
+    for (int i = 0; i < m_pParameterArea->count(); ++i) {
+        QWidget* pPage = m_pParameterArea->widget(i);
+        pPage->setSizePolicy(pPage->sizePolicy().horizontalPolicy(),
+                             i == k ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    }
+    m_pParameterArea->setCurrentIndex(k);
+    m_pParameterArea->updateGeometry();
+}
+
 void HDRPostProcessingDockWidget::selectOperator(int row)
 {
     if (row < 0) return;
@@ -401,7 +414,7 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
             // A step the catalogue does not offer has no page.
             m_pParameterArea->hide();
         } else {
-            m_pParameterArea->setCurrentIndex(k);
+            ShowPage(k);
             m_pParameterArea->show();
             ShowStep(k, m_pPostProcessing->Operators[row]);
         }
