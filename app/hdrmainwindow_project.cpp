@@ -19,7 +19,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
-#include <QTimer>
 #include <QUrl>
 
 #include <filesystem>
@@ -54,13 +53,6 @@ const char* const g_szAskStyleSheet =
     "#STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: "
     "0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px solid "
     "#STYLE_MAINCOLOR+3; }";
-
-// Calls a method of a part that may not be built yet (the gallery, painting, the batch
-// window); absent, nothing happens.
-void InvokeIfPresent(QObject* pObject, const char* szSignature, const char* szName)
-{
-    if (pObject && pObject->metaObject()->indexOfMethod(szSignature) >= 0) QMetaObject::invokeMethod(pObject, szName);
-}
 
 std::filesystem::path FsPath(const QString& strPath)
 {
@@ -282,7 +274,7 @@ bool HDRMainWindow::ConfirmCloseProject()
 bool HDRMainWindow::newProject()
 {
     if (!m_pExposureSeries) return true;
-    InvokeIfPresent(this, "endPaintMode()", "endPaintMode");
+    endPaintMode();
     if (KQ_UI_GetAskForSaveProjectMode() && saveProjectAct->isEnabled() && askToSaveProject(true) == -1) return false;
 
     m_pShownExposure = nullptr;
@@ -478,12 +470,7 @@ void HDRMainWindow::dropEvent(QDropEvent* pEvent)
     if (strPath.endsWith(g_strProjectEnding)) {
         openProject(strPath);
     } else if (QFileInfo(strPath).isDir()) {
-        // The batch window takes the folder as its source when it is shown next; it opens
-        // after the drop has returned.
-        if (QDialog* pBatch = SubWindow(eBatchWindow))
-            if (pBatch->metaObject()->indexOfMethod("setDragDropFolder(QString)") >= 0)
-                QMetaObject::invokeMethod(pBatch, "setDragDropFolder", Q_ARG(QString, strPath));
-        QTimer::singleShot(10, this, [this] { InvokeIfPresent(this, "batchProcessing()", "batchProcessing"); });
+        batchProcessingFolder(strPath);
     } else {
         loadImage(strPath);
     }

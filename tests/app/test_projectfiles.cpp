@@ -25,7 +25,9 @@
 #include "app/hdrprogresswindow.h"
 #include "app/options.h"
 #include "app/serieshost.h"
+#include "batch/hdrbatchwindow.h"
 #include "bracketscene.h"
+#include "dialogs/hdrrawdevelopmentwindow.h"
 #include "calc/KQ_calc.h"
 #include "series/exposureseries.h"
 #include "series/KQ_deghost.h"
@@ -53,7 +55,18 @@ public:
                             pButton->click();
                 }
             }
-            auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QWidget* pModal = QApplication::activeModalWidget();
+            if (auto* pBatch = qobject_cast<HDRBatchWindow*>(pModal)) {
+                // The batch window as a drop opened it: its source folder, then closed.
+                m_BatchSources << pBatch->m_pSourceEdit->text();
+                pBatch->reject();
+                return;
+            }
+            if (auto* pRaw = qobject_cast<HDRRAWDevelopmentWindow*>(pModal)) {
+                pRaw->reject();
+                return;
+            }
+            auto* pBox = qobject_cast<QMessageBox*>(pModal);
             if (!pBox) return;
             m_Texts << pBox->text() + "|" + pBox->informativeText();
             for (QAbstractButton* pButton : pBox->buttons())
@@ -66,6 +79,7 @@ public:
     }
     QString m_strAnswer;
     QStringList m_Texts;
+    QStringList m_BatchSources;
 
 private:
     QTimer m_Timer;
@@ -611,6 +625,22 @@ private slots:
         Drop(pWindow, {QUrl()}, &bAccepted);
         QVERIFY(!bAccepted);
         QVERIFY(!pWindow->m_pExposureSeries);
+        // A folder: the batch window opens after the drop has returned, with that folder as
+        // its source.
+        pWindow = FreshWindow();
+        const QString strDropped = Folder("dropped folder");
+        m_pAnswerer->m_BatchSources.clear();
+        Drop(pWindow, {QUrl::fromLocalFile(strDropped)}, &bAccepted);
+        QVERIFY(bAccepted);
+        QVERIFY(m_pAnswerer->m_BatchSources.isEmpty());
+        QTRY_COMPARE(m_pAnswerer->m_BatchSources.size(), 1);
+        QCOMPARE(QDir::cleanPath(QDir::fromNativeSeparators(m_pAnswerer->m_BatchSources.first())),
+                 QDir::cleanPath(strDropped));
+        // The folder was for that one showing; the next batch run starts without it.
+        QTimer::singleShot(0, pWindow, &HDRMainWindow::batchProcessing);
+        QTRY_COMPARE(m_pAnswerer->m_BatchSources.size(), 2);
+        QVERIFY(QDir::cleanPath(m_pAnswerer->m_BatchSources.last()) != QDir::cleanPath(strDropped));
+
         // Text without URLs.
         QMimeData text;
         text.setText("hello");
