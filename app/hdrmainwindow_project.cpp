@@ -381,10 +381,16 @@ bool HDRMainWindow::openProjectFile()
         return false;
     }
     // The original pictures' paths come from the file: only a regular file is ever opened
-    // through them (metadata, reverting a synthetic exposure); a device or pipe is not.
-    for (CExposure* pExposure : m_pExposureSeries->m_Exposures)
+    // through them, and only for reading (metadata, reverting a synthetic exposure); a device
+    // or pipe is not. A file name is only a name: result names proposed from it, also the
+    // one written without a dialog for "send to", must stay in the folder they are meant for.
+    for (CExposure* pExposure : m_pExposureSeries->m_Exposures) {
         if (!pExposure->m_strFilePath.isEmpty() && !QFileInfo(pExposure->m_strFilePath).isFile())
             pExposure->m_strFilePath.clear();
+        QString strName = pExposure->m_strFileName.mid(pExposure->m_strFileName.lastIndexOf('/') + 1);
+        if (strName == "." || strName == "..") strName.clear();
+        pExposure->m_strFileName = strName;
+    }
 
     OperatorSettings(m_pExposureSeries->m_KernelName, m_pExposureSeries->m_pfParameters);
     {

@@ -4,6 +4,7 @@
 // dispatch by what was dropped.
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -501,6 +502,56 @@ private slots:
         QVERIFY(!pFresh->m_pExposureSeries);
         QVERIFY(pFresh->m_strProjectPath.isEmpty());
         QVERIFY(!pFresh->saveProjectAsAct->isEnabled());
+    }
+
+    // The pictures a project names elsewhere are followed for reading only: opening, saving
+    // the project and a result, and closing leave them and their folder as they were; a
+    // stored name that climbs out of its folder is cut to the name.
+    void storedPathsAreOnlyRead()
+    {
+        const QString strOutside = Folder("outside");
+        const QString strPicture = strOutside + "/elsewhere.tiff";
+        QVERIFY(QFile::copy(m_Bracket.first(), strPicture));
+        const QByteArray pictureBytes = [&] {
+            QFile f(strPicture);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        const QDateTime modified = QFileInfo(strPicture).lastModified();
+
+        HDRMainWindow* pWindow = LoadedWindow();
+        QVERIFY(pWindow);
+        const QString strFolder = Folder("paths");
+        const QString strProject = strFolder + "/p.Brivanto";
+        QVERIFY(SaveAs(pWindow, strProject));
+        {
+            QSettings ini(strProject, QSettings::IniFormat);
+            for (int k = 0; k < 3; ++k) {
+                ini.setValue(QString::asprintf("Exposure%04i/FilePath", k), strPicture);
+                ini.setValue(QString::asprintf("Exposure%04i/FileName", k), "../../../outside/elsewhere.tiff");
+            }
+        }
+        HDRMainWindow* pFresh = FreshWindow();
+        pFresh->openProject(strProject);
+        QVERIFY(pFresh->m_pExposureSeries);
+        for (CExposure* e : pFresh->m_pExposureSeries->m_Exposures) {
+            QCOMPARE(e->m_strFilePath, strPicture);
+            QCOMPARE(e->m_strFileName, QString("elsewhere.tiff"));
+        }
+        // Reading the metadata, saving a result (which copies the master's metadata) and the
+        // project under another name, and closing.
+        QVERIFY(pFresh->m_pExposureSeries->m_pMaster->GetExif());
+        pFresh->saveResultImage(strFolder + "/result.tiff");
+        QVERIFY(QFileInfo(strFolder + "/result.tiff").isFile());
+        QVERIFY(SaveAs(pFresh, strFolder + "/q.Brivanto"));
+        pFresh->saveProjectAct->setEnabled(false);
+        QVERIFY(pFresh->newProject());
+
+        QCOMPARE(QDir(strOutside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList({"elsewhere.tiff"}));
+        QFile picture(strPicture);
+        QVERIFY(picture.open(QIODevice::ReadOnly));
+        QCOMPARE(picture.readAll(), pictureBytes);
+        QCOMPARE(QFileInfo(strPicture).lastModified(), modified);
     }
 
     void newProjectAsksBeforeDiscarding_data()
