@@ -610,6 +610,51 @@ private slots:
         }
     }
 
+    // Closing the window or an open request that replaces a modified project asks only while
+    // asking is on; with it off both go ahead without a word.
+    void closingOrAnOpenRequestAsksOnlyWhenAskingIsOn_data()
+    {
+        QTest::addColumn<bool>("ask");
+        QTest::addColumn<bool>("close");
+        QTest::newRow("close, asking on") << true << true;
+        QTest::newRow("close, asking off") << false << true;
+        QTest::newRow("open request, asking on") << true << false;
+        QTest::newRow("open request, asking off") << false << false;
+    }
+
+    void closingOrAnOpenRequestAsksOnlyWhenAskingIsOn()
+    {
+        QFETCH(bool, ask);
+        QFETCH(bool, close);
+        HDRMainWindow* pWindow = LoadedWindow();
+        QVERIFY(pWindow);
+        const QString strFolder = Folder("request");
+        const QString strOther = strFolder + "/other.Brivanto";
+        QVERIFY(SaveAs(pWindow, strOther));
+        pWindow->m_strProjectPath.clear();
+        pWindow->show();
+        pWindow->SetProjectModified();
+        KQ_UI_SetAskForSaveProjectMode(ask ? 1 : 0);
+        m_pAnswerer->m_strAnswer = "Abbrechen";
+        CExposureSeries* pBefore = pWindow->m_pExposureSeries;
+        bool bReplaced = false;
+        if (close) {
+            bReplaced = pWindow->close();
+        } else {
+            pWindow->InterpretReceivedMessage(strOther);
+            bReplaced = pWindow->m_strProjectPath == strOther;
+        }
+        QCOMPARE(m_pAnswerer->m_Texts.size(), ask ? 1 : 0);
+        if (ask) QCOMPARE(m_pAnswerer->m_Texts.first(), QString("Warnung|Projekt nicht gespeichert. Speichern?"));
+        // "Abbrechen" keeps the project; without the question it goes.
+        QCOMPARE(bReplaced, !ask);
+        if (ask) {
+            QVERIFY(pWindow->isVisible());
+            QCOMPARE(pWindow->m_pExposureSeries, pBefore);
+            QVERIFY(pWindow->saveProjectAct->isEnabled());
+        }
+    }
+
     void closingAModifiedProjectAsks()
     {
         HDRMainWindow* pWindow = LoadedWindow();
