@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,9 +19,14 @@ void CLoadThread::run()
 {
     // FreeImage takes the file system's own encoding, so non-ASCII names load.
     const QByteArray path = QFile::encodeName(m_strPath);
-    FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.constData(), 0);
-    if (fif == FIF_UNKNOWN) fif = FormatFromFileName(path.constData());
     const QString strName = CExposure::ExtractFileName(m_strPath);
+    // A path that exists but is no regular file (a FIFO, a device, a folder) is never opened:
+    // a FIFO would block the loader.
+    FREE_IMAGE_FORMAT fif = FIF_UNKNOWN;
+    if (!QFileInfo::exists(m_strPath) || QFileInfo(m_strPath).isFile()) {
+        fif = FreeImage_GetFileType(path.constData(), 0);
+        if (fif == FIF_UNKNOWN) fif = FormatFromFileName(path.constData());
+    }
     if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) {
         SeriesProgress::Message(eProgressLoad, strName + ": " + tr("Datei ist kein Bild"), eMessageError);
         return;
@@ -28,6 +34,26 @@ void CLoadThread::run()
     if (!m_bLoad) {
         m_pBitmap = g_pCheckedBitmapMarker;
         return;
+    }
+    // A header whose size cannot be held is refused before any pixel is decoded: the bitmap
+    // and the 16-bit picture made from it must fit into the memory available.
+    if (fif != FIF_RAW && FreeImage_FIFSupportsNoPixels(fif)) {
+        FIBITMAP* pHeader = FreeImage_Load(fif, path.constData(), FIF_LOAD_NOPIXELS);
+        if (!pHeader) {
+            SeriesProgress::Message(eProgressLoad, strName + ": " + tr("Datei ist kein Bild"), eMessageError);
+            return;
+        }
+        const unsigned long long pixels =
+            (unsigned long long)FreeImage_GetWidth(pHeader) * FreeImage_GetHeight(pHeader);
+        const unsigned long long bytes = pixels * ((FreeImage_GetBPP(pHeader) + 7) / 8 + 6);
+        FreeImage_Unload(pHeader);
+        if (pixels == 0 || bytes > KQ_UI_GetAvailableMemory()) {
+            SeriesProgress::Message(eProgressLoad,
+                                    strName + ": " + QCoreApplication::translate("CExposureSeries",
+                                                                                 "nicht genug freier Speicher verfügbar"),
+                                    eMessageError);
+            return;
+        }
     }
     if (fif == FIF_JPEG) {
         SeriesProgress::Message(eProgressLoad, strName + ": " + tr("Bild ist verlustbehaftet"), eMessageWarning);

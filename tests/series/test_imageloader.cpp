@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QDir>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <memory>
@@ -317,4 +320,29 @@ TEST_F(LoaderTest, CameraRawPreviewLuminanceThenFullPicture)
     EXPECT_GT(FreeImage_GetWidth(loader.m_vecBitmaps[0]), 1000u);
     EXPECT_TRUE(log.Texts(2).empty());
     ReleaseAll(loader);
+}
+
+// A FIFO or a folder where a picture belongs is refused without being opened (opening a FIFO
+// would block the loader for good).
+TEST_F(LoaderTest, OnlyRegularFilesAreOpened)
+{
+    const QString fifo = m_Dir.filePath("pipe.png");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = m_Dir.filePath("folder.tif");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (bool bLoad : {false, true}) {
+        MessageLog log;
+        CImageLoader loader;
+        loader.Enqueue(fifo, bLoad);
+        loader.Enqueue(folder, bLoad);
+        loader.Load();
+        ASSERT_EQ(loader.m_vecBitmaps.size(), 2);
+        EXPECT_EQ(loader.m_vecBitmaps[0], nullptr);
+        EXPECT_EQ(loader.m_vecBitmaps[1], nullptr);
+        EXPECT_EQ(log.CountContaining("pipe.png: Datei ist kein Bild", 2), 1);
+        EXPECT_EQ(log.CountContaining("folder.tif: Datei ist kein Bild", 2), 1);
+    }
+    CExposure exposure;
+    exposure.SetFilePath(fifo);
+    EXPECT_NE(exposure.GetExif(), nullptr);  // returns at once with empty tables
 }
