@@ -36,23 +36,24 @@ void CLoadThread::run()
         return;
     }
     // A header whose size cannot be held is refused before any pixel is decoded: the bitmap
-    // and the 16-bit picture made from it must fit into the memory available.
+    // and the 16-bit picture made from it must fit into the memory available. A header the
+    // probe cannot read is left to the full decode, which reports the file as before.
     if (fif != FIF_RAW && FreeImage_FIFSupportsNoPixels(fif)) {
-        FIBITMAP* pHeader = FreeImage_Load(fif, path.constData(), FIF_LOAD_NOPIXELS);
-        if (!pHeader) {
-            SeriesProgress::Message(eProgressLoad, strName + ": " + tr("Datei ist kein Bild"), eMessageError);
-            return;
-        }
-        const unsigned long long pixels =
-            (unsigned long long)FreeImage_GetWidth(pHeader) * FreeImage_GetHeight(pHeader);
-        const unsigned long long bytes = pixels * ((FreeImage_GetBPP(pHeader) + 7) / 8 + 6);
-        FreeImage_Unload(pHeader);
-        if (pixels == 0 || bytes > KQ_UI_GetAvailableMemory()) {
-            SeriesProgress::Message(eProgressLoad,
-                                    strName + ": " + QCoreApplication::translate("CExposureSeries",
-                                                                                 "nicht genug freier Speicher verfügbar"),
-                                    eMessageError);
-            return;
+        if (FIBITMAP* pHeader = FreeImage_Load(fif, path.constData(), FIF_LOAD_NOPIXELS)) {
+            const unsigned long long pixels =
+                (unsigned long long)FreeImage_GetWidth(pHeader) * FreeImage_GetHeight(pHeader);
+            const unsigned long long bytes = pixels * ((FreeImage_GetBPP(pHeader) + 7) / 8 + 6);
+            FreeImage_Unload(pHeader);
+            // No pixels: nothing to decode; the exposure that receives no bitmap names the file.
+            if (pixels == 0) return;
+            if (bytes > KQ_UI_GetAvailableMemory()) {
+                SeriesProgress::Message(
+                    eProgressLoad,
+                    strName + ": " +
+                        QCoreApplication::translate("CExposureSeries", "nicht genug freier Speicher verfügbar"),
+                    eMessageError);
+                return;
+            }
         }
     }
     if (fif == FIF_JPEG) {
