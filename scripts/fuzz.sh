@@ -13,11 +13,13 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${FUZZ_BUILD:-$root/build-fuzz}"
 seconds="${FUZZ_SECONDS:-20}"
 jobs="${FUZZ_JOBS:-$(nproc)}"
-targets="${FUZZ_TARGETS:-image seriesproject seriesdata kernelini filmtypes chainfile hdroperators operatordock ppoperators options usersettings presets windowini textures}"
+targets="${FUZZ_TARGETS:-image seriesproject seriesdata kernelini filmtypes chainfile hdroperators operatordock ppoperators options usersettings presets windowini textures ppdock}"
 
 declare -A dict=([image]=image [seriesproject]=ini [seriesdata]=ini [kernelini]=ini [filmtypes]=xml [chainfile]=ini
                  [hdroperators]=xml [operatordock]=ini [ppoperators]=xml [options]=ini [usersettings]=ini
-                 [presets]=ini [windowini]=ini [textures]=image)
+                 [presets]=ini [windowini]=ini [textures]=image [ppdock]=ini)
+# A target may replay another target's corpus: corpus[<target>]=<folder>.
+declare -A corpus=()
 
 CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DBRIVANTO_SANITIZE=ON -DBRIVANTO_FUZZ=ON -DCMAKE_CXX_FLAGS="-fsanitize=float-cast-overflow" >/dev/null
@@ -45,7 +47,7 @@ for t in $targets; do
   crashes="$build/crashes/$t"
   mkdir -p "$found" "$crashes"
   echo "== fuzz_$t: corpus, then ${seconds}s"
-  if ! "$build/tests/fuzz/fuzz_$t" "$found" "$root/tests/fuzz/corpus/$t" \
+  if ! "$build/tests/fuzz/fuzz_$t" "$found" "$root/tests/fuzz/corpus/${corpus[$t]:-$t}" \
       -dict="$root/tests/fuzz/dict/${dict[$t]}.dict" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
       -max_len=65536 -artifact_prefix="$crashes/" -print_final_stats=1 >"$build/fuzz_$t.log" 2>&1; then
     if [ "$(classify "$build/fuzz_$t.log")" = outside ]; then
@@ -61,7 +63,7 @@ for t in $targets; do
   grep -E '^stat::(number_of_executed_units|average_exec_per_sec|new_units_added|peak_rss_mb)' "$build/fuzz_$t.log" | tr '\n' ' '
   echo
   if [ "${FUZZ_MERGE:-0}" = 1 ]; then
-    "$build/tests/fuzz/fuzz_$t" -merge=1 "$root/tests/fuzz/corpus/$t" "$found" -rss_limit_mb=2048 -timeout=10 \
+    "$build/tests/fuzz/fuzz_$t" -merge=1 "$root/tests/fuzz/corpus/${corpus[$t]:-$t}" "$found" -rss_limit_mb=2048 -timeout=10 \
       >>"$build/fuzz_$t.log" 2>&1 || true
   fi
 done

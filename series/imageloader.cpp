@@ -15,6 +15,18 @@
 
 CLoadThread::CLoadThread(QString const& strPath, bool bLoad) : m_strPath(strPath), m_bLoad(bLoad) {}
 
+EImageHeader CheckImageHeader(FREE_IMAGE_FORMAT fif, const char* szPath)
+{
+    if (fif == FIF_RAW || !FreeImage_FIFSupportsNoPixels(fif)) return EImageHeader::eUnreadable;
+    FIBITMAP* pHeader = FreeImage_Load(fif, szPath, FIF_LOAD_NOPIXELS);
+    if (!pHeader) return EImageHeader::eUnreadable;
+    const unsigned long long pixels = (unsigned long long)FreeImage_GetWidth(pHeader) * FreeImage_GetHeight(pHeader);
+    const unsigned long long bytes = pixels * ((FreeImage_GetBPP(pHeader) + 7) / 8 + 6);
+    FreeImage_Unload(pHeader);
+    if (pixels == 0) return EImageHeader::eNoPixels;
+    return bytes > KQ_UI_GetAvailableMemory() ? EImageHeader::eTooLarge : EImageHeader::eFits;
+}
+
 void CLoadThread::run()
 {
     // FreeImage takes the file system's own encoding, so non-ASCII names load.
@@ -35,26 +47,19 @@ void CLoadThread::run()
         m_pBitmap = g_pCheckedBitmapMarker;
         return;
     }
-    // A header whose size cannot be held is refused before any pixel is decoded: the bitmap
-    // and the 16-bit picture made from it must fit into the memory available. A header the
-    // probe cannot read is left to the full decode, which reports the file as before.
-    if (fif != FIF_RAW && FreeImage_FIFSupportsNoPixels(fif)) {
-        if (FIBITMAP* pHeader = FreeImage_Load(fif, path.constData(), FIF_LOAD_NOPIXELS)) {
-            const unsigned long long pixels =
-                (unsigned long long)FreeImage_GetWidth(pHeader) * FreeImage_GetHeight(pHeader);
-            const unsigned long long bytes = pixels * ((FreeImage_GetBPP(pHeader) + 7) / 8 + 6);
-            FreeImage_Unload(pHeader);
-            // No pixels: nothing to decode; the exposure that receives no bitmap names the file.
-            if (pixels == 0) return;
-            if (bytes > KQ_UI_GetAvailableMemory()) {
-                SeriesProgress::Message(
-                    eProgressLoad,
-                    strName + ": " +
-                        QCoreApplication::translate("CExposureSeries", "nicht genug freier Speicher verfügbar"),
-                    eMessageError);
-                return;
-            }
-        }
+    // A header whose size cannot be held is refused before any pixel is decoded.
+    switch (CheckImageHeader(fif, path.constData())) {
+    case EImageHeader::eNoPixels:
+        return;  // nothing to decode; the exposure that receives no bitmap names the file
+    case EImageHeader::eTooLarge:
+        SeriesProgress::Message(
+            eProgressLoad,
+            strName + ": " + QCoreApplication::translate("CExposureSeries", "nicht genug freier Speicher verfügbar"),
+            eMessageError);
+        return;
+    case EImageHeader::eFits:
+    case EImageHeader::eUnreadable:
+        break;
     }
     if (fif == FIF_JPEG) {
         SeriesProgress::Message(eProgressLoad, strName + ": " + tr("Bild ist verlustbehaftet"), eMessageWarning);

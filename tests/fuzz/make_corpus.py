@@ -357,6 +357,76 @@ def seriesdata():
         put(t, "oversized_%d" % sel, bytes([sel]) + b"\x00" * (24 * 16 * 6 + 7))
 
 
+def presets():
+    t = "presets"
+    # First byte: 0 a file picked for import, 1 a project's copy of the user's preset
+    # (stamp 1700000000, the one the target's own preset carries).
+    chain = os.path.join(ROOT, "chainfile")
+    for name in sorted(os.listdir(chain)):
+        with open(os.path.join(chain, name), "rb") as f:
+            body = f.read()
+        put(t, "import_" + name, b"\x00" + body)
+        put(t, "copy_" + name, b"\x01" + body)
+    head = "[General]\nTimeStamp=%s\nDisplayName=%s\nCategory=%s\nVersionMajor=1\n"
+    op = "[Operator_000000]\nKernel=KQ_calcPixelSharpen\neType=1\nbActive=true\niprecalcSmooth=0\n"
+    put(t, "import_fresh", b"\x00" + (head % ("1800000000", "Fremd", "landscape") + op).encode())
+    put(t, "import_already_present", b"\x00" + (head % ("1700000000", "Eigen", "user") + op).encode())
+    put(t, "import_newer", b"\x00" + (head % ("1800000000", "Neu", "user") + "VersionFamily=0\nVersionMinor=24\n"
+        "VersionBuild=1\n" + op).encode().replace(b"VersionMajor=1\n", b"VersionMajor=1\n", 1))
+    put(t, "import_version_words", b"\x00" + (head % ("1800000000", "W", "user") + "VersionFamily=abc\nVersionMinor=nan\n"
+        "VersionBuild=@Variant(\\0\\0\\0\\x7f)\n" + op).encode())
+    put(t, "import_no_category", b"\x00[General]\nTimeStamp=1\nDisplayName=x\n")
+    put(t, "import_non_utf8_name", b"\x00[General]\nTimeStamp=2\nDisplayName=\xff\xfe../../x\nCategory=\xc3(\n")
+    keys = "[PresetsDock]\nSelected=%s\nSelectedFile=%s\nScrollVerPos=%s\nScrollHorPos=%s\n[Filter]\nButton0=%s\nButton7=true\n"
+    for i, v in enumerate([("2147483647", "../../x", "nan", "-2147483648", "@Variant(\\0\\0\\0\\x7f)"),
+                           ("-1", "pp_vu_000001.ini", "1e300", "abc", "1, 2"),
+                           ("0", "\xff", "", "", "")]):
+        put(t, "copy_project_keys_%d" % i, b"\x01" + (head % ("1700000000", "Eigen", "user") + op + keys % v).encode("utf-8", "surrogateescape"))
+    put(t, "copy_stamp_other", b"\x01" + (head % ("1700000001", "Eigen", "user") + op).encode())
+
+
+def windowini():
+    t = "windowini"
+    ini_common(t)
+    good = ("[window]\ngeometry=@ByteArray(\\x1\\xd9\\xd0\\xcb\\0\\x3\\0\\0)\nstate=@ByteArray(\\0\\0\\0\\xff\\0\\0)\n"
+            "[presetsdock]\nwidth=%s\nheight=%s\n[infodock]\nwidth=%s\nheight=300\n"
+            "[infoact]\nchecked=true\n[exifact]\nchecked=false\n[histogramact]\nchecked=%s\n"
+            "[framecoloract]\nchecked=true\n[imagepreview]\nadditional\\checked=true\n")
+    put(t, "good", good % ("340", "700", "280", "true"))
+    for i, (w, h, iw, b) in enumerate([("-1", "-1", "4294967295", "abc"), ("16777216", "16777215", "nan", "@Variant(x)"),
+                                       ("1e300", "0", "", ""), ("99999999999999999999", "1, 2", "0x10", "2")]):
+        put(t, "sizes_%d" % i, good % (w, h, iw, b))
+    put(t, "state_garbage", "[window]\ngeometry=@ByteArray(" + "\\xff" * 600 + ")\nstate=@ByteArray(\\0\\0\\0\\xff"
+        + "\\x7f" * 400 + ")\n")
+    put(t, "state_as_text", "[window]\ngeometry=abc\nstate=1, 2, 3\n")
+
+
+def ppdock():
+    t = "ppdock"
+    ini_common(t)
+    keys = ("[PostProcessingDock]\nToneMapping=%s\nPostProcess=true\nEnhanceButton=true\nGeometryButton=%s\n"
+            "ExposureButton=true\nColorizeButton=true\nSmoothButton=true\nArtisticButton=true\nParnoramaMode=%s\n"
+            "GreyScaleColor=%s\nGreyScaleSaturation=%s\nFilmTyp=%s\nFilmTypPrePost=%s\n")
+    put(t, "good", keys % ("true", "true", "false", "0.5", "0.25", "0", "1"))
+    for i, v in enumerate([("abc", "0", "2", "nan", "inf", "2147483647", "2"),
+                           ("", "", "@Variant(x)", "-1e39", "1e39", "-1", "-1"),
+                           ("1, 2", "x", "true", "0x10", "", "99999999999999999999", "1e3"),
+                           ("false", "false", "false", "0.5", "0.5", "0", "@Variant(\\0\\0\\0\\x87)")]):
+        put(t, "keys_%d" % i, keys % v)
+    put(t, "grey_one_key", "[PostProcessingDock]\nGreyScaleColor=0.7\n")
+
+
+def textures():
+    t = "textures"
+    # The target's slot is 16 x 8 pixels of 6 bytes: 768 bytes.
+    put(t, "empty", b"")
+    put(t, "one_byte", b"\x7f")
+    put(t, "exact", bytes((i * 13) & 255 for i in range(768)))
+    put(t, "one_over", bytes((i * 13) & 255 for i in range(769)))
+    put(t, "long", bytes((i * 7) & 255 for i in range(5000)))
+    put(t, "odd_length", bytes(range(255)))
+
+
 def main():
     images()
     kernelini()
@@ -369,6 +439,10 @@ def main():
     usersettings()
     seriesproject()
     seriesdata()
+    presets()
+    windowini()
+    textures()
+    ppdock()
     return 0
 
 
