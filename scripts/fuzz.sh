@@ -13,13 +13,13 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${FUZZ_BUILD:-$root/build-fuzz}"
 seconds="${FUZZ_SECONDS:-20}"
 jobs="${FUZZ_JOBS:-$(nproc)}"
-targets="${FUZZ_TARGETS:-image seriesproject seriesdata kernelini filmtypes chainfile hdroperators operatordock ppoperators options usersettings presets windowini textures ppdock}"
+targets="${FUZZ_TARGETS:-image seriesproject seriesdata kernelini filmtypes chainfile hdroperators operatordock ppoperators options usersettings presets windowini textures ppdock batchload}"
 
 declare -A dict=([image]=image [seriesproject]=ini [seriesdata]=ini [kernelini]=ini [filmtypes]=xml [chainfile]=ini
                  [hdroperators]=xml [operatordock]=ini [ppoperators]=xml [options]=ini [usersettings]=ini
-                 [presets]=ini [windowini]=ini [textures]=image [ppdock]=ini)
+                 [presets]=ini [windowini]=ini [textures]=image [ppdock]=ini [batchload]=image)
 # A target may replay another target's corpus: corpus[<target>]=<folder>.
-declare -A corpus=()
+declare -A corpus=([batchload]=image)
 
 CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DBRIVANTO_SANITIZE=ON -DBRIVANTO_FUZZ=ON -DCMAKE_CXX_FLAGS="-fsanitize=float-cast-overflow" >/dev/null

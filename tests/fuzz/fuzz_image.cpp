@@ -22,6 +22,9 @@ void Init()
     fuzz::EnsureApp<QGuiApplication>();
     KQ_UI_Init("", 2);
     KQ_UI_SetMaxMemAllocSize(KQ_CALCMODE_CPU, 1073741824.0);
+    // A fixed budget: whether a header is refused before decoding must not depend on what the
+    // machine has free (a few bytes can claim 2^31 pixels, which FreeImage then reads row by row).
+    KQ_SetAvailableMemoryOverride(1ull << 30);
     KQ_UI_SetCalcMode(KQ_CALCMODE_CPU);
     KQ_UI_SetCalcForceMode(KQ_CALCMODE_CPU);
     CShellSeriesHost::InstallInstance();
