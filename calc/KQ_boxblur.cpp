@@ -49,8 +49,7 @@ inline int EdgeIndex(int i, int n, EBoxEdge edge)
     return i < 0 ? 0 : (i >= n ? n - 1 : i);
 }
 
-// clang 14 cannot clone templates; it builds the fuzz targets only.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__)
 #define KQ_BOX_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define KQ_BOX_CLONES
