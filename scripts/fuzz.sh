@@ -21,8 +21,11 @@ declare -A dict=([image]=image [seriesproject]=ini [seriesdata]=ini [kernelini]=
 # A target may replay another target's corpus: corpus[<target>]=<folder>.
 declare -A corpus=([batchload]=image)
 
+# Processor variants (target_clones) are left out: clang 14 cannot clone templates or combine
+# the attribute with others, and the fuzz build needs one variant only.
 CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DBRIVANTO_SANITIZE=ON -DBRIVANTO_FUZZ=ON -DCMAKE_CXX_FLAGS="-fsanitize=float-cast-overflow" >/dev/null
+  -DBRIVANTO_SANITIZE=ON -DBRIVANTO_FUZZ=ON \
+  "-DCMAKE_CXX_FLAGS=-fsanitize=float-cast-overflow -D'target_clones(...)='" >/dev/null
 cmake --build "$build" -j "$jobs" --target $(for t in $targets; do printf 'fuzz_%s ' "$t"; done)
 
 export ASAN_OPTIONS="allocator_may_return_null=1:detect_leaks=1:abort_on_error=1"
