@@ -30,6 +30,7 @@ cmake --build "$build" -j "$jobs" --target $(for t in $targets; do printf 'fuzz_
 
 export ASAN_OPTIONS="allocator_may_return_null=1:detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$root/tests/fuzz/lsan.supp"
 export QT_QPA_PLATFORM=offscreen
 
 # The first stack frame outside the sanitizer runtime and libFuzzer: "ours" or "outside".

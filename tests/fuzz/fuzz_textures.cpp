@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto* pSlot = static_cast<const uint8_t*>(KQ_UI_GetTexturePointer(2));
     if (!pSlot) std::abort();
     const size_t used = std::min(size, kSlot);
-    if (std::memcmp(pSlot, data, used) != 0) std::abort();
+    if (used > 0 && std::memcmp(pSlot, data, used) != 0) std::abort();
     for (size_t i = used; i < kSlot; ++i)
         if (pSlot[i] != 0) std::abort();
     return 0;
