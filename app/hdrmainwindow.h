@@ -125,7 +125,7 @@ public:
     void setStyleCodeMenuActTextIcon();
 
     // Textures and help.
-    void LoadTexture(const QString& strFileName, int iSlot, int iWidth, int iHeight, int iBytesPerPixel);
+    static void LoadTexture(const QString& strFileName, int iSlot, int iWidth, int iHeight, int iBytesPerPixel);
     void LoadTextures();
     static QString HelpFilePath(const QString& strLocale);
 

@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 
 #include <cmath>
+#include <cstdio>
 
 #include "calc/KQ_calc.h"
 #include "panels/hdrpositionpicker.h"
@@ -664,7 +665,15 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, QString const
     }
     if (m_Gallery.setAllFilmTypes) m_Gallery.setAllFilmTypes(0);
 
-    const int iPrePost = settings.value("PostProcessingDock/FilmTypPrePost", 1).toInt();
+    // Before (0) or after (1) the filters; anything else counts as missing.
+    bool bNumber = true;
+    int iPrePost = settings.contains("PostProcessingDock/FilmTypPrePost")
+                       ? settings.value("PostProcessingDock/FilmTypPrePost").toString().trimmed().toInt(&bNumber)
+                       : 1;
+    if (!bNumber || (iPrePost != 0 && iPrePost != 1)) {
+        std::printf("PostProcessingDock/FilmTypPrePost out of range in %s\n", qPrintable(settings.fileName()));
+        iPrePost = 1;
+    }
     KQ_UI_SetFilmTypeAfterPPMode(iPrePost);
     {
         const QSignalBlocker blockPre(m_pFilmPreButton);
