@@ -2,7 +2,7 @@
 #include <QElapsedTimer>
 
 #include "app/hdrprogresswindow.h"
-#include "app/options.h"
+#include "series/serieshost.h"
 #include "batch/hdrbatchexposurewidget.h"
 #include "batch/hdrbatchprocessthread.h"
 #include "postprocessing/postprocessing.h"
@@ -12,8 +12,8 @@ namespace {
 // Full size for the series' whole life on the worker; preview mode is back on every path.
 class CFullSizeScope {
 public:
-    CFullSizeScope() { COptions::getInstance()->m_bPreviewMode = false; }
-    ~CFullSizeScope() { COptions::getInstance()->m_bPreviewMode = true; }
+    CFullSizeScope() { SeriesHost::SetPreviewMode(false); }
+    ~CFullSizeScope() { SeriesHost::SetPreviewMode(true); }
 };
 
 }  // namespace

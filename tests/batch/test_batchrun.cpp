@@ -16,6 +16,7 @@
 
 #include "../app/bracketscene.h"
 #include "app/hdrprogresswindow.h"
+#include "app/serieshost.h"
 #include "app/options.h"
 #include "batch/batchpresetsource.h"
 #include "batch/batchrun.h"
@@ -149,7 +150,12 @@ class TestBatchRun : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { FreeImage_Initialise(); }
+    void initTestCase()
+    {
+        FreeImage_Initialise();
+        // Preview mode lives in the options, as in the program.
+        CShellSeriesHost::InstallInstance();
+    }
 
     void freeNames()
     {
