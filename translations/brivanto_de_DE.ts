@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geladene Bilddatei hat nicht die passende Auflösung.</translation>
     </message>
     <message>
         <source>Keine aktive Belichtung: es wurde kein HDR-Bild berechnet.</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Projekt could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt konnte nicht geladen werden</translation>
     </message>
     <message>
         <source>konnte nicht gelesen werden</source>
@@ -289,11 +289,11 @@
     <name>HDRBatchExposureWidget</name>
     <message>
         <source>gefundene Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner gefundene Belichtungsreihe. Anhaken, um sie in die Stapelverarbeitung aufzunehmen; Rechtsklick für mehr.</translation>
     </message>
     <message>
         <source>gefundene Belichtungsreihe Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner gefundene Belichtungsreihe. Rechtsklick, um sie als Projekt zu öffnen.</translation>
     </message>
     <message>
         <source>Als Projekt öffnen</source>
@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>Tooltip Quellpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner wählen, dessen Bilder zu Belichtungsreihen gruppiert werden.</translation>
     </message>
     <message>
         <source>Zuordnung:</source>
@@ -455,7 +455,7 @@
     </message>
     <message>
         <source>Checkbox rekursiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch die Unterordner des Quellordners durchsuchen.</translation>
     </message>
     <message>
         <source>Ausgabedaten</source>
@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>Tooltip Ausgabepfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner wählen, in den die Ergebnisse geschrieben werden.</translation>
     </message>
     <message>
         <source>Zielformat:</source>
@@ -515,7 +515,7 @@
     </message>
     <message>
         <source>tooltip Dateien auf Festplatte umsortieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien jeder Belichtungsreihe in einen eigenen Ordner verschieben.</translation>
     </message>
     <message>
         <source>Verarbeitung</source>
@@ -527,7 +527,7 @@
     </message>
     <message>
         <source>Batch HDR Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Die HDR-Voreinstellung, mit der jede Belichtungsreihe fusioniert wird.</translation>
     </message>
     <message>
         <source>PP Voreinstellung:</source>
@@ -535,43 +535,43 @@
     </message>
     <message>
         <source>Batch PostProcessing Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Post-Processing-Voreinstellung, die auf jedes Ergebnis angewandt wird.</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>360-Grad-Panoramamodus</translation>
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
-        <translation type="unfinished">Für 360°-Panoramen: Filter setzen am linken Rand auf dem rechten fort, so dass keine Naht entsteht.</translation>
+        <translation>Für 360°-Panoramen: Filter setzen am linken Rand auf dem rechten fort, so dass keine Naht entsteht.</translation>
     </message>
     <message>
         <source>Batch Belichtungsreihenbereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Die im Quellordner gefundenen Belichtungsreihen, die neuesten oben.</translation>
     </message>
     <message>
         <source>Button alle Reihen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Reihen aktivieren</translation>
     </message>
     <message>
         <source>alle Reihen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Belichtungsreihe in die Verarbeitung aufnehmen.</translation>
     </message>
     <message>
         <source>Button alle Reihen deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Reihen deaktivieren</translation>
     </message>
     <message>
         <source>alle Reihen deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Belichtungsreihe von der Verarbeitung ausschließen.</translation>
     </message>
     <message>
         <source>Button 1-Bild Reihen entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>1-Bild-Reihen entfernen</translation>
     </message>
     <message>
         <source>1-Bild Reihen entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Belichtungsreihe entfernen, die nur ein Bild enthält.</translation>
     </message>
     <message>
         <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
@@ -583,7 +583,7 @@
     </message>
     <message>
         <source>Stapelverarbeitung Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelverarbeitung schließen</translation>
     </message>
     <message>
         <source>Stapelverarbeitung starten</source>
@@ -591,7 +591,7 @@
     </message>
     <message>
         <source>Batchbutton Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Browser beenden</source>
@@ -623,7 +623,7 @@
     </message>
     <message>
         <source>Batch Dateisortierung wurde aktiviert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateisortierung der Stapelverarbeitung wurde eingeschaltet.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -639,7 +639,7 @@
     </message>
     <message>
         <source>Order wird nach Belichtungsreihen durchsucht...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wird nach Belichtungsreihen durchsucht...</translation>
     </message>
     <message>
         <source>Previews der gefundenen Bilder werden erzeugt...</source>
@@ -882,11 +882,11 @@
     </message>
     <message>
         <source>Align Verschiebung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichten: Verschiebung</translation>
     </message>
     <message>
         <source>Align Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichten: Details</translation>
     </message>
     <message>
         <source>m_pWeightZeroButton</source>
@@ -1112,7 +1112,7 @@
     </message>
     <message>
         <source>Homepage URL</source>
-        <translation type="unfinished"></translation>
+        <translation>https://brivanto.example/</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Ambient</source>
@@ -1328,7 +1328,7 @@
     </message>
     <message>
         <source>MyProject</source>
-        <translation type="unfinished"></translation>
+        <translation>MeinProjekt</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -2410,7 +2410,7 @@
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>360-Grad-Panoramamodus</translation>
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>

@@ -5,79 +5,79 @@
     <name>CExposureSeries</name>
     <message>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha alcanzado el número máximo de archivos de imagen que se pueden cargar.</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de imagen cargado tiene una resolución demasiado baja.</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de imagen cargado no tiene la resolución correspondiente.</translation>
     </message>
     <message>
         <source>Keine aktive Belichtung: es wurde kein HDR-Bild berechnet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna exposición activa: no se calculó ninguna imagen HDR.</translation>
     </message>
     <message>
         <source>Berechne HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la imagen HDR</translation>
     </message>
     <message>
         <source>Die Belichtung hat keine Bilddaten in dieser Größe; das HDR-Bild wurde nicht berechnet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La exposición no contiene una imagen de este tamaño; la imagen HDR no se calculó.</translation>
     </message>
     <message>
         <source>Erzeuge Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando los mapas de pesos</translation>
     </message>
     <message>
         <source>Dieses HDR-Verfahren kann nicht berechnet werden; das HDR-Bild wurde nicht berechnet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este método HDR no se puede calcular; la imagen HDR no se calculó.</translation>
     </message>
     <message>
         <source>Die Gewichtungsmap konnte nicht berechnet werden (%1); das HDR-Bild wurde nicht berechnet.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo calcular el mapa de pesos (%1); la imagen HDR no se calculó.</translation>
     </message>
     <message>
         <source>Normalisiere Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizando los mapas de pesos</translation>
     </message>
     <message>
         <source>Glätte Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizando los mapas de pesos</translation>
     </message>
     <message>
         <source>Fusioniere Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionando la serie de exposiciones</translation>
     </message>
     <message>
         <source>Entrausche HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduciendo el ruido de la imagen HDR</translation>
     </message>
     <message>
         <source>Automatischer Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto negro y punto blanco automáticos</translation>
     </message>
     <message>
         <source>Erzeuge Luminanz-Karte</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando el mapa de luminancia</translation>
     </message>
     <message>
         <source>HDR-Berechnung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo HDR terminado</translation>
     </message>
     <message>
         <source>Speichere Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando el archivo de proyecto.</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird komprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimiendo la imagen de la serie de exposiciones</translation>
     </message>
     <message>
         <source>Bitte Geduld</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere, por favor</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
@@ -85,135 +85,135 @@
     </message>
     <message>
         <source>Eine Datei konnte nicht geschrieben werden</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir un archivo</translation>
     </message>
     <message>
         <source>Projekt gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto guardado</translation>
     </message>
     <message>
         <source>Lade Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando el archivo de proyecto.</translation>
     </message>
     <message>
         <source>Projekt could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar el proyecto</translation>
     </message>
     <message>
         <source>konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird dekomprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Descomprimiendo la imagen de la serie de exposiciones</translation>
     </message>
     <message>
         <source>Erzeuge Previewbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando las imágenes de vista previa</translation>
     </message>
     <message>
         <source>Erzeuge synthetische Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando las imágenes sintéticas</translation>
     </message>
     <message>
         <source>Die Masterbelichtung des Projekts war ungültig; sie wurde neu gewählt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La exposición maestra del proyecto no era válida; se eligió una nueva: %1</translation>
     </message>
     <message>
         <source>wurde erfolgreich ausgerichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>se alineó correctamente</translation>
     </message>
     <message>
         <source>nicht genug freier Speicher verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay suficiente memoria libre disponible</translation>
     </message>
     <message>
         <source>enthält einen Leerzeiger</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene un puntero nulo</translation>
     </message>
     <message>
         <source>enthält zu wenig Information</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene muy poca información</translation>
     </message>
     <message>
         <source>benötigt keine Ausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>no necesita alineación</translation>
     </message>
     <message>
         <source>erreichte keine Verbesserung</source>
-        <translation type="unfinished"></translation>
+        <translation>no logró ninguna mejora</translation>
     </message>
     <message>
         <source>Berechne Verschiebungs-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la alineación por desplazamiento</translation>
     </message>
     <message>
         <source>Berechne Detail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la alineación de detalles</translation>
     </message>
     <message>
         <source>Berechne Mikrodetail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la alineación de microdetalles</translation>
     </message>
     <message>
         <source>Bild wird vorbereitet</source>
-        <translation type="unfinished"></translation>
+        <translation>preparando la imagen</translation>
     </message>
     <message>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron cargar todas las imágenes.</translation>
     </message>
     <message>
         <source>Es wurde keine Bilddatei geladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se cargó ningún archivo de imagen.</translation>
     </message>
     <message>
         <source>Ausrichtung fehlgeschlagen (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>la alineación falló (%1)</translation>
     </message>
     <message>
         <source>Berechne Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la alineación de las imágenes</translation>
     </message>
     <message>
         <source>Masterbild wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>Reexponiendo temporalmente la imagen maestra</translation>
     </message>
     <message>
         <source>wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>se reexpone temporalmente</translation>
     </message>
     <message>
         <source>Unnötige Bereiche werden entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminando las zonas innecesarias</translation>
     </message>
     <message>
         <source>Masterbild wird wieder hergestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurando la imagen maestra</translation>
     </message>
     <message>
         <source>Erstelle Preview Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando las vistas previas de la serie</translation>
     </message>
     <message>
         <source>Berechne Belichtungsreihen Optimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la optimización de las exposiciones</translation>
     </message>
     <message>
         <source>Belichtungen werden ermittelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Midiendo las exposiciones</translation>
     </message>
     <message>
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimización de las exposiciones terminada</translation>
     </message>
     <message>
         <source>Ermittle Geisterbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectando imágenes fantasma</translation>
     </message>
     <message>
         <source>Glätte Geisterbildbereiche</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizando las zonas fantasma</translation>
     </message>
     <message>
         <source>Projekt geladen</source>
@@ -289,39 +289,39 @@
     <name>HDRBatchExposureWidget</name>
     <message>
         <source>gefundene Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie de exposiciones encontrada en la carpeta. Márquela para incluirla en el procesamiento por lotes; clic derecho para más opciones.</translation>
     </message>
     <message>
         <source>gefundene Belichtungsreihe Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie de exposiciones encontrada en la carpeta. Clic derecho para abrirla como proyecto.</translation>
     </message>
     <message>
         <source>Als Projekt öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir como proyecto</translation>
     </message>
     <message>
         <source>Belichtungsreihe deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar la serie</translation>
     </message>
     <message>
         <source>Belichtungsreihe entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la serie</translation>
     </message>
     <message>
         <source>Bild in neue Reihe verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la imagen a una serie nueva</translation>
     </message>
     <message>
         <source>Bild ausschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar la imagen</translation>
     </message>
     <message>
         <source>Bild einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar la imagen</translation>
     </message>
     <message>
         <source>Bild entfernen</source>
-        <translation type="unfinished">Quitar imagen</translation>
+        <translation>Quitar la imagen</translation>
     </message>
     <message>
         <source>HDR Berechnung</source>
@@ -383,271 +383,271 @@
     </message>
     <message>
         <source>Belichtungsreihen</source>
-        <translation type="unfinished">Series de exposiciones</translation>
+        <translation>Series de exposiciones</translation>
     </message>
     <message>
         <source>Stapelverarbeitung</source>
-        <translation type="unfinished">Procesamiento por lotes</translation>
+        <translation>Procesamiento por lotes</translation>
     </message>
     <message>
         <source>Quelldaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <source>Quellordner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de origen:</translation>
     </message>
     <message>
         <source>Tooltip Quellpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta cuyas imágenes se agrupan en series.</translation>
     </message>
     <message>
         <source>Zuordnung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupación:</translation>
     </message>
     <message>
         <source>Zuordnungsverfahren wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir cómo se agrupan las imágenes en series: automáticamente por luminosidad, contenido y hora de captura, o en grupos de tamaño fijo.</translation>
     </message>
     <message>
         <source>Automatische Zuordnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupación automática</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
-        <translation type="unfinished">Imágenes individuales</translation>
+        <translation>Imágenes individuales</translation>
     </message>
     <message>
         <source>2-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de 2 imágenes</translation>
     </message>
     <message>
         <source>3-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de 3 imágenes</translation>
     </message>
     <message>
         <source>4-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de 4 imágenes</translation>
     </message>
     <message>
         <source>5-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de 5 imágenes</translation>
     </message>
     <message>
         <source>6-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de 6 imágenes</translation>
     </message>
     <message>
         <source>7-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de 7 imágenes</translation>
     </message>
     <message>
         <source>8-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de 8 imágenes</translation>
     </message>
     <message>
         <source>9-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de 9 imágenes</translation>
     </message>
     <message>
         <source>Unterverzeichnisse einbeziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir subcarpetas</translation>
     </message>
     <message>
         <source>Checkbox rekursiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar también las subcarpetas de la carpeta de origen.</translation>
     </message>
     <message>
         <source>Ausgabedaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>Zielordner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de destino:</translation>
     </message>
     <message>
         <source>Tooltip Ausgabepfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta en la que se escriben los resultados.</translation>
     </message>
     <message>
         <source>Zielformat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>Speicherformat wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el formato de archivo de los resultados.</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIF 8 bits (*.tif)</translation>
     </message>
     <message>
         <source>Jpeg 8-Bit (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 8 bits (*.jpg)</translation>
     </message>
     <message>
         <source>TIFF 16-Bit (*.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 16 bits (*.tiff)</translation>
     </message>
     <message>
         <source>PNG 16-Bit (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 16 bits (*.png)</translation>
     </message>
     <message>
         <source>Radiance RGBE (*.hdr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiance RGBE (*.hdr)</translation>
     </message>
     <message>
         <source>Open EXR (*.exr)</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenEXR (*.exr)</translation>
     </message>
     <message>
         <source>TIFF 32-Bit (*.tif32)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 32 bits (*.tif32)</translation>
     </message>
     <message>
         <source>Portable Floatmap 32-Bit (*.pfm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Float Map 32 bits (*.pfm)</translation>
     </message>
     <message>
         <source>Dateien auf Festplatte umsortieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Reordenar los archivos en el disco</translation>
     </message>
     <message>
         <source>tooltip Dateien auf Festplatte umsortieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover los archivos de cada serie a una carpeta propia.</translation>
     </message>
     <message>
         <source>Verarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento</translation>
     </message>
     <message>
         <source>HDR Voreinstellung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste HDR:</translation>
     </message>
     <message>
         <source>Batch HDR Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>El ajuste HDR con el que se fusiona cada serie.</translation>
     </message>
     <message>
         <source>PP Voreinstellung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posprocesado:</translation>
     </message>
     <message>
         <source>Batch PostProcessing Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>El ajuste de posprocesado que se aplica a cada resultado.</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
-        <translation type="unfinished">Modo panorama de 360 grados</translation>
+        <translation>Modo panorama de 360 grados</translation>
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
-        <translation type="unfinished">For 360° panoramas: filters continue across the left and right edges so that no seam appears.</translation>
+        <translation>Para panoramas de 360°: los filtros continúan entre los bordes izquierdo y derecho para que no aparezca ninguna costura.</translation>
     </message>
     <message>
         <source>Batch Belichtungsreihenbereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Las series de exposiciones encontradas en la carpeta de origen, las más recientes arriba.</translation>
     </message>
     <message>
         <source>Button alle Reihen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar todas las series</translation>
     </message>
     <message>
         <source>alle Reihen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir todas las series en el procesamiento.</translation>
     </message>
     <message>
         <source>Button alle Reihen deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar todas las series</translation>
     </message>
     <message>
         <source>alle Reihen deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir todas las series del procesamiento.</translation>
     </message>
     <message>
         <source>Button 1-Bild Reihen entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar las series de una sola imagen</translation>
     </message>
     <message>
         <source>1-Bild Reihen entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar todas las series que contienen una sola imagen.</translation>
     </message>
     <message>
         <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer los valores predeterminados del procesamiento por lotes</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Stapelverarbeitung Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el procesamiento por lotes</translation>
     </message>
     <message>
         <source>Stapelverarbeitung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar el procesamiento por lotes</translation>
     </message>
     <message>
         <source>Batchbutton Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Browser beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el explorador de series</translation>
     </message>
     <message>
         <source>Belichtungsreihen-Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador de series</translation>
     </message>
     <message>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija carpetas de origen y destino válidas...</translation>
     </message>
     <message>
         <source>Starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Quellpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta de origen</translation>
     </message>
     <message>
         <source>Zielpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta de destino</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished">Advertencia</translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Batch Dateisortierung wurde aktiviert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se activó la ordenación de archivos por lotes.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Der Quellordner wird nach Dateien durchsucht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando archivos en la carpeta de origen.</translation>
     </message>
     <message>
         <source>Der Quellordner enthält keine Bilddateien.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de origen no contiene archivos de imagen.</translation>
     </message>
     <message>
         <source>Order wird nach Belichtungsreihen durchsucht...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando series de exposiciones en la carpeta...</translation>
     </message>
     <message>
         <source>Previews der gefundenen Bilder werden erzeugt...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando las vistas previas de las imágenes encontradas...</translation>
     </message>
     <message>
         <source>Belichtungsreihen anpassen oder Berechnung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste las series de exposiciones o inicie el procesamiento</translation>
     </message>
     <message>
         <source>starte...</source>
@@ -783,150 +783,150 @@
     <name>HDRHistogramDockWidget</name>
     <message>
         <source>Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia</translation>
     </message>
     <message>
         <source>tooltip Histogramm Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la curva de luminancia</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>tooltip Histogramm Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el canal rojo</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>tooltip Histogramm Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el canal verde</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>tooltip Histogramm Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el canal azul</translation>
     </message>
     <message>
         <source>kumulativ</source>
-        <translation type="unfinished"></translation>
+        <translation>acumulativo</translation>
     </message>
     <message>
         <source>tooltip Histogramm kumulativ</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el histograma acumulativo: cada columna suma todos los valores más oscuros</translation>
     </message>
 </context>
 <context>
     <name>HDRImagePreview</name>
     <message>
         <source>Vorschaumodus an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de vista previa activado/desactivado</translation>
     </message>
     <message>
         <source>Echtzeitberechnung an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo en tiempo real activado/desactivado</translation>
     </message>
     <message>
         <source>neu berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalcular</translation>
     </message>
     <message>
         <source>Grenzpixel anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los píxeles recortados</translation>
     </message>
     <message>
         <source>Originalgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño real</translation>
     </message>
     <message>
         <source>Zoomfaktor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>kleiner</source>
-        <translation type="unfinished"></translation>
+        <translation>menor</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation type="unfinished"></translation>
+        <translation>mayor</translation>
     </message>
     <message>
         <source>passende Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la ventana</translation>
     </message>
     <message>
         <source>Zusatzfunktionen ein-/ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar las herramientas de geometría y alineación</translation>
     </message>
     <message>
         <source>horizontal spiegeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar horizontalmente</translation>
     </message>
     <message>
         <source>vertikal spiegeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear verticalmente</translation>
     </message>
     <message>
         <source>90 Grad nach links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar 90 grados a la izquierda</translation>
     </message>
     <message>
         <source>90 Grad nach rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar 90 grados a la derecha</translation>
     </message>
     <message>
         <source>Align Verschiebung</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear: desplazamiento</translation>
     </message>
     <message>
         <source>Align Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear: detalles</translation>
     </message>
     <message>
         <source>m_pWeightZeroButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la imagen sin los colores de peso</translation>
     </message>
     <message>
         <source>Weight blending</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezcla de pesos</translation>
     </message>
     <message>
         <source>zero</source>
-        <translation type="unfinished"></translation>
+        <translation>cero</translation>
     </message>
     <message>
         <source>full</source>
-        <translation type="unfinished"></translation>
+        <translation>completo</translation>
     </message>
     <message>
         <source>m_pWeightSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad con la que los mapas de pesos se superponen a la imagen en sus colores</translation>
     </message>
     <message>
         <source>m_pWeightFullButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los colores de peso con toda su intensidad</translation>
     </message>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>píxeles</translation>
     </message>
     <message>
         <source>Abkürzung Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>MP</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
 </context>
 <context>
@@ -1140,27 +1140,27 @@
     </message>
     <message>
         <source>Belichtungsreihe laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar serie de exposiciones</translation>
     </message>
     <message>
         <source>Einzelbild laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar imagen individual</translation>
     </message>
     <message>
         <source>MyImage</source>
-        <translation type="unfinished"></translation>
+        <translation>MiImagen</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen resultante</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Modo de vista previa! ¿Recalcular a tamaño completo antes de enviar?</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Modo de vista previa! ¿Recalcular a tamaño completo?</translation>
     </message>
     <message>
         <source>Warnung</source>
@@ -1176,19 +1176,19 @@
     </message>
     <message>
         <source>Speichern wird vorbereitet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando el guardado.</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished">Exportar serie de exposiciones</translation>
+        <translation>Exportando la serie de exposiciones</translation>
     </message>
     <message>
         <source>Belichtungsreihe wird exportiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando la serie de exposiciones.</translation>
     </message>
     <message>
         <source>App konnte nicht gestartet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la aplicación.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -1196,7 +1196,7 @@
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficiente memoria disponible para guardar.</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
@@ -1208,43 +1208,43 @@
     </message>
     <message>
         <source>Speichern erfolgreich</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado correctamente</translation>
     </message>
     <message>
         <source>hat keine bekannte Dateiendung (.tif, .jpg, .tiff, .png, .hdr, .exr, .tif32, .pfm) und wurde nicht gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene una extensión conocida (.tif, .jpg, .tiff, .png, .hdr, .exr, .tif32, .pfm) y no se guardó.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .tif gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>se guarda como .tif de 8 bits.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .jpg gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>se guarda como .jpg de 8 bits.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .tiff gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>se guarda como .tiff de 16 bits.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .png gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>se guarda como .png de 16 bits.</translation>
     </message>
     <message>
         <source>wird als HDR .hdr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>se guarda como HDR .hdr.</translation>
     </message>
     <message>
         <source>wird als OpenEXR .exr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>se guarda como OpenEXR .exr.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>se guarda como .tif32 de 32 bits.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .pfm gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>se guarda como .pfm de 32 bits.</translation>
     </message>
     <message>
         <source>Expertenmodus</source>
@@ -2290,7 +2290,7 @@
     </message>
     <message>
         <source>tooltip Tonemapping groupBox</source>
-        <translation type="unfinished">Tone-mapping operators: a double click or the context menu adds an operator to the chosen filters.</translation>
+        <translation>Operadores de mapeo tonal: un doble clic o el menú contextual añade un operador a los filtros elegidos.</translation>
     </message>
     <message>
         <source>Post-Processing Filter</source>
@@ -2298,7 +2298,7 @@
     </message>
     <message>
         <source>tooltip Post-Processing Filter groupBox</source>
-        <translation type="unfinished">Filters for finishing: a double click adds a filter; the context menu shows and hides filter groups.</translation>
+        <translation>Filtros de acabado: un doble clic añade un filtro; el menú contextual muestra y oculta los grupos de filtros.</translation>
     </message>
     <message>
         <source>Kantenfilter</source>
@@ -2350,7 +2350,7 @@
     </message>
     <message>
         <source>tooltip Greyscale Farbton Slider</source>
-        <translation type="unfinished">Hue that appears brightest in the grey picture.</translation>
+        <translation>Tono que aparece más claro en la imagen en grises.</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -2366,7 +2366,7 @@
     </message>
     <message>
         <source>tooltip Greyscale Intensity Slider</source>
-        <translation type="unfinished">How strongly the chosen hue is brightened.</translation>
+        <translation>Cuánto se aclara el tono elegido.</translation>
     </message>
     <message>
         <source>Filmtyp</source>
@@ -2374,15 +2374,15 @@
     </message>
     <message>
         <source>Tooltip Filmtyp</source>
-        <translation type="unfinished">Film type applied to every preset.</translation>
+        <translation>Tipo de película aplicado a cada ajuste.</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PreButton</source>
-        <translation type="unfinished">Apply the film type before the chosen filters.</translation>
+        <translation>Aplicar el tipo de película antes de los filtros elegidos.</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PostButton</source>
-        <translation type="unfinished">Apply the film type after the chosen filters.</translation>
+        <translation>Aplicar el tipo de película después de los filtros elegidos.</translation>
     </message>
     <message>
         <source>gewählte Filter</source>
@@ -2390,7 +2390,7 @@
     </message>
     <message>
         <source>tooltip gewählte Filter groupBox</source>
-        <translation type="unfinished">The filters applied to the picture one after another. The tick switches a filter on and off; drag entries to change the order.</translation>
+        <translation>Los filtros aplicados a la imagen uno tras otro. La casilla activa y desactiva un filtro; arrastre las entradas para cambiar el orden.</translation>
     </message>
     <message>
         <source>alle gewählten Filter aktivieren</source>
@@ -2414,7 +2414,7 @@
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
-        <translation type="unfinished">For 360° panoramas: filters continue across the left and right edges so that no seam appears.</translation>
+        <translation>Para panoramas de 360°: los filtros continúan entre los bordes izquierdo y derecho para que no aparezca ninguna costura.</translation>
     </message>
     <message>
         <source>Deckkraft</source>
@@ -2422,7 +2422,7 @@
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
-        <translation type="unfinished">Opacity with which the filter&apos;s result is laid over the picture.</translation>
+        <translation>Opacidad con la que el resultado del filtro se superpone a la imagen.</translation>
     </message>
     <message>
         <source>keine Parameter verfügbar</source>
@@ -2848,7 +2848,7 @@
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation>Temperatura de color</translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Temperatur Slider</source>
@@ -2936,7 +2936,7 @@
     </message>
     <message>
         <source>automatischer Beschnitt ausgerichteter Bilder</source>
-        <translation>recortar automáticamente las imágenes alineadas</translation>
+        <translation>recorte automático de imágenes alineadas</translation>
     </message>
     <message>
         <source>RAW automatischer Beschnitt</source>
@@ -3074,1422 +3074,1422 @@
     </message>
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficiente memoria disponible.</translation>
     </message>
     <message>
         <source>Kritischer Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Error crítico</translation>
     </message>
 </context>
 <context>
     <name>PPOperators.xml</name>
     <message>
         <source>Tonemapping Fattal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal Fattal</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelTMfattal</source>
-        <translation type="unfinished">Compresses the dynamic range through the picture&apos;s gradients: edges stay while large brightness differences are reduced.</translation>
+        <translation>Comprime el rango dinámico a través de los gradientes de la imagen: los bordes se conservan mientras se reducen las grandes diferencias de luminosidad.</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished">Radio</translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>klein</source>
-        <translation type="unfinished">pequeño</translation>
+        <translation>pequeño</translation>
     </message>
     <message>
         <source>groß</source>
-        <translation type="unfinished">grande</translation>
+        <translation>grande</translation>
     </message>
     <message>
         <source>tooltip TM Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Tamaño del entorno evaluado para cada píxel.</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished">Intensidad</translation>
+        <translation>Intensidad</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished">bajo</translation>
+        <translation>bajo</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>alto</translation>
     </message>
     <message>
         <source>tooltip TM Intensität</source>
-        <translation type="unfinished">How strongly the effect acts.</translation>
+        <translation>Intensidad del efecto.</translation>
     </message>
     <message>
         <source>Lichtkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresión de luces</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>débil</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished">fuerte</translation>
+        <translation>fuerte</translation>
     </message>
     <message>
         <source>tooltip TM Lichtkompression</source>
-        <translation type="unfinished">How strongly bright areas are compressed.</translation>
+        <translation>Cuánto se comprimen las zonas claras.</translation>
     </message>
     <message>
         <source>Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Macrodetalle</translation>
     </message>
     <message>
         <source>tooltip TM Makrodetail</source>
-        <translation type="unfinished">Contrast of large structures.</translation>
+        <translation>Contraste de las estructuras grandes.</translation>
     </message>
     <message>
         <source>Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Microdetalle</translation>
     </message>
     <message>
         <source>tooltip TM Mikrodetail</source>
-        <translation type="unfinished">Contrast of fine structures.</translation>
+        <translation>Contraste de las estructuras finas.</translation>
     </message>
     <message>
         <source>Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascaramiento</translation>
     </message>
     <message>
         <source>tooltip TM Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva que determina con qué luminosidad actúa el filtro (abajo: nada, arriba: por completo).</translation>
     </message>
     <message>
         <source>Tonemapping Mittelwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal media</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelTMmeanlog</source>
-        <translation type="unfinished">Relates every pixel to the logarithmic mean of its surroundings; natural-looking tonal compression.</translation>
+        <translation>Relaciona cada píxel con la media logarítmica de su entorno; compresión tonal de aspecto natural.</translation>
     </message>
     <message>
         <source>Tonemapping Mittelwert-Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal media exponencial</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelTMmeanexp</source>
-        <translation type="unfinished">Like the mean operator, but weights the surroundings exponentially; stronger local contrast.</translation>
+        <translation>Como el operador de media, pero pondera el entorno de forma exponencial; contraste local más fuerte.</translation>
     </message>
     <message>
         <source>Tonemapping Sigmoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal sigmoide</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelTMsigmoid</source>
-        <translation type="unfinished">Maps brightness relative to the surroundings through an S-curve; soft transitions in highlights and shadows.</translation>
+        <translation>Transforma la luminosidad respecto al entorno mediante una curva en S; transiciones suaves en luces y sombras.</translation>
     </message>
     <message>
         <source>Tonemapping Surreal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal surrealista</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelTMmeandiff</source>
-        <translation type="unfinished">Emphasises each pixel&apos;s difference from the mean of its surroundings; a pronounced, surreal HDR look.</translation>
+        <translation>Acentúa la diferencia de cada píxel respecto a la media de su entorno; un aspecto HDR marcado y surrealista.</translation>
     </message>
     <message>
         <source>Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Realce de bordes</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelEnhance</source>
-        <translation type="unfinished">Strengthens edges and detail within the chosen radius.</translation>
+        <translation>Refuerza los bordes y los detalles dentro del radio elegido.</translation>
     </message>
     <message>
         <source>tooltip EN Kantenverstärker Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Tamaño del entorno evaluado para cada píxel.</translation>
     </message>
     <message>
         <source>tooltip EN Kantenverstärker Makrodetail</source>
-        <translation type="unfinished">Contrast of large structures.</translation>
+        <translation>Contraste de las estructuras grandes.</translation>
     </message>
     <message>
         <source>tooltip EN Kantenverstärker Mikrodetail</source>
-        <translation type="unfinished">Contrast of fine structures.</translation>
+        <translation>Contraste de las estructuras finas.</translation>
     </message>
     <message>
         <source>tooltip EN Kantenverstärker Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva que determina con qué luminosidad actúa el filtro (abajo: nada, arriba: por completo).</translation>
     </message>
     <message>
         <source>Farbton Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Realce de bordes con tono</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelColorEnhance</source>
-        <translation type="unfinished">Strengthens edges and tints the strengthened detail with the chosen hue.</translation>
+        <translation>Refuerza los bordes y tiñe los detalles reforzados con el tono elegido.</translation>
     </message>
     <message>
         <source>tooltip EN Farbton Kantenverstärker Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Tamaño del entorno evaluado para cada píxel.</translation>
     </message>
     <message>
         <source>tooltip EN Farbton Kantenverstärker Makrodetail</source>
-        <translation type="unfinished">Contrast of large structures.</translation>
+        <translation>Contraste de las estructuras grandes.</translation>
     </message>
     <message>
         <source>tooltip EN Farbton Kantenverstärker Mikrodetail</source>
-        <translation type="unfinished">Contrast of fine structures.</translation>
+        <translation>Contraste de las estructuras finas.</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished">Tono</translation>
+        <translation>Tono</translation>
     </message>
     <message>
         <source>tooltip EN Farbton Kantenverstärker Farbton</source>
-        <translation type="unfinished">Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+        <translation>Color que usa el filtro; elíjalo en la rueda de color o con el cuentagotas en la imagen.</translation>
     </message>
     <message>
         <source>Schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfocar</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelSharpen</source>
-        <translation type="unfinished">Sharpens the picture&apos;s fine structures.</translation>
+        <translation>Enfoca las estructuras finas de la imagen.</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza</translation>
     </message>
     <message>
         <source>tooltip EN Schärfen Stärke</source>
-        <translation type="unfinished">Strength of the effect.</translation>
+        <translation>Fuerza del efecto.</translation>
     </message>
     <message>
         <source>tooltip EN Schärfen Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva que determina con qué luminosidad actúa el filtro (abajo: nada, arriba: por completo).</translation>
     </message>
     <message>
         <source>Entrauschen</source>
-        <translation type="unfinished">Reducción de ruido</translation>
+        <translation>Reducción de ruido</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelDeNoiseAverage</source>
-        <translation type="unfinished">Reduces noise by averaging neighbouring pixels.</translation>
+        <translation>Reduce el ruido promediando los píxeles vecinos.</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished">Intensidad</translation>
+        <translation>Nitidez</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished">nítido</translation>
+        <translation>nítido</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished">suave</translation>
+        <translation>suave</translation>
     </message>
     <message>
         <source>tooltip EN Entrauschen Schärfe</source>
-        <translation type="unfinished">How sharp or soft the result becomes.</translation>
+        <translation>Lo nítido o suave que queda el resultado.</translation>
     </message>
     <message>
         <source>tooltip EN Entrauschen Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva que determina con qué luminosidad actúa el filtro (abajo: nada, arriba: por completo).</translation>
     </message>
     <message>
         <source>Entrauschen (Median)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de ruido (mediana)</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelDeNoiseMedian</source>
-        <translation type="unfinished">Reduces noise and isolated outliers with a median filter.</translation>
+        <translation>Reduce el ruido y los valores atípicos aislados con un filtro de mediana.</translation>
     </message>
     <message>
         <source>tooltip EN Entrauschen (Median) Schärfe</source>
-        <translation type="unfinished">How sharp or soft the result becomes.</translation>
+        <translation>Lo nítido o suave que queda el resultado.</translation>
     </message>
     <message>
         <source>tooltip EN Entrauschen (Median) Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva que determina con qué luminosidad actúa el filtro (abajo: nada, arriba: por completo).</translation>
     </message>
     <message>
         <source>Himmel entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de ruido del cielo</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelSkySmooth</source>
-        <translation type="unfinished">Smooths areas close to the sky colour, such as a noisy sky, and leaves edges intact.</translation>
+        <translation>Suaviza las zonas cercanas al color del cielo, como un cielo con ruido, y deja intactos los bordes.</translation>
     </message>
     <message>
         <source>tooltip EN Himmel entrauschen Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Tamaño del entorno evaluado para cada píxel.</translation>
     </message>
     <message>
         <source>tooltip EN Himmel entrauschen Schärfe</source>
-        <translation type="unfinished">How sharp or soft the result becomes.</translation>
+        <translation>Lo nítido o suave que queda el resultado.</translation>
     </message>
     <message>
         <source>Himmelfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del cielo</translation>
     </message>
     <message>
         <source>tooltip EN Himmel entrauschen Himmelfarbe</source>
-        <translation type="unfinished">Colour of the sky whose noise is smoothed.</translation>
+        <translation>Color del cielo cuyo ruido se suaviza.</translation>
     </message>
     <message>
         <source>Drehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelRotate</source>
-        <translation type="unfinished">Rotates the picture about the centre, twists it and zooms in.</translation>
+        <translation>Gira la imagen alrededor del centro, la retuerce y la amplía.</translation>
     </message>
     <message>
         <source>Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo</translation>
     </message>
     <message>
         <source>links</source>
-        <translation type="unfinished"></translation>
+        <translation>izquierda</translation>
     </message>
     <message>
         <source>rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>derecha</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Winkel</source>
-        <translation type="unfinished">Rotation angle of the picture.</translation>
+        <translation>Ángulo de giro de la imagen.</translation>
     </message>
     <message>
         <source>Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Torsión</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Twist</source>
-        <translation type="unfinished">Swirling twist towards the centre.</translation>
+        <translation>Torsión en remolino hacia el centro.</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished">1:1</translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>2-fach</source>
-        <translation type="unfinished"></translation>
+        <translation>2x</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Zoom</source>
-        <translation type="unfinished">Magnification that fills empty borders.</translation>
+        <translation>Ampliación que rellena los bordes vacíos.</translation>
     </message>
     <message>
         <source>Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Zentrum</source>
-        <translation type="unfinished">Centre of the effect in the picture.</translation>
+        <translation>Centro del efecto en la imagen.</translation>
     </message>
     <message>
         <source>Linsenkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de lente</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelLensCorrection</source>
-        <translation type="unfinished">Corrects the barrel or pincushion distortion of a lens.</translation>
+        <translation>Corrige la distorsión de barril o de cojín de un objetivo.</translation>
     </message>
     <message>
         <source>tooltip GE Linsenkorrektur Stärke</source>
-        <translation type="unfinished">Strength of the effect.</translation>
+        <translation>Fuerza del efecto.</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>tooltip GE Linsenkorrektur Position</source>
-        <translation type="unfinished">Place of the effect in the picture.</translation>
+        <translation>Posición del efecto en la imagen.</translation>
     </message>
     <message>
         <source>Airbag</source>
-        <translation type="unfinished"></translation>
+        <translation>Airbag</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelAirbag</source>
-        <translation type="unfinished">Bulges the picture outwards around the chosen position.</translation>
+        <translation>Abomba la imagen hacia fuera alrededor de la posición elegida.</translation>
     </message>
     <message>
         <source>Verzerrung</source>
-        <translation type="unfinished"></translation>
+        <translation>Distorsión</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished">ninguna</translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Verzerrung</source>
-        <translation type="unfinished">Strength of the bulge.</translation>
+        <translation>Fuerza del abombamiento.</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Zoom</source>
-        <translation type="unfinished">Magnification that fills empty borders.</translation>
+        <translation>Ampliación que rellena los bordes vacíos.</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Position</source>
-        <translation type="unfinished">Place of the effect in the picture.</translation>
+        <translation>Posición del efecto en la imagen.</translation>
     </message>
     <message>
         <source>automatischer Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>punto negro/blanco automático</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelautomaticbwpoint</source>
-        <translation type="unfinished">Stretches the brightness so that the picture uses the full range from black to white.</translation>
+        <translation>Estira la luminosidad para que la imagen use todo el rango del negro al blanco.</translation>
     </message>
     <message>
         <source>Helligkeit Kontrast Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo contraste gamma</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelBasicTools</source>
-        <translation type="unfinished">Adjusts the picture&apos;s brightness, contrast and gamma.</translation>
+        <translation>Ajusta el brillo, el contraste y la gamma de la imagen.</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo</translation>
     </message>
     <message>
         <source>tooltip EX Helligkeit Kontrast Gamma Helligkeit</source>
-        <translation type="unfinished">Brightens or darkens the picture.</translation>
+        <translation>Aclara u oscurece la imagen.</translation>
     </message>
     <message>
         <source>Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>tooltip EX Helligkeit Kontrast Gamma Kontrast</source>
-        <translation type="unfinished">Difference between bright and dark areas.</translation>
+        <translation>Diferencia entre zonas claras y oscuras.</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección gamma</translation>
     </message>
     <message>
         <source>geringer</source>
-        <translation type="unfinished"></translation>
+        <translation>más débil</translation>
     </message>
     <message>
         <source>stärker</source>
-        <translation type="unfinished"></translation>
+        <translation>más fuerte</translation>
     </message>
     <message>
         <source>tooltip EX Helligkeit Kontrast Gamma Gamma Korrektur</source>
-        <translation type="unfinished">Brightens or darkens the midtones; black and white stay.</translation>
+        <translation>Aclara u oscurece los medios tonos; el negro y el blanco se mantienen.</translation>
     </message>
     <message>
         <source>tooltip EX Helligkeit Kontrast Gamma Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva que determina con qué luminosidad actúa el filtro (abajo: nada, arriba: por completo).</translation>
     </message>
     <message>
         <source>Licht/Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar luces/sombras</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelLightShadow</source>
-        <translation type="unfinished">Clips highlights and shadows and brightens or darkens them separately.</translation>
+        <translation>Recorta luces y sombras y las aclara u oscurece por separado.</translation>
     </message>
     <message>
         <source>Lichter abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar luces</translation>
     </message>
     <message>
         <source>50% grau</source>
-        <translation type="unfinished"></translation>
+        <translation>gris 50%</translation>
     </message>
     <message>
         <source>weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>blanco</translation>
     </message>
     <message>
         <source>tooltip EX Licht/Schatten anpassen Lichter abschneiden</source>
-        <translation type="unfinished">Brightness from which pixels become white.</translation>
+        <translation>Luminosidad a partir de la cual los píxeles se vuelven blancos.</translation>
     </message>
     <message>
         <source>Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar sombras</translation>
     </message>
     <message>
         <source>schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>negro</translation>
     </message>
     <message>
         <source>tooltip EX Licht/Schatten anpassen Schatten abschneiden</source>
-        <translation type="unfinished">Brightness below which pixels become black.</translation>
+        <translation>Luminosidad por debajo de la cual los píxeles se vuelven negros.</translation>
     </message>
     <message>
         <source>Lichter anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar luces</translation>
     </message>
     <message>
         <source>dunkler</source>
-        <translation type="unfinished"></translation>
+        <translation>más oscuro</translation>
     </message>
     <message>
         <source>heller</source>
-        <translation type="unfinished"></translation>
+        <translation>más claro</translation>
     </message>
     <message>
         <source>tooltip EX Licht/Schatten anpassen Lichter anpassen</source>
-        <translation type="unfinished">Brightens or darkens the highlights.</translation>
+        <translation>Aclara u oscurece las luces.</translation>
     </message>
     <message>
         <source>Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar sombras</translation>
     </message>
     <message>
         <source>tooltip EX Licht/Schatten anpassen Schatten anpassen</source>
-        <translation type="unfinished">Brightens or darkens the shadows.</translation>
+        <translation>Aclara u oscurece las sombras.</translation>
     </message>
     <message>
         <source>manueller Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>punto negro/blanco manual</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelmanualbwpoint</source>
-        <translation type="unfinished">Sets the black and white point by hand; the values between are stretched.</translation>
+        <translation>Fija a mano el punto negro y el blanco; los valores intermedios se estiran.</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto negro</translation>
     </message>
     <message>
         <source>tooltip EX manueller Schwarz/Weißpunkt Schwarzpunkt</source>
-        <translation type="unfinished">Brightness that becomes black.</translation>
+        <translation>Luminosidad que se vuelve negra.</translation>
     </message>
     <message>
         <source>Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto blanco</translation>
     </message>
     <message>
         <source>tooltip EX manueller Schwarz/Weißpunkt Weißpunkt</source>
-        <translation type="unfinished">Brightness that becomes white.</translation>
+        <translation>Luminosidad que se vuelve blanca.</translation>
     </message>
     <message>
         <source>Vignettierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Viñeteado</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelVignette</source>
-        <translation type="unfinished">Darkens or brightens the picture&apos;s edges around the chosen centre.</translation>
+        <translation>Oscurece o aclara los bordes de la imagen alrededor del centro elegido.</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished">oscuro</translation>
+        <translation>oscuro</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished">claro</translation>
+        <translation>claro</translation>
     </message>
     <message>
         <source>tooltip EX Vignettierung Intensität</source>
-        <translation type="unfinished">How strongly the effect acts.</translation>
+        <translation>Intensidad del efecto.</translation>
     </message>
     <message>
         <source>tooltip EX Vignettierung Schärfe</source>
-        <translation type="unfinished">How hard the vignette&apos;s transition is.</translation>
+        <translation>Dureza de la transición del viñeteado.</translation>
     </message>
     <message>
         <source>Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Relación de aspecto</translation>
     </message>
     <message>
         <source>Kreis</source>
-        <translation type="unfinished"></translation>
+        <translation>círculo</translation>
     </message>
     <message>
         <source>Motiv</source>
-        <translation type="unfinished"></translation>
+        <translation>imagen</translation>
     </message>
     <message>
         <source>tooltip EX Vignettierung Seitenverhältnis</source>
-        <translation type="unfinished">Shape of the vignette, from a circle to the picture&apos;s aspect ratio.</translation>
+        <translation>Forma del viñeteado, desde un círculo hasta la relación de aspecto de la imagen.</translation>
     </message>
     <message>
         <source>tooltip EX Vignettierung Position</source>
-        <translation type="unfinished">Place of the effect in the picture.</translation>
+        <translation>Posición del efecto en la imagen.</translation>
     </message>
     <message>
         <source>tooltip EX Vignettierung Farbton</source>
-        <translation type="unfinished">Colour of the vignette.</translation>
+        <translation>Color del viñeteado.</translation>
     </message>
     <message>
         <source>Gradationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva tonal</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelGradationLagrange</source>
-        <translation type="unfinished">Changes the brightness through a freely adjustable tone curve.</translation>
+        <translation>Cambia la luminosidad mediante una curva tonal libremente ajustable.</translation>
     </message>
     <message>
         <source>tooltip EX Gradationskurve Gradationskurve</source>
-        <translation type="unfinished">Curve from the old (horizontal) to the new brightness (vertical).</translation>
+        <translation>Curva de la luminosidad antigua (horizontal) a la nueva (vertical).</translation>
     </message>
     <message>
         <source>Graustufenumwandlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión a escala de grises</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelGreyscale</source>
-        <translation type="unfinished">Converts the picture to greyscale; the shares set how bright each colour range becomes.</translation>
+        <translation>Convierte la imagen a escala de grises; las proporciones fijan lo claro que queda cada gama de colores.</translation>
     </message>
     <message>
         <source>Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción de rojo</translation>
     </message>
     <message>
         <source>tooltip EX Graustufenumwandlung Rotanteil</source>
-        <translation type="unfinished">Brightness of red areas in the grey picture.</translation>
+        <translation>Luminosidad de las zonas rojas en la imagen en grises.</translation>
     </message>
     <message>
         <source>Gelbanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción de amarillo</translation>
     </message>
     <message>
         <source>tooltip EX Graustufenumwandlung Gelbanteil</source>
-        <translation type="unfinished">Brightness of yellow areas in the grey picture.</translation>
+        <translation>Luminosidad de las zonas amarillas en la imagen en grises.</translation>
     </message>
     <message>
         <source>Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción de verde</translation>
     </message>
     <message>
         <source>tooltip EX Graustufenumwandlung Grünanteil</source>
-        <translation type="unfinished">Brightness of green areas in the grey picture.</translation>
+        <translation>Luminosidad de las zonas verdes en la imagen en grises.</translation>
     </message>
     <message>
         <source>Cyananteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción de cian</translation>
     </message>
     <message>
         <source>tooltip EX Graustufenumwandlung Cyananteil</source>
-        <translation type="unfinished">Brightness of cyan areas in the grey picture.</translation>
+        <translation>Luminosidad de las zonas cian en la imagen en grises.</translation>
     </message>
     <message>
         <source>Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción de azul</translation>
     </message>
     <message>
         <source>tooltip EX Graustufenumwandlung Blauanteil</source>
-        <translation type="unfinished">Brightness of blue areas in the grey picture.</translation>
+        <translation>Luminosidad de las zonas azules en la imagen en grises.</translation>
     </message>
     <message>
         <source>Violettanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción de violeta</translation>
     </message>
     <message>
         <source>tooltip EX Graustufenumwandlung Violettanteil</source>
-        <translation type="unfinished">Brightness of violet areas in the grey picture.</translation>
+        <translation>Luminosidad de las zonas violetas en la imagen en grises.</translation>
     </message>
     <message>
         <source>Körnung hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir grano</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelAddGrain</source>
-        <translation type="unfinished">Adds film grain.</translation>
+        <translation>Añade grano de película.</translation>
     </message>
     <message>
         <source>Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grano</translation>
     </message>
     <message>
         <source>tooltip EX Körnung hinzufügen Körnung</source>
-        <translation type="unfinished">Strength of the grain.</translation>
+        <translation>Fuerza del grano.</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizado</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished">débil</translation>
+        <translation>débil</translation>
     </message>
     <message>
         <source>tooltip EX Körnung hinzufügen Glättung</source>
-        <translation type="unfinished">Size of the grains.</translation>
+        <translation>Tamaño de los granos.</translation>
     </message>
     <message>
         <source>tooltip EX Körnung hinzufügen Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva que determina con qué luminosidad actúa el filtro (abajo: nada, arriba: por completo).</translation>
     </message>
     <message>
         <source>Bleach Bypass</source>
-        <translation type="unfinished">Bleach bypass</translation>
+        <translation>Bleach bypass</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelBleachBypass</source>
-        <translation type="unfinished">Imitates bleach bypass: more contrast, less colour.</translation>
+        <translation>Imita el bleach bypass: más contraste, menos color.</translation>
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished">desactivada</translation>
+        <translation>apagado</translation>
     </message>
     <message>
         <source>tooltip EX Bleach Bypass Stärke</source>
-        <translation type="unfinished">Strength of the effect.</translation>
+        <translation>Fuerza del efecto.</translation>
     </message>
     <message>
         <source>Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Desaturación</translation>
     </message>
     <message>
         <source>farbig</source>
-        <translation type="unfinished"></translation>
+        <translation>colorido</translation>
     </message>
     <message>
         <source>farblos</source>
-        <translation type="unfinished"></translation>
+        <translation>incoloro</translation>
     </message>
     <message>
         <source>tooltip EX Bleach Bypass Entfärbung</source>
-        <translation type="unfinished">How strongly the colours are removed.</translation>
+        <translation>Cuánto se eliminan los colores.</translation>
     </message>
     <message>
         <source>tooltip EX Bleach Bypass Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva que determina con qué luminosidad actúa el filtro (abajo: nada, arriba: por completo).</translation>
     </message>
     <message>
         <source>Veiling Glare</source>
-        <translation type="unfinished"></translation>
+        <translation>Velo luminoso</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelVeilingGlare</source>
-        <translation type="unfinished">Adds the veil of light that bright areas produce in a lens.</translation>
+        <translation>Añade el velo de luz que las zonas claras producen en un objetivo.</translation>
     </message>
     <message>
         <source>tooltip EX Veiling Glare Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Tamaño del entorno evaluado para cada píxel.</translation>
     </message>
     <message>
         <source>tooltip EX Veiling Glare Stärke</source>
-        <translation type="unfinished">Strength of the effect.</translation>
+        <translation>Fuerza del efecto.</translation>
     </message>
     <message>
         <source>tooltip EX Veiling Glare Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva que determina con qué luminosidad actúa el filtro (abajo: nada, arriba: por completo).</translation>
     </message>
     <message>
         <source>automatischer lokaler Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>balance de blancos local automático</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelLocalWhitebalance</source>
-        <translation type="unfinished">Removes colour casts automatically, area by area.</translation>
+        <translation>Elimina automáticamente las dominantes de color, zona por zona.</translation>
     </message>
     <message>
         <source>tooltip CO automatischer lokaler Weißabgleich Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Tamaño del entorno evaluado para cada píxel.</translation>
     </message>
     <message>
         <source>tooltip CO automatischer lokaler Weißabgleich Stärke</source>
-        <translation type="unfinished">Strength of the effect.</translation>
+        <translation>Fuerza del efecto.</translation>
     </message>
     <message>
         <source>chromatische Aberrationen korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>corregir la aberración cromática</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelChromaticAberration</source>
-        <translation type="unfinished">Reduces coloured fringes along edges.</translation>
+        <translation>Reduce los bordes de color a lo largo de los contornos.</translation>
     </message>
     <message>
         <source>tooltip CO chromatische Aberrationen korrigieren Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Tamaño del entorno evaluado para cada píxel.</translation>
     </message>
     <message>
         <source>tooltip CO chromatische Aberrationen korrigieren Schärfe</source>
-        <translation type="unfinished">How sharp or soft the result becomes.</translation>
+        <translation>Lo nítido o suave que queda el resultado.</translation>
     </message>
     <message>
         <source>Farbleuchtkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad del color</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelColorIntensity</source>
-        <translation type="unfinished">Strengthens or weakens colour saturation.</translation>
+        <translation>Refuerza o atenúa la saturación del color.</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Stärke</source>
-        <translation type="unfinished">Strength of the effect.</translation>
+        <translation>Fuerza del efecto.</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva que determina con qué luminosidad actúa el filtro (abajo: nada, arriba: por completo).</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation type="unfinished">Temperatura de color</translation>
+        <translation>Temperatura de color</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelColorTemperature</source>
-        <translation type="unfinished">Shifts the colours towards colder or warmer tones.</translation>
+        <translation>Desplaza los colores hacia tonos más fríos o más cálidos.</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>kalt</source>
-        <translation type="unfinished"></translation>
+        <translation>frío</translation>
     </message>
     <message>
         <source>warm</source>
-        <translation type="unfinished"></translation>
+        <translation>cálido</translation>
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Temperatur</source>
-        <translation type="unfinished">Colour temperature in kelvin.</translation>
+        <translation>Temperatura de color en kelvin.</translation>
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva que determina con qué luminosidad actúa el filtro (abajo: nada, arriba: por completo).</translation>
     </message>
     <message>
         <source>graue Tinte</source>
-        <translation type="unfinished"></translation>
+        <translation>tinte gris</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelColorTint</source>
-        <translation type="unfinished">Bleaches the colours towards a greyish tone.</translation>
+        <translation>Decolora los colores hacia un tono grisáceo.</translation>
     </message>
     <message>
         <source>Bleichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanqueo</translation>
     </message>
     <message>
         <source>tooltip CO graue Tinte Bleichung</source>
-        <translation type="unfinished">How strongly the colours are bleached.</translation>
+        <translation>Cuánto se decoloran los colores.</translation>
     </message>
     <message>
         <source>tooltip CO graue Tinte Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva que determina con qué luminosidad actúa el filtro (abajo: nada, arriba: por completo).</translation>
     </message>
     <message>
         <source>Farbton Sättigung Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono saturación exposición</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelHSL</source>
-        <translation type="unfinished">Turns the hue and changes saturation and exposure.</translation>
+        <translation>Gira el tono y cambia la saturación y la exposición.</translation>
     </message>
     <message>
         <source>links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>girar a la izquierda</translation>
     </message>
     <message>
         <source>rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>girar a la derecha</translation>
     </message>
     <message>
         <source>tooltip CO Farbton Sättigung Belichtung Farbton</source>
-        <translation type="unfinished">Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+        <translation>Color que usa el filtro; elíjalo en la rueda de color o con el cuentagotas en la imagen.</translation>
     </message>
     <message>
         <source>Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación</translation>
     </message>
     <message>
         <source>tooltip CO Farbton Sättigung Belichtung Sättigung</source>
-        <translation type="unfinished">Colour saturation.</translation>
+        <translation>Saturación del color.</translation>
     </message>
     <message>
         <source>Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposición</translation>
     </message>
     <message>
         <source>tooltip CO Farbton Sättigung Belichtung Belichtung</source>
-        <translation type="unfinished">Brightness of the colours.</translation>
+        <translation>Luminosidad de los colores.</translation>
     </message>
     <message>
         <source>tooltip CO Farbton Sättigung Belichtung Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva que determina con qué luminosidad actúa el filtro (abajo: nada, arriba: por completo).</translation>
     </message>
     <message>
         <source>Licht/Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorear luces/sombras</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelColorLightShadow</source>
-        <translation type="unfinished">Strengthens the colour of highlights and shadows separately.</translation>
+        <translation>Refuerza por separado el color de las luces y de las sombras.</translation>
     </message>
     <message>
         <source>Lichter färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorear luces</translation>
     </message>
     <message>
         <source>tooltip CO Licht/Schatten färben Lichter färben</source>
-        <translation type="unfinished">Colourfulness of the highlights.</translation>
+        <translation>Colorido de las luces.</translation>
     </message>
     <message>
         <source>Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorear sombras</translation>
     </message>
     <message>
         <source>tooltip CO Licht/Schatten färben Schatten färben</source>
-        <translation type="unfinished">Colourfulness of the shadows.</translation>
+        <translation>Colorido de las sombras.</translation>
     </message>
     <message>
         <source>Negativ</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativo</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelNegative</source>
-        <translation type="unfinished">Inverts all colours.</translation>
+        <translation>Invierte todos los colores.</translation>
     </message>
     <message>
         <source>manueller Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>balance de blancos manual</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelWhitebalance</source>
-        <translation type="unfinished">Removes a colour cast; pick a colour that should be neutral.</translation>
+        <translation>Elimina una dominante de color; elija un color que deba ser neutro.</translation>
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>tooltip CO manueller Weißabgleich Farbe</source>
-        <translation type="unfinished">Colour that should become neutral grey.</translation>
+        <translation>Color que debe volverse gris neutro.</translation>
     </message>
     <message>
         <source>Farbbalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio de color</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelColorBalance</source>
-        <translation type="unfinished">Shifts the colours between opposite colours.</translation>
+        <translation>Desplaza los colores entre colores opuestos.</translation>
     </message>
     <message>
         <source>Cyan-Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Cian-rojo</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cian</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished">Rojo</translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Cyan-Rot</source>
-        <translation type="unfinished">Shifts the colours between cyan and red.</translation>
+        <translation>Desplaza los colores entre cian y rojo.</translation>
     </message>
     <message>
         <source>Magenta-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta-verde</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished">Verde</translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Magenta-Grün</source>
-        <translation type="unfinished">Shifts the colours between magenta and green.</translation>
+        <translation>Desplaza los colores entre magenta y verde.</translation>
     </message>
     <message>
         <source>Gelb-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo-azul</translation>
     </message>
     <message>
         <source>Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished">Azul</translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Gelb-Blau</source>
-        <translation type="unfinished">Shifts the colours between yellow and blue.</translation>
+        <translation>Desplaza los colores entre amarillo y azul.</translation>
     </message>
     <message>
         <source>Foto-Reflektor</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflector fotográfico</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelAddReflector</source>
-        <translation type="unfinished">Lights the picture like a reflector with coloured light from the chosen position.</translation>
+        <translation>Ilumina la imagen como un reflector con luz de color desde la posición elegida.</translation>
     </message>
     <message>
         <source>tooltip CO Foto-Reflektor Position</source>
-        <translation type="unfinished">Place of the reflector.</translation>
+        <translation>Posición del reflector.</translation>
     </message>
     <message>
         <source>tooltip CO Foto-Reflektor Farbe</source>
-        <translation type="unfinished">Colour of the reflected light.</translation>
+        <translation>Color de la luz reflejada.</translation>
     </message>
     <message>
         <source>Sepia Tönung</source>
-        <translation type="unfinished"></translation>
+        <translation>Virado sepia</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelSepia</source>
-        <translation type="unfinished">Tones the picture in a single chosen hue.</translation>
+        <translation>Vira la imagen a un único tono elegido.</translation>
     </message>
     <message>
         <source>tooltip CO Sepia Tönung Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva que determina con qué luminosidad actúa el filtro (abajo: nada, arriba: por completo).</translation>
     </message>
     <message>
         <source>tooltip CO Sepia Tönung Farbton</source>
-        <translation type="unfinished">Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+        <translation>Color que usa el filtro; elíjalo en la rueda de color o con el cuentagotas en la imagen.</translation>
     </message>
     <message>
         <source>Farbpalette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta de colores</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelColorPalette</source>
-        <translation type="unfinished">Strengthens or weakens single colour ranges.</translation>
+        <translation>Refuerza o atenúa gamas de color concretas.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Rot</source>
-        <translation type="unfinished">Strength of red tones.</translation>
+        <translation>Fuerza de los tonos rojos.</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Orange</source>
-        <translation type="unfinished">Strength of orange tones.</translation>
+        <translation>Fuerza de los tonos naranjas.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Gelb</source>
-        <translation type="unfinished">Strength of yellow tones.</translation>
+        <translation>Fuerza de los tonos amarillos.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Grün</source>
-        <translation type="unfinished">Strength of green tones.</translation>
+        <translation>Fuerza de los tonos verdes.</translation>
     </message>
     <message>
         <source>Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul cielo</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Himmelblau</source>
-        <translation type="unfinished">Strength of sky-blue tones.</translation>
+        <translation>Fuerza de los tonos azul cielo.</translation>
     </message>
     <message>
         <source>Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul real</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Königsblau</source>
-        <translation type="unfinished">Strength of royal-blue tones.</translation>
+        <translation>Fuerza de los tonos azul real.</translation>
     </message>
     <message>
         <source>Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Lila</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Lila</source>
-        <translation type="unfinished">Strength of purple tones.</translation>
+        <translation>Fuerza de los tonos lila.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Magenta</source>
-        <translation type="unfinished">Strength of magenta tones.</translation>
+        <translation>Fuerza de los tonos magenta.</translation>
     </message>
     <message>
         <source>Bildleuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Resplandor de la imagen</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelImageBloom</source>
-        <translation type="unfinished">Lets bright areas glow softly into their surroundings.</translation>
+        <translation>Hace que las zonas claras resplandezcan suavemente sobre su entorno.</translation>
     </message>
     <message>
         <source>tooltip SM Bildleuchten Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Tamaño del entorno evaluado para cada píxel.</translation>
     </message>
     <message>
         <source>tooltip SM Bildleuchten Stärke</source>
-        <translation type="unfinished">Strength of the effect.</translation>
+        <translation>Fuerza del efecto.</translation>
     </message>
     <message>
         <source>tooltip SM Bildleuchten Temperatur</source>
-        <translation type="unfinished">Colour temperature in kelvin.</translation>
+        <translation>Temperatura de color en kelvin.</translation>
     </message>
     <message>
         <source>tooltip SM Bildleuchten Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva que determina con qué luminosidad actúa el filtro (abajo: nada, arriba: por completo).</translation>
     </message>
     <message>
         <source>kantenerhaltende Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>desenfoque que conserva los bordes</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelImageSmooth</source>
-        <translation type="unfinished">Blurs while keeping edges.</translation>
+        <translation>Desenfoca conservando los bordes.</translation>
     </message>
     <message>
         <source>tooltip SM kantenerhaltende Weichzeichnung Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Tamaño del entorno evaluado para cada píxel.</translation>
     </message>
     <message>
         <source>tooltip SM kantenerhaltende Weichzeichnung Schärfe</source>
-        <translation type="unfinished">How sharp or soft the result becomes.</translation>
+        <translation>Lo nítido o suave que queda el resultado.</translation>
     </message>
     <message>
         <source>tooltip SM kantenerhaltende Weichzeichnung Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva que determina con qué luminosidad actúa el filtro (abajo: nada, arriba: por completo).</translation>
     </message>
     <message>
         <source>Farbton Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque por tono</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelColorSmooth</source>
-        <translation type="unfinished">Blurs areas close to the chosen hue.</translation>
+        <translation>Desenfoca las zonas cercanas al tono elegido.</translation>
     </message>
     <message>
         <source>tooltip SM Farbton Weichzeichnung Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Tamaño del entorno evaluado para cada píxel.</translation>
     </message>
     <message>
         <source>tooltip SM Farbton Weichzeichnung Schärfe</source>
-        <translation type="unfinished">How sharp or soft the result becomes.</translation>
+        <translation>Lo nítido o suave que queda el resultado.</translation>
     </message>
     <message>
         <source>tooltip SM Farbton Weichzeichnung Farbton</source>
-        <translation type="unfinished">Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+        <translation>Color que usa el filtro; elíjalo en la rueda de color o con el cuentagotas en la imagen.</translation>
     </message>
     <message>
         <source>Fokus</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque selectivo</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelFocus</source>
-        <translation type="unfinished">Blurs the picture outside a sharp area around the centre.</translation>
+        <translation>Desenfoca la imagen fuera de una zona nítida alrededor del centro.</translation>
     </message>
     <message>
         <source>Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque</translation>
     </message>
     <message>
         <source>tooltip SM Fokus Weichzeichnung</source>
-        <translation type="unfinished">Strength of the blur outside the sharp area.</translation>
+        <translation>Fuerza del desenfoque fuera de la zona nítida.</translation>
     </message>
     <message>
         <source>tooltip SM Fokus Radius</source>
-        <translation type="unfinished">Size of the sharp area around the centre.</translation>
+        <translation>Tamaño de la zona nítida alrededor del centro.</translation>
     </message>
     <message>
         <source>tooltip SM Fokus Zentrum</source>
-        <translation type="unfinished">Centre of the effect in the picture.</translation>
+        <translation>Centro del efecto en la imagen.</translation>
     </message>
     <message>
         <source>Wachsbild</source>
-        <translation type="unfinished">Imagen de cera</translation>
+        <translation>Imagen de cera</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelWaxPaint</source>
-        <translation type="unfinished">Makes the picture look moulded from wax.</translation>
+        <translation>Hace que la imagen parezca moldeada en cera.</translation>
     </message>
     <message>
         <source>tooltip AR Wachsbild Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Tamaño del entorno evaluado para cada píxel.</translation>
     </message>
     <message>
         <source>tooltip AR Wachsbild Schärfe</source>
-        <translation type="unfinished">How sharp or soft the result becomes.</translation>
+        <translation>Lo nítido o suave que queda el resultado.</translation>
     </message>
     <message>
         <source>tooltip AR Wachsbild Position</source>
-        <translation type="unfinished">Direction from which the light falls on the wax.</translation>
+        <translation>Dirección desde la que la luz incide sobre la cera.</translation>
     </message>
     <message>
         <source>Comic-Stil</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo cómic</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelComicPaint</source>
-        <translation type="unfinished">Draws the picture in comic style with outlines and few colour levels.</translation>
+        <translation>Dibuja la imagen en estilo cómic con contornos y pocos niveles de color.</translation>
     </message>
     <message>
         <source>tooltip AR Comic-Stil Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Tamaño del entorno evaluado para cada píxel.</translation>
     </message>
     <message>
         <source>Linienstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor de línea</translation>
     </message>
     <message>
         <source>schmal</source>
-        <translation type="unfinished"></translation>
+        <translation>fino</translation>
     </message>
     <message>
         <source>breit</source>
-        <translation type="unfinished"></translation>
+        <translation>grueso</translation>
     </message>
     <message>
         <source>tooltip AR Comic-Stil Linienstärke</source>
-        <translation type="unfinished">Width of the drawn lines.</translation>
+        <translation>Grosor de las líneas dibujadas.</translation>
     </message>
     <message>
         <source>Solarisierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarización</translation>
     </message>
     <message>
         <source>tooltip AR Comic-Stil Solarisierung</source>
-        <translation type="unfinished">Inversion of bright tones.</translation>
+        <translation>Inversión de los tonos claros.</translation>
     </message>
     <message>
         <source>Abstufungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveles</translation>
     </message>
     <message>
         <source>wenige</source>
-        <translation type="unfinished"></translation>
+        <translation>pocos</translation>
     </message>
     <message>
         <source>alle</source>
-        <translation type="unfinished"></translation>
+        <translation>todos</translation>
     </message>
     <message>
         <source>tooltip AR Comic-Stil Abstufungen</source>
-        <translation type="unfinished">Number of colour levels.</translation>
+        <translation>Número de niveles de color.</translation>
     </message>
     <message>
         <source>tooltip AR Comic-Stil Farbe</source>
-        <translation type="unfinished">Colour of the outlines.</translation>
+        <translation>Color de los contornos.</translation>
     </message>
     <message>
         <source>Bleistiftzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo a lápiz</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelPencilPaint</source>
-        <translation type="unfinished">Turns the picture into a pencil drawing.</translation>
+        <translation>Convierte la imagen en un dibujo a lápiz.</translation>
     </message>
     <message>
         <source>tooltip AR Bleistiftzeichnung Linienstärke</source>
-        <translation type="unfinished">Width of the drawn lines.</translation>
+        <translation>Grosor de las líneas dibujadas.</translation>
     </message>
     <message>
         <source>Linienhärte</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureza de línea</translation>
     </message>
     <message>
         <source>hart</source>
-        <translation type="unfinished">duro</translation>
+        <translation>duro</translation>
     </message>
     <message>
         <source>tooltip AR Bleistiftzeichnung Linienhärte</source>
-        <translation type="unfinished">Hardness of the drawn lines.</translation>
+        <translation>Dureza de las líneas dibujadas.</translation>
     </message>
     <message>
         <source>tooltip AR Bleistiftzeichnung Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva que determina con qué luminosidad actúa el filtro (abajo: nada, arriba: por completo).</translation>
     </message>
     <message>
         <source>Tilt Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilt-shift</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelTiltShift</source>
-        <translation type="unfinished">Blurs the picture outside a band so that it looks like a miniature model.</translation>
+        <translation>Desenfoca la imagen fuera de una franja para que parezca una maqueta en miniatura.</translation>
     </message>
     <message>
         <source>tooltip AR Tilt Shift Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Tamaño del entorno evaluado para cada píxel.</translation>
     </message>
     <message>
         <source>Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura</translation>
     </message>
     <message>
         <source>tooltip AR Tilt Shift Breite</source>
-        <translation type="unfinished">Width of the sharp band.</translation>
+        <translation>Anchura de la franja nítida.</translation>
     </message>
     <message>
         <source>tooltip AR Tilt Shift Farbe</source>
-        <translation type="unfinished">Colour saturation of the result.</translation>
+        <translation>Saturación del color del resultado.</translation>
     </message>
     <message>
         <source>Schärfegrenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de enfoque</translation>
     </message>
     <message>
         <source>tooltip AR Tilt Shift Schärfegrenze</source>
-        <translation type="unfinished">Line along which the picture stays sharp.</translation>
+        <translation>Línea a lo largo de la cual la imagen permanece nítida.</translation>
     </message>
     <message>
         <source>Posterize</source>
-        <translation type="unfinished"></translation>
+        <translation>Posterización</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelPosterize</source>
-        <translation type="unfinished">Reduces the number of colour levels.</translation>
+        <translation>Reduce el número de niveles de color.</translation>
     </message>
     <message>
         <source>tooltip AR Posterize Abstufungen</source>
-        <translation type="unfinished">Number of colour levels.</translation>
+        <translation>Número de niveles de color.</translation>
     </message>
     <message>
         <source>Unter Wasser</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo el agua</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelUnderWater</source>
-        <translation type="unfinished">Colours the picture as if taken under water.</translation>
+        <translation>Colorea la imagen como si se hubiera tomado bajo el agua.</translation>
     </message>
     <message>
         <source>Wassertiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad del agua</translation>
     </message>
     <message>
         <source>0m</source>
-        <translation type="unfinished">0m</translation>
+        <translation>0 m</translation>
     </message>
     <message>
         <source>50m</source>
-        <translation type="unfinished">50m</translation>
+        <translation>50 m</translation>
     </message>
     <message>
         <source>tooltip AR Unter Wasser Wassertiefe</source>
-        <translation type="unfinished">Depth in metres the water imitates.</translation>
+        <translation>Profundidad en metros que imita el agua.</translation>
     </message>
     <message>
         <source>Wave Distort</source>
-        <translation type="unfinished"></translation>
+        <translation>Distorsión en ondas</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelWaveDistort</source>
-        <translation type="unfinished">Distorts the picture with waves.</translation>
+        <translation>Distorsiona la imagen con ondas.</translation>
     </message>
     <message>
         <source>horizontal Frequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>frecuencia horizontal</translation>
     </message>
     <message>
         <source>tooltip AR Wave Distort horizontal Frequenz</source>
-        <translation type="unfinished">Number of waves horizontally.</translation>
+        <translation>Número de ondas en horizontal.</translation>
     </message>
     <message>
         <source>vertikal Frequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>frecuencia vertical</translation>
     </message>
     <message>
         <source>tooltip AR Wave Distort vertikal Frequenz</source>
-        <translation type="unfinished">Number of waves vertically.</translation>
+        <translation>Número de ondas en vertical.</translation>
     </message>
     <message>
         <source>horizontal Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>amplitud horizontal</translation>
     </message>
     <message>
         <source>tooltip AR Wave Distort horizontal Amplitude</source>
-        <translation type="unfinished">Height of the waves horizontally.</translation>
+        <translation>Altura de las ondas en horizontal.</translation>
     </message>
     <message>
         <source>vertikal Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>amplitud vertical</translation>
     </message>
     <message>
         <source>tooltip AR Wave Distort vertikal Amplitude</source>
-        <translation type="unfinished">Height of the waves vertically.</translation>
+        <translation>Altura de las ondas en vertical.</translation>
     </message>
     <message>
         <source>tooltip AR Wave Distort Zoom</source>
-        <translation type="unfinished">Magnification that fills empty borders.</translation>
+        <translation>Ampliación que rellena los bordes vacíos.</translation>
     </message>
     <message>
         <source>Wellenreflektion</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflexión de las ondas</translation>
     </message>
     <message>
         <source>tooltip AR Wave Distort Wellenreflektion</source>
-        <translation type="unfinished">Curve that controls the waves&apos; strength by brightness.</translation>
+        <translation>Curva que controla la fuerza de las ondas según la luminosidad.</translation>
     </message>
     <message>
         <source>Rahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Marco</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelBorder</source>
-        <translation type="unfinished">Adds a frame with round or square corners.</translation>
+        <translation>Añade un marco con esquinas redondeadas o cuadradas.</translation>
     </message>
     <message>
         <source>Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeo</translation>
     </message>
     <message>
         <source>eckig</source>
-        <translation type="unfinished"></translation>
+        <translation>cuadrado</translation>
     </message>
     <message>
         <source>rund</source>
-        <translation type="unfinished"></translation>
+        <translation>redondo</translation>
     </message>
     <message>
         <source>tooltip AR Rahmen Rundung</source>
-        <translation type="unfinished">Rounding of the frame&apos;s corners.</translation>
+        <translation>Redondeo de las esquinas del marco.</translation>
     </message>
     <message>
         <source>tooltip AR Rahmen Breite</source>
-        <translation type="unfinished">Width of the frame.</translation>
+        <translation>Anchura del marco.</translation>
     </message>
     <message>
         <source>Randfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del borde</translation>
     </message>
     <message>
         <source>tooltip AR Rahmen Randfarbe</source>
-        <translation type="unfinished">Colour of the frame.</translation>
+        <translation>Color del marco.</translation>
     </message>
     <message>
         <source>Sin City</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin City</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelSinCity</source>
-        <translation type="unfinished">Turns the picture black and white and keeps only colours close to the chosen hue.</translation>
+        <translation>Pasa la imagen a blanco y negro y conserva solo los colores cercanos al tono elegido.</translation>
     </message>
     <message>
         <source>tooltip AR Sin City Gradationskurve</source>
-        <translation type="unfinished">Curve from the old (horizontal) to the new brightness (vertical).</translation>
+        <translation>Curva de la luminosidad antigua (horizontal) a la nueva (vertical).</translation>
     </message>
     <message>
         <source>tooltip AR Sin City Farbton</source>
-        <translation type="unfinished">Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+        <translation>Color que usa el filtro; elíjalo en la rueda de color o con el cuentagotas en la imagen.</translation>
     </message>
     <message>
         <source>Sin City Invers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin City inverso</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelInvSinCity</source>
-        <translation type="unfinished">Turns colours close to the chosen hue black and white and keeps all others.</translation>
+        <translation>Pasa a blanco y negro los colores cercanos al tono elegido y conserva todos los demás.</translation>
     </message>
     <message>
         <source>tooltip AR Sin City Invers Gradationskurve</source>
-        <translation type="unfinished">Curve from the old (horizontal) to the new brightness (vertical).</translation>
+        <translation>Curva de la luminosidad antigua (horizontal) a la nueva (vertical).</translation>
     </message>
     <message>
         <source>tooltip AR Sin City Invers Farbton</source>
-        <translation type="unfinished">Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+        <translation>Color que usa el filtro; elíjalo en la rueda de color o con el cuentagotas en la imagen.</translation>
     </message>
     <message>
         <source>tooltip LayerEffekt Combo</source>
-        <translation type="unfinished">How the filter&apos;s result is blended with the picture.</translation>
+        <translation>Cómo se mezcla el resultado del filtro con la imagen.</translation>
     </message>
 </context>
 <context>

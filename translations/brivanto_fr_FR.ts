@@ -5,79 +5,79 @@
     <name>CExposureSeries</name>
     <message>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre maximal de fichiers image pouvant être chargés est atteint.</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier image chargé a une résolution trop faible.</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier image chargé n&apos;a pas la résolution correspondante.</translation>
     </message>
     <message>
         <source>Keine aktive Belichtung: es wurde kein HDR-Bild berechnet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune exposition active : aucune image HDR n&apos;a été calculée.</translation>
     </message>
     <message>
         <source>Berechne HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l&apos;image HDR</translation>
     </message>
     <message>
         <source>Die Belichtung hat keine Bilddaten in dieser Größe; das HDR-Bild wurde nicht berechnet.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exposition ne contient pas d&apos;image de cette taille ; l&apos;image HDR n&apos;a pas été calculée.</translation>
     </message>
     <message>
         <source>Erzeuge Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Création des cartes de pondération</translation>
     </message>
     <message>
         <source>Dieses HDR-Verfahren kann nicht berechnet werden; das HDR-Bild wurde nicht berechnet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette méthode HDR ne peut pas être calculée ; l&apos;image HDR n&apos;a pas été calculée.</translation>
     </message>
     <message>
         <source>Die Gewichtungsmap konnte nicht berechnet werden (%1); das HDR-Bild wurde nicht berechnet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte de pondération n&apos;a pas pu être calculée (%1) ; l&apos;image HDR n&apos;a pas été calculée.</translation>
     </message>
     <message>
         <source>Normalisiere Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisation des cartes de pondération</translation>
     </message>
     <message>
         <source>Glätte Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage des cartes de pondération</translation>
     </message>
     <message>
         <source>Fusioniere Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion de la série d&apos;expositions</translation>
     </message>
     <message>
         <source>Entrausche HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Débruitage de l&apos;image HDR</translation>
     </message>
     <message>
         <source>Automatischer Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point noir et point blanc automatiques</translation>
     </message>
     <message>
         <source>Erzeuge Luminanz-Karte</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de la carte de luminance</translation>
     </message>
     <message>
         <source>HDR-Berechnung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul HDR terminé</translation>
     </message>
     <message>
         <source>Speichere Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement du fichier de projet.</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird komprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression de l&apos;image de la série d&apos;expositions</translation>
     </message>
     <message>
         <source>Bitte Geduld</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
@@ -85,135 +85,135 @@
     </message>
     <message>
         <source>Eine Datei konnte nicht geschrieben werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier n&apos;a pas pu être écrit</translation>
     </message>
     <message>
         <source>Projekt gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet enregistré</translation>
     </message>
     <message>
         <source>Lade Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du fichier de projet.</translation>
     </message>
     <message>
         <source>Projekt could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet n&apos;a pas pu être chargé</translation>
     </message>
     <message>
         <source>konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a pas pu être lu</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird dekomprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Décompression de l&apos;image de la série d&apos;expositions</translation>
     </message>
     <message>
         <source>Erzeuge Previewbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Création des images d&apos;aperçu</translation>
     </message>
     <message>
         <source>Erzeuge synthetische Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Création des images synthétiques</translation>
     </message>
     <message>
         <source>Die Masterbelichtung des Projekts war ungültig; sie wurde neu gewählt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exposition maître du projet n&apos;était pas valide ; une nouvelle a été choisie : %1</translation>
     </message>
     <message>
         <source>wurde erfolgreich ausgerichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>a été aligné avec succès</translation>
     </message>
     <message>
         <source>nicht genug freier Speicher verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>pas assez de mémoire libre disponible</translation>
     </message>
     <message>
         <source>enthält einen Leerzeiger</source>
-        <translation type="unfinished"></translation>
+        <translation>contient un pointeur nul</translation>
     </message>
     <message>
         <source>enthält zu wenig Information</source>
-        <translation type="unfinished"></translation>
+        <translation>contient trop peu d&apos;informations</translation>
     </message>
     <message>
         <source>benötigt keine Ausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>ne nécessite pas d&apos;alignement</translation>
     </message>
     <message>
         <source>erreichte keine Verbesserung</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a obtenu aucune amélioration</translation>
     </message>
     <message>
         <source>Berechne Verschiebungs-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l&apos;alignement par décalage</translation>
     </message>
     <message>
         <source>Berechne Detail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l&apos;alignement des détails</translation>
     </message>
     <message>
         <source>Berechne Mikrodetail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l&apos;alignement des micro-détails</translation>
     </message>
     <message>
         <source>Bild wird vorbereitet</source>
-        <translation type="unfinished"></translation>
+        <translation>préparation de l&apos;image</translation>
     </message>
     <message>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les images n&apos;ont pas pu être chargées.</translation>
     </message>
     <message>
         <source>Es wurde keine Bilddatei geladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier image n&apos;a été chargé.</translation>
     </message>
     <message>
         <source>Ausrichtung fehlgeschlagen (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>échec de l&apos;alignement (%1)</translation>
     </message>
     <message>
         <source>Berechne Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l&apos;alignement des images</translation>
     </message>
     <message>
         <source>Masterbild wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>Réexposition temporaire de l&apos;image maître</translation>
     </message>
     <message>
         <source>wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>est réexposé temporairement</translation>
     </message>
     <message>
         <source>Unnötige Bereiche werden entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des zones inutiles</translation>
     </message>
     <message>
         <source>Masterbild wird wieder hergestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauration de l&apos;image maître</translation>
     </message>
     <message>
         <source>Erstelle Preview Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Création des aperçus de la série</translation>
     </message>
     <message>
         <source>Berechne Belichtungsreihen Optimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l&apos;optimisation des expositions</translation>
     </message>
     <message>
         <source>Belichtungen werden ermittelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure des expositions</translation>
     </message>
     <message>
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation des expositions terminée</translation>
     </message>
     <message>
         <source>Ermittle Geisterbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection des images fantômes</translation>
     </message>
     <message>
         <source>Glätte Geisterbildbereiche</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage des zones fantômes</translation>
     </message>
     <message>
         <source>Projekt geladen</source>
@@ -289,39 +289,39 @@
     <name>HDRBatchExposureWidget</name>
     <message>
         <source>gefundene Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Série d&apos;expositions trouvée dans le dossier. Cochez-la pour l&apos;inclure dans le traitement par lots ; clic droit pour plus d&apos;options.</translation>
     </message>
     <message>
         <source>gefundene Belichtungsreihe Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Série d&apos;expositions trouvée dans le dossier. Clic droit pour l&apos;ouvrir comme projet.</translation>
     </message>
     <message>
         <source>Als Projekt öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir comme projet</translation>
     </message>
     <message>
         <source>Belichtungsreihe deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver la série</translation>
     </message>
     <message>
         <source>Belichtungsreihe entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la série</translation>
     </message>
     <message>
         <source>Bild in neue Reihe verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l&apos;image dans une nouvelle série</translation>
     </message>
     <message>
         <source>Bild ausschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper l&apos;image</translation>
     </message>
     <message>
         <source>Bild einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller l&apos;image</translation>
     </message>
     <message>
         <source>Bild entfernen</source>
-        <translation type="unfinished">Retirer l&apos;image</translation>
+        <translation>Retirer l&apos;image</translation>
     </message>
     <message>
         <source>HDR Berechnung</source>
@@ -383,271 +383,271 @@
     </message>
     <message>
         <source>Belichtungsreihen</source>
-        <translation type="unfinished">Séries d&apos;expositions</translation>
+        <translation>Séries d&apos;expositions</translation>
     </message>
     <message>
         <source>Stapelverarbeitung</source>
-        <translation type="unfinished">Traitement par lots</translation>
+        <translation>Traitement par lots</translation>
     </message>
     <message>
         <source>Quelldaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Quellordner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier source :</translation>
     </message>
     <message>
         <source>Tooltip Quellpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier dont les images sont regroupées en séries.</translation>
     </message>
     <message>
         <source>Zuordnung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Regroupement :</translation>
     </message>
     <message>
         <source>Zuordnungsverfahren wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir comment les images sont regroupées en séries : automatiquement selon la luminosité, le contenu et l&apos;heure de prise de vue, ou en groupes de taille fixe.</translation>
     </message>
     <message>
         <source>Automatische Zuordnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Regroupement automatique</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
-        <translation type="unfinished">Images uniques</translation>
+        <translation>Images uniques</translation>
     </message>
     <message>
         <source>2-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de 2 images</translation>
     </message>
     <message>
         <source>3-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de 3 images</translation>
     </message>
     <message>
         <source>4-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de 4 images</translation>
     </message>
     <message>
         <source>5-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de 5 images</translation>
     </message>
     <message>
         <source>6-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de 6 images</translation>
     </message>
     <message>
         <source>7-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de 7 images</translation>
     </message>
     <message>
         <source>8-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de 8 images</translation>
     </message>
     <message>
         <source>9-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de 9 images</translation>
     </message>
     <message>
         <source>Unterverzeichnisse einbeziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les sous-dossiers</translation>
     </message>
     <message>
         <source>Checkbox rekursiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir aussi les sous-dossiers du dossier source.</translation>
     </message>
     <message>
         <source>Ausgabedaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <source>Zielordner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier cible :</translation>
     </message>
     <message>
         <source>Tooltip Ausgabepfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier dans lequel les résultats sont écrits.</translation>
     </message>
     <message>
         <source>Zielformat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format :</translation>
     </message>
     <message>
         <source>Speicherformat wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le format de fichier des résultats.</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIF 8 bits (*.tif)</translation>
     </message>
     <message>
         <source>Jpeg 8-Bit (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 8 bits (*.jpg)</translation>
     </message>
     <message>
         <source>TIFF 16-Bit (*.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 16 bits (*.tiff)</translation>
     </message>
     <message>
         <source>PNG 16-Bit (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 16 bits (*.png)</translation>
     </message>
     <message>
         <source>Radiance RGBE (*.hdr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiance RGBE (*.hdr)</translation>
     </message>
     <message>
         <source>Open EXR (*.exr)</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenEXR (*.exr)</translation>
     </message>
     <message>
         <source>TIFF 32-Bit (*.tif32)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 32 bits (*.tif32)</translation>
     </message>
     <message>
         <source>Portable Floatmap 32-Bit (*.pfm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Float Map 32 bits (*.pfm)</translation>
     </message>
     <message>
         <source>Dateien auf Festplatte umsortieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les fichiers sur le disque</translation>
     </message>
     <message>
         <source>tooltip Dateien auf Festplatte umsortieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer les fichiers de chaque série dans un dossier qui lui est propre.</translation>
     </message>
     <message>
         <source>Verarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement</translation>
     </message>
     <message>
         <source>HDR Voreinstellung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage HDR :</translation>
     </message>
     <message>
         <source>Batch HDR Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Le préréglage HDR avec lequel chaque série est fusionnée.</translation>
     </message>
     <message>
         <source>PP Voreinstellung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-traitement :</translation>
     </message>
     <message>
         <source>Batch PostProcessing Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Le préréglage de post-traitement appliqué à chaque résultat.</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
-        <translation type="unfinished">Mode panorama 360 degrés</translation>
+        <translation>Mode panorama 360 degrés</translation>
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
-        <translation type="unfinished">For 360° panoramas: filters continue across the left and right edges so that no seam appears.</translation>
+        <translation>Pour les panoramas à 360° : les filtres se prolongent du bord gauche au bord droit afin qu&apos;aucune couture n&apos;apparaisse.</translation>
     </message>
     <message>
         <source>Batch Belichtungsreihenbereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Les séries d&apos;expositions trouvées dans le dossier source, les plus récentes en haut.</translation>
     </message>
     <message>
         <source>Button alle Reihen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer toutes les séries</translation>
     </message>
     <message>
         <source>alle Reihen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure toutes les séries dans le traitement.</translation>
     </message>
     <message>
         <source>Button alle Reihen deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver toutes les séries</translation>
     </message>
     <message>
         <source>alle Reihen deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure toutes les séries du traitement.</translation>
     </message>
     <message>
         <source>Button 1-Bild Reihen entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer les séries d&apos;une seule image</translation>
     </message>
     <message>
         <source>1-Bild Reihen entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer toutes les séries qui ne contiennent qu&apos;une image.</translation>
     </message>
     <message>
         <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs par défaut du traitement par lots</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Stapelverarbeitung Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le traitement par lots</translation>
     </message>
     <message>
         <source>Stapelverarbeitung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le traitement par lots</translation>
     </message>
     <message>
         <source>Batchbutton Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Browser beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le navigateur de séries</translation>
     </message>
     <message>
         <source>Belichtungsreihen-Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur de séries</translation>
     </message>
     <message>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir des dossiers source et cible valides...</translation>
     </message>
     <message>
         <source>Starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer</translation>
     </message>
     <message>
         <source>Quellpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier source</translation>
     </message>
     <message>
         <source>Zielpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier cible</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished">Avertissement</translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Batch Dateisortierung wurde aktiviert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tri des fichiers par lots a été activé.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Der Quellordner wird nach Dateien durchsucht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de fichiers dans le dossier source.</translation>
     </message>
     <message>
         <source>Der Quellordner enthält keine Bilddateien.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier source ne contient aucun fichier image.</translation>
     </message>
     <message>
         <source>Order wird nach Belichtungsreihen durchsucht...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de séries d&apos;expositions dans le dossier...</translation>
     </message>
     <message>
         <source>Previews der gefundenen Bilder werden erzeugt...</source>
-        <translation type="unfinished"></translation>
+        <translation>Création des aperçus des images trouvées...</translation>
     </message>
     <message>
         <source>Belichtungsreihen anpassen oder Berechnung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustez les séries d&apos;expositions ou lancez le traitement</translation>
     </message>
     <message>
         <source>starte...</source>
@@ -783,150 +783,150 @@
     <name>HDRHistogramDockWidget</name>
     <message>
         <source>Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance</translation>
     </message>
     <message>
         <source>tooltip Histogramm Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la courbe de luminance</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>tooltip Histogramm Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le canal rouge</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>tooltip Histogramm Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le canal vert</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>tooltip Histogramm Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le canal bleu</translation>
     </message>
     <message>
         <source>kumulativ</source>
-        <translation type="unfinished"></translation>
+        <translation>cumulatif</translation>
     </message>
     <message>
         <source>tooltip Histogramm kumulativ</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;histogramme cumulatif : chaque colonne additionne toutes les valeurs plus sombres</translation>
     </message>
 </context>
 <context>
     <name>HDRImagePreview</name>
     <message>
         <source>Vorschaumodus an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode aperçu activé/désactivé</translation>
     </message>
     <message>
         <source>Echtzeitberechnung an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul en temps réel activé/désactivé</translation>
     </message>
     <message>
         <source>neu berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalculer</translation>
     </message>
     <message>
         <source>Grenzpixel anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les pixels écrêtés</translation>
     </message>
     <message>
         <source>Originalgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille réelle</translation>
     </message>
     <message>
         <source>Zoomfaktor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>kleiner</source>
-        <translation type="unfinished"></translation>
+        <translation>petit</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation type="unfinished"></translation>
+        <translation>grand</translation>
     </message>
     <message>
         <source>passende Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster à la fenêtre</translation>
     </message>
     <message>
         <source>Zusatzfunktionen ein-/ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer les outils de géométrie et d&apos;alignement</translation>
     </message>
     <message>
         <source>horizontal spiegeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir horizontal</translation>
     </message>
     <message>
         <source>vertikal spiegeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner verticalement</translation>
     </message>
     <message>
         <source>90 Grad nach links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire pivoter de 90 degrés vers la gauche</translation>
     </message>
     <message>
         <source>90 Grad nach rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire pivoter de 90 degrés vers la droite</translation>
     </message>
     <message>
         <source>Align Verschiebung</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner : décalage</translation>
     </message>
     <message>
         <source>Align Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner : détails</translation>
     </message>
     <message>
         <source>m_pWeightZeroButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;image sans les couleurs de pondération</translation>
     </message>
     <message>
         <source>Weight blending</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondu des pondérations</translation>
     </message>
     <message>
         <source>zero</source>
-        <translation type="unfinished"></translation>
+        <translation>zéro</translation>
     </message>
     <message>
         <source>full</source>
-        <translation type="unfinished"></translation>
+        <translation>plein</translation>
     </message>
     <message>
         <source>m_pWeightSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité avec laquelle les cartes de pondération sont superposées à l&apos;image dans leurs couleurs</translation>
     </message>
     <message>
         <source>m_pWeightFullButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les couleurs de pondération à pleine intensité</translation>
     </message>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>pixels</translation>
     </message>
     <message>
         <source>Abkürzung Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mpx</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
 </context>
 <context>
@@ -1140,27 +1140,27 @@
     </message>
     <message>
         <source>Belichtungsreihe laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une série d&apos;expositions</translation>
     </message>
     <message>
         <source>Einzelbild laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une image</translation>
     </message>
     <message>
         <source>MyImage</source>
-        <translation type="unfinished"></translation>
+        <translation>MonImage</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image finale</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode aperçu ! Recalculer en pleine taille avant l&apos;envoi ?</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode aperçu ! Recalculer en pleine taille ?</translation>
     </message>
     <message>
         <source>Warnung</source>
@@ -1176,19 +1176,19 @@
     </message>
     <message>
         <source>Speichern wird vorbereitet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de l&apos;enregistrement.</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished">Exportation de la série d&apos;expositions</translation>
+        <translation>Exportation de la série d&apos;expositions</translation>
     </message>
     <message>
         <source>Belichtungsreihe wird exportiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation de la série d&apos;expositions en cours.</translation>
     </message>
     <message>
         <source>App konnte nicht gestartet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;application n&apos;a pas pu être lancée.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -1196,7 +1196,7 @@
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas assez de mémoire disponible pour l&apos;enregistrement.</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
@@ -1208,43 +1208,43 @@
     </message>
     <message>
         <source>Speichern erfolgreich</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement réussi</translation>
     </message>
     <message>
         <source>hat keine bekannte Dateiendung (.tif, .jpg, .tiff, .png, .hdr, .exr, .tif32, .pfm) und wurde nicht gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a pas d&apos;extension connue (.tif, .jpg, .tiff, .png, .hdr, .exr, .tif32, .pfm) et n&apos;a pas été enregistré.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .tif gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en .tif 8 bits.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .jpg gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en .jpg 8 bits.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .tiff gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en .tiff 16 bits.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .png gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en .png 16 bits.</translation>
     </message>
     <message>
         <source>wird als HDR .hdr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en HDR .hdr.</translation>
     </message>
     <message>
         <source>wird als OpenEXR .exr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en OpenEXR .exr.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en .tif32 32 bits.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .pfm gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en .pfm 32 bits.</translation>
     </message>
     <message>
         <source>Expertenmodus</source>
@@ -2290,15 +2290,15 @@
     </message>
     <message>
         <source>tooltip Tonemapping groupBox</source>
-        <translation type="unfinished">Tone-mapping operators: a double click or the context menu adds an operator to the chosen filters.</translation>
+        <translation>Opérateurs de tone mapping : un double-clic ou le menu contextuel ajoute un opérateur aux filtres choisis.</translation>
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation>Filtres de post-traitement</translation>
+        <translation>Filtres de finition</translation>
     </message>
     <message>
         <source>tooltip Post-Processing Filter groupBox</source>
-        <translation type="unfinished">Filters for finishing: a double click adds a filter; the context menu shows and hides filter groups.</translation>
+        <translation>Filtres de finition : un double-clic ajoute un filtre ; le menu contextuel affiche et masque les groupes de filtres.</translation>
     </message>
     <message>
         <source>Kantenfilter</source>
@@ -2350,7 +2350,7 @@
     </message>
     <message>
         <source>tooltip Greyscale Farbton Slider</source>
-        <translation type="unfinished">Hue that appears brightest in the grey picture.</translation>
+        <translation>Teinte qui apparaît la plus claire dans l&apos;image en niveaux de gris.</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -2366,7 +2366,7 @@
     </message>
     <message>
         <source>tooltip Greyscale Intensity Slider</source>
-        <translation type="unfinished">How strongly the chosen hue is brightened.</translation>
+        <translation>Intensité avec laquelle la teinte choisie est éclaircie.</translation>
     </message>
     <message>
         <source>Filmtyp</source>
@@ -2374,15 +2374,15 @@
     </message>
     <message>
         <source>Tooltip Filmtyp</source>
-        <translation type="unfinished">Film type applied to every preset.</translation>
+        <translation>Type de film appliqué à chaque préréglage.</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PreButton</source>
-        <translation type="unfinished">Apply the film type before the chosen filters.</translation>
+        <translation>Appliquer le type de film avant les filtres choisis.</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PostButton</source>
-        <translation type="unfinished">Apply the film type after the chosen filters.</translation>
+        <translation>Appliquer le type de film après les filtres choisis.</translation>
     </message>
     <message>
         <source>gewählte Filter</source>
@@ -2390,7 +2390,7 @@
     </message>
     <message>
         <source>tooltip gewählte Filter groupBox</source>
-        <translation type="unfinished">The filters applied to the picture one after another. The tick switches a filter on and off; drag entries to change the order.</translation>
+        <translation>Les filtres appliqués à l&apos;image l&apos;un après l&apos;autre. La case à cocher active ou désactive un filtre ; faites glisser les entrées pour changer l&apos;ordre.</translation>
     </message>
     <message>
         <source>alle gewählten Filter aktivieren</source>
@@ -2414,7 +2414,7 @@
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
-        <translation type="unfinished">For 360° panoramas: filters continue across the left and right edges so that no seam appears.</translation>
+        <translation>Pour les panoramas à 360° : les filtres se prolongent du bord gauche au bord droit afin qu&apos;aucune couture n&apos;apparaisse.</translation>
     </message>
     <message>
         <source>Deckkraft</source>
@@ -2422,7 +2422,7 @@
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
-        <translation type="unfinished">Opacity with which the filter&apos;s result is laid over the picture.</translation>
+        <translation>Opacité avec laquelle le résultat du filtre est superposé à l&apos;image.</translation>
     </message>
     <message>
         <source>keine Parameter verfügbar</source>
@@ -2848,7 +2848,7 @@
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation>Température de couleur</translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Temperatur Slider</source>
@@ -2936,7 +2936,7 @@
     </message>
     <message>
         <source>automatischer Beschnitt ausgerichteter Bilder</source>
-        <translation>recadrer automatiquement les images alignées</translation>
+        <translation>recadrage auto. des images alignées</translation>
     </message>
     <message>
         <source>RAW automatischer Beschnitt</source>
@@ -3074,1422 +3074,1422 @@
     </message>
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas assez de mémoire disponible.</translation>
     </message>
     <message>
         <source>Kritischer Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur critique</translation>
     </message>
 </context>
 <context>
     <name>PPOperators.xml</name>
     <message>
         <source>Tonemapping Fattal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage tonal Fattal</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelTMfattal</source>
-        <translation type="unfinished">Compresses the dynamic range through the picture&apos;s gradients: edges stay while large brightness differences are reduced.</translation>
+        <translation>Compresse la plage dynamique au moyen des gradients de l&apos;image : les contours sont conservés tandis que les grands écarts de luminosité sont réduits.</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished">Rayon</translation>
+        <translation>Rayon</translation>
     </message>
     <message>
         <source>klein</source>
-        <translation type="unfinished">petit</translation>
+        <translation>petit</translation>
     </message>
     <message>
         <source>groß</source>
-        <translation type="unfinished">grand</translation>
+        <translation>grand</translation>
     </message>
     <message>
         <source>tooltip TM Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Taille du voisinage évalué pour chaque pixel.</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished">Intensité</translation>
+        <translation>Intensité</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>élevé</translation>
     </message>
     <message>
         <source>tooltip TM Intensität</source>
-        <translation type="unfinished">How strongly the effect acts.</translation>
+        <translation>Intensité de l&apos;effet.</translation>
     </message>
     <message>
         <source>Lichtkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression des hautes lumières</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished">faible</translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished">fort</translation>
+        <translation>fort</translation>
     </message>
     <message>
         <source>tooltip TM Lichtkompression</source>
-        <translation type="unfinished">How strongly bright areas are compressed.</translation>
+        <translation>Degré de compression des zones claires.</translation>
     </message>
     <message>
         <source>Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro-détails</translation>
     </message>
     <message>
         <source>tooltip TM Makrodetail</source>
-        <translation type="unfinished">Contrast of large structures.</translation>
+        <translation>Contraste des grandes structures.</translation>
     </message>
     <message>
         <source>Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro-détails</translation>
     </message>
     <message>
         <source>tooltip TM Mikrodetail</source>
-        <translation type="unfinished">Contrast of fine structures.</translation>
+        <translation>Contraste des structures fines.</translation>
     </message>
     <message>
         <source>Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage</translation>
     </message>
     <message>
         <source>tooltip TM Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Courbe qui détermine à quelle luminosité le filtre agit (en bas : pas du tout, en haut : pleinement).</translation>
     </message>
     <message>
         <source>Tonemapping Mittelwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage tonal moyenne</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelTMmeanlog</source>
-        <translation type="unfinished">Relates every pixel to the logarithmic mean of its surroundings; natural-looking tonal compression.</translation>
+        <translation>Rapporte chaque pixel à la moyenne logarithmique de son voisinage ; compression tonale d&apos;aspect naturel.</translation>
     </message>
     <message>
         <source>Tonemapping Mittelwert-Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage tonal moyenne exponentielle</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelTMmeanexp</source>
-        <translation type="unfinished">Like the mean operator, but weights the surroundings exponentially; stronger local contrast.</translation>
+        <translation>Comme l&apos;opérateur de moyenne, mais pondère le voisinage de façon exponentielle ; contraste local plus fort.</translation>
     </message>
     <message>
         <source>Tonemapping Sigmoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage tonal sigmoïde</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelTMsigmoid</source>
-        <translation type="unfinished">Maps brightness relative to the surroundings through an S-curve; soft transitions in highlights and shadows.</translation>
+        <translation>Transforme la luminosité par rapport au voisinage au moyen d&apos;une courbe en S ; transitions douces dans les hautes lumières et les ombres.</translation>
     </message>
     <message>
         <source>Tonemapping Surreal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage tonal surréaliste</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelTMmeandiff</source>
-        <translation type="unfinished">Emphasises each pixel&apos;s difference from the mean of its surroundings; a pronounced, surreal HDR look.</translation>
+        <translation>Accentue l&apos;écart de chaque pixel par rapport à la moyenne de son voisinage ; un rendu HDR prononcé et surréaliste.</translation>
     </message>
     <message>
         <source>Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Renforcement des contours</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelEnhance</source>
-        <translation type="unfinished">Strengthens edges and detail within the chosen radius.</translation>
+        <translation>Renforce les contours et les détails dans le rayon choisi.</translation>
     </message>
     <message>
         <source>tooltip EN Kantenverstärker Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Taille du voisinage évalué pour chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip EN Kantenverstärker Makrodetail</source>
-        <translation type="unfinished">Contrast of large structures.</translation>
+        <translation>Contraste des grandes structures.</translation>
     </message>
     <message>
         <source>tooltip EN Kantenverstärker Mikrodetail</source>
-        <translation type="unfinished">Contrast of fine structures.</translation>
+        <translation>Contraste des structures fines.</translation>
     </message>
     <message>
         <source>tooltip EN Kantenverstärker Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Courbe qui détermine à quelle luminosité le filtre agit (en bas : pas du tout, en haut : pleinement).</translation>
     </message>
     <message>
         <source>Farbton Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Renforcement des contours teinté</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelColorEnhance</source>
-        <translation type="unfinished">Strengthens edges and tints the strengthened detail with the chosen hue.</translation>
+        <translation>Renforce les contours et colore les détails renforcés avec la teinte choisie.</translation>
     </message>
     <message>
         <source>tooltip EN Farbton Kantenverstärker Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Taille du voisinage évalué pour chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip EN Farbton Kantenverstärker Makrodetail</source>
-        <translation type="unfinished">Contrast of large structures.</translation>
+        <translation>Contraste des grandes structures.</translation>
     </message>
     <message>
         <source>tooltip EN Farbton Kantenverstärker Mikrodetail</source>
-        <translation type="unfinished">Contrast of fine structures.</translation>
+        <translation>Contraste des structures fines.</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished">Teinte</translation>
+        <translation>Teinte</translation>
     </message>
     <message>
         <source>tooltip EN Farbton Kantenverstärker Farbton</source>
-        <translation type="unfinished">Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+        <translation>Couleur utilisée par le filtre ; choisissez-la sur le cercle chromatique ou avec la pipette dans l&apos;image.</translation>
     </message>
     <message>
         <source>Schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Accentuer la netteté</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelSharpen</source>
-        <translation type="unfinished">Sharpens the picture&apos;s fine structures.</translation>
+        <translation>Accentue la netteté des structures fines de l&apos;image.</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Force</translation>
     </message>
     <message>
         <source>tooltip EN Schärfen Stärke</source>
-        <translation type="unfinished">Strength of the effect.</translation>
+        <translation>Force de l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip EN Schärfen Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Courbe qui détermine à quelle luminosité le filtre agit (en bas : pas du tout, en haut : pleinement).</translation>
     </message>
     <message>
         <source>Entrauschen</source>
-        <translation type="unfinished">Réduction du bruit</translation>
+        <translation>Débruitage</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelDeNoiseAverage</source>
-        <translation type="unfinished">Reduces noise by averaging neighbouring pixels.</translation>
+        <translation>Réduit le bruit en faisant la moyenne des pixels voisins.</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished">Intensité</translation>
+        <translation>Netteté</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished">net</translation>
+        <translation>net</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished">doux</translation>
+        <translation>doux</translation>
     </message>
     <message>
         <source>tooltip EN Entrauschen Schärfe</source>
-        <translation type="unfinished">How sharp or soft the result becomes.</translation>
+        <translation>Degré de netteté ou de douceur du résultat.</translation>
     </message>
     <message>
         <source>tooltip EN Entrauschen Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Courbe qui détermine à quelle luminosité le filtre agit (en bas : pas du tout, en haut : pleinement).</translation>
     </message>
     <message>
         <source>Entrauschen (Median)</source>
-        <translation type="unfinished"></translation>
+        <translation>Débruitage (médian)</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelDeNoiseMedian</source>
-        <translation type="unfinished">Reduces noise and isolated outliers with a median filter.</translation>
+        <translation>Réduit le bruit et les valeurs aberrantes isolées avec un filtre médian.</translation>
     </message>
     <message>
         <source>tooltip EN Entrauschen (Median) Schärfe</source>
-        <translation type="unfinished">How sharp or soft the result becomes.</translation>
+        <translation>Degré de netteté ou de douceur du résultat.</translation>
     </message>
     <message>
         <source>tooltip EN Entrauschen (Median) Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Courbe qui détermine à quelle luminosité le filtre agit (en bas : pas du tout, en haut : pleinement).</translation>
     </message>
     <message>
         <source>Himmel entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Débruitage du ciel</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelSkySmooth</source>
-        <translation type="unfinished">Smooths areas close to the sky colour, such as a noisy sky, and leaves edges intact.</translation>
+        <translation>Lisse les zones proches de la couleur du ciel, comme un ciel bruité, et laisse les contours intacts.</translation>
     </message>
     <message>
         <source>tooltip EN Himmel entrauschen Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Taille du voisinage évalué pour chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip EN Himmel entrauschen Schärfe</source>
-        <translation type="unfinished">How sharp or soft the result becomes.</translation>
+        <translation>Degré de netteté ou de douceur du résultat.</translation>
     </message>
     <message>
         <source>Himmelfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du ciel</translation>
     </message>
     <message>
         <source>tooltip EN Himmel entrauschen Himmelfarbe</source>
-        <translation type="unfinished">Colour of the sky whose noise is smoothed.</translation>
+        <translation>Couleur du ciel dont le bruit est lissé.</translation>
     </message>
     <message>
         <source>Drehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelRotate</source>
-        <translation type="unfinished">Rotates the picture about the centre, twists it and zooms in.</translation>
+        <translation>Fait pivoter l&apos;image autour du centre, la tord et l&apos;agrandit.</translation>
     </message>
     <message>
         <source>Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle</translation>
     </message>
     <message>
         <source>links</source>
-        <translation type="unfinished"></translation>
+        <translation>gauche</translation>
     </message>
     <message>
         <source>rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>droite</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Winkel</source>
-        <translation type="unfinished">Rotation angle of the picture.</translation>
+        <translation>Angle de rotation de l&apos;image.</translation>
     </message>
     <message>
         <source>Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Torsion</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Twist</source>
-        <translation type="unfinished">Swirling twist towards the centre.</translation>
+        <translation>Torsion en tourbillon vers le centre.</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished">1:1</translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>2-fach</source>
-        <translation type="unfinished"></translation>
+        <translation>2x</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Zoom</source>
-        <translation type="unfinished">Magnification that fills empty borders.</translation>
+        <translation>Agrandissement qui comble les bords vides.</translation>
     </message>
     <message>
         <source>Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Zentrum</source>
-        <translation type="unfinished">Centre of the effect in the picture.</translation>
+        <translation>Centre de l&apos;effet dans l&apos;image.</translation>
     </message>
     <message>
         <source>Linsenkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction d&apos;objectif</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelLensCorrection</source>
-        <translation type="unfinished">Corrects the barrel or pincushion distortion of a lens.</translation>
+        <translation>Corrige la distorsion en barillet ou en coussinet d&apos;un objectif.</translation>
     </message>
     <message>
         <source>tooltip GE Linsenkorrektur Stärke</source>
-        <translation type="unfinished">Strength of the effect.</translation>
+        <translation>Force de l&apos;effet.</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>tooltip GE Linsenkorrektur Position</source>
-        <translation type="unfinished">Place of the effect in the picture.</translation>
+        <translation>Emplacement de l&apos;effet dans l&apos;image.</translation>
     </message>
     <message>
         <source>Airbag</source>
-        <translation type="unfinished"></translation>
+        <translation>Airbag</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelAirbag</source>
-        <translation type="unfinished">Bulges the picture outwards around the chosen position.</translation>
+        <translation>Bombe l&apos;image vers l&apos;extérieur autour de la position choisie.</translation>
     </message>
     <message>
         <source>Verzerrung</source>
-        <translation type="unfinished"></translation>
+        <translation>Déformation</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished">aucune</translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Verzerrung</source>
-        <translation type="unfinished">Strength of the bulge.</translation>
+        <translation>Force du bombement.</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Zoom</source>
-        <translation type="unfinished">Magnification that fills empty borders.</translation>
+        <translation>Agrandissement qui comble les bords vides.</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Position</source>
-        <translation type="unfinished">Place of the effect in the picture.</translation>
+        <translation>Emplacement de l&apos;effet dans l&apos;image.</translation>
     </message>
     <message>
         <source>automatischer Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>point noir/blanc automatique</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelautomaticbwpoint</source>
-        <translation type="unfinished">Stretches the brightness so that the picture uses the full range from black to white.</translation>
+        <translation>Étire la luminosité pour que l&apos;image utilise toute la plage du noir au blanc.</translation>
     </message>
     <message>
         <source>Helligkeit Kontrast Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité contraste gamma</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelBasicTools</source>
-        <translation type="unfinished">Adjusts the picture&apos;s brightness, contrast and gamma.</translation>
+        <translation>Règle la luminosité, le contraste et le gamma de l&apos;image.</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>tooltip EX Helligkeit Kontrast Gamma Helligkeit</source>
-        <translation type="unfinished">Brightens or darkens the picture.</translation>
+        <translation>Éclaircit ou assombrit l&apos;image.</translation>
     </message>
     <message>
         <source>Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>tooltip EX Helligkeit Kontrast Gamma Kontrast</source>
-        <translation type="unfinished">Difference between bright and dark areas.</translation>
+        <translation>Écart entre les zones claires et sombres.</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction gamma</translation>
     </message>
     <message>
         <source>geringer</source>
-        <translation type="unfinished"></translation>
+        <translation>plus faible</translation>
     </message>
     <message>
         <source>stärker</source>
-        <translation type="unfinished"></translation>
+        <translation>plus fort</translation>
     </message>
     <message>
         <source>tooltip EX Helligkeit Kontrast Gamma Gamma Korrektur</source>
-        <translation type="unfinished">Brightens or darkens the midtones; black and white stay.</translation>
+        <translation>Éclaircit ou assombrit les tons moyens ; le noir et le blanc restent.</translation>
     </message>
     <message>
         <source>tooltip EX Helligkeit Kontrast Gamma Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Courbe qui détermine à quelle luminosité le filtre agit (en bas : pas du tout, en haut : pleinement).</translation>
     </message>
     <message>
         <source>Licht/Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster hautes lumières/ombres</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelLightShadow</source>
-        <translation type="unfinished">Clips highlights and shadows and brightens or darkens them separately.</translation>
+        <translation>Écrête les hautes lumières et les ombres et les éclaircit ou assombrit séparément.</translation>
     </message>
     <message>
         <source>Lichter abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrêter les hautes lumières</translation>
     </message>
     <message>
         <source>50% grau</source>
-        <translation type="unfinished"></translation>
+        <translation>gris 50%</translation>
     </message>
     <message>
         <source>weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>blanc</translation>
     </message>
     <message>
         <source>tooltip EX Licht/Schatten anpassen Lichter abschneiden</source>
-        <translation type="unfinished">Brightness from which pixels become white.</translation>
+        <translation>Luminosité à partir de laquelle les pixels deviennent blancs.</translation>
     </message>
     <message>
         <source>Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrêter les ombres</translation>
     </message>
     <message>
         <source>schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>noir</translation>
     </message>
     <message>
         <source>tooltip EX Licht/Schatten anpassen Schatten abschneiden</source>
-        <translation type="unfinished">Brightness below which pixels become black.</translation>
+        <translation>Luminosité en dessous de laquelle les pixels deviennent noirs.</translation>
     </message>
     <message>
         <source>Lichter anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster les hautes lumières</translation>
     </message>
     <message>
         <source>dunkler</source>
-        <translation type="unfinished"></translation>
+        <translation>plus sombre</translation>
     </message>
     <message>
         <source>heller</source>
-        <translation type="unfinished"></translation>
+        <translation>plus clair</translation>
     </message>
     <message>
         <source>tooltip EX Licht/Schatten anpassen Lichter anpassen</source>
-        <translation type="unfinished">Brightens or darkens the highlights.</translation>
+        <translation>Éclaircit ou assombrit les hautes lumières.</translation>
     </message>
     <message>
         <source>Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster les ombres</translation>
     </message>
     <message>
         <source>tooltip EX Licht/Schatten anpassen Schatten anpassen</source>
-        <translation type="unfinished">Brightens or darkens the shadows.</translation>
+        <translation>Éclaircit ou assombrit les ombres.</translation>
     </message>
     <message>
         <source>manueller Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>point noir/blanc manuel</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelmanualbwpoint</source>
-        <translation type="unfinished">Sets the black and white point by hand; the values between are stretched.</translation>
+        <translation>Règle manuellement le point noir et le point blanc ; les valeurs intermédiaires sont étirées.</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point noir</translation>
     </message>
     <message>
         <source>tooltip EX manueller Schwarz/Weißpunkt Schwarzpunkt</source>
-        <translation type="unfinished">Brightness that becomes black.</translation>
+        <translation>Luminosité qui devient noire.</translation>
     </message>
     <message>
         <source>Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point blanc</translation>
     </message>
     <message>
         <source>tooltip EX manueller Schwarz/Weißpunkt Weißpunkt</source>
-        <translation type="unfinished">Brightness that becomes white.</translation>
+        <translation>Luminosité qui devient blanche.</translation>
     </message>
     <message>
         <source>Vignettierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignettage</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelVignette</source>
-        <translation type="unfinished">Darkens or brightens the picture&apos;s edges around the chosen centre.</translation>
+        <translation>Assombrit ou éclaircit les bords de l&apos;image autour du centre choisi.</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished">sombre</translation>
+        <translation>sombre</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished">clair</translation>
+        <translation>clair</translation>
     </message>
     <message>
         <source>tooltip EX Vignettierung Intensität</source>
-        <translation type="unfinished">How strongly the effect acts.</translation>
+        <translation>Intensité de l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip EX Vignettierung Schärfe</source>
-        <translation type="unfinished">How hard the vignette&apos;s transition is.</translation>
+        <translation>Dureté de la transition du vignettage.</translation>
     </message>
     <message>
         <source>Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportions</translation>
     </message>
     <message>
         <source>Kreis</source>
-        <translation type="unfinished"></translation>
+        <translation>cercle</translation>
     </message>
     <message>
         <source>Motiv</source>
-        <translation type="unfinished"></translation>
+        <translation>image</translation>
     </message>
     <message>
         <source>tooltip EX Vignettierung Seitenverhältnis</source>
-        <translation type="unfinished">Shape of the vignette, from a circle to the picture&apos;s aspect ratio.</translation>
+        <translation>Forme du vignettage, du cercle aux proportions de l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip EX Vignettierung Position</source>
-        <translation type="unfinished">Place of the effect in the picture.</translation>
+        <translation>Emplacement de l&apos;effet dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip EX Vignettierung Farbton</source>
-        <translation type="unfinished">Colour of the vignette.</translation>
+        <translation>Couleur du vignettage.</translation>
     </message>
     <message>
         <source>Gradationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe tonale</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelGradationLagrange</source>
-        <translation type="unfinished">Changes the brightness through a freely adjustable tone curve.</translation>
+        <translation>Modifie la luminosité au moyen d&apos;une courbe tonale librement réglable.</translation>
     </message>
     <message>
         <source>tooltip EX Gradationskurve Gradationskurve</source>
-        <translation type="unfinished">Curve from the old (horizontal) to the new brightness (vertical).</translation>
+        <translation>Courbe de l&apos;ancienne luminosité (horizontale) à la nouvelle (verticale).</translation>
     </message>
     <message>
         <source>Graustufenumwandlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion en niveaux de gris</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelGreyscale</source>
-        <translation type="unfinished">Converts the picture to greyscale; the shares set how bright each colour range becomes.</translation>
+        <translation>Convertit l&apos;image en niveaux de gris ; les parts déterminent la luminosité de chaque gamme de couleurs.</translation>
     </message>
     <message>
         <source>Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de rouge</translation>
     </message>
     <message>
         <source>tooltip EX Graustufenumwandlung Rotanteil</source>
-        <translation type="unfinished">Brightness of red areas in the grey picture.</translation>
+        <translation>Luminosité des zones rouges dans l&apos;image en gris.</translation>
     </message>
     <message>
         <source>Gelbanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de jaune</translation>
     </message>
     <message>
         <source>tooltip EX Graustufenumwandlung Gelbanteil</source>
-        <translation type="unfinished">Brightness of yellow areas in the grey picture.</translation>
+        <translation>Luminosité des zones jaunes dans l&apos;image en gris.</translation>
     </message>
     <message>
         <source>Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de vert</translation>
     </message>
     <message>
         <source>tooltip EX Graustufenumwandlung Grünanteil</source>
-        <translation type="unfinished">Brightness of green areas in the grey picture.</translation>
+        <translation>Luminosité des zones vertes dans l&apos;image en gris.</translation>
     </message>
     <message>
         <source>Cyananteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de cyan</translation>
     </message>
     <message>
         <source>tooltip EX Graustufenumwandlung Cyananteil</source>
-        <translation type="unfinished">Brightness of cyan areas in the grey picture.</translation>
+        <translation>Luminosité des zones cyan dans l&apos;image en gris.</translation>
     </message>
     <message>
         <source>Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de bleu</translation>
     </message>
     <message>
         <source>tooltip EX Graustufenumwandlung Blauanteil</source>
-        <translation type="unfinished">Brightness of blue areas in the grey picture.</translation>
+        <translation>Luminosité des zones bleues dans l&apos;image en gris.</translation>
     </message>
     <message>
         <source>Violettanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de violet</translation>
     </message>
     <message>
         <source>tooltip EX Graustufenumwandlung Violettanteil</source>
-        <translation type="unfinished">Brightness of violet areas in the grey picture.</translation>
+        <translation>Luminosité des zones violettes dans l&apos;image en gris.</translation>
     </message>
     <message>
         <source>Körnung hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter du grain</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelAddGrain</source>
-        <translation type="unfinished">Adds film grain.</translation>
+        <translation>Ajoute du grain de film.</translation>
     </message>
     <message>
         <source>Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain</translation>
     </message>
     <message>
         <source>tooltip EX Körnung hinzufügen Körnung</source>
-        <translation type="unfinished">Strength of the grain.</translation>
+        <translation>Force du grain.</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished">faible</translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>tooltip EX Körnung hinzufügen Glättung</source>
-        <translation type="unfinished">Size of the grains.</translation>
+        <translation>Taille des grains.</translation>
     </message>
     <message>
         <source>tooltip EX Körnung hinzufügen Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Courbe qui détermine à quelle luminosité le filtre agit (en bas : pas du tout, en haut : pleinement).</translation>
     </message>
     <message>
         <source>Bleach Bypass</source>
-        <translation type="unfinished">Sans blanchiment</translation>
+        <translation>Bleach bypass</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelBleachBypass</source>
-        <translation type="unfinished">Imitates bleach bypass: more contrast, less colour.</translation>
+        <translation>Imite le bleach bypass : plus de contraste, moins de couleur.</translation>
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished">désactivée</translation>
+        <translation>désactivé</translation>
     </message>
     <message>
         <source>tooltip EX Bleach Bypass Stärke</source>
-        <translation type="unfinished">Strength of the effect.</translation>
+        <translation>Force de l&apos;effet.</translation>
     </message>
     <message>
         <source>Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Désaturation</translation>
     </message>
     <message>
         <source>farbig</source>
-        <translation type="unfinished"></translation>
+        <translation>coloré</translation>
     </message>
     <message>
         <source>farblos</source>
-        <translation type="unfinished"></translation>
+        <translation>incolore</translation>
     </message>
     <message>
         <source>tooltip EX Bleach Bypass Entfärbung</source>
-        <translation type="unfinished">How strongly the colours are removed.</translation>
+        <translation>Degré de suppression des couleurs.</translation>
     </message>
     <message>
         <source>tooltip EX Bleach Bypass Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Courbe qui détermine à quelle luminosité le filtre agit (en bas : pas du tout, en haut : pleinement).</translation>
     </message>
     <message>
         <source>Veiling Glare</source>
-        <translation type="unfinished"></translation>
+        <translation>Voile lumineux</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelVeilingGlare</source>
-        <translation type="unfinished">Adds the veil of light that bright areas produce in a lens.</translation>
+        <translation>Ajoute le voile de lumière que les zones claires produisent dans un objectif.</translation>
     </message>
     <message>
         <source>tooltip EX Veiling Glare Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Taille du voisinage évalué pour chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip EX Veiling Glare Stärke</source>
-        <translation type="unfinished">Strength of the effect.</translation>
+        <translation>Force de l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip EX Veiling Glare Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Courbe qui détermine à quelle luminosité le filtre agit (en bas : pas du tout, en haut : pleinement).</translation>
     </message>
     <message>
         <source>automatischer lokaler Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>balance des blancs locale automatique</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelLocalWhitebalance</source>
-        <translation type="unfinished">Removes colour casts automatically, area by area.</translation>
+        <translation>Supprime automatiquement les dominantes de couleur, zone par zone.</translation>
     </message>
     <message>
         <source>tooltip CO automatischer lokaler Weißabgleich Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Taille du voisinage évalué pour chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip CO automatischer lokaler Weißabgleich Stärke</source>
-        <translation type="unfinished">Strength of the effect.</translation>
+        <translation>Force de l&apos;effet.</translation>
     </message>
     <message>
         <source>chromatische Aberrationen korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>corriger l&apos;aberration chromatique</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelChromaticAberration</source>
-        <translation type="unfinished">Reduces coloured fringes along edges.</translation>
+        <translation>Réduit les franges colorées le long des contours.</translation>
     </message>
     <message>
         <source>tooltip CO chromatische Aberrationen korrigieren Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Taille du voisinage évalué pour chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip CO chromatische Aberrationen korrigieren Schärfe</source>
-        <translation type="unfinished">How sharp or soft the result becomes.</translation>
+        <translation>Degré de netteté ou de douceur du résultat.</translation>
     </message>
     <message>
         <source>Farbleuchtkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrance</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelColorIntensity</source>
-        <translation type="unfinished">Strengthens or weakens colour saturation.</translation>
+        <translation>Renforce ou atténue la saturation des couleurs.</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Stärke</source>
-        <translation type="unfinished">Strength of the effect.</translation>
+        <translation>Force de l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Courbe qui détermine à quelle luminosité le filtre agit (en bas : pas du tout, en haut : pleinement).</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation type="unfinished">Température de couleur</translation>
+        <translation>Température de couleur</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelColorTemperature</source>
-        <translation type="unfinished">Shifts the colours towards colder or warmer tones.</translation>
+        <translation>Décale les couleurs vers des tons plus froids ou plus chauds.</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>kalt</source>
-        <translation type="unfinished"></translation>
+        <translation>froid</translation>
     </message>
     <message>
         <source>warm</source>
-        <translation type="unfinished"></translation>
+        <translation>chaud</translation>
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Temperatur</source>
-        <translation type="unfinished">Colour temperature in kelvin.</translation>
+        <translation>Température de couleur en kelvins.</translation>
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Courbe qui détermine à quelle luminosité le filtre agit (en bas : pas du tout, en haut : pleinement).</translation>
     </message>
     <message>
         <source>graue Tinte</source>
-        <translation type="unfinished"></translation>
+        <translation>teinte grise</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelColorTint</source>
-        <translation type="unfinished">Bleaches the colours towards a greyish tone.</translation>
+        <translation>Délave les couleurs vers un ton grisâtre.</translation>
     </message>
     <message>
         <source>Bleichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanchiment</translation>
     </message>
     <message>
         <source>tooltip CO graue Tinte Bleichung</source>
-        <translation type="unfinished">How strongly the colours are bleached.</translation>
+        <translation>Degré de délavage des couleurs.</translation>
     </message>
     <message>
         <source>tooltip CO graue Tinte Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Courbe qui détermine à quelle luminosité le filtre agit (en bas : pas du tout, en haut : pleinement).</translation>
     </message>
     <message>
         <source>Farbton Sättigung Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte saturation exposition</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelHSL</source>
-        <translation type="unfinished">Turns the hue and changes saturation and exposure.</translation>
+        <translation>Fait tourner la teinte et modifie la saturation et l&apos;exposition.</translation>
     </message>
     <message>
         <source>links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>tourner à gauche</translation>
     </message>
     <message>
         <source>rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>tourner à droite</translation>
     </message>
     <message>
         <source>tooltip CO Farbton Sättigung Belichtung Farbton</source>
-        <translation type="unfinished">Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+        <translation>Couleur utilisée par le filtre ; choisissez-la sur le cercle chromatique ou avec la pipette dans l&apos;image.</translation>
     </message>
     <message>
         <source>Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>tooltip CO Farbton Sättigung Belichtung Sättigung</source>
-        <translation type="unfinished">Colour saturation.</translation>
+        <translation>Saturation des couleurs.</translation>
     </message>
     <message>
         <source>Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition</translation>
     </message>
     <message>
         <source>tooltip CO Farbton Sättigung Belichtung Belichtung</source>
-        <translation type="unfinished">Brightness of the colours.</translation>
+        <translation>Luminosité des couleurs.</translation>
     </message>
     <message>
         <source>tooltip CO Farbton Sättigung Belichtung Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Courbe qui détermine à quelle luminosité le filtre agit (en bas : pas du tout, en haut : pleinement).</translation>
     </message>
     <message>
         <source>Licht/Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorer hautes lumières/ombres</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelColorLightShadow</source>
-        <translation type="unfinished">Strengthens the colour of highlights and shadows separately.</translation>
+        <translation>Renforce séparément la couleur des hautes lumières et des ombres.</translation>
     </message>
     <message>
         <source>Lichter färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorer les hautes lumières</translation>
     </message>
     <message>
         <source>tooltip CO Licht/Schatten färben Lichter färben</source>
-        <translation type="unfinished">Colourfulness of the highlights.</translation>
+        <translation>Intensité colorée des hautes lumières.</translation>
     </message>
     <message>
         <source>Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorer les ombres</translation>
     </message>
     <message>
         <source>tooltip CO Licht/Schatten färben Schatten färben</source>
-        <translation type="unfinished">Colourfulness of the shadows.</translation>
+        <translation>Intensité colorée des ombres.</translation>
     </message>
     <message>
         <source>Negativ</source>
-        <translation type="unfinished"></translation>
+        <translation>Négatif</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelNegative</source>
-        <translation type="unfinished">Inverts all colours.</translation>
+        <translation>Inverse toutes les couleurs.</translation>
     </message>
     <message>
         <source>manueller Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>balance des blancs manuelle</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelWhitebalance</source>
-        <translation type="unfinished">Removes a colour cast; pick a colour that should be neutral.</translation>
+        <translation>Supprime une dominante de couleur ; choisissez une couleur qui doit être neutre.</translation>
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>tooltip CO manueller Weißabgleich Farbe</source>
-        <translation type="unfinished">Colour that should become neutral grey.</translation>
+        <translation>Couleur qui doit devenir gris neutre.</translation>
     </message>
     <message>
         <source>Farbbalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des couleurs</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelColorBalance</source>
-        <translation type="unfinished">Shifts the colours between opposite colours.</translation>
+        <translation>Décale les couleurs entre des couleurs opposées.</translation>
     </message>
     <message>
         <source>Cyan-Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan-rouge</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished">Rouge</translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Cyan-Rot</source>
-        <translation type="unfinished">Shifts the colours between cyan and red.</translation>
+        <translation>Décale les couleurs entre le cyan et le rouge.</translation>
     </message>
     <message>
         <source>Magenta-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta-vert</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished">Vert</translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Magenta-Grün</source>
-        <translation type="unfinished">Shifts the colours between magenta and green.</translation>
+        <translation>Décale les couleurs entre le magenta et le vert.</translation>
     </message>
     <message>
         <source>Gelb-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune-bleu</translation>
     </message>
     <message>
         <source>Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished">Bleu</translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Gelb-Blau</source>
-        <translation type="unfinished">Shifts the colours between yellow and blue.</translation>
+        <translation>Décale les couleurs entre le jaune et le bleu.</translation>
     </message>
     <message>
         <source>Foto-Reflektor</source>
-        <translation type="unfinished"></translation>
+        <translation>Réflecteur photo</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelAddReflector</source>
-        <translation type="unfinished">Lights the picture like a reflector with coloured light from the chosen position.</translation>
+        <translation>Éclaire l&apos;image comme un réflecteur, avec une lumière colorée venant de la position choisie.</translation>
     </message>
     <message>
         <source>tooltip CO Foto-Reflektor Position</source>
-        <translation type="unfinished">Place of the reflector.</translation>
+        <translation>Emplacement du réflecteur.</translation>
     </message>
     <message>
         <source>tooltip CO Foto-Reflektor Farbe</source>
-        <translation type="unfinished">Colour of the reflected light.</translation>
+        <translation>Couleur de la lumière réfléchie.</translation>
     </message>
     <message>
         <source>Sepia Tönung</source>
-        <translation type="unfinished"></translation>
+        <translation>Virage sépia</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelSepia</source>
-        <translation type="unfinished">Tones the picture in a single chosen hue.</translation>
+        <translation>Vire l&apos;image dans une seule teinte choisie.</translation>
     </message>
     <message>
         <source>tooltip CO Sepia Tönung Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Courbe qui détermine à quelle luminosité le filtre agit (en bas : pas du tout, en haut : pleinement).</translation>
     </message>
     <message>
         <source>tooltip CO Sepia Tönung Farbton</source>
-        <translation type="unfinished">Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+        <translation>Couleur utilisée par le filtre ; choisissez-la sur le cercle chromatique ou avec la pipette dans l&apos;image.</translation>
     </message>
     <message>
         <source>Farbpalette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette de couleurs</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelColorPalette</source>
-        <translation type="unfinished">Strengthens or weakens single colour ranges.</translation>
+        <translation>Renforce ou atténue certaines gammes de couleurs.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Rot</source>
-        <translation type="unfinished">Strength of red tones.</translation>
+        <translation>Force des tons rouges.</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Orange</source>
-        <translation type="unfinished">Strength of orange tones.</translation>
+        <translation>Force des tons orange.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Gelb</source>
-        <translation type="unfinished">Strength of yellow tones.</translation>
+        <translation>Force des tons jaunes.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Grün</source>
-        <translation type="unfinished">Strength of green tones.</translation>
+        <translation>Force des tons verts.</translation>
     </message>
     <message>
         <source>Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu ciel</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Himmelblau</source>
-        <translation type="unfinished">Strength of sky-blue tones.</translation>
+        <translation>Force des tons bleu ciel.</translation>
     </message>
     <message>
         <source>Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu roi</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Königsblau</source>
-        <translation type="unfinished">Strength of royal-blue tones.</translation>
+        <translation>Force des tons bleu roi.</translation>
     </message>
     <message>
         <source>Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourpre</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Lila</source>
-        <translation type="unfinished">Strength of purple tones.</translation>
+        <translation>Force des tons pourpres.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Magenta</source>
-        <translation type="unfinished">Strength of magenta tones.</translation>
+        <translation>Force des tons magenta.</translation>
     </message>
     <message>
         <source>Bildleuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lueur de l&apos;image</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelImageBloom</source>
-        <translation type="unfinished">Lets bright areas glow softly into their surroundings.</translation>
+        <translation>Fait rayonner doucement les zones claires sur leur voisinage.</translation>
     </message>
     <message>
         <source>tooltip SM Bildleuchten Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Taille du voisinage évalué pour chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip SM Bildleuchten Stärke</source>
-        <translation type="unfinished">Strength of the effect.</translation>
+        <translation>Force de l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip SM Bildleuchten Temperatur</source>
-        <translation type="unfinished">Colour temperature in kelvin.</translation>
+        <translation>Température de couleur en kelvins.</translation>
     </message>
     <message>
         <source>tooltip SM Bildleuchten Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Courbe qui détermine à quelle luminosité le filtre agit (en bas : pas du tout, en haut : pleinement).</translation>
     </message>
     <message>
         <source>kantenerhaltende Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>flou préservant les contours</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelImageSmooth</source>
-        <translation type="unfinished">Blurs while keeping edges.</translation>
+        <translation>Floute en conservant les contours.</translation>
     </message>
     <message>
         <source>tooltip SM kantenerhaltende Weichzeichnung Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Taille du voisinage évalué pour chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip SM kantenerhaltende Weichzeichnung Schärfe</source>
-        <translation type="unfinished">How sharp or soft the result becomes.</translation>
+        <translation>Degré de netteté ou de douceur du résultat.</translation>
     </message>
     <message>
         <source>tooltip SM kantenerhaltende Weichzeichnung Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Courbe qui détermine à quelle luminosité le filtre agit (en bas : pas du tout, en haut : pleinement).</translation>
     </message>
     <message>
         <source>Farbton Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou par teinte</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelColorSmooth</source>
-        <translation type="unfinished">Blurs areas close to the chosen hue.</translation>
+        <translation>Floute les zones proches de la teinte choisie.</translation>
     </message>
     <message>
         <source>tooltip SM Farbton Weichzeichnung Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Taille du voisinage évalué pour chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip SM Farbton Weichzeichnung Schärfe</source>
-        <translation type="unfinished">How sharp or soft the result becomes.</translation>
+        <translation>Degré de netteté ou de douceur du résultat.</translation>
     </message>
     <message>
         <source>tooltip SM Farbton Weichzeichnung Farbton</source>
-        <translation type="unfinished">Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+        <translation>Couleur utilisée par le filtre ; choisissez-la sur le cercle chromatique ou avec la pipette dans l&apos;image.</translation>
     </message>
     <message>
         <source>Fokus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise au point</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelFocus</source>
-        <translation type="unfinished">Blurs the picture outside a sharp area around the centre.</translation>
+        <translation>Floute l&apos;image en dehors d&apos;une zone nette autour du centre.</translation>
     </message>
     <message>
         <source>Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou</translation>
     </message>
     <message>
         <source>tooltip SM Fokus Weichzeichnung</source>
-        <translation type="unfinished">Strength of the blur outside the sharp area.</translation>
+        <translation>Force du flou en dehors de la zone nette.</translation>
     </message>
     <message>
         <source>tooltip SM Fokus Radius</source>
-        <translation type="unfinished">Size of the sharp area around the centre.</translation>
+        <translation>Taille de la zone nette autour du centre.</translation>
     </message>
     <message>
         <source>tooltip SM Fokus Zentrum</source>
-        <translation type="unfinished">Centre of the effect in the picture.</translation>
+        <translation>Centre de l&apos;effet dans l&apos;image.</translation>
     </message>
     <message>
         <source>Wachsbild</source>
-        <translation type="unfinished">Image à la cire</translation>
+        <translation>Image en cire</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelWaxPaint</source>
-        <translation type="unfinished">Makes the picture look moulded from wax.</translation>
+        <translation>Donne à l&apos;image l&apos;aspect d&apos;un moulage en cire.</translation>
     </message>
     <message>
         <source>tooltip AR Wachsbild Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Taille du voisinage évalué pour chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip AR Wachsbild Schärfe</source>
-        <translation type="unfinished">How sharp or soft the result becomes.</translation>
+        <translation>Degré de netteté ou de douceur du résultat.</translation>
     </message>
     <message>
         <source>tooltip AR Wachsbild Position</source>
-        <translation type="unfinished">Direction from which the light falls on the wax.</translation>
+        <translation>Direction d&apos;où la lumière tombe sur la cire.</translation>
     </message>
     <message>
         <source>Comic-Stil</source>
-        <translation type="unfinished"></translation>
+        <translation>Style BD</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelComicPaint</source>
-        <translation type="unfinished">Draws the picture in comic style with outlines and few colour levels.</translation>
+        <translation>Dessine l&apos;image en style BD avec des contours et peu de niveaux de couleur.</translation>
     </message>
     <message>
         <source>tooltip AR Comic-Stil Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Taille du voisinage évalué pour chaque pixel.</translation>
     </message>
     <message>
         <source>Linienstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur du trait</translation>
     </message>
     <message>
         <source>schmal</source>
-        <translation type="unfinished"></translation>
+        <translation>fin</translation>
     </message>
     <message>
         <source>breit</source>
-        <translation type="unfinished"></translation>
+        <translation>épais</translation>
     </message>
     <message>
         <source>tooltip AR Comic-Stil Linienstärke</source>
-        <translation type="unfinished">Width of the drawn lines.</translation>
+        <translation>Épaisseur des traits dessinés.</translation>
     </message>
     <message>
         <source>Solarisierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarisation</translation>
     </message>
     <message>
         <source>tooltip AR Comic-Stil Solarisierung</source>
-        <translation type="unfinished">Inversion of bright tones.</translation>
+        <translation>Inversion des tons clairs.</translation>
     </message>
     <message>
         <source>Abstufungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux</translation>
     </message>
     <message>
         <source>wenige</source>
-        <translation type="unfinished"></translation>
+        <translation>peu</translation>
     </message>
     <message>
         <source>alle</source>
-        <translation type="unfinished"></translation>
+        <translation>tous</translation>
     </message>
     <message>
         <source>tooltip AR Comic-Stil Abstufungen</source>
-        <translation type="unfinished">Number of colour levels.</translation>
+        <translation>Nombre de niveaux de couleur.</translation>
     </message>
     <message>
         <source>tooltip AR Comic-Stil Farbe</source>
-        <translation type="unfinished">Colour of the outlines.</translation>
+        <translation>Couleur des contours.</translation>
     </message>
     <message>
         <source>Bleistiftzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin au crayon</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelPencilPaint</source>
-        <translation type="unfinished">Turns the picture into a pencil drawing.</translation>
+        <translation>Transforme l&apos;image en dessin au crayon.</translation>
     </message>
     <message>
         <source>tooltip AR Bleistiftzeichnung Linienstärke</source>
-        <translation type="unfinished">Width of the drawn lines.</translation>
+        <translation>Épaisseur des traits dessinés.</translation>
     </message>
     <message>
         <source>Linienhärte</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureté du trait</translation>
     </message>
     <message>
         <source>hart</source>
-        <translation type="unfinished">dur</translation>
+        <translation>dur</translation>
     </message>
     <message>
         <source>tooltip AR Bleistiftzeichnung Linienhärte</source>
-        <translation type="unfinished">Hardness of the drawn lines.</translation>
+        <translation>Dureté des traits dessinés.</translation>
     </message>
     <message>
         <source>tooltip AR Bleistiftzeichnung Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Courbe qui détermine à quelle luminosité le filtre agit (en bas : pas du tout, en haut : pleinement).</translation>
     </message>
     <message>
         <source>Tilt Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilt-shift</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelTiltShift</source>
-        <translation type="unfinished">Blurs the picture outside a band so that it looks like a miniature model.</translation>
+        <translation>Floute l&apos;image en dehors d&apos;une bande pour qu&apos;elle ressemble à une maquette miniature.</translation>
     </message>
     <message>
         <source>tooltip AR Tilt Shift Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Taille du voisinage évalué pour chaque pixel.</translation>
     </message>
     <message>
         <source>Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>tooltip AR Tilt Shift Breite</source>
-        <translation type="unfinished">Width of the sharp band.</translation>
+        <translation>Largeur de la bande nette.</translation>
     </message>
     <message>
         <source>tooltip AR Tilt Shift Farbe</source>
-        <translation type="unfinished">Colour saturation of the result.</translation>
+        <translation>Saturation des couleurs du résultat.</translation>
     </message>
     <message>
         <source>Schärfegrenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne de netteté</translation>
     </message>
     <message>
         <source>tooltip AR Tilt Shift Schärfegrenze</source>
-        <translation type="unfinished">Line along which the picture stays sharp.</translation>
+        <translation>Ligne le long de laquelle l&apos;image reste nette.</translation>
     </message>
     <message>
         <source>Posterize</source>
-        <translation type="unfinished"></translation>
+        <translation>Postérisation</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelPosterize</source>
-        <translation type="unfinished">Reduces the number of colour levels.</translation>
+        <translation>Réduit le nombre de niveaux de couleur.</translation>
     </message>
     <message>
         <source>tooltip AR Posterize Abstufungen</source>
-        <translation type="unfinished">Number of colour levels.</translation>
+        <translation>Nombre de niveaux de couleur.</translation>
     </message>
     <message>
         <source>Unter Wasser</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous l&apos;eau</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelUnderWater</source>
-        <translation type="unfinished">Colours the picture as if taken under water.</translation>
+        <translation>Colore l&apos;image comme si elle avait été prise sous l&apos;eau.</translation>
     </message>
     <message>
         <source>Wassertiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur d&apos;eau</translation>
     </message>
     <message>
         <source>0m</source>
-        <translation type="unfinished">0m</translation>
+        <translation>0 m</translation>
     </message>
     <message>
         <source>50m</source>
-        <translation type="unfinished">50m</translation>
+        <translation>50 m</translation>
     </message>
     <message>
         <source>tooltip AR Unter Wasser Wassertiefe</source>
-        <translation type="unfinished">Depth in metres the water imitates.</translation>
+        <translation>Profondeur en mètres imitée par l&apos;eau.</translation>
     </message>
     <message>
         <source>Wave Distort</source>
-        <translation type="unfinished"></translation>
+        <translation>Distorsion en vagues</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelWaveDistort</source>
-        <translation type="unfinished">Distorts the picture with waves.</translation>
+        <translation>Déforme l&apos;image avec des vagues.</translation>
     </message>
     <message>
         <source>horizontal Frequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>fréquence horizontale</translation>
     </message>
     <message>
         <source>tooltip AR Wave Distort horizontal Frequenz</source>
-        <translation type="unfinished">Number of waves horizontally.</translation>
+        <translation>Nombre de vagues à l&apos;horizontale.</translation>
     </message>
     <message>
         <source>vertikal Frequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>fréquence verticale</translation>
     </message>
     <message>
         <source>tooltip AR Wave Distort vertikal Frequenz</source>
-        <translation type="unfinished">Number of waves vertically.</translation>
+        <translation>Nombre de vagues à la verticale.</translation>
     </message>
     <message>
         <source>horizontal Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>amplitude horizontale</translation>
     </message>
     <message>
         <source>tooltip AR Wave Distort horizontal Amplitude</source>
-        <translation type="unfinished">Height of the waves horizontally.</translation>
+        <translation>Hauteur des vagues à l&apos;horizontale.</translation>
     </message>
     <message>
         <source>vertikal Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>amplitude verticale</translation>
     </message>
     <message>
         <source>tooltip AR Wave Distort vertikal Amplitude</source>
-        <translation type="unfinished">Height of the waves vertically.</translation>
+        <translation>Hauteur des vagues à la verticale.</translation>
     </message>
     <message>
         <source>tooltip AR Wave Distort Zoom</source>
-        <translation type="unfinished">Magnification that fills empty borders.</translation>
+        <translation>Agrandissement qui comble les bords vides.</translation>
     </message>
     <message>
         <source>Wellenreflektion</source>
-        <translation type="unfinished"></translation>
+        <translation>Réflexion des vagues</translation>
     </message>
     <message>
         <source>tooltip AR Wave Distort Wellenreflektion</source>
-        <translation type="unfinished">Curve that controls the waves&apos; strength by brightness.</translation>
+        <translation>Courbe qui règle la force des vagues selon la luminosité.</translation>
     </message>
     <message>
         <source>Rahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelBorder</source>
-        <translation type="unfinished">Adds a frame with round or square corners.</translation>
+        <translation>Ajoute un cadre aux coins arrondis ou carrés.</translation>
     </message>
     <message>
         <source>Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi</translation>
     </message>
     <message>
         <source>eckig</source>
-        <translation type="unfinished"></translation>
+        <translation>carré</translation>
     </message>
     <message>
         <source>rund</source>
-        <translation type="unfinished"></translation>
+        <translation>rond</translation>
     </message>
     <message>
         <source>tooltip AR Rahmen Rundung</source>
-        <translation type="unfinished">Rounding of the frame&apos;s corners.</translation>
+        <translation>Arrondi des coins du cadre.</translation>
     </message>
     <message>
         <source>tooltip AR Rahmen Breite</source>
-        <translation type="unfinished">Width of the frame.</translation>
+        <translation>Largeur du cadre.</translation>
     </message>
     <message>
         <source>Randfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du bord</translation>
     </message>
     <message>
         <source>tooltip AR Rahmen Randfarbe</source>
-        <translation type="unfinished">Colour of the frame.</translation>
+        <translation>Couleur du cadre.</translation>
     </message>
     <message>
         <source>Sin City</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin City</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelSinCity</source>
-        <translation type="unfinished">Turns the picture black and white and keeps only colours close to the chosen hue.</translation>
+        <translation>Passe l&apos;image en noir et blanc et ne conserve que les couleurs proches de la teinte choisie.</translation>
     </message>
     <message>
         <source>tooltip AR Sin City Gradationskurve</source>
-        <translation type="unfinished">Curve from the old (horizontal) to the new brightness (vertical).</translation>
+        <translation>Courbe de l&apos;ancienne luminosité (horizontale) à la nouvelle (verticale).</translation>
     </message>
     <message>
         <source>tooltip AR Sin City Farbton</source>
-        <translation type="unfinished">Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+        <translation>Couleur utilisée par le filtre ; choisissez-la sur le cercle chromatique ou avec la pipette dans l&apos;image.</translation>
     </message>
     <message>
         <source>Sin City Invers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin City inversé</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelInvSinCity</source>
-        <translation type="unfinished">Turns colours close to the chosen hue black and white and keeps all others.</translation>
+        <translation>Passe en noir et blanc les couleurs proches de la teinte choisie et conserve toutes les autres.</translation>
     </message>
     <message>
         <source>tooltip AR Sin City Invers Gradationskurve</source>
-        <translation type="unfinished">Curve from the old (horizontal) to the new brightness (vertical).</translation>
+        <translation>Courbe de l&apos;ancienne luminosité (horizontale) à la nouvelle (verticale).</translation>
     </message>
     <message>
         <source>tooltip AR Sin City Invers Farbton</source>
-        <translation type="unfinished">Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+        <translation>Couleur utilisée par le filtre ; choisissez-la sur le cercle chromatique ou avec la pipette dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip LayerEffekt Combo</source>
-        <translation type="unfinished">How the filter&apos;s result is blended with the picture.</translation>
+        <translation>Manière dont le résultat du filtre est mélangé à l&apos;image.</translation>
     </message>
 </context>
 <context>

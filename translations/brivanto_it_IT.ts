@@ -5,79 +5,79 @@
     <name>CExposureSeries</name>
     <message>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato raggiunto il numero massimo di file immagine caricabili.</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file immagine caricato ha una risoluzione troppo bassa.</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file immagine caricato non ha la risoluzione corrispondente.</translation>
     </message>
     <message>
         <source>Keine aktive Belichtung: es wurde kein HDR-Bild berechnet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna esposizione attiva: non è stata calcolata alcuna immagine HDR.</translation>
     </message>
     <message>
         <source>Berechne HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo dell&apos;immagine HDR</translation>
     </message>
     <message>
         <source>Die Belichtung hat keine Bilddaten in dieser Größe; das HDR-Bild wurde nicht berechnet.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;esposizione non contiene un&apos;immagine di questa dimensione; l&apos;immagine HDR non è stata calcolata.</translation>
     </message>
     <message>
         <source>Erzeuge Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione delle mappe dei pesi</translation>
     </message>
     <message>
         <source>Dieses HDR-Verfahren kann nicht berechnet werden; das HDR-Bild wurde nicht berechnet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo metodo HDR non può essere calcolato; l&apos;immagine HDR non è stata calcolata.</translation>
     </message>
     <message>
         <source>Die Gewichtungsmap konnte nicht berechnet werden (%1); das HDR-Bild wurde nicht berechnet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile calcolare la mappa dei pesi (%1); l&apos;immagine HDR non è stata calcolata.</translation>
     </message>
     <message>
         <source>Normalisiere Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizzazione delle mappe dei pesi</translation>
     </message>
     <message>
         <source>Glätte Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Levigatura delle mappe dei pesi</translation>
     </message>
     <message>
         <source>Fusioniere Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusione della serie di esposizioni</translation>
     </message>
     <message>
         <source>Entrausche HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduzione del rumore dell&apos;immagine HDR</translation>
     </message>
     <message>
         <source>Automatischer Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto del nero e del bianco automatico</translation>
     </message>
     <message>
         <source>Erzeuge Luminanz-Karte</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione della mappa di luminanza</translation>
     </message>
     <message>
         <source>HDR-Berechnung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo HDR completato</translation>
     </message>
     <message>
         <source>Speichere Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio del file di progetto.</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird komprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressione dell&apos;immagine della serie di esposizioni</translation>
     </message>
     <message>
         <source>Bitte Geduld</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere prego</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
@@ -85,135 +85,135 @@
     </message>
     <message>
         <source>Eine Datei konnte nicht geschrieben werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere un file</translation>
     </message>
     <message>
         <source>Projekt gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetto salvato</translation>
     </message>
     <message>
         <source>Lade Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento del file di progetto.</translation>
     </message>
     <message>
         <source>Projekt could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare il progetto</translation>
     </message>
     <message>
         <source>konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>non può essere letto</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird dekomprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Decompressione dell&apos;immagine della serie di esposizioni</translation>
     </message>
     <message>
         <source>Erzeuge Previewbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione delle immagini di anteprima</translation>
     </message>
     <message>
         <source>Erzeuge synthetische Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione delle immagini sintetiche</translation>
     </message>
     <message>
         <source>Die Masterbelichtung des Projekts war ungültig; sie wurde neu gewählt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;esposizione master del progetto non era valida; ne è stata scelta una nuova: %1</translation>
     </message>
     <message>
         <source>wurde erfolgreich ausgerichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>è stato allineato correttamente</translation>
     </message>
     <message>
         <source>nicht genug freier Speicher verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>memoria libera insufficiente</translation>
     </message>
     <message>
         <source>enthält einen Leerzeiger</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene un puntatore nullo</translation>
     </message>
     <message>
         <source>enthält zu wenig Information</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene troppo poche informazioni</translation>
     </message>
     <message>
         <source>benötigt keine Ausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>non richiede allineamento</translation>
     </message>
     <message>
         <source>erreichte keine Verbesserung</source>
-        <translation type="unfinished"></translation>
+        <translation>non ha ottenuto alcun miglioramento</translation>
     </message>
     <message>
         <source>Berechne Verschiebungs-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo dell&apos;allineamento per spostamento</translation>
     </message>
     <message>
         <source>Berechne Detail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo dell&apos;allineamento dei dettagli</translation>
     </message>
     <message>
         <source>Berechne Mikrodetail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo dell&apos;allineamento dei microdettagli</translation>
     </message>
     <message>
         <source>Bild wird vorbereitet</source>
-        <translation type="unfinished"></translation>
+        <translation>preparazione dell&apos;immagine</translation>
     </message>
     <message>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile caricare tutte le immagini.</translation>
     </message>
     <message>
         <source>Es wurde keine Bilddatei geladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato caricato alcun file immagine.</translation>
     </message>
     <message>
         <source>Ausrichtung fehlgeschlagen (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>allineamento non riuscito (%1)</translation>
     </message>
     <message>
         <source>Berechne Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo dell&apos;allineamento delle immagini</translation>
     </message>
     <message>
         <source>Masterbild wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>Riesposizione temporanea dell&apos;immagine master</translation>
     </message>
     <message>
         <source>wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>viene riesposto temporaneamente</translation>
     </message>
     <message>
         <source>Unnötige Bereiche werden entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimozione delle aree non necessarie</translation>
     </message>
     <message>
         <source>Masterbild wird wieder hergestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristino dell&apos;immagine master</translation>
     </message>
     <message>
         <source>Erstelle Preview Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione delle anteprime della serie</translation>
     </message>
     <message>
         <source>Berechne Belichtungsreihen Optimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo dell&apos;ottimizzazione delle esposizioni</translation>
     </message>
     <message>
         <source>Belichtungen werden ermittelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione delle esposizioni</translation>
     </message>
     <message>
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizzazione delle esposizioni completata</translation>
     </message>
     <message>
         <source>Ermittle Geisterbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento delle immagini fantasma</translation>
     </message>
     <message>
         <source>Glätte Geisterbildbereiche</source>
-        <translation type="unfinished"></translation>
+        <translation>Levigatura delle aree fantasma</translation>
     </message>
     <message>
         <source>Projekt geladen</source>
@@ -289,39 +289,39 @@
     <name>HDRBatchExposureWidget</name>
     <message>
         <source>gefundene Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie di esposizioni trovata nella cartella. Spuntatela per includerla nell&apos;elaborazione batch; clic destro per altre opzioni.</translation>
     </message>
     <message>
         <source>gefundene Belichtungsreihe Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie di esposizioni trovata nella cartella. Clic destro per aprirla come progetto.</translation>
     </message>
     <message>
         <source>Als Projekt öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri come progetto</translation>
     </message>
     <message>
         <source>Belichtungsreihe deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva la serie</translation>
     </message>
     <message>
         <source>Belichtungsreihe entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi la serie</translation>
     </message>
     <message>
         <source>Bild in neue Reihe verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta l&apos;immagine in una nuova serie</translation>
     </message>
     <message>
         <source>Bild ausschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia l&apos;immagine</translation>
     </message>
     <message>
         <source>Bild einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla l&apos;immagine</translation>
     </message>
     <message>
         <source>Bild entfernen</source>
-        <translation type="unfinished">Rimuovi immagine</translation>
+        <translation>Rimuovi l&apos;immagine</translation>
     </message>
     <message>
         <source>HDR Berechnung</source>
@@ -383,271 +383,271 @@
     </message>
     <message>
         <source>Belichtungsreihen</source>
-        <translation type="unfinished">Serie di esposizioni</translation>
+        <translation>Serie di esposizioni</translation>
     </message>
     <message>
         <source>Stapelverarbeitung</source>
-        <translation type="unfinished">Elaborazione batch</translation>
+        <translation>Elaborazione batch</translation>
     </message>
     <message>
         <source>Quelldaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Quellordner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di origine:</translation>
     </message>
     <message>
         <source>Tooltip Quellpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella le cui immagini vengono raggruppate in serie.</translation>
     </message>
     <message>
         <source>Zuordnung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggruppamento:</translation>
     </message>
     <message>
         <source>Zuordnungsverfahren wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli come raggruppare le immagini in serie: automaticamente per luminosità, contenuto e ora di scatto, oppure in gruppi di dimensione fissa.</translation>
     </message>
     <message>
         <source>Automatische Zuordnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi automatici</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
-        <translation type="unfinished">Immagini singole</translation>
+        <translation>Immagini singole</translation>
     </message>
     <message>
         <source>2-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi di 2 immagini</translation>
     </message>
     <message>
         <source>3-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi di 3 immagini</translation>
     </message>
     <message>
         <source>4-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi di 4 immagini</translation>
     </message>
     <message>
         <source>5-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi di 5 immagini</translation>
     </message>
     <message>
         <source>6-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi di 6 immagini</translation>
     </message>
     <message>
         <source>7-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi di 7 immagini</translation>
     </message>
     <message>
         <source>8-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi di 8 immagini</translation>
     </message>
     <message>
         <source>9-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi di 9 immagini</translation>
     </message>
     <message>
         <source>Unterverzeichnisse einbeziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi le sottocartelle</translation>
     </message>
     <message>
         <source>Checkbox rekursiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Esamina anche le sottocartelle della cartella di origine.</translation>
     </message>
     <message>
         <source>Ausgabedaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita</translation>
     </message>
     <message>
         <source>Zielordner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione:</translation>
     </message>
     <message>
         <source>Tooltip Ausgabepfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella in cui vengono scritti i risultati.</translation>
     </message>
     <message>
         <source>Zielformat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>Speicherformat wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli il formato di file dei risultati.</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIF 8 bit (*.tif)</translation>
     </message>
     <message>
         <source>Jpeg 8-Bit (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 8 bit (*.jpg)</translation>
     </message>
     <message>
         <source>TIFF 16-Bit (*.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 16 bit (*.tiff)</translation>
     </message>
     <message>
         <source>PNG 16-Bit (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 16 bit (*.png)</translation>
     </message>
     <message>
         <source>Radiance RGBE (*.hdr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiance RGBE (*.hdr)</translation>
     </message>
     <message>
         <source>Open EXR (*.exr)</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenEXR (*.exr)</translation>
     </message>
     <message>
         <source>TIFF 32-Bit (*.tif32)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 32 bit (*.tif32)</translation>
     </message>
     <message>
         <source>Portable Floatmap 32-Bit (*.pfm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Float Map 32 bit (*.pfm)</translation>
     </message>
     <message>
         <source>Dateien auf Festplatte umsortieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Riordina i file sul disco</translation>
     </message>
     <message>
         <source>tooltip Dateien auf Festplatte umsortieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta i file di ogni serie in una cartella propria.</translation>
     </message>
     <message>
         <source>Verarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione</translation>
     </message>
     <message>
         <source>HDR Voreinstellung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset HDR:</translation>
     </message>
     <message>
         <source>Batch HDR Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>La preimpostazione HDR con cui viene fusa ogni serie.</translation>
     </message>
     <message>
         <source>PP Voreinstellung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-elaborazione:</translation>
     </message>
     <message>
         <source>Batch PostProcessing Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>La preimpostazione di post-elaborazione applicata a ogni risultato.</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
-        <translation type="unfinished">Modalità panorama a 360 gradi</translation>
+        <translation>Modalità panorama a 360 gradi</translation>
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
-        <translation type="unfinished">For 360° panoramas: filters continue across the left and right edges so that no seam appears.</translation>
+        <translation>Per i panorami a 360°: i filtri proseguono tra il bordo sinistro e quello destro, così non compare alcuna giunzione.</translation>
     </message>
     <message>
         <source>Batch Belichtungsreihenbereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serie di esposizioni trovate nella cartella di origine, le più recenti in alto.</translation>
     </message>
     <message>
         <source>Button alle Reihen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva tutte le serie</translation>
     </message>
     <message>
         <source>alle Reihen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi tutte le serie nell&apos;elaborazione.</translation>
     </message>
     <message>
         <source>Button alle Reihen deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva tutte le serie</translation>
     </message>
     <message>
         <source>alle Reihen deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Escludi tutte le serie dall&apos;elaborazione.</translation>
     </message>
     <message>
         <source>Button 1-Bild Reihen entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi le serie di un&apos;immagine</translation>
     </message>
     <message>
         <source>1-Bild Reihen entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi tutte le serie che contengono una sola immagine.</translation>
     </message>
     <message>
         <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina i valori predefiniti dell&apos;elaborazione batch</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Stapelverarbeitung Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi l&apos;elaborazione batch</translation>
     </message>
     <message>
         <source>Stapelverarbeitung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia l&apos;elaborazione batch</translation>
     </message>
     <message>
         <source>Batchbutton Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Browser beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi il browser delle serie</translation>
     </message>
     <message>
         <source>Belichtungsreihen-Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser delle serie</translation>
     </message>
     <message>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliete cartelle di origine e di destinazione valide...</translation>
     </message>
     <message>
         <source>Starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Quellpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella di origine</translation>
     </message>
     <message>
         <source>Zielpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella di destinazione</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished">Avviso</translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Batch Dateisortierung wurde aktiviert.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinamento dei file batch è stato attivato.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Der Quellordner wird nach Dateien durchsucht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca dei file nella cartella di origine.</translation>
     </message>
     <message>
         <source>Der Quellordner enthält keine Bilddateien.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella di origine non contiene file immagine.</translation>
     </message>
     <message>
         <source>Order wird nach Belichtungsreihen durchsucht...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca di serie di esposizioni nella cartella...</translation>
     </message>
     <message>
         <source>Previews der gefundenen Bilder werden erzeugt...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione delle anteprime delle immagini trovate...</translation>
     </message>
     <message>
         <source>Belichtungsreihen anpassen oder Berechnung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificate le serie di esposizioni o avviate l&apos;elaborazione</translation>
     </message>
     <message>
         <source>starte...</source>
@@ -783,150 +783,150 @@
     <name>HDRHistogramDockWidget</name>
     <message>
         <source>Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanza</translation>
     </message>
     <message>
         <source>tooltip Histogramm Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la curva di luminanza</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>tooltip Histogramm Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il canale rosso</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>tooltip Histogramm Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il canale verde</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>tooltip Histogramm Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il canale blu</translation>
     </message>
     <message>
         <source>kumulativ</source>
-        <translation type="unfinished"></translation>
+        <translation>cumulativo</translation>
     </message>
     <message>
         <source>tooltip Histogramm kumulativ</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;istogramma cumulativo: ogni colonna somma tutti i valori più scuri</translation>
     </message>
 </context>
 <context>
     <name>HDRImagePreview</name>
     <message>
         <source>Vorschaumodus an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità anteprima attiva/disattiva</translation>
     </message>
     <message>
         <source>Echtzeitberechnung an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo in tempo reale attivo/disattivo</translation>
     </message>
     <message>
         <source>neu berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricalcola</translation>
     </message>
     <message>
         <source>Grenzpixel anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i pixel saturati</translation>
     </message>
     <message>
         <source>Originalgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione reale</translation>
     </message>
     <message>
         <source>Zoomfaktor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>kleiner</source>
-        <translation type="unfinished"></translation>
+        <translation>piccolo</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation type="unfinished"></translation>
+        <translation>grande</translation>
     </message>
     <message>
         <source>passende Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta alla finestra</translation>
     </message>
     <message>
         <source>Zusatzfunktionen ein-/ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nascondi gli strumenti di geometria e allineamento</translation>
     </message>
     <message>
         <source>horizontal spiegeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifletti orizzontalmente</translation>
     </message>
     <message>
         <source>vertikal spiegeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Capovolgi verticalmente</translation>
     </message>
     <message>
         <source>90 Grad nach links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota di 90 gradi a sinistra</translation>
     </message>
     <message>
         <source>90 Grad nach rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota di 90 gradi a destra</translation>
     </message>
     <message>
         <source>Align Verschiebung</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea: spostamento</translation>
     </message>
     <message>
         <source>Align Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea: dettagli</translation>
     </message>
     <message>
         <source>m_pWeightZeroButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;immagine senza i colori dei pesi</translation>
     </message>
     <message>
         <source>Weight blending</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusione dei pesi</translation>
     </message>
     <message>
         <source>zero</source>
-        <translation type="unfinished"></translation>
+        <translation>zero</translation>
     </message>
     <message>
         <source>full</source>
-        <translation type="unfinished"></translation>
+        <translation>pieno</translation>
     </message>
     <message>
         <source>m_pWeightSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto intensamente le mappe dei pesi vengono sovrapposte all&apos;immagine nei loro colori</translation>
     </message>
     <message>
         <source>m_pWeightFullButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i colori dei pesi a piena intensità</translation>
     </message>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>pixel</translation>
     </message>
     <message>
         <source>Abkürzung Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>MP</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
 </context>
 <context>
@@ -1140,27 +1140,27 @@
     </message>
     <message>
         <source>Belichtungsreihe laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica serie di esposizioni</translation>
     </message>
     <message>
         <source>Einzelbild laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica immagine singola</translation>
     </message>
     <message>
         <source>MyImage</source>
-        <translation type="unfinished"></translation>
+        <translation>MiaImmagine</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva immagine risultato</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità anteprima! Ricalcolare a piena dimensione prima dell&apos;invio?</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità anteprima! Ricalcolare a piena dimensione?</translation>
     </message>
     <message>
         <source>Warnung</source>
@@ -1176,19 +1176,19 @@
     </message>
     <message>
         <source>Speichern wird vorbereitet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione del salvataggio.</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished">Esportazione serie di esposizioni</translation>
+        <translation>Esportazione della serie di esposizioni</translation>
     </message>
     <message>
         <source>Belichtungsreihe wird exportiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione della serie di esposizioni in corso.</translation>
     </message>
     <message>
         <source>App konnte nicht gestartet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare l&apos;applicazione.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -1196,7 +1196,7 @@
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente per il salvataggio.</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
@@ -1208,43 +1208,43 @@
     </message>
     <message>
         <source>Speichern erfolgreich</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio riuscito</translation>
     </message>
     <message>
         <source>hat keine bekannte Dateiendung (.tif, .jpg, .tiff, .png, .hdr, .exr, .tif32, .pfm) und wurde nicht gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>non ha un&apos;estensione nota (.tif, .jpg, .tiff, .png, .hdr, .exr, .tif32, .pfm) e non è stato salvato.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .tif gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>viene salvato come .tif a 8 bit.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .jpg gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>viene salvato come .jpg a 8 bit.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .tiff gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>viene salvato come .tiff a 16 bit.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .png gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>viene salvato come .png a 16 bit.</translation>
     </message>
     <message>
         <source>wird als HDR .hdr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>viene salvato come HDR .hdr.</translation>
     </message>
     <message>
         <source>wird als OpenEXR .exr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>viene salvato come OpenEXR .exr.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>viene salvato come .tif32 a 32 bit.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .pfm gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>viene salvato come .pfm a 32 bit.</translation>
     </message>
     <message>
         <source>Expertenmodus</source>
@@ -2290,15 +2290,15 @@
     </message>
     <message>
         <source>tooltip Tonemapping groupBox</source>
-        <translation type="unfinished">Tone-mapping operators: a double click or the context menu adds an operator to the chosen filters.</translation>
+        <translation>Operatori di tone mapping: un doppio clic o il menu contestuale aggiunge un operatore ai filtri scelti.</translation>
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation>Filtri di post-elaborazione</translation>
+        <translation>Filtri di rifinitura</translation>
     </message>
     <message>
         <source>tooltip Post-Processing Filter groupBox</source>
-        <translation type="unfinished">Filters for finishing: a double click adds a filter; the context menu shows and hides filter groups.</translation>
+        <translation>Filtri di rifinitura: un doppio clic aggiunge un filtro; il menu contestuale mostra e nasconde i gruppi di filtri.</translation>
     </message>
     <message>
         <source>Kantenfilter</source>
@@ -2350,7 +2350,7 @@
     </message>
     <message>
         <source>tooltip Greyscale Farbton Slider</source>
-        <translation type="unfinished">Hue that appears brightest in the grey picture.</translation>
+        <translation>Tonalità che appare più chiara nell&apos;immagine in grigio.</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -2366,7 +2366,7 @@
     </message>
     <message>
         <source>tooltip Greyscale Intensity Slider</source>
-        <translation type="unfinished">How strongly the chosen hue is brightened.</translation>
+        <translation>Quanto viene schiarita la tonalità scelta.</translation>
     </message>
     <message>
         <source>Filmtyp</source>
@@ -2374,15 +2374,15 @@
     </message>
     <message>
         <source>Tooltip Filmtyp</source>
-        <translation type="unfinished">Film type applied to every preset.</translation>
+        <translation>Tipo di pellicola applicato a ogni preimpostazione.</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PreButton</source>
-        <translation type="unfinished">Apply the film type before the chosen filters.</translation>
+        <translation>Applica il tipo di pellicola prima dei filtri scelti.</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PostButton</source>
-        <translation type="unfinished">Apply the film type after the chosen filters.</translation>
+        <translation>Applica il tipo di pellicola dopo i filtri scelti.</translation>
     </message>
     <message>
         <source>gewählte Filter</source>
@@ -2390,7 +2390,7 @@
     </message>
     <message>
         <source>tooltip gewählte Filter groupBox</source>
-        <translation type="unfinished">The filters applied to the picture one after another. The tick switches a filter on and off; drag entries to change the order.</translation>
+        <translation>I filtri applicati all&apos;immagine uno dopo l&apos;altro. La spunta attiva e disattiva un filtro; trascinate le voci per cambiare l&apos;ordine.</translation>
     </message>
     <message>
         <source>alle gewählten Filter aktivieren</source>
@@ -2414,7 +2414,7 @@
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
-        <translation type="unfinished">For 360° panoramas: filters continue across the left and right edges so that no seam appears.</translation>
+        <translation>Per i panorami a 360°: i filtri proseguono tra il bordo sinistro e quello destro, così non compare alcuna giunzione.</translation>
     </message>
     <message>
         <source>Deckkraft</source>
@@ -2422,7 +2422,7 @@
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
-        <translation type="unfinished">Opacity with which the filter&apos;s result is laid over the picture.</translation>
+        <translation>Opacità con cui il risultato del filtro viene sovrapposto all&apos;immagine.</translation>
     </message>
     <message>
         <source>keine Parameter verfügbar</source>
@@ -2848,7 +2848,7 @@
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation>Temperatura colore</translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Temperatur Slider</source>
@@ -2936,7 +2936,7 @@
     </message>
     <message>
         <source>automatischer Beschnitt ausgerichteter Bilder</source>
-        <translation>ritagliare automaticamente le immagini allineate</translation>
+        <translation>ritaglio automatico immagini allineate</translation>
     </message>
     <message>
         <source>RAW automatischer Beschnitt</source>
@@ -3074,1422 +3074,1422 @@
     </message>
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria disponibile insufficiente.</translation>
     </message>
     <message>
         <source>Kritischer Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore critico</translation>
     </message>
 </context>
 <context>
     <name>PPOperators.xml</name>
     <message>
         <source>Tonemapping Fattal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping Fattal</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelTMfattal</source>
-        <translation type="unfinished">Compresses the dynamic range through the picture&apos;s gradients: edges stay while large brightness differences are reduced.</translation>
+        <translation>Comprime la gamma dinamica attraverso i gradienti dell&apos;immagine: i bordi restano, mentre le grandi differenze di luminosità vengono ridotte.</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished">Raggio</translation>
+        <translation>Raggio</translation>
     </message>
     <message>
         <source>klein</source>
-        <translation type="unfinished">piccolo</translation>
+        <translation>piccolo</translation>
     </message>
     <message>
         <source>groß</source>
-        <translation type="unfinished">grande</translation>
+        <translation>grande</translation>
     </message>
     <message>
         <source>tooltip TM Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Dimensione dell&apos;intorno valutato per ogni pixel.</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished">Intensità</translation>
+        <translation>Intensità</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished">basso</translation>
+        <translation>basso</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>alto</translation>
     </message>
     <message>
         <source>tooltip TM Intensität</source>
-        <translation type="unfinished">How strongly the effect acts.</translation>
+        <translation>Intensità dell&apos;effetto.</translation>
     </message>
     <message>
         <source>Lichtkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressione delle luci</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>debole</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished">forte</translation>
+        <translation>forte</translation>
     </message>
     <message>
         <source>tooltip TM Lichtkompression</source>
-        <translation type="unfinished">How strongly bright areas are compressed.</translation>
+        <translation>Quanto vengono compresse le zone chiare.</translation>
     </message>
     <message>
         <source>Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Macrodettaglio</translation>
     </message>
     <message>
         <source>tooltip TM Makrodetail</source>
-        <translation type="unfinished">Contrast of large structures.</translation>
+        <translation>Contrasto delle strutture grandi.</translation>
     </message>
     <message>
         <source>Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Microdettaglio</translation>
     </message>
     <message>
         <source>tooltip TM Mikrodetail</source>
-        <translation type="unfinished">Contrast of fine structures.</translation>
+        <translation>Contrasto delle strutture fini.</translation>
     </message>
     <message>
         <source>Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura</translation>
     </message>
     <message>
         <source>tooltip TM Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva che stabilisce a quale luminosità agisce il filtro (in basso: per niente, in alto: completamente).</translation>
     </message>
     <message>
         <source>Tonemapping Mittelwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping media</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelTMmeanlog</source>
-        <translation type="unfinished">Relates every pixel to the logarithmic mean of its surroundings; natural-looking tonal compression.</translation>
+        <translation>Rapporta ogni pixel alla media logaritmica del suo intorno; compressione tonale dall&apos;aspetto naturale.</translation>
     </message>
     <message>
         <source>Tonemapping Mittelwert-Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping media esponenziale</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelTMmeanexp</source>
-        <translation type="unfinished">Like the mean operator, but weights the surroundings exponentially; stronger local contrast.</translation>
+        <translation>Come l&apos;operatore media, ma pesa l&apos;intorno in modo esponenziale; contrasto locale più forte.</translation>
     </message>
     <message>
         <source>Tonemapping Sigmoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping sigmoide</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelTMsigmoid</source>
-        <translation type="unfinished">Maps brightness relative to the surroundings through an S-curve; soft transitions in highlights and shadows.</translation>
+        <translation>Mappa la luminosità rispetto all&apos;intorno con una curva a S; transizioni morbide nelle luci e nelle ombre.</translation>
     </message>
     <message>
         <source>Tonemapping Surreal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping surreale</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelTMmeandiff</source>
-        <translation type="unfinished">Emphasises each pixel&apos;s difference from the mean of its surroundings; a pronounced, surreal HDR look.</translation>
+        <translation>Accentua la differenza di ogni pixel dalla media del suo intorno; un aspetto HDR marcato e surreale.</translation>
     </message>
     <message>
         <source>Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Esaltazione dei bordi</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelEnhance</source>
-        <translation type="unfinished">Strengthens edges and detail within the chosen radius.</translation>
+        <translation>Rafforza i bordi e i dettagli entro il raggio scelto.</translation>
     </message>
     <message>
         <source>tooltip EN Kantenverstärker Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Dimensione dell&apos;intorno valutato per ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip EN Kantenverstärker Makrodetail</source>
-        <translation type="unfinished">Contrast of large structures.</translation>
+        <translation>Contrasto delle strutture grandi.</translation>
     </message>
     <message>
         <source>tooltip EN Kantenverstärker Mikrodetail</source>
-        <translation type="unfinished">Contrast of fine structures.</translation>
+        <translation>Contrasto delle strutture fini.</translation>
     </message>
     <message>
         <source>tooltip EN Kantenverstärker Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva che stabilisce a quale luminosità agisce il filtro (in basso: per niente, in alto: completamente).</translation>
     </message>
     <message>
         <source>Farbton Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Esaltazione dei bordi con tonalità</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelColorEnhance</source>
-        <translation type="unfinished">Strengthens edges and tints the strengthened detail with the chosen hue.</translation>
+        <translation>Rafforza i bordi e colora i dettagli rafforzati con la tonalità scelta.</translation>
     </message>
     <message>
         <source>tooltip EN Farbton Kantenverstärker Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Dimensione dell&apos;intorno valutato per ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip EN Farbton Kantenverstärker Makrodetail</source>
-        <translation type="unfinished">Contrast of large structures.</translation>
+        <translation>Contrasto delle strutture grandi.</translation>
     </message>
     <message>
         <source>tooltip EN Farbton Kantenverstärker Mikrodetail</source>
-        <translation type="unfinished">Contrast of fine structures.</translation>
+        <translation>Contrasto delle strutture fini.</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished">Tonalità</translation>
+        <translation>Tonalità</translation>
     </message>
     <message>
         <source>tooltip EN Farbton Kantenverstärker Farbton</source>
-        <translation type="unfinished">Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+        <translation>Colore usato dal filtro; sceglietelo sulla ruota dei colori o con il contagocce dall&apos;immagine.</translation>
     </message>
     <message>
         <source>Schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta nitidezza</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelSharpen</source>
-        <translation type="unfinished">Sharpens the picture&apos;s fine structures.</translation>
+        <translation>Aumenta la nitidezza delle strutture fini dell&apos;immagine.</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza</translation>
     </message>
     <message>
         <source>tooltip EN Schärfen Stärke</source>
-        <translation type="unfinished">Strength of the effect.</translation>
+        <translation>Forza dell&apos;effetto.</translation>
     </message>
     <message>
         <source>tooltip EN Schärfen Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva che stabilisce a quale luminosità agisce il filtro (in basso: per niente, in alto: completamente).</translation>
     </message>
     <message>
         <source>Entrauschen</source>
-        <translation type="unfinished">Riduzione del rumore</translation>
+        <translation>Riduzione rumore</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelDeNoiseAverage</source>
-        <translation type="unfinished">Reduces noise by averaging neighbouring pixels.</translation>
+        <translation>Riduce il rumore facendo la media dei pixel vicini.</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished">Intensità</translation>
+        <translation>Nitidezza</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished">nitido</translation>
+        <translation>nitido</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished">morbido</translation>
+        <translation>morbido</translation>
     </message>
     <message>
         <source>tooltip EN Entrauschen Schärfe</source>
-        <translation type="unfinished">How sharp or soft the result becomes.</translation>
+        <translation>Quanto nitido o morbido diventa il risultato.</translation>
     </message>
     <message>
         <source>tooltip EN Entrauschen Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva che stabilisce a quale luminosità agisce il filtro (in basso: per niente, in alto: completamente).</translation>
     </message>
     <message>
         <source>Entrauschen (Median)</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduzione rumore (mediana)</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelDeNoiseMedian</source>
-        <translation type="unfinished">Reduces noise and isolated outliers with a median filter.</translation>
+        <translation>Riduce il rumore e i valori anomali isolati con un filtro mediano.</translation>
     </message>
     <message>
         <source>tooltip EN Entrauschen (Median) Schärfe</source>
-        <translation type="unfinished">How sharp or soft the result becomes.</translation>
+        <translation>Quanto nitido o morbido diventa il risultato.</translation>
     </message>
     <message>
         <source>tooltip EN Entrauschen (Median) Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva che stabilisce a quale luminosità agisce il filtro (in basso: per niente, in alto: completamente).</translation>
     </message>
     <message>
         <source>Himmel entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduzione rumore del cielo</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelSkySmooth</source>
-        <translation type="unfinished">Smooths areas close to the sky colour, such as a noisy sky, and leaves edges intact.</translation>
+        <translation>Leviga le zone vicine al colore del cielo, come un cielo rumoroso, e lascia intatti i bordi.</translation>
     </message>
     <message>
         <source>tooltip EN Himmel entrauschen Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Dimensione dell&apos;intorno valutato per ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip EN Himmel entrauschen Schärfe</source>
-        <translation type="unfinished">How sharp or soft the result becomes.</translation>
+        <translation>Quanto nitido o morbido diventa il risultato.</translation>
     </message>
     <message>
         <source>Himmelfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore del cielo</translation>
     </message>
     <message>
         <source>tooltip EN Himmel entrauschen Himmelfarbe</source>
-        <translation type="unfinished">Colour of the sky whose noise is smoothed.</translation>
+        <translation>Colore del cielo il cui rumore viene levigato.</translation>
     </message>
     <message>
         <source>Drehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelRotate</source>
-        <translation type="unfinished">Rotates the picture about the centre, twists it and zooms in.</translation>
+        <translation>Ruota l&apos;immagine attorno al centro, la torce e la ingrandisce.</translation>
     </message>
     <message>
         <source>Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo</translation>
     </message>
     <message>
         <source>links</source>
-        <translation type="unfinished"></translation>
+        <translation>sinistra</translation>
     </message>
     <message>
         <source>rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>destra</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Winkel</source>
-        <translation type="unfinished">Rotation angle of the picture.</translation>
+        <translation>Angolo di rotazione dell&apos;immagine.</translation>
     </message>
     <message>
         <source>Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Torsione</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Twist</source>
-        <translation type="unfinished">Swirling twist towards the centre.</translation>
+        <translation>Torsione a vortice verso il centro.</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished">1:1</translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>2-fach</source>
-        <translation type="unfinished"></translation>
+        <translation>2x</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Zoom</source>
-        <translation type="unfinished">Magnification that fills empty borders.</translation>
+        <translation>Ingrandimento che riempie i bordi vuoti.</translation>
     </message>
     <message>
         <source>Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Zentrum</source>
-        <translation type="unfinished">Centre of the effect in the picture.</translation>
+        <translation>Centro dell&apos;effetto nell&apos;immagine.</translation>
     </message>
     <message>
         <source>Linsenkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione obiettivo</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelLensCorrection</source>
-        <translation type="unfinished">Corrects the barrel or pincushion distortion of a lens.</translation>
+        <translation>Corregge la distorsione a barile o a cuscinetto di un obiettivo.</translation>
     </message>
     <message>
         <source>tooltip GE Linsenkorrektur Stärke</source>
-        <translation type="unfinished">Strength of the effect.</translation>
+        <translation>Forza dell&apos;effetto.</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>tooltip GE Linsenkorrektur Position</source>
-        <translation type="unfinished">Place of the effect in the picture.</translation>
+        <translation>Posizione dell&apos;effetto nell&apos;immagine.</translation>
     </message>
     <message>
         <source>Airbag</source>
-        <translation type="unfinished"></translation>
+        <translation>Airbag</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelAirbag</source>
-        <translation type="unfinished">Bulges the picture outwards around the chosen position.</translation>
+        <translation>Gonfia l&apos;immagine verso l&apos;esterno attorno alla posizione scelta.</translation>
     </message>
     <message>
         <source>Verzerrung</source>
-        <translation type="unfinished"></translation>
+        <translation>Distorsione</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished">nessuna</translation>
+        <translation>nessuna</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Verzerrung</source>
-        <translation type="unfinished">Strength of the bulge.</translation>
+        <translation>Forza del rigonfiamento.</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Zoom</source>
-        <translation type="unfinished">Magnification that fills empty borders.</translation>
+        <translation>Ingrandimento che riempie i bordi vuoti.</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Position</source>
-        <translation type="unfinished">Place of the effect in the picture.</translation>
+        <translation>Posizione dell&apos;effetto nell&apos;immagine.</translation>
     </message>
     <message>
         <source>automatischer Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>punto del nero/bianco automatico</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelautomaticbwpoint</source>
-        <translation type="unfinished">Stretches the brightness so that the picture uses the full range from black to white.</translation>
+        <translation>Estende la luminosità in modo che l&apos;immagine usi l&apos;intera gamma dal nero al bianco.</translation>
     </message>
     <message>
         <source>Helligkeit Kontrast Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità contrasto gamma</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelBasicTools</source>
-        <translation type="unfinished">Adjusts the picture&apos;s brightness, contrast and gamma.</translation>
+        <translation>Regola luminosità, contrasto e gamma dell&apos;immagine.</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità</translation>
     </message>
     <message>
         <source>tooltip EX Helligkeit Kontrast Gamma Helligkeit</source>
-        <translation type="unfinished">Brightens or darkens the picture.</translation>
+        <translation>Schiarisce o scurisce l&apos;immagine.</translation>
     </message>
     <message>
         <source>Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto</translation>
     </message>
     <message>
         <source>tooltip EX Helligkeit Kontrast Gamma Kontrast</source>
-        <translation type="unfinished">Difference between bright and dark areas.</translation>
+        <translation>Differenza tra zone chiare e scure.</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione gamma</translation>
     </message>
     <message>
         <source>geringer</source>
-        <translation type="unfinished"></translation>
+        <translation>più debole</translation>
     </message>
     <message>
         <source>stärker</source>
-        <translation type="unfinished"></translation>
+        <translation>più forte</translation>
     </message>
     <message>
         <source>tooltip EX Helligkeit Kontrast Gamma Gamma Korrektur</source>
-        <translation type="unfinished">Brightens or darkens the midtones; black and white stay.</translation>
+        <translation>Schiarisce o scurisce i mezzitoni; il nero e il bianco restano.</translation>
     </message>
     <message>
         <source>tooltip EX Helligkeit Kontrast Gamma Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva che stabilisce a quale luminosità agisce il filtro (in basso: per niente, in alto: completamente).</translation>
     </message>
     <message>
         <source>Licht/Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola luci/ombre</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelLightShadow</source>
-        <translation type="unfinished">Clips highlights and shadows and brightens or darkens them separately.</translation>
+        <translation>Taglia luci e ombre e le schiarisce o scurisce separatamente.</translation>
     </message>
     <message>
         <source>Lichter abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia le luci</translation>
     </message>
     <message>
         <source>50% grau</source>
-        <translation type="unfinished"></translation>
+        <translation>grigio 50%</translation>
     </message>
     <message>
         <source>weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>bianco</translation>
     </message>
     <message>
         <source>tooltip EX Licht/Schatten anpassen Lichter abschneiden</source>
-        <translation type="unfinished">Brightness from which pixels become white.</translation>
+        <translation>Luminosità a partire dalla quale i pixel diventano bianchi.</translation>
     </message>
     <message>
         <source>Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia le ombre</translation>
     </message>
     <message>
         <source>schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>nero</translation>
     </message>
     <message>
         <source>tooltip EX Licht/Schatten anpassen Schatten abschneiden</source>
-        <translation type="unfinished">Brightness below which pixels become black.</translation>
+        <translation>Luminosità al di sotto della quale i pixel diventano neri.</translation>
     </message>
     <message>
         <source>Lichter anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola le luci</translation>
     </message>
     <message>
         <source>dunkler</source>
-        <translation type="unfinished"></translation>
+        <translation>più scuro</translation>
     </message>
     <message>
         <source>heller</source>
-        <translation type="unfinished"></translation>
+        <translation>più chiaro</translation>
     </message>
     <message>
         <source>tooltip EX Licht/Schatten anpassen Lichter anpassen</source>
-        <translation type="unfinished">Brightens or darkens the highlights.</translation>
+        <translation>Schiarisce o scurisce le luci.</translation>
     </message>
     <message>
         <source>Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola le ombre</translation>
     </message>
     <message>
         <source>tooltip EX Licht/Schatten anpassen Schatten anpassen</source>
-        <translation type="unfinished">Brightens or darkens the shadows.</translation>
+        <translation>Schiarisce o scurisce le ombre.</translation>
     </message>
     <message>
         <source>manueller Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>punto del nero/bianco manuale</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelmanualbwpoint</source>
-        <translation type="unfinished">Sets the black and white point by hand; the values between are stretched.</translation>
+        <translation>Imposta a mano il punto del nero e del bianco; i valori intermedi vengono estesi.</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto del nero</translation>
     </message>
     <message>
         <source>tooltip EX manueller Schwarz/Weißpunkt Schwarzpunkt</source>
-        <translation type="unfinished">Brightness that becomes black.</translation>
+        <translation>Luminosità che diventa nera.</translation>
     </message>
     <message>
         <source>Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto del bianco</translation>
     </message>
     <message>
         <source>tooltip EX manueller Schwarz/Weißpunkt Weißpunkt</source>
-        <translation type="unfinished">Brightness that becomes white.</translation>
+        <translation>Luminosità che diventa bianca.</translation>
     </message>
     <message>
         <source>Vignettierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignettatura</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelVignette</source>
-        <translation type="unfinished">Darkens or brightens the picture&apos;s edges around the chosen centre.</translation>
+        <translation>Scurisce o schiarisce i bordi dell&apos;immagine attorno al centro scelto.</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished">scuro</translation>
+        <translation>scuro</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished">chiaro</translation>
+        <translation>chiaro</translation>
     </message>
     <message>
         <source>tooltip EX Vignettierung Intensität</source>
-        <translation type="unfinished">How strongly the effect acts.</translation>
+        <translation>Intensità dell&apos;effetto.</translation>
     </message>
     <message>
         <source>tooltip EX Vignettierung Schärfe</source>
-        <translation type="unfinished">How hard the vignette&apos;s transition is.</translation>
+        <translation>Durezza della transizione della vignettatura.</translation>
     </message>
     <message>
         <source>Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporzioni</translation>
     </message>
     <message>
         <source>Kreis</source>
-        <translation type="unfinished"></translation>
+        <translation>cerchio</translation>
     </message>
     <message>
         <source>Motiv</source>
-        <translation type="unfinished"></translation>
+        <translation>immagine</translation>
     </message>
     <message>
         <source>tooltip EX Vignettierung Seitenverhältnis</source>
-        <translation type="unfinished">Shape of the vignette, from a circle to the picture&apos;s aspect ratio.</translation>
+        <translation>Forma della vignettatura, dal cerchio alle proporzioni dell&apos;immagine.</translation>
     </message>
     <message>
         <source>tooltip EX Vignettierung Position</source>
-        <translation type="unfinished">Place of the effect in the picture.</translation>
+        <translation>Posizione dell&apos;effetto nell&apos;immagine.</translation>
     </message>
     <message>
         <source>tooltip EX Vignettierung Farbton</source>
-        <translation type="unfinished">Colour of the vignette.</translation>
+        <translation>Colore della vignettatura.</translation>
     </message>
     <message>
         <source>Gradationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva tonale</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelGradationLagrange</source>
-        <translation type="unfinished">Changes the brightness through a freely adjustable tone curve.</translation>
+        <translation>Modifica la luminosità tramite una curva tonale liberamente regolabile.</translation>
     </message>
     <message>
         <source>tooltip EX Gradationskurve Gradationskurve</source>
-        <translation type="unfinished">Curve from the old (horizontal) to the new brightness (vertical).</translation>
+        <translation>Curva dalla vecchia luminosità (orizzontale) alla nuova (verticale).</translation>
     </message>
     <message>
         <source>Graustufenumwandlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione in scala di grigi</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelGreyscale</source>
-        <translation type="unfinished">Converts the picture to greyscale; the shares set how bright each colour range becomes.</translation>
+        <translation>Converte l&apos;immagine in scala di grigi; le quote stabiliscono quanto diventa chiara ogni gamma di colori.</translation>
     </message>
     <message>
         <source>Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota di rosso</translation>
     </message>
     <message>
         <source>tooltip EX Graustufenumwandlung Rotanteil</source>
-        <translation type="unfinished">Brightness of red areas in the grey picture.</translation>
+        <translation>Luminosità delle zone rosse nell&apos;immagine in grigio.</translation>
     </message>
     <message>
         <source>Gelbanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota di giallo</translation>
     </message>
     <message>
         <source>tooltip EX Graustufenumwandlung Gelbanteil</source>
-        <translation type="unfinished">Brightness of yellow areas in the grey picture.</translation>
+        <translation>Luminosità delle zone gialle nell&apos;immagine in grigio.</translation>
     </message>
     <message>
         <source>Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota di verde</translation>
     </message>
     <message>
         <source>tooltip EX Graustufenumwandlung Grünanteil</source>
-        <translation type="unfinished">Brightness of green areas in the grey picture.</translation>
+        <translation>Luminosità delle zone verdi nell&apos;immagine in grigio.</translation>
     </message>
     <message>
         <source>Cyananteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota di ciano</translation>
     </message>
     <message>
         <source>tooltip EX Graustufenumwandlung Cyananteil</source>
-        <translation type="unfinished">Brightness of cyan areas in the grey picture.</translation>
+        <translation>Luminosità delle zone ciano nell&apos;immagine in grigio.</translation>
     </message>
     <message>
         <source>Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota di blu</translation>
     </message>
     <message>
         <source>tooltip EX Graustufenumwandlung Blauanteil</source>
-        <translation type="unfinished">Brightness of blue areas in the grey picture.</translation>
+        <translation>Luminosità delle zone blu nell&apos;immagine in grigio.</translation>
     </message>
     <message>
         <source>Violettanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota di viola</translation>
     </message>
     <message>
         <source>tooltip EX Graustufenumwandlung Violettanteil</source>
-        <translation type="unfinished">Brightness of violet areas in the grey picture.</translation>
+        <translation>Luminosità delle zone viola nell&apos;immagine in grigio.</translation>
     </message>
     <message>
         <source>Körnung hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi grana</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelAddGrain</source>
-        <translation type="unfinished">Adds film grain.</translation>
+        <translation>Aggiunge la grana della pellicola.</translation>
     </message>
     <message>
         <source>Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grana</translation>
     </message>
     <message>
         <source>tooltip EX Körnung hinzufügen Körnung</source>
-        <translation type="unfinished">Strength of the grain.</translation>
+        <translation>Forza della grana.</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Levigatura</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished">debole</translation>
+        <translation>debole</translation>
     </message>
     <message>
         <source>tooltip EX Körnung hinzufügen Glättung</source>
-        <translation type="unfinished">Size of the grains.</translation>
+        <translation>Dimensione dei granuli.</translation>
     </message>
     <message>
         <source>tooltip EX Körnung hinzufügen Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva che stabilisce a quale luminosità agisce il filtro (in basso: per niente, in alto: completamente).</translation>
     </message>
     <message>
         <source>Bleach Bypass</source>
-        <translation type="unfinished">Bleach bypass</translation>
+        <translation>Bleach bypass</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelBleachBypass</source>
-        <translation type="unfinished">Imitates bleach bypass: more contrast, less colour.</translation>
+        <translation>Imita il bleach bypass: più contrasto, meno colore.</translation>
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished">spenta</translation>
+        <translation>spento</translation>
     </message>
     <message>
         <source>tooltip EX Bleach Bypass Stärke</source>
-        <translation type="unfinished">Strength of the effect.</translation>
+        <translation>Forza dell&apos;effetto.</translation>
     </message>
     <message>
         <source>Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Desaturazione</translation>
     </message>
     <message>
         <source>farbig</source>
-        <translation type="unfinished"></translation>
+        <translation>colorato</translation>
     </message>
     <message>
         <source>farblos</source>
-        <translation type="unfinished"></translation>
+        <translation>incolore</translation>
     </message>
     <message>
         <source>tooltip EX Bleach Bypass Entfärbung</source>
-        <translation type="unfinished">How strongly the colours are removed.</translation>
+        <translation>Quanto vengono rimossi i colori.</translation>
     </message>
     <message>
         <source>tooltip EX Bleach Bypass Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva che stabilisce a quale luminosità agisce il filtro (in basso: per niente, in alto: completamente).</translation>
     </message>
     <message>
         <source>Veiling Glare</source>
-        <translation type="unfinished"></translation>
+        <translation>Velatura luminosa</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelVeilingGlare</source>
-        <translation type="unfinished">Adds the veil of light that bright areas produce in a lens.</translation>
+        <translation>Aggiunge il velo di luce che le zone chiare producono in un obiettivo.</translation>
     </message>
     <message>
         <source>tooltip EX Veiling Glare Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Dimensione dell&apos;intorno valutato per ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip EX Veiling Glare Stärke</source>
-        <translation type="unfinished">Strength of the effect.</translation>
+        <translation>Forza dell&apos;effetto.</translation>
     </message>
     <message>
         <source>tooltip EX Veiling Glare Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva che stabilisce a quale luminosità agisce il filtro (in basso: per niente, in alto: completamente).</translation>
     </message>
     <message>
         <source>automatischer lokaler Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>bilanciamento del bianco locale automatico</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelLocalWhitebalance</source>
-        <translation type="unfinished">Removes colour casts automatically, area by area.</translation>
+        <translation>Rimuove automaticamente le dominanti di colore, zona per zona.</translation>
     </message>
     <message>
         <source>tooltip CO automatischer lokaler Weißabgleich Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Dimensione dell&apos;intorno valutato per ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip CO automatischer lokaler Weißabgleich Stärke</source>
-        <translation type="unfinished">Strength of the effect.</translation>
+        <translation>Forza dell&apos;effetto.</translation>
     </message>
     <message>
         <source>chromatische Aberrationen korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>correggi l&apos;aberrazione cromatica</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelChromaticAberration</source>
-        <translation type="unfinished">Reduces coloured fringes along edges.</translation>
+        <translation>Riduce le frange colorate lungo i bordi.</translation>
     </message>
     <message>
         <source>tooltip CO chromatische Aberrationen korrigieren Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Dimensione dell&apos;intorno valutato per ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip CO chromatische Aberrationen korrigieren Schärfe</source>
-        <translation type="unfinished">How sharp or soft the result becomes.</translation>
+        <translation>Quanto nitido o morbido diventa il risultato.</translation>
     </message>
     <message>
         <source>Farbleuchtkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Vividezza</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelColorIntensity</source>
-        <translation type="unfinished">Strengthens or weakens colour saturation.</translation>
+        <translation>Aumenta o riduce la saturazione dei colori.</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Stärke</source>
-        <translation type="unfinished">Strength of the effect.</translation>
+        <translation>Forza dell&apos;effetto.</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva che stabilisce a quale luminosità agisce il filtro (in basso: per niente, in alto: completamente).</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation type="unfinished">Temperatura colore</translation>
+        <translation>Temperatura di colore</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelColorTemperature</source>
-        <translation type="unfinished">Shifts the colours towards colder or warmer tones.</translation>
+        <translation>Sposta i colori verso toni più freddi o più caldi.</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>kalt</source>
-        <translation type="unfinished"></translation>
+        <translation>freddo</translation>
     </message>
     <message>
         <source>warm</source>
-        <translation type="unfinished"></translation>
+        <translation>caldo</translation>
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Temperatur</source>
-        <translation type="unfinished">Colour temperature in kelvin.</translation>
+        <translation>Temperatura di colore in kelvin.</translation>
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva che stabilisce a quale luminosità agisce il filtro (in basso: per niente, in alto: completamente).</translation>
     </message>
     <message>
         <source>graue Tinte</source>
-        <translation type="unfinished"></translation>
+        <translation>tinta grigia</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelColorTint</source>
-        <translation type="unfinished">Bleaches the colours towards a greyish tone.</translation>
+        <translation>Sbianca i colori verso un tono grigiastro.</translation>
     </message>
     <message>
         <source>Bleichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sbiancamento</translation>
     </message>
     <message>
         <source>tooltip CO graue Tinte Bleichung</source>
-        <translation type="unfinished">How strongly the colours are bleached.</translation>
+        <translation>Quanto vengono sbiancati i colori.</translation>
     </message>
     <message>
         <source>tooltip CO graue Tinte Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva che stabilisce a quale luminosità agisce il filtro (in basso: per niente, in alto: completamente).</translation>
     </message>
     <message>
         <source>Farbton Sättigung Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità saturazione esposizione</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelHSL</source>
-        <translation type="unfinished">Turns the hue and changes saturation and exposure.</translation>
+        <translation>Ruota la tonalità e modifica saturazione ed esposizione.</translation>
     </message>
     <message>
         <source>links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>ruota a sinistra</translation>
     </message>
     <message>
         <source>rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>ruota a destra</translation>
     </message>
     <message>
         <source>tooltip CO Farbton Sättigung Belichtung Farbton</source>
-        <translation type="unfinished">Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+        <translation>Colore usato dal filtro; sceglietelo sulla ruota dei colori o con il contagocce dall&apos;immagine.</translation>
     </message>
     <message>
         <source>Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione</translation>
     </message>
     <message>
         <source>tooltip CO Farbton Sättigung Belichtung Sättigung</source>
-        <translation type="unfinished">Colour saturation.</translation>
+        <translation>Saturazione del colore.</translation>
     </message>
     <message>
         <source>Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Esposizione</translation>
     </message>
     <message>
         <source>tooltip CO Farbton Sättigung Belichtung Belichtung</source>
-        <translation type="unfinished">Brightness of the colours.</translation>
+        <translation>Luminosità dei colori.</translation>
     </message>
     <message>
         <source>tooltip CO Farbton Sättigung Belichtung Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva che stabilisce a quale luminosità agisce il filtro (in basso: per niente, in alto: completamente).</translation>
     </message>
     <message>
         <source>Licht/Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Colora luci/ombre</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelColorLightShadow</source>
-        <translation type="unfinished">Strengthens the colour of highlights and shadows separately.</translation>
+        <translation>Rafforza separatamente il colore delle luci e delle ombre.</translation>
     </message>
     <message>
         <source>Lichter färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Colora le luci</translation>
     </message>
     <message>
         <source>tooltip CO Licht/Schatten färben Lichter färben</source>
-        <translation type="unfinished">Colourfulness of the highlights.</translation>
+        <translation>Intensità cromatica delle luci.</translation>
     </message>
     <message>
         <source>Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Colora le ombre</translation>
     </message>
     <message>
         <source>tooltip CO Licht/Schatten färben Schatten färben</source>
-        <translation type="unfinished">Colourfulness of the shadows.</translation>
+        <translation>Intensità cromatica delle ombre.</translation>
     </message>
     <message>
         <source>Negativ</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativo</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelNegative</source>
-        <translation type="unfinished">Inverts all colours.</translation>
+        <translation>Inverte tutti i colori.</translation>
     </message>
     <message>
         <source>manueller Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>bilanciamento del bianco manuale</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelWhitebalance</source>
-        <translation type="unfinished">Removes a colour cast; pick a colour that should be neutral.</translation>
+        <translation>Rimuove una dominante di colore; scegliete un colore che deve essere neutro.</translation>
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore</translation>
     </message>
     <message>
         <source>tooltip CO manueller Weißabgleich Farbe</source>
-        <translation type="unfinished">Colour that should become neutral grey.</translation>
+        <translation>Colore che deve diventare grigio neutro.</translation>
     </message>
     <message>
         <source>Farbbalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciamento colore</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelColorBalance</source>
-        <translation type="unfinished">Shifts the colours between opposite colours.</translation>
+        <translation>Sposta i colori tra colori opposti.</translation>
     </message>
     <message>
         <source>Cyan-Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciano-rosso</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciano</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished">Rosso</translation>
+        <translation>Rosso</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Cyan-Rot</source>
-        <translation type="unfinished">Shifts the colours between cyan and red.</translation>
+        <translation>Sposta i colori tra ciano e rosso.</translation>
     </message>
     <message>
         <source>Magenta-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta-verde</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished">Verde</translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Magenta-Grün</source>
-        <translation type="unfinished">Shifts the colours between magenta and green.</translation>
+        <translation>Sposta i colori tra magenta e verde.</translation>
     </message>
     <message>
         <source>Gelb-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Giallo-blu</translation>
     </message>
     <message>
         <source>Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Giallo</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished">Blu</translation>
+        <translation>Blu</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Gelb-Blau</source>
-        <translation type="unfinished">Shifts the colours between yellow and blue.</translation>
+        <translation>Sposta i colori tra giallo e blu.</translation>
     </message>
     <message>
         <source>Foto-Reflektor</source>
-        <translation type="unfinished"></translation>
+        <translation>Riflettore fotografico</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelAddReflector</source>
-        <translation type="unfinished">Lights the picture like a reflector with coloured light from the chosen position.</translation>
+        <translation>Illumina l&apos;immagine come un riflettore con luce colorata dalla posizione scelta.</translation>
     </message>
     <message>
         <source>tooltip CO Foto-Reflektor Position</source>
-        <translation type="unfinished">Place of the reflector.</translation>
+        <translation>Posizione del riflettore.</translation>
     </message>
     <message>
         <source>tooltip CO Foto-Reflektor Farbe</source>
-        <translation type="unfinished">Colour of the reflected light.</translation>
+        <translation>Colore della luce riflessa.</translation>
     </message>
     <message>
         <source>Sepia Tönung</source>
-        <translation type="unfinished"></translation>
+        <translation>Viraggio seppia</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelSepia</source>
-        <translation type="unfinished">Tones the picture in a single chosen hue.</translation>
+        <translation>Vira l&apos;immagine in un&apos;unica tonalità scelta.</translation>
     </message>
     <message>
         <source>tooltip CO Sepia Tönung Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva che stabilisce a quale luminosità agisce il filtro (in basso: per niente, in alto: completamente).</translation>
     </message>
     <message>
         <source>tooltip CO Sepia Tönung Farbton</source>
-        <translation type="unfinished">Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+        <translation>Colore usato dal filtro; sceglietelo sulla ruota dei colori o con il contagocce dall&apos;immagine.</translation>
     </message>
     <message>
         <source>Farbpalette</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavolozza dei colori</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelColorPalette</source>
-        <translation type="unfinished">Strengthens or weakens single colour ranges.</translation>
+        <translation>Rafforza o attenua singole gamme di colori.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Rot</source>
-        <translation type="unfinished">Strength of red tones.</translation>
+        <translation>Forza dei toni rossi.</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Arancione</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Orange</source>
-        <translation type="unfinished">Strength of orange tones.</translation>
+        <translation>Forza dei toni arancioni.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Gelb</source>
-        <translation type="unfinished">Strength of yellow tones.</translation>
+        <translation>Forza dei toni gialli.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Grün</source>
-        <translation type="unfinished">Strength of green tones.</translation>
+        <translation>Forza dei toni verdi.</translation>
     </message>
     <message>
         <source>Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzurro cielo</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Himmelblau</source>
-        <translation type="unfinished">Strength of sky-blue tones.</translation>
+        <translation>Forza dei toni azzurro cielo.</translation>
     </message>
     <message>
         <source>Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu reale</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Königsblau</source>
-        <translation type="unfinished">Strength of royal-blue tones.</translation>
+        <translation>Forza dei toni blu reale.</translation>
     </message>
     <message>
         <source>Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Lilla</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Lila</source>
-        <translation type="unfinished">Strength of purple tones.</translation>
+        <translation>Forza dei toni lilla.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Magenta</source>
-        <translation type="unfinished">Strength of magenta tones.</translation>
+        <translation>Forza dei toni magenta.</translation>
     </message>
     <message>
         <source>Bildleuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagliore dell&apos;immagine</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelImageBloom</source>
-        <translation type="unfinished">Lets bright areas glow softly into their surroundings.</translation>
+        <translation>Fa irradiare dolcemente le zone chiare nel loro intorno.</translation>
     </message>
     <message>
         <source>tooltip SM Bildleuchten Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Dimensione dell&apos;intorno valutato per ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip SM Bildleuchten Stärke</source>
-        <translation type="unfinished">Strength of the effect.</translation>
+        <translation>Forza dell&apos;effetto.</translation>
     </message>
     <message>
         <source>tooltip SM Bildleuchten Temperatur</source>
-        <translation type="unfinished">Colour temperature in kelvin.</translation>
+        <translation>Temperatura di colore in kelvin.</translation>
     </message>
     <message>
         <source>tooltip SM Bildleuchten Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva che stabilisce a quale luminosità agisce il filtro (in basso: per niente, in alto: completamente).</translation>
     </message>
     <message>
         <source>kantenerhaltende Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>sfocatura che preserva i bordi</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelImageSmooth</source>
-        <translation type="unfinished">Blurs while keeping edges.</translation>
+        <translation>Sfoca mantenendo i bordi.</translation>
     </message>
     <message>
         <source>tooltip SM kantenerhaltende Weichzeichnung Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Dimensione dell&apos;intorno valutato per ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip SM kantenerhaltende Weichzeichnung Schärfe</source>
-        <translation type="unfinished">How sharp or soft the result becomes.</translation>
+        <translation>Quanto nitido o morbido diventa il risultato.</translation>
     </message>
     <message>
         <source>tooltip SM kantenerhaltende Weichzeichnung Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva che stabilisce a quale luminosità agisce il filtro (in basso: per niente, in alto: completamente).</translation>
     </message>
     <message>
         <source>Farbton Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfocatura per tonalità</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelColorSmooth</source>
-        <translation type="unfinished">Blurs areas close to the chosen hue.</translation>
+        <translation>Sfoca le zone vicine alla tonalità scelta.</translation>
     </message>
     <message>
         <source>tooltip SM Farbton Weichzeichnung Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Dimensione dell&apos;intorno valutato per ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip SM Farbton Weichzeichnung Schärfe</source>
-        <translation type="unfinished">How sharp or soft the result becomes.</translation>
+        <translation>Quanto nitido o morbido diventa il risultato.</translation>
     </message>
     <message>
         <source>tooltip SM Farbton Weichzeichnung Farbton</source>
-        <translation type="unfinished">Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+        <translation>Colore usato dal filtro; sceglietelo sulla ruota dei colori o con il contagocce dall&apos;immagine.</translation>
     </message>
     <message>
         <source>Fokus</source>
-        <translation type="unfinished"></translation>
+        <translation>Messa a fuoco</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelFocus</source>
-        <translation type="unfinished">Blurs the picture outside a sharp area around the centre.</translation>
+        <translation>Sfoca l&apos;immagine al di fuori di una zona nitida attorno al centro.</translation>
     </message>
     <message>
         <source>Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfocatura</translation>
     </message>
     <message>
         <source>tooltip SM Fokus Weichzeichnung</source>
-        <translation type="unfinished">Strength of the blur outside the sharp area.</translation>
+        <translation>Forza della sfocatura al di fuori della zona nitida.</translation>
     </message>
     <message>
         <source>tooltip SM Fokus Radius</source>
-        <translation type="unfinished">Size of the sharp area around the centre.</translation>
+        <translation>Dimensione della zona nitida attorno al centro.</translation>
     </message>
     <message>
         <source>tooltip SM Fokus Zentrum</source>
-        <translation type="unfinished">Centre of the effect in the picture.</translation>
+        <translation>Centro dell&apos;effetto nell&apos;immagine.</translation>
     </message>
     <message>
         <source>Wachsbild</source>
-        <translation type="unfinished">Immagine a cera</translation>
+        <translation>Immagine di cera</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelWaxPaint</source>
-        <translation type="unfinished">Makes the picture look moulded from wax.</translation>
+        <translation>Fa sembrare l&apos;immagine modellata nella cera.</translation>
     </message>
     <message>
         <source>tooltip AR Wachsbild Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Dimensione dell&apos;intorno valutato per ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip AR Wachsbild Schärfe</source>
-        <translation type="unfinished">How sharp or soft the result becomes.</translation>
+        <translation>Quanto nitido o morbido diventa il risultato.</translation>
     </message>
     <message>
         <source>tooltip AR Wachsbild Position</source>
-        <translation type="unfinished">Direction from which the light falls on the wax.</translation>
+        <translation>Direzione da cui la luce cade sulla cera.</translation>
     </message>
     <message>
         <source>Comic-Stil</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile fumetto</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelComicPaint</source>
-        <translation type="unfinished">Draws the picture in comic style with outlines and few colour levels.</translation>
+        <translation>Disegna l&apos;immagine in stile fumetto con contorni e pochi livelli di colore.</translation>
     </message>
     <message>
         <source>tooltip AR Comic-Stil Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Dimensione dell&apos;intorno valutato per ogni pixel.</translation>
     </message>
     <message>
         <source>Linienstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore della linea</translation>
     </message>
     <message>
         <source>schmal</source>
-        <translation type="unfinished"></translation>
+        <translation>sottile</translation>
     </message>
     <message>
         <source>breit</source>
-        <translation type="unfinished"></translation>
+        <translation>spesso</translation>
     </message>
     <message>
         <source>tooltip AR Comic-Stil Linienstärke</source>
-        <translation type="unfinished">Width of the drawn lines.</translation>
+        <translation>Spessore delle linee disegnate.</translation>
     </message>
     <message>
         <source>Solarisierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarizzazione</translation>
     </message>
     <message>
         <source>tooltip AR Comic-Stil Solarisierung</source>
-        <translation type="unfinished">Inversion of bright tones.</translation>
+        <translation>Inversione dei toni chiari.</translation>
     </message>
     <message>
         <source>Abstufungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Livelli</translation>
     </message>
     <message>
         <source>wenige</source>
-        <translation type="unfinished"></translation>
+        <translation>pochi</translation>
     </message>
     <message>
         <source>alle</source>
-        <translation type="unfinished"></translation>
+        <translation>tutti</translation>
     </message>
     <message>
         <source>tooltip AR Comic-Stil Abstufungen</source>
-        <translation type="unfinished">Number of colour levels.</translation>
+        <translation>Numero di livelli di colore.</translation>
     </message>
     <message>
         <source>tooltip AR Comic-Stil Farbe</source>
-        <translation type="unfinished">Colour of the outlines.</translation>
+        <translation>Colore dei contorni.</translation>
     </message>
     <message>
         <source>Bleistiftzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegno a matita</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelPencilPaint</source>
-        <translation type="unfinished">Turns the picture into a pencil drawing.</translation>
+        <translation>Trasforma l&apos;immagine in un disegno a matita.</translation>
     </message>
     <message>
         <source>tooltip AR Bleistiftzeichnung Linienstärke</source>
-        <translation type="unfinished">Width of the drawn lines.</translation>
+        <translation>Spessore delle linee disegnate.</translation>
     </message>
     <message>
         <source>Linienhärte</source>
-        <translation type="unfinished"></translation>
+        <translation>Durezza della linea</translation>
     </message>
     <message>
         <source>hart</source>
-        <translation type="unfinished">duro</translation>
+        <translation>duro</translation>
     </message>
     <message>
         <source>tooltip AR Bleistiftzeichnung Linienhärte</source>
-        <translation type="unfinished">Hardness of the drawn lines.</translation>
+        <translation>Durezza delle linee disegnate.</translation>
     </message>
     <message>
         <source>tooltip AR Bleistiftzeichnung Maskierung</source>
-        <translation type="unfinished">Curve that sets at which brightness the filter acts (bottom: not at all, top: fully).</translation>
+        <translation>Curva che stabilisce a quale luminosità agisce il filtro (in basso: per niente, in alto: completamente).</translation>
     </message>
     <message>
         <source>Tilt Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilt-shift</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelTiltShift</source>
-        <translation type="unfinished">Blurs the picture outside a band so that it looks like a miniature model.</translation>
+        <translation>Sfoca l&apos;immagine al di fuori di una fascia, così che sembri un modellino in miniatura.</translation>
     </message>
     <message>
         <source>tooltip AR Tilt Shift Radius</source>
-        <translation type="unfinished">Size of the neighbourhood evaluated for each pixel.</translation>
+        <translation>Dimensione dell&apos;intorno valutato per ogni pixel.</translation>
     </message>
     <message>
         <source>Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza</translation>
     </message>
     <message>
         <source>tooltip AR Tilt Shift Breite</source>
-        <translation type="unfinished">Width of the sharp band.</translation>
+        <translation>Larghezza della fascia nitida.</translation>
     </message>
     <message>
         <source>tooltip AR Tilt Shift Farbe</source>
-        <translation type="unfinished">Colour saturation of the result.</translation>
+        <translation>Saturazione del colore del risultato.</translation>
     </message>
     <message>
         <source>Schärfegrenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea di messa a fuoco</translation>
     </message>
     <message>
         <source>tooltip AR Tilt Shift Schärfegrenze</source>
-        <translation type="unfinished">Line along which the picture stays sharp.</translation>
+        <translation>Linea lungo la quale l&apos;immagine resta nitida.</translation>
     </message>
     <message>
         <source>Posterize</source>
-        <translation type="unfinished"></translation>
+        <translation>Posterizzazione</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelPosterize</source>
-        <translation type="unfinished">Reduces the number of colour levels.</translation>
+        <translation>Riduce il numero di livelli di colore.</translation>
     </message>
     <message>
         <source>tooltip AR Posterize Abstufungen</source>
-        <translation type="unfinished">Number of colour levels.</translation>
+        <translation>Numero di livelli di colore.</translation>
     </message>
     <message>
         <source>Unter Wasser</source>
-        <translation type="unfinished"></translation>
+        <translation>Sott&apos;acqua</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelUnderWater</source>
-        <translation type="unfinished">Colours the picture as if taken under water.</translation>
+        <translation>Colora l&apos;immagine come se fosse stata scattata sott&apos;acqua.</translation>
     </message>
     <message>
         <source>Wassertiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondità dell&apos;acqua</translation>
     </message>
     <message>
         <source>0m</source>
-        <translation type="unfinished">0m</translation>
+        <translation>0 m</translation>
     </message>
     <message>
         <source>50m</source>
-        <translation type="unfinished">50m</translation>
+        <translation>50 m</translation>
     </message>
     <message>
         <source>tooltip AR Unter Wasser Wassertiefe</source>
-        <translation type="unfinished">Depth in metres the water imitates.</translation>
+        <translation>Profondità in metri imitata dall&apos;acqua.</translation>
     </message>
     <message>
         <source>Wave Distort</source>
-        <translation type="unfinished"></translation>
+        <translation>Distorsione a onde</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelWaveDistort</source>
-        <translation type="unfinished">Distorts the picture with waves.</translation>
+        <translation>Distorce l&apos;immagine con delle onde.</translation>
     </message>
     <message>
         <source>horizontal Frequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>frequenza orizzontale</translation>
     </message>
     <message>
         <source>tooltip AR Wave Distort horizontal Frequenz</source>
-        <translation type="unfinished">Number of waves horizontally.</translation>
+        <translation>Numero di onde in orizzontale.</translation>
     </message>
     <message>
         <source>vertikal Frequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>frequenza verticale</translation>
     </message>
     <message>
         <source>tooltip AR Wave Distort vertikal Frequenz</source>
-        <translation type="unfinished">Number of waves vertically.</translation>
+        <translation>Numero di onde in verticale.</translation>
     </message>
     <message>
         <source>horizontal Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>ampiezza orizzontale</translation>
     </message>
     <message>
         <source>tooltip AR Wave Distort horizontal Amplitude</source>
-        <translation type="unfinished">Height of the waves horizontally.</translation>
+        <translation>Altezza delle onde in orizzontale.</translation>
     </message>
     <message>
         <source>vertikal Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>ampiezza verticale</translation>
     </message>
     <message>
         <source>tooltip AR Wave Distort vertikal Amplitude</source>
-        <translation type="unfinished">Height of the waves vertically.</translation>
+        <translation>Altezza delle onde in verticale.</translation>
     </message>
     <message>
         <source>tooltip AR Wave Distort Zoom</source>
-        <translation type="unfinished">Magnification that fills empty borders.</translation>
+        <translation>Ingrandimento che riempie i bordi vuoti.</translation>
     </message>
     <message>
         <source>Wellenreflektion</source>
-        <translation type="unfinished"></translation>
+        <translation>Riflessione delle onde</translation>
     </message>
     <message>
         <source>tooltip AR Wave Distort Wellenreflektion</source>
-        <translation type="unfinished">Curve that controls the waves&apos; strength by brightness.</translation>
+        <translation>Curva che regola la forza delle onde in base alla luminosità.</translation>
     </message>
     <message>
         <source>Rahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornice</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelBorder</source>
-        <translation type="unfinished">Adds a frame with round or square corners.</translation>
+        <translation>Aggiunge una cornice con angoli arrotondati o squadrati.</translation>
     </message>
     <message>
         <source>Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrotondamento</translation>
     </message>
     <message>
         <source>eckig</source>
-        <translation type="unfinished"></translation>
+        <translation>squadrato</translation>
     </message>
     <message>
         <source>rund</source>
-        <translation type="unfinished"></translation>
+        <translation>rotondo</translation>
     </message>
     <message>
         <source>tooltip AR Rahmen Rundung</source>
-        <translation type="unfinished">Rounding of the frame&apos;s corners.</translation>
+        <translation>Arrotondamento degli angoli della cornice.</translation>
     </message>
     <message>
         <source>tooltip AR Rahmen Breite</source>
-        <translation type="unfinished">Width of the frame.</translation>
+        <translation>Larghezza della cornice.</translation>
     </message>
     <message>
         <source>Randfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore del bordo</translation>
     </message>
     <message>
         <source>tooltip AR Rahmen Randfarbe</source>
-        <translation type="unfinished">Colour of the frame.</translation>
+        <translation>Colore della cornice.</translation>
     </message>
     <message>
         <source>Sin City</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin City</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelSinCity</source>
-        <translation type="unfinished">Turns the picture black and white and keeps only colours close to the chosen hue.</translation>
+        <translation>Rende l&apos;immagine in bianco e nero e mantiene solo i colori vicini alla tonalità scelta.</translation>
     </message>
     <message>
         <source>tooltip AR Sin City Gradationskurve</source>
-        <translation type="unfinished">Curve from the old (horizontal) to the new brightness (vertical).</translation>
+        <translation>Curva dalla vecchia luminosità (orizzontale) alla nuova (verticale).</translation>
     </message>
     <message>
         <source>tooltip AR Sin City Farbton</source>
-        <translation type="unfinished">Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+        <translation>Colore usato dal filtro; sceglietelo sulla ruota dei colori o con il contagocce dall&apos;immagine.</translation>
     </message>
     <message>
         <source>Sin City Invers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin City inverso</translation>
     </message>
     <message>
         <source>tooltip KQ_calcPixelInvSinCity</source>
-        <translation type="unfinished">Turns colours close to the chosen hue black and white and keeps all others.</translation>
+        <translation>Rende in bianco e nero i colori vicini alla tonalità scelta e mantiene tutti gli altri.</translation>
     </message>
     <message>
         <source>tooltip AR Sin City Invers Gradationskurve</source>
-        <translation type="unfinished">Curve from the old (horizontal) to the new brightness (vertical).</translation>
+        <translation>Curva dalla vecchia luminosità (orizzontale) alla nuova (verticale).</translation>
     </message>
     <message>
         <source>tooltip AR Sin City Invers Farbton</source>
-        <translation type="unfinished">Colour the filter uses; pick it on the colour wheel or with the pipette from the picture.</translation>
+        <translation>Colore usato dal filtro; sceglietelo sulla ruota dei colori o con il contagocce dall&apos;immagine.</translation>
     </message>
     <message>
         <source>tooltip LayerEffekt Combo</source>
-        <translation type="unfinished">How the filter&apos;s result is blended with the picture.</translation>
+        <translation>Modo in cui il risultato del filtro viene fuso con l&apos;immagine.</translation>
     </message>
 </context>
 <context>
