@@ -224,10 +224,14 @@ int main(int argc, char** argv)
     };
     // The GUI thread's longest gap between two ticks of a 10 ms timer during the run.
     QElapsedTimer tick;
-    double dLongestStallMs = 0;
+    double dLongestStallMs = 0, dStallAtMs = 0;
     QTimer stallTimer;
     QObject::connect(&stallTimer, &QTimer::timeout, [&] {
-        if (tick.isValid()) dLongestStallMs = std::max(dLongestStallMs, tick.nsecsElapsed() / 1.0e6 - 10.0);
+        const double dGap = tick.isValid() ? tick.nsecsElapsed() / 1.0e6 - 10.0 : 0.0;
+        if (dGap > dLongestStallMs) {
+            dLongestStallMs = dGap;
+            dStallAtMs = clock.nsecsElapsed() / 1.0e6;
+        }
         tick.restart();
     });
     QTimer continuer;  // an error would hold the progress window until "Fortfahren"
@@ -271,7 +275,8 @@ int main(int argc, char** argv)
                 mean(&HDRBatchProcessThread::STimes::dWrite));
     std::printf("RSS after series 5: %.0f MB, after the last: %.0f MB, peak %.0f MB (before the run %.0f MB)\n",
                 dRssAfter5, dRssAfterLast, StatusMegabytes("VmHWM:"), dPeakBeforeRun);
-    std::printf("longest GUI stall during the run: %.0f ms\n", dLongestStallMs);
+    std::printf("longest GUI stall during the run: %.0f ms, ending %.0f ms after the start of a %.0f ms run\n",
+                dLongestStallMs, dStallAtMs, dRunS * 1000.0);
     std::printf("outputs read back at full size: %d of %d\n", iGood, iSeries);
     return iGood == iSeries && int(times.size()) == iSeries ? 0 : 1;
 }
