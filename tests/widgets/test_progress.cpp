@@ -123,7 +123,7 @@ private slots:
     void warningDoesNotHold();
     void errorHoldsUntilContinue();
     void errorPostedFromWorkerHolds();
-    void droppedErrorDoesNotHold();
+    void lockedListPassesErrorsOnly();
     void forcedQuitThenDestructor();
     void workerPostsReachWindow();
     void concurrentPostsStayMonotonic();
@@ -404,14 +404,26 @@ void TestProgress::errorPostedFromWorkerHolds()
     QVERIFY(LogLines(reporter).contains(QStringLiteral("Lesefehler")));
 }
 
-void TestProgress::droppedErrorDoesNotHold()
+void TestProgress::lockedListPassesErrorsOnly()
 {
+    // Information of another category is dropped by the locked list and holds nothing...
+    {
+        HDRProgressThread reporter(1, kNoShow);
+        ContinueClicker clicker(reporter);
+        HDRProgressThread::OpenCategory(eProgressBatch, true);
+        HDRProgressThread::AddMessage(eProgressHDR, QStringLiteral("verworfen"), 0);
+        reporter.Quit();
+        QCOMPARE(clicker.Clicks(), 0);
+        QVERIFY(LogLines(reporter).isEmpty());
+    }
+    // ...but its error reaches the log and holds the window like any other.
     HDRProgressThread reporter(1, kNoShow);
     ContinueClicker clicker(reporter);
     HDRProgressThread::OpenCategory(eProgressBatch, true);
-    HDRProgressThread::AddMessage(eProgressHDR, QStringLiteral("verworfen"), 2);
+    HDRProgressThread::AddMessage(eProgressSaveImage, QStringLiteral("Schreibfehler"), 2);
     reporter.Quit();
-    QCOMPARE(clicker.Clicks(), 0);
+    QCOMPARE(clicker.Clicks(), 1);
+    QVERIFY(LogLines(reporter).contains(QStringLiteral("Schreibfehler")));
 }
 
 void TestProgress::forcedQuitThenDestructor()
