@@ -1,5 +1,6 @@
 #include "app/hdrmainwindow.h"
 
+#include "batch/batchgallerysource.h"
 #include "batch/hdrbatchwindow.h"
 
 #include <QAction>
@@ -172,8 +173,9 @@ void HDRMainWindow::createSubWindows()
     AttachSubWindow(eOptionsWindow, m_pOptionsWindow, "options_window");
     m_pAboutWindow = new HDRAboutWindow(this);
     AttachSubWindow(eAboutWindow, m_pAboutWindow, "about_window");
-    // The preset gallery is not built yet: the batch previews show the fused pictures.
-    m_pBatchWindow = new HDRBatchWindow(this, m_pHDROperatorDock, nullptr);
+    // The batch previews and results run the gallery's own chains.
+    m_pBatchWindow = new HDRBatchWindow(this, m_pHDROperatorDock,
+                                        m_pPresetsDockWidget ? new HDRBatchGallerySource(m_pPresetsDockWidget) : nullptr);
     AttachSubWindow(eBatchWindow, m_pBatchWindow, "batch_window");
     m_pPresetCombineWindow = new HDRPresetCombineWindow(this, m_pPresetsDockWidget);
     AttachSubWindow(ePresetCombineWindow, m_pPresetCombineWindow, "preset_combine_window");

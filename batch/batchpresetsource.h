@@ -1,5 +1,5 @@
 // What the batch window needs of the preset gallery: the tiles' titles in gallery order and
-// the chain of a tile. The gallery implements it; tests hand in their own.
+// the chain of a tile. HDRBatchGallerySource reads the real gallery; tests may hand in their own.
 #pragma once
 
 #include <QStringList>

@@ -14,6 +14,21 @@
 #include "batch/hdrbatchwindow.h"
 #include "panels/hdroperatordockwidget.h"
 #include "postprocessing/postprocessing.h"
+#include "series/serieshost.h"
+
+BatchPreviewOnly::BatchPreviewOnly()
+    : m_bOldSeries(SeriesHost::PreviewMode())
+    , m_bOldOptions(COptions::getInstance()->m_bPreviewMode)
+{
+    SeriesHost::SetPreviewMode(true);
+    COptions::getInstance()->m_bPreviewMode = true;
+}
+
+BatchPreviewOnly::~BatchPreviewOnly()
+{
+    SeriesHost::SetPreviewMode(m_bOldSeries);
+    COptions::getInstance()->m_bPreviewMode = m_bOldOptions;
+}
 
 QRect _HDRExposureLabel::PictureRect(QSize label, QSize picture)
 {
@@ -198,6 +213,7 @@ void HDRBatchExposureWidget::CalculatePreview(bool bCalculateHDR)
 {
     if (HDRBatchWindow::RunActive()) return;
     if (!m_pExposureSeries || m_pExposureSeries->m_Exposures.isEmpty() || !isVisible()) return;
+    const BatchPreviewOnly previewOnly;
     if (bCalculateHDR) CalculateHDR();
     IBatchPresetSource* pSource = HDRBatchWindow::s_pPresetSource;
     CPostProcessing* pChain = pSource ? pSource->PresetChain(HDRBatchWindow::s_uiCurrentPPPresetIdx) : nullptr;
@@ -235,6 +251,7 @@ void HDRBatchExposureWidget::GenerateFileName()
 
 void HDRBatchExposureWidget::RefreshExposureSeries()
 {
+    const BatchPreviewOnly previewOnly;
     for (int k = 0; k < NumThumbnails; ++k) {
         m_pLabels[k]->setStyleSheet(QString());
         m_pLabels[k]->clear();

@@ -28,6 +28,21 @@ protected:
     void paintEvent(QPaintEvent* pEvent) override;
 };
 
+// The scan and the previews work on preview pictures only, whatever the preview-mode flag
+// says: held around each of their steps, it switches the flag on and restores it afterwards.
+class BatchPreviewOnly
+{
+public:
+    BatchPreviewOnly();
+    ~BatchPreviewOnly();
+    BatchPreviewOnly(BatchPreviewOnly const&) = delete;
+    BatchPreviewOnly& operator=(BatchPreviewOnly const&) = delete;
+
+private:
+    bool m_bOldSeries;
+    bool m_bOldOptions;
+};
+
 class HDRBatchExposureWidget : public QGroupBox
 {
     Q_OBJECT

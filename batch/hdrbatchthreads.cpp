@@ -6,6 +6,7 @@
 #include "series/exposure.h"
 
 void (*HDRBatchLoadThread::s_pfnUnload)(FIBITMAP*) = &FreeImage_Unload;
+FIBITMAP* (*HDRBatchLoadThread::s_pfnLoad)(FREE_IMAGE_FORMAT, const char*, int) = &FreeImage_Load;
 
 HDRBatchLoadThread::HDRBatchLoadThread(QString const& strPath)
     : m_strPath(strPath)
@@ -56,7 +57,7 @@ void HDRBatchLoadThread::run()
         int flags = 0;
         if (fif == FIF_RAW) flags = RAW_PREVIEW;
         else if (fif == FIF_JPEG) flags = JPEG_FAST;
-        pBitmap = FreeImage_Load(fif, path.constData(), flags);
+        pBitmap = s_pfnLoad(fif, path.constData(), flags);
     }
 
     QMutexLocker lock(&m_Mutex);

@@ -27,8 +27,9 @@ public:
 
     // Unloads through the seam below; a null bitmap is ignored.
     static void Release(FIBITMAP* pBitmap);
-    // How bitmaps are freed; tests count the calls.
+    // How bitmaps are freed and read; tests count the calls.
     static void (*s_pfnUnload)(FIBITMAP*);
+    static FIBITMAP* (*s_pfnLoad)(FREE_IMAGE_FORMAT, const char*, int);
 
     QString m_strPath;
     float m_fRawPreviewLuminance = -1.0f;

@@ -44,6 +44,7 @@ HDRBatchExposureWidget* HDRBatchWindow::s_pCurrentlyCutBatchExposure = nullptr;
 HDRExposureLabel* HDRBatchWindow::s_pCurrentlyCutExposureLabel = nullptr;
 bool HDRBatchWindow::s_bContextMenuOpen = false;
 IBatchPresetSource* HDRBatchWindow::s_pPresetSource = nullptr;
+int HDRBatchWindow::s_iAutomaticLoadGroup = 0;
 HDRBatchWindow* g_pHDRBatchWindow = nullptr;
 
 namespace {
@@ -124,6 +125,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* pParent, HDROperatorDockWidget* pOperato
         pLine3->addWidget(m_pRecursiveCheck);
         pLine3->addStretch();
         pGrid->addLayout(pLine3);
+        pGrid->addStretch();
     }
     pRow1->addWidget(m_pSourceGroup);
 
@@ -171,6 +173,8 @@ HDRBatchWindow::HDRBatchWindow(QWidget* pParent, HDROperatorDockWidget* pOperato
         pLine3->addWidget(m_pResortCheck);
         pLine3->addStretch();
         pGrid->addLayout(pLine3);
+        // Rows start at the top, level with the source group's, though the third is hidden.
+        pGrid->addStretch();
     }
     pRow1->addWidget(m_pOutputGroup);
     pColumn->addLayout(pRow1);
@@ -749,6 +753,9 @@ void HDRBatchWindow::startImageLoading()
     stopImageLoading();
     s_uiNumExposureSeries = 0;
     if (m_strCurrentScanFolder.isEmpty()) return;
+    // Until this scan's preview pass ends the list is not ready, whatever an earlier pass over
+    // an empty list said (a start request then waits for it).
+    m_bPreviewsDone = false;
     m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
 
     // The walk runs on a worker: a large tree must not stall the window, and a newer scan
@@ -794,7 +801,9 @@ bool HDRBatchWindow::startLoadThreads()
     QMutexLocker lock(&m_Mutex);
     const unsigned int uiGrouping = m_pMatchCombo->currentData().toUInt();
     const int iGroup = (uiGrouping >= 1 && uiGrouping <= 9) ? static_cast<int>(uiGrouping)
-                                                             : std::max(1, QThread::idealThreadCount());
+                                                             : std::max(1, s_iAutomaticLoadGroup > 0
+                                                                                   ? s_iAutomaticLoadGroup
+                                                                                   : QThread::idealThreadCount());
     // Threads are made per group; the finished group is gone by now.
     int started = 0;
     while (started < iGroup && m_iNextPath < m_ScanPaths.size()) {
@@ -850,6 +859,7 @@ void HDRBatchWindow::loadThreadFinished()
 
 void HDRBatchWindow::groupImage(HDRBatchLoadThread* pThread)
 {
+    const BatchPreviewOnly previewOnly;
     FIBITMAP* pBitmap = pThread->TakeBitmap();
     auto* pExposure = new CExposureBatch();
     bool bKept = false;

@@ -56,6 +56,10 @@ public:
     // The preset gallery as the batch sees it; null: previews show the fused picture.
     static IBatchPresetSource* s_pPresetSource;
 
+    // Files loaded at once in automatic grouping; 0: as many as the machine has cores.
+    // Tests set 1 to make the order of grouping the file order.
+    static int s_iAutomaticLoadGroup;
+
     // Milliseconds of quiet after the last key before a typed source folder is taken.
     static constexpr int TypingSettleMs = 500;
 

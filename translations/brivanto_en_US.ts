@@ -531,7 +531,7 @@
     </message>
     <message>
         <source>PP Voreinstellung:</source>
-        <translation>Post-processing preset:</translation>
+        <translation>Post-processing:</translation>
     </message>
     <message>
         <source>Batch PostProcessing Preset</source>

@@ -12,26 +12,138 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <FreeImage.h>
 
 #include <atomic>
+#include <memory>
+#include <cmath>
+#include <mutex>
 
 #include "../app/bracketscene.h"
+#include "app/bundlepaths.h"
+#include "app/foldermemory.h"
+#include "batch/batchgallerysource.h"
 #include "batch/hdrbatchexposurewidget.h"
 #include "batch/hdrbatchthreads.h"
 #include "batch/hdrbatchwindow.h"
 #include "calc/KQ_calc.h"
+#include "panels/hdroperatordockwidget.h"
+#include "postprocessing/hdrpresetgroupbox.h"
+#include "postprocessing/hdrpresetsdockwidget.h"
+#include "postprocessing/postprocessing.h"
+#include "app/options.h"
 #include "series/exposure.h"
+#include "series/serieshost.h"
 
 namespace {
 
+// Every bitmap a load thread reads and every one the batch frees: a bitmap freed twice or
+// freed without having been read counts as a fault.
+std::mutex g_BitmapMutex;
+QSet<FIBITMAP*> g_LiveBitmaps;
+std::atomic<int> g_iLoads{0};
 std::atomic<int> g_iUnloads{0};
+std::atomic<int> g_iBadUnloads{0};
+FIBITMAP* CountingLoad(FREE_IMAGE_FORMAT fif, const char* szPath, int flags)
+{
+    FIBITMAP* pBitmap = FreeImage_Load(fif, szPath, flags);
+    if (pBitmap) {
+        std::lock_guard<std::mutex> lock(g_BitmapMutex);
+        g_LiveBitmaps.insert(pBitmap);
+        ++g_iLoads;
+    }
+    return pBitmap;
+}
 void CountingUnload(FIBITMAP* pBitmap)
 {
-    ++g_iUnloads;
+    {
+        std::lock_guard<std::mutex> lock(g_BitmapMutex);
+        if (!g_LiveBitmaps.remove(pBitmap)) ++g_iBadUnloads;
+        ++g_iUnloads;
+    }
     FreeImage_Unload(pBitmap);
+}
+void ResetBitmapCounts()
+{
+    std::lock_guard<std::mutex> lock(g_BitmapMutex);
+    g_LiveBitmaps.clear();
+    g_iLoads = 0;
+    g_iUnloads = 0;
+    g_iBadUnloads = 0;
+}
+
+// The scene at gain 2^ev, 8-bit, saved as PNG; bMirror flips it left to right.
+void WriteScenePng(QString const& path, int width, int height, double ev, bool bMirror)
+{
+    FIBITMAP* dib = FreeImage_Allocate(width, height, 24);
+    QVERIFY(dib);
+    const double gain = std::pow(2.0, ev);
+    for (int y = 0; y < height; ++y) {
+        BYTE* line = FreeImage_GetScanLine(dib, height - 1 - y);
+        for (int x = 0; x < width; ++x) {
+            const int sx = bMirror ? width - 1 - x : x;
+            for (int c = 0; c < 3; ++c) {
+                const int channel = c == 0 ? FI_RGBA_RED : c == 1 ? FI_RGBA_GREEN : FI_RGBA_BLUE;
+                line[x * 3 + channel] =
+                    BYTE(std::lround(bracketscene::Srgb(bracketscene::Radiance(sx, y, c, width, height) * gain) * 255.0));
+            }
+        }
+    }
+    QVERIFY(FreeImage_Save(FIF_PNG, dib, QFile::encodeName(path).constData(), PNG_DEFAULT));
+    FreeImage_Unload(dib);
+}
+
+// One flat grey value everywhere, saved as PNG.
+void WriteFlatPng(QString const& path, int width, int height, BYTE value)
+{
+    FIBITMAP* dib = FreeImage_Allocate(width, height, 24);
+    QVERIFY(dib);
+    for (int y = 0; y < height; ++y) memset(FreeImage_GetScanLine(dib, y), value, size_t(width) * 3);
+    QVERIFY(FreeImage_Save(FIF_PNG, dib, QFile::encodeName(path).constData(), PNG_DEFAULT));
+    FreeImage_Unload(dib);
+}
+
+// A batch image made in memory: a horizontal ramp whose brightness grows with level, under
+// the given file path (nothing is written there).
+CExposureBatch* MakeImage(QString const& path, int level, int width = 800, int height = 600)
+{
+    FIBITMAP* dib = FreeImage_Allocate(width, height, 24);
+    if (!dib) return nullptr;
+    for (int y = 0; y < height; ++y) {
+        BYTE* line = FreeImage_GetScanLine(dib, y);
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c) line[x * 3 + c] = BYTE(std::min(255, 10 + level * 8 + x * 100 / width + c * 5));
+    }
+    const BatchPreviewOnly previewOnly;
+    auto* pExposure = new CExposureBatch();
+    const bool ok = pExposure->Load(path, dib) && pExposure->Prepare(dib, -1.0f);
+    FreeImage_Unload(dib);
+    if (!ok) {
+        delete pExposure;
+        return nullptr;
+    }
+    return pExposure;
+}
+
+// A chain file with the given steps (no parameters).
+void WritePreset(QString const& path, QString const& name, QStringList const& kernels)
+{
+    CPostProcessing chain;
+    chain.SetDisplayName(name);
+    chain.SetCategory(QStringLiteral("natural"));
+    for (const QString& kernel : kernels) {
+        SOperator op;
+        op.Kernel = kernel;
+        op.eType = 2;
+        op.bActive = true;
+        chain.Operators << op;
+    }
+    QVERIFY(chain.ToSettings(path));
 }
 
 // Scene at three gains; bMirror flips it left to right so that it is another picture.
@@ -59,6 +171,23 @@ void WriteText(QString const& path)
     f.write("not a picture\n");
 }
 
+// Mean grey (0..255) and the spread of the grey values of a thumbnail's picture.
+QPair<double, double> MeanAndSpread(QPixmap const& pixmap)
+{
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_Grayscale8);
+    double sum = 0, sum2 = 0;
+    const double n = double(image.width()) * image.height();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const double v = image.constScanLine(y)[x];
+            sum += v;
+            sum2 += v * v;
+        }
+    if (n == 0) return {0, 0};
+    const double mean = sum / n;
+    return {mean, std::sqrt(std::max(0.0, sum2 / n - mean * mean))};
+}
+
 QVector<HDRBatchExposureWidget*> Present(HDRBatchWindow const& w)
 {
     QVector<HDRBatchExposureWidget*> v;
@@ -73,12 +202,34 @@ class TestBatchWindow : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_Home;
+    QTemporaryDir m_Bundle;
+    // The series fuse with the operator panel's operator, as in the program.
+    std::unique_ptr<HDROperatorDockWidget> m_pOperatorDock;
+
 private slots:
     void initTestCase()
     {
+        // A per-user folder and a factory folder of our own: the gallery reads its presets
+        // from them and the folder memory writes there.
+        QVERIFY(m_Home.isValid() && m_Bundle.isValid());
+        qputenv("HOME", m_Home.path().toLocal8Bit());
+        BundlePaths::SetBundleFolderOverride(m_Bundle.path());
+        QDir().mkpath(BundlePaths::Folder("settings"));
+        QDir().mkpath(BundlePaths::UserFolder());
         FreeImage_Initialise();
+        KQ_UI_Init(nullptr, QThread::idealThreadCount());
         HDRBatchLoadThread::s_pfnUnload = &CountingUnload;
+        HDRBatchLoadThread::s_pfnLoad = &CountingLoad;
+        m_pOperatorDock = std::make_unique<HDROperatorDockWidget>(QStringLiteral("HDR"));
+        QVERIFY(!m_pOperatorDock->GetKernelName().isEmpty());
     }
+    void cleanupTestCase()
+    {
+        m_pOperatorDock.reset();
+        KQ_UI_Release();
+    }
+    void init() { HDRBatchWindow::s_iAutomaticLoadGroup = 0; }
 
     void modes()
     {
@@ -241,34 +392,314 @@ private slots:
 
     void stopAndRestartChangesNothingOld()
     {
+        QTemporaryDir tmpX, tmpY;
+        WriteBracket(tmpX.path(), "A", false, 800, 600);
+        WriteBracket(tmpX.path(), "B", true, 800, 600);
+        WriteScenePng(tmpY.path() + "/C.png", 1024, 768, 0.0, false);
+        ResetBitmapCounts();
+        {
+            HDRBatchWindow w(nullptr, nullptr, nullptr);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            w.m_pSourceEdit->setText(tmpX.path());
+            w.pathChanged(tmpX.path());
+            QTRY_VERIFY_WITH_TIMEOUT(g_iLoads > 0, 10000);
+            // Let the running group finish without handing its finished() to the window: the
+            // signals wait in the queue while the scan is replaced.
+            QThread::msleep(400);
+            // Images grouped before the switch stay: a new folder adds to the list.
+            int imagesBefore = 0;
+            for (auto* p : Present(w)) imagesBefore += p->Count();
+            const int seriesBefore = Present(w).size();
+            QSignalSpy progressY(w.m_pProgressBar, &QProgressBar::valueChanged);
+            w.m_pSourceEdit->setText(tmpY.path());
+            w.pathChanged(tmpY.path());
+            QTRY_VERIFY_WITH_TIMEOUT(w.PreviewsDone(), 60000);
+            // One image: 80 once it is grouped, 100 after its preview; a stale finished()
+            // processed as an image of this scan would have reached 80 a second time.
+            QList<int> values;
+            for (const QList<QVariant>& v : progressY) values.append(v.first().toInt());
+            QCOMPARE(values.last(), 100);
+            QCOMPARE(values.count(80), 1);
+            QTest::qWait(200);
+            // Only the new folder's picture was added; the old group's queued finished()
+            // signals grouped nothing and started nothing.
+            const auto series = Present(w);
+            QCOMPARE(series.size(), seriesBefore + 1);
+            int imagesAfter = 0;
+            for (auto* p : series) imagesAfter += p->Count();
+            QCOMPARE(imagesAfter, imagesBefore + 1);
+            QCOMPARE(series.last()->Count(), 1);
+            QCOMPARE(series.last()->m_pExposureSeries->m_Exposures.first()->m_strFileName, QStringLiteral("C.png"));
+
+            // Stop while loads are in flight, twice, then scan the first folder to the end.
+            QSignalSpy progress(w.m_pProgressBar, &QProgressBar::valueChanged);
+            w.m_pSourceEdit->setText(tmpX.path());
+            w.pathChanged(tmpX.path());
+            QTRY_VERIFY_WITH_TIMEOUT(w.IsLoading(), 5000);
+            w.recursiveClicked();
+            QTest::qWait(5);
+            w.matchModeSelected(0);
+            QTRY_VERIFY_WITH_TIMEOUT(w.PreviewsDone(), 60000);
+            QVERIFY(progress.count() > 0);
+            QCOMPARE(Present(w).size(), 2);
+            int images = 0;
+            for (auto* p : Present(w)) images += p->Count();
+            QCOMPARE(images, 6);
+            w.reject();
+        }
+        // Loads of discarded threads end in the background; every bitmap read was freed once.
+        QTRY_COMPARE_WITH_TIMEOUT(g_iUnloads.load(), g_iLoads.load(), 10000);
+        QCOMPARE(g_iBadUnloads.load(), 0);
+        QVERIFY(g_LiveBitmaps.isEmpty());
+    }
+
+    // 800 x 600 PNGs: scene A at three gains, B (A mirrored) at three gains, C of another size,
+    // a near-black and a near-white picture, a text file, a name without ".", a subfolder.
+    void generatedFolderAutomaticGrouping()
+    {
         QTemporaryDir tmp;
         const QString root = tmp.path();
-        WriteBracket(root, "A", false, 800, 600);
-        WriteBracket(root, "B", true, 800, 600);
+        const double evs[] = {-2.0, 0.0, 2.0};
+        for (int k = 0; k < 3; ++k) {
+            WriteScenePng(root + QStringLiteral("/A_%1.png").arg(k), 800, 600, evs[k], false);
+            WriteScenePng(root + QStringLiteral("/B_%1.png").arg(k), 800, 600, evs[k], true);
+        }
+        WriteScenePng(root + "/C.png", 1024, 768, 0.0, false);
+        WriteFlatPng(root + "/dark.png", 800, 600, 1);
+        WriteFlatPng(root + "/bright.png", 800, 600, 250);
+        WriteText(root + "/notes.txt");
+        WriteText(root + "/README");
+        QDir(root).mkpath("sub");
+        WriteText(root + "/sub/more.txt");
+        HDRBatchWindow::s_iAutomaticLoadGroup = 1;
+        ResetBitmapCounts();
+        {
+            HDRBatchWindow w(nullptr, nullptr, nullptr);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QVERIFY(w.m_pRecursiveCheck->isChecked());
+            // A preset change before any folder runs a pass over the empty list, which counts
+            // as done; the scan that follows is not ready until its own pass ends.
+            w.startPreviewCalculation(-1, -1, true);
+            QVERIFY(w.PreviewsDone());
+            w.m_pSourceEdit->setText(root);
+            w.pathChanged(root);
+            QVERIFY(!w.PreviewsDone());
+            QTRY_VERIFY_WITH_TIMEOUT(w.PreviewsDone(), 60000);
+            QMap<QString, QStringList> groups;
+            for (HDRBatchExposureWidget* p : Present(w)) {
+                QStringList names;
+                for (CExposure* e : p->m_pExposureSeries->m_Exposures) names.append(e->m_strFileName);
+                names.sort();
+                groups.insert(names.first(), names);
+                // Only preview pictures stay.
+                QVERIFY(!p->m_pExposureSeries->m_pBuffer);
+                for (CExposure* e : p->m_pExposureSeries->m_Exposures) QVERIFY(!e->m_pBuffer);
+            }
+            QCOMPARE(groups.size(), 3);
+            QCOMPARE(groups.value("A_0.png"), (QStringList{"A_0.png", "A_1.png", "A_2.png"}));
+            QCOMPARE(groups.value("B_0.png"), (QStringList{"B_0.png", "B_1.png", "B_2.png"}));
+            QCOMPARE(groups.value("C.png"), (QStringList{"C.png"}));
+            // Every preview is a picture, neither black nor flat.
+            for (HDRBatchExposureWidget* p : Present(w)) {
+                const auto [mean, spread] = MeanAndSpread(p->m_pResultLabel->pixmap());
+                QVERIFY2(mean > 30 && mean < 225 && spread > 10, qPrintable(QStringLiteral("%1 %2").arg(mean).arg(spread)));
+            }
+            QCOMPARE(w.m_pSeriesGroup->title(), QStringLiteral("Belichtungsreihen: 3"));
+            w.reject();
+        }
+        // Nine pictures were read (the text files never make a bitmap); each was freed once.
+        QCOMPARE(g_iLoads.load(), 9);
+        QCOMPARE(g_iUnloads.load(), 9);
+        QCOMPARE(g_iBadUnloads.load(), 0);
+    }
+
+    // The scan and the previews stay on preview pictures when the program's preview mode is off.
+    void previewModeOffStillPreviewOnly()
+    {
+        QTemporaryDir tmp;
+        WriteBracket(tmp.path(), "A", false, 800, 600);
+        const bool bOldOptions = COptions::getInstance()->m_bPreviewMode;
+        const bool bOldSeries = SeriesHost::PreviewMode();
+        COptions::getInstance()->m_bPreviewMode = false;
+        SeriesHost::SetPreviewMode(false);
+        {
+            HDRBatchWindow w(nullptr, nullptr, nullptr);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            w.m_pSourceEdit->setText(tmp.path());
+            w.pathChanged(tmp.path());
+            QTRY_VERIFY_WITH_TIMEOUT(w.PreviewsDone(), 60000);
+            const auto series = Present(w);
+            QCOMPARE(series.size(), 1);
+            QCOMPARE(series[0]->Count(), 3);
+            QVERIFY(!series[0]->m_pResultLabel->pixmap().isNull());
+            QVERIFY(!series[0]->m_pExposureSeries->m_pBuffer);
+            for (CExposure* e : series[0]->m_pExposureSeries->m_Exposures) QVERIFY(!e->m_pBuffer);
+            QVERIFY(!COptions::getInstance()->m_bPreviewMode);
+            QVERIFY(!SeriesHost::PreviewMode());
+            w.reject();
+        }
+        COptions::getInstance()->m_bPreviewMode = bOldOptions;
+        SeriesHost::SetPreviewMode(bOldSeries);
+    }
+
+    void seventeenImagesInTwoRows()
+    {
+        struct Row {
+            int iImages;
+            int iFirstRowPictures, iFirstRowShown, iSecondRowPictures, iSecondRowShown;
+        } rows[] = {{17, 15, 15, 2, 2}, {3, 3, 15, 0, 0}, {15, 15, 15, 0, 0}};
+        for (const Row& r : rows) {
+            HDRBatchExposureWidget widget(0);
+            for (int k = 0; k < r.iImages; ++k) {
+                CExposureBatch* pImage = MakeImage(QStringLiteral("/pics/img_%1.png").arg(k), k);
+                QVERIFY(pImage);
+                QVERIFY(widget.AddExposureBatch(pImage));
+            }
+            QCOMPARE(widget.Count(), r.iImages);
+            int firstPictures = 0, firstShown = 0, secondPictures = 0, secondShown = 0;
+            for (int k = 0; k < HDRBatchExposureWidget::NumThumbnails; ++k) {
+                const bool bFirst = k < HDRBatchExposureWidget::ThumbnailsPerRow;
+                const bool bPicture = !widget.m_pLabels[k]->pixmap().isNull();
+                const bool bShown = !widget.m_pLabels[k]->isHidden();
+                (bFirst ? firstPictures : secondPictures) += bPicture;
+                (bFirst ? firstShown : secondShown) += bShown;
+                // Pictures sit in the first thumbnails, in the series' order.
+                QCOMPARE(bPicture, k < r.iImages);
+            }
+            QCOMPARE(firstPictures, r.iFirstRowPictures);
+            QCOMPARE(firstShown, r.iFirstRowShown);
+            QCOMPARE(secondPictures, r.iSecondRowPictures);
+            QCOMPARE(secondShown, r.iSecondRowShown);
+            QVERIFY(!widget.m_pResultLabel->pixmap().isNull());
+        }
+    }
+
+    void titles()
+    {
+        struct Row {
+            const char* szCase;
+            unsigned int uiPerSeries, uiSeriesCount;
+            QStringList paths;
+            QString expected;
+        };
+        const Row rows[] = {
+            {"fixed grouping", 3, 5, {"/p/a.jpg", "/p/b.jpg", "/p/c.jpg"}, "seq3_00005"},
+            {"automatic, RAW ending", 0, 5, {"/p/IMG_4711.CR2", "/q/IMG_4711.CR2", "/r/IMG_4711.CR2"}, "IMG_4711_CR2_plus2"},
+            {"no dot", 0, 1, {"/p/README"}, "README_README_plus0"},
+            {"two dots", 0, 1, {"/p/holiday.2024.tif", "/q/holiday.2024.tif"}, "holiday.2024_tif_plus1"},
+            {"non-Latin-1 a", 0, 1, {QStringLiteral("/p/Straße_Łódź_ł.jpg")}, QStringLiteral("Straße_Łódź_ł_jpg_plus0")},
+            {"non-Latin-1 b", 0, 1, {QStringLiteral("/p/Straße_Łódź_Ł.jpg")}, QStringLiteral("Straße_Łódź_Ł_jpg_plus0")},
+            {"Cyrillic", 0, 1, {QStringLiteral("/p/Москва.png")}, QStringLiteral("Москва_png_plus0")},
+        };
+        const unsigned int uiOldPer = HDRBatchWindow::s_uiNumExposuresPerSeries;
+        const unsigned int uiOldCount = HDRBatchWindow::s_uiNumExposureSeries;
+        QStringList nonLatin;
+        for (const Row& r : rows) {
+            HDRBatchWindow::s_uiNumExposuresPerSeries = r.uiPerSeries;
+            HDRBatchWindow::s_uiNumExposureSeries = r.uiSeriesCount;
+            HDRBatchExposureWidget widget(0);
+            // One picture for all, so that the first in the series' order is the first path.
+            for (const QString& path : r.paths) QVERIFY(widget.AddExposureBatch(MakeImage(path, 5)));
+            QCOMPARE(widget.title(), r.expected);
+            if (QByteArray(r.szCase).startsWith("non-Latin-1")) nonLatin.append(widget.title());
+        }
+        // Two names that differ in one letter outside Latin-1 keep different titles.
+        QCOMPARE(nonLatin.size(), 2);
+        QVERIFY(nonLatin[0] != nonLatin[1]);
+        HDRBatchWindow::s_uiNumExposuresPerSeries = uiOldPer;
+        HDRBatchWindow::s_uiNumExposureSeries = uiOldCount;
+    }
+
+    void browserModeSourceFolder()
+    {
+        QTemporaryDir tmp;
+        WriteText(tmp.path() + "/notes.txt");
+        FolderMemory::pathToFolderSettings(tmp.path(), QStringLiteral("lastDialogPath"), false);
         HDRBatchWindow w(nullptr, nullptr, nullptr);
+        // Batch mode never fills the source by itself.
+        w.setWindowMode(0);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        g_iUnloads = 0;
-        w.m_pSourceEdit->setText(root);
-        w.pathChanged(root);
-        // Restart at once and again while loads are in flight.
-        QTRY_VERIFY_WITH_TIMEOUT(w.IsLoading(), 5000);
-        w.recursiveClicked();
-        QTest::qWait(5);
-        w.matchModeSelected(0);
-        QTRY_VERIFY_WITH_TIMEOUT(w.PreviewsDone(), 60000);
-        QTest::qWait(200);
-        const auto series = Present(w);
-        QCOMPARE(series.size(), 2);
-        int images = 0;
-        for (auto* p : series) images += p->Count();
-        QCOMPARE(images, 6);
-        // Every bitmap that was read was unloaded exactly once: the loads of the final scan
-        // (6 pictures) plus whatever the stopped scans had read; never fewer than 6 and never
-        // more than the pictures of three scans.
-        QVERIFY(g_iUnloads >= 6);
-        QVERIFY(g_iUnloads <= 18);
+        QVERIFY(w.m_pSourceEdit->text().isEmpty());
         w.reject();
+        // Browser mode takes the remembered folder (no options window here) and scans it.
+        w.setWindowMode(1);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.m_pSourceEdit->text(), tmp.path());
+        QCOMPARE(w.CurrentScanFolder(), tmp.path());
+        QTRY_COMPARE_WITH_TIMEOUT(w.m_pStatusLabel->text(), QStringLiteral("Der Quellordner enthält keine Bilddateien."), 5000);
+        w.reject();
+        // A dropped folder wins over it.
+        QTemporaryDir dropped;
+        w.setDragDropFolder(dropped.path());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.m_pSourceEdit->text(), dropped.path());
+        w.reject();
+        QFile::remove(FolderMemory::FilePath());
+    }
+
+    // The post-processing list shows the gallery's tiles in gallery order, and a series'
+    // preview runs the chain of the chosen tile.
+    void presetGalleryFeedsPreviews()
+    {
+        const QString factory = BundlePaths::Folder("settings");
+        const QString user = BundlePaths::UserFolder();
+        WritePreset(factory + "pp_v2_01_plain.ini", "Unverändert", {});
+        WritePreset(factory + "pp_v2_02_flip.ini", "Gespiegelt", {"KQ_calcPixelXFlip"});
+        WritePreset(user + "pp_vu_000001.ini", "Mein Spiegel", {"KQ_calcPixelXFlip", "KQ_calcPixelXFlip"});
+        auto* pGallery = new HDRPresetsDockWidget(QStringLiteral("Voreinstellungen"), nullptr, {});
+        QCOMPARE(pGallery->GetPresetCount(), 3);
+        auto* pSource = new HDRBatchGallerySource(pGallery);
+        QStringList expected;
+        for (int i = 0; i < pGallery->GetPresetCount(); ++i) expected.append(pGallery->GetPresetGroupBox(i)->title());
+        QCOMPARE(pSource->PresetTitles(), expected);
+        QCOMPARE(pSource->PresetChain(1), pGallery->GetPresetGroupBox(1)->m_pPostProcessing);
+        QCOMPARE(pSource->PresetChain(3), nullptr);
+
+        QTemporaryDir tmp;
+        WriteBracket(tmp.path(), "A", false, 800, 600);
+        {
+            HDRBatchWindow w(nullptr, nullptr, pSource);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QStringList listed;
+            for (int i = 0; i < w.m_pPPPresetCombo->count(); ++i) listed.append(w.m_pPPPresetCombo->itemText(i));
+            QCOMPARE(listed, expected);
+            QCOMPARE(w.m_pPPPresetCombo->currentIndex(), 0);
+            w.m_pSourceEdit->setText(tmp.path());
+            w.pathChanged(tmp.path());
+            QTRY_VERIFY_WITH_TIMEOUT(w.PreviewsDone(), 60000);
+            const auto series = Present(w);
+            QCOMPARE(series.size(), 1);
+            auto picture = [&] { return series[0]->m_pResultLabel->pixmap().toImage().convertToFormat(QImage::Format_RGB32); };
+            auto pick = [&](int i) {
+                w.m_pPPPresetCombo->setCurrentIndex(i);
+                QCOMPARE(HDRBatchWindow::s_uiCurrentPPPresetIdx, unsigned(i));
+                QTRY_VERIFY_WITH_TIMEOUT(w.PreviewsDone(), 60000);
+            };
+            const QImage plain = picture();
+            QVERIFY(!plain.isNull());
+            // The scene is not symmetric, so a mirrored picture is another picture.
+            QVERIFY(plain != plain.mirrored(true, false));
+            const int iFlip = listed.indexOf(pGallery->GetPresetGroupBox(1)->title());
+            pick(iFlip);
+            QCOMPARE(picture(), plain.mirrored(true, false));
+            pick(2);
+            QCOMPARE(picture(), plain);
+            pick(0);
+            QCOMPARE(picture(), plain);
+            w.reject();
+        }
+        // The gallery takes its source along; the window no longer asks it.
+        delete pGallery;
+        QCOMPARE(HDRBatchWindow::s_pPresetSource, nullptr);
+        for (const QString& f : {factory + "pp_v2_01_plain.ini", factory + "pp_v2_02_flip.ini", user + "pp_vu_000001.ini"})
+            QFile::remove(f);
     }
 
     void thumbnailPainting()
