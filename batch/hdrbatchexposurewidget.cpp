@@ -211,6 +211,7 @@ void HDRBatchExposureWidget::CalculatePP()
 
 void HDRBatchExposureWidget::CalculatePreview(bool bCalculateHDR)
 {
+    if (HDRBatchWindow::RunActive()) return;
     if (!m_pExposureSeries || m_pExposureSeries->m_Exposures.isEmpty() || !isVisible()) return;
     const BatchPreviewOnly previewOnly;
     if (bCalculateHDR) CalculateHDR();
@@ -350,6 +351,7 @@ void HDRBatchExposureWidget::contextMenuClicked()
 
 void HDRBatchExposureWidget::labelEntered()
 {
+    if (HDRBatchWindow::RunActive()) return;
     if (!m_bReady || HDRBatchWindow::s_bContextMenuOpen || !m_pExposureSeries || !isVisible()) return;
     HDRExposureLabel* pLabel = FindExposureLabel(qobject_cast<HDRExposureLabel*>(sender()));
     if (!pLabel || pLabel == HDRBatchWindow::s_pCurrentExposureLabel || !HDRBatchWindow::s_pPreviewLabel) return;
@@ -361,6 +363,7 @@ void HDRBatchExposureWidget::labelEntered()
 
 void HDRBatchExposureWidget::labelLeft()
 {
+    if (HDRBatchWindow::RunActive()) return;
     if (!m_bReady || HDRBatchWindow::s_bContextMenuOpen) return;
     HDRExposureLabel* pLabel = FindExposureLabel(qobject_cast<HDRExposureLabel*>(sender()));
     if (!pLabel || pLabel != HDRBatchWindow::s_pCurrentExposureLabel || !HDRBatchWindow::s_pPreviewLabel) return;
