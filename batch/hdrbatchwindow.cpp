@@ -853,8 +853,15 @@ void HDRBatchWindow::loadThreadFinished()
     auto* pThread = qobject_cast<HDRBatchLoadThread*>(sender());
     // A thread of an earlier scan changes nothing.
     if (!pThread || !m_LoadThreads.contains(pThread) || pThread->IsDiscarded()) return;
-    groupImage(pThread);
-    if (m_uiRunningCount == 0) endOfGroup();
+    ++m_uiLoadedCount;
+    const int total = std::max(1, static_cast<int>(m_ScanPaths.size()));
+    m_pProgressBar->setValue(static_cast<int>(0.8 * m_pProgressBar->maximum() * m_uiLoadedCount / total));
+    if (--m_uiRunningCount > 0) return;
+    // The group's loads end in any order; grouping them in file order makes the series the same
+    // on every run, however the threads were scheduled.
+    for (HDRBatchLoadThread* pLoaded : m_LoadThreads)
+        if (!pLoaded->IsDiscarded()) groupImage(pLoaded);
+    endOfGroup();
 }
 
 void HDRBatchWindow::groupImage(HDRBatchLoadThread* pThread)
@@ -906,10 +913,6 @@ void HDRBatchWindow::groupImage(HDRBatchLoadThread* pThread)
         if (m_BatchExposures[i] && m_BatchExposures[i]->m_pExposureSeries)
             m_BatchExposures[i]->m_pExposureSeries->RemoveFullSizeBuffer();
     HDRBatchLoadThread::Release(pBitmap);
-    ++m_uiLoadedCount;
-    const int total = std::max(1, static_cast<int>(m_ScanPaths.size()));
-    m_pProgressBar->setValue(static_cast<int>(0.8 * m_pProgressBar->maximum() * m_uiLoadedCount / total));
-    --m_uiRunningCount;
 }
 
 void HDRBatchWindow::endOfGroup()
