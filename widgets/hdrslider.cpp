@@ -23,16 +23,21 @@ void _QSlider::mouseReleaseEvent(QMouseEvent* pEvent)
     if (!isSliderDown() && width() > 0)
     {
         const float fX = static_cast<float>(pEvent->position().x());
-        const float fJump = static_cast<float>(minimum() - 1) +
-                            static_cast<float>(maximum() - minimum() + 2) * fX / static_cast<float>(width());
-        setValue(static_cast<int>(fJump));
+        // 64-bit: a catalogue may give the full int range.
+        const float fJump = static_cast<float>(static_cast<qint64>(minimum()) - 1) +
+                            static_cast<float>(static_cast<qint64>(maximum()) - minimum() + 2) * fX /
+                                static_cast<float>(width());
+        setValue(static_cast<int>(std::clamp<double>(fJump, minimum(), maximum())));
     }
     QSlider::mouseReleaseEvent(pEvent);
 }
 
 int HDRSlider::AutomaticSingleStep(int iMinimum, int iMaximum)
 {
-    const int f = static_cast<int>(static_cast<float>(iMaximum - iMinimum) / 20.0f + 0.1f);
+    const float fSteps = static_cast<float>(static_cast<qint64>(iMaximum) - iMinimum) / 20.0f + 0.1f;
+    if (!(fSteps < 750.0f))
+        return 1000;
+    const int f = static_cast<int>(fSteps);
     if (f <= 1)
         return 1;
     if (f == 2)

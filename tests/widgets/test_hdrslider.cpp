@@ -1,5 +1,6 @@
 // The compound slider: automatic step, grating, fraction mapping, the rule that
 // only user changes emit, and the groove jump.
+#include <climits>
 #include "hdrslider.h"
 
 #include <QApplication>
@@ -89,6 +90,7 @@ private slots:
         QTest::newRow("f749") << 0 << 14980 << 5 << 500;
         QTest::newRow("f750") << 0 << 15000 << 5 << 1000;
         QTest::newRow("f3276") << 0 << 65535 << 5 << 1000;
+        QTest::newRow("whole int range") << INT_MIN << INT_MAX << 5 << 1000;
         // Any other request is used as given.
         QTest::newRow("fixed 1") << 0 << 100 << 1 << 1;
         QTest::newRow("fixed 7") << 0 << 100 << 7 << 7;
