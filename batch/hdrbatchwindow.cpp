@@ -832,6 +832,8 @@ void HDRBatchWindow::stopImageLoading()
             if (pThread->isFinished()) pThread->deleteLater();
         }
         m_LoadThreads.clear();
+        m_PendingLoads.clear();
+        if (m_pGroupTimer) m_pGroupTimer->stop();
     }
     m_ScanPaths.clear();
     m_iNextPath = 0;
@@ -849,6 +851,27 @@ void HDRBatchWindow::loadThreadFinished()
     auto* pThread = qobject_cast<HDRBatchLoadThread*>(sender());
     // A thread of an earlier scan changes nothing.
     if (!pThread || !m_LoadThreads.contains(pThread) || pThread->IsDiscarded()) return;
+    // One image per pass of the event loop: finished() signals that arrive together would be
+    // delivered in one go, and painting, timers and input would wait for the whole group.
+    m_PendingLoads.append(pThread);
+    if (!m_pGroupTimer) {
+        m_pGroupTimer = new QTimer(this);
+        m_pGroupTimer->setInterval(0);
+        connect(m_pGroupTimer, &QTimer::timeout, this, &HDRBatchWindow::groupNextPending);
+    }
+    m_pGroupTimer->start();
+}
+
+void HDRBatchWindow::groupNextPending()
+{
+    QMutexLocker lock(&m_Mutex);
+    if (m_PendingLoads.isEmpty()) {
+        m_pGroupTimer->stop();
+        return;
+    }
+    HDRBatchLoadThread* pThread = m_PendingLoads.takeFirst();
+    if (m_PendingLoads.isEmpty()) m_pGroupTimer->stop();
+    if (!m_bLoading || !m_LoadThreads.contains(pThread) || pThread->IsDiscarded()) return;
     groupImage(pThread);
     if (m_uiRunningCount == 0) endOfGroup();
 }
@@ -915,8 +938,12 @@ void HDRBatchWindow::endOfGroup()
     if (startLoadThreads()) return;
     m_pProgressBar->setValue(static_cast<int>(0.8 * m_pProgressBar->maximum()));
     m_bLoading = false;
+    // The grouping is over: its level bitmaps go, and nothing compares a preview the run may change.
     for (HDRBatchExposureWidget* pWidget : m_BatchExposures)
-        if (pWidget) pWidget->m_bReady = true;
+        if (pWidget) {
+            pWidget->m_bReady = true;
+            pWidget->DropLevelBitmaps();
+        }
     startPreviewCalculation(-1, -1, true);
 }
 
@@ -967,12 +994,18 @@ void HDRBatchWindow::calculatePreview(quint32 uiPreviewIdx)
 {
     if (!m_pPreviewsThread || sender() != m_pPreviewsThread) return;
     const int n = m_BatchExposures.size();
-    if (uiPreviewIdx >= static_cast<quint32>(n)) return;
+    HDRBatchPreviewsThread* const pPass = m_pPreviewsThread;
+    if (uiPreviewIdx >= static_cast<quint32>(n)) {
+        m_pPreviewsThread->PreviewHandled();
+        return;
+    }
     const int i = static_cast<int>(uiPreviewIdx);
     if ((m_iRestrictedIdx1 == -1 && m_iRestrictedIdx2 == -1) || i == m_iRestrictedIdx1 || i == m_iRestrictedIdx2)
         if (m_BatchExposures[i]) m_BatchExposures[i]->CalculatePreview(m_bRecalculateHDR);
     const int max = m_pProgressBar->maximum();
     m_pProgressBar->setValue(static_cast<int>(0.8 * max + 0.2 * max * (i + 1) / n));
+    // A pass stopped meanwhile (its thread aborted) needs no answer.
+    if (pPass == m_pPreviewsThread) pPass->PreviewHandled();
 }
 
 void HDRBatchWindow::previewsThreadFinished()
