@@ -125,7 +125,7 @@ public:
     void setStyleCodeMenuActTextIcon();
 
     // Textures and help.
-    void LoadTexture(const QString& strFileName, int iSlot, int iWidth, int iHeight, int iBytesPerPixel);
+    static void LoadTexture(const QString& strFileName, int iSlot, int iWidth, int iHeight, int iBytesPerPixel);
     void LoadTextures();
     static QString HelpFilePath(const QString& strLocale);
 
@@ -376,6 +376,9 @@ public slots:
     void about();
     void rawDevelopment();
     void batchProcessing();
+    // A dropped folder: the batch window takes it as its source folder when it is shown
+    // next, and batch processing opens after the drop event has returned.
+    void batchProcessingFolder(QString const& strFolder);
     void exposureSeriesBrowse();
     void properties();
     void frameColorClicked(bool bAmbient);

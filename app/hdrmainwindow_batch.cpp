@@ -1,6 +1,8 @@
 // The two ways into the batch window: batch processing and the series browser.
 #include "app/hdrmainwindow.h"
 
+#include <QTimer>
+
 #include "batch/hdrbatchwindow.h"
 
 namespace {
@@ -31,6 +33,12 @@ void HDRMainWindow::batchProcessing()
     rawDevelopment();
     RunBatchWindow(this, m_pBatchWindow, 0, false, [this] { return StartNewProject(); },
                    [this](VecSExp& files) { loadExposureLatitudeVecSExp(files); });
+}
+
+void HDRMainWindow::batchProcessingFolder(QString const& strFolder)
+{
+    if (m_pBatchWindow) m_pBatchWindow->setDragDropFolder(strFolder);
+    QTimer::singleShot(10, this, &HDRMainWindow::batchProcessing);
 }
 
 void HDRMainWindow::exposureSeriesBrowse()

@@ -87,6 +87,8 @@ void HDRMainWindow::presetRemoved(CPostProcessing* pPostProcessing)
 {
     // The tile owns its chain: nothing may point at it once the tile is gone.
     if (m_pCurrentPostProcessing == pPostProcessing) m_pCurrentPostProcessing = nullptr;
+    // A later chain at the same address must not pass for the one whose result the buffer holds.
+    if (m_pBufferChain == pPostProcessing) m_pBufferChain = nullptr;
     if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->CurrentPostProcessing() == pPostProcessing)
         m_pPostProcessingDockWidget->SetCurrentPostProcessing(nullptr);
 }

@@ -19,7 +19,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
-#include <QTimer>
 #include <QUrl>
 
 #include <filesystem>
@@ -54,13 +53,6 @@ const char* const g_szAskStyleSheet =
     "#STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: "
     "0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px solid "
     "#STYLE_MAINCOLOR+3; }";
-
-// Calls a method of a part that may not be built yet (the gallery, painting, the batch
-// window); absent, nothing happens.
-void InvokeIfPresent(QObject* pObject, const char* szSignature, const char* szName)
-{
-    if (pObject && pObject->metaObject()->indexOfMethod(szSignature) >= 0) QMetaObject::invokeMethod(pObject, szName);
-}
 
 std::filesystem::path FsPath(const QString& strPath)
 {
@@ -282,7 +274,7 @@ bool HDRMainWindow::ConfirmCloseProject()
 bool HDRMainWindow::newProject()
 {
     if (!m_pExposureSeries) return true;
-    InvokeIfPresent(this, "endPaintMode()", "endPaintMode");
+    endPaintMode();
     if (KQ_UI_GetAskForSaveProjectMode() && saveProjectAct->isEnabled() && askToSaveProject(true) == -1) return false;
 
     m_pShownExposure = nullptr;
@@ -389,10 +381,16 @@ bool HDRMainWindow::openProjectFile()
         return false;
     }
     // The original pictures' paths come from the file: only a regular file is ever opened
-    // through them (metadata, reverting a synthetic exposure); a device or pipe is not.
-    for (CExposure* pExposure : m_pExposureSeries->m_Exposures)
+    // through them, and only for reading (metadata, reverting a synthetic exposure); a device
+    // or pipe is not. A file name is only a name: result names proposed from it, also the
+    // one written without a dialog for "send to", must stay in the folder they are meant for.
+    for (CExposure* pExposure : m_pExposureSeries->m_Exposures) {
         if (!pExposure->m_strFilePath.isEmpty() && !QFileInfo(pExposure->m_strFilePath).isFile())
             pExposure->m_strFilePath.clear();
+        QString strName = pExposure->m_strFileName.mid(pExposure->m_strFileName.lastIndexOf('/') + 1);
+        if (strName == "." || strName == "..") strName.clear();
+        pExposure->m_strFileName = strName;
+    }
 
     OperatorSettings(m_pExposureSeries->m_KernelName, m_pExposureSeries->m_pfParameters);
     {
@@ -478,12 +476,7 @@ void HDRMainWindow::dropEvent(QDropEvent* pEvent)
     if (strPath.endsWith(g_strProjectEnding)) {
         openProject(strPath);
     } else if (QFileInfo(strPath).isDir()) {
-        // The batch window takes the folder as its source when it is shown next; it opens
-        // after the drop has returned.
-        if (QDialog* pBatch = SubWindow(eBatchWindow))
-            if (pBatch->metaObject()->indexOfMethod("setDragDropFolder(QString)") >= 0)
-                QMetaObject::invokeMethod(pBatch, "setDragDropFolder", Q_ARG(QString, strPath));
-        QTimer::singleShot(10, this, [this] { InvokeIfPresent(this, "batchProcessing()", "batchProcessing"); });
+        batchProcessingFolder(strPath);
     } else {
         loadImage(strPath);
     }

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <algorithm>
@@ -43,13 +44,16 @@ void HDRMainWindow::LoadTexture(const QString& strFileName, int iSlot, int iWidt
 {
     // The slot starts zero-filled, so a missing or short file leaves zeros behind its data.
     KQ_UI_AllocTextureData(iSlot, iWidth, iHeight, iBytesPerPixel);
-    QFile file(BundlePaths::BundleFolder() + "/textures/" + strFileName);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly)) return;
-    const QByteArray data = file.readAll();
-    file.close();
+    const QString strPath = BundlePaths::BundleFolder() + "/textures/" + strFileName;
+    // Only a regular file, and never more than the slot holds: a FIFO would block start-up
+    // and an oversized file would be read whole for nothing.
+    if (!QFileInfo(strPath).isFile()) return;
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly)) return;
     void* pSlot = KQ_UI_GetTexturePointer(iSlot);
     if (!pSlot) return;
     const qint64 iSlotBytes = qint64(iWidth) * iHeight * iBytesPerPixel;
+    const QByteArray data = file.read(iSlotBytes);
     std::memcpy(pSlot, data.constData(), size_t(std::min<qint64>(data.size(), iSlotBytes)));
 }
 

@@ -7,9 +7,55 @@
 #include "app/bundlepaths.h"
 #include "app/hdrmainwindow.h"
 #include "app/programtexts.h"
+#include "app/windowstate.h"
 #include "panels/hdrimagepreview.h"
 #include "panels/hdrinfodockwidget.h"
 #include "widgets/hdrdockwidget.h"
+
+namespace {
+
+// A dock size: two whole numbers a widget can take; anything else counts as missing.
+std::optional<QSize> ReadSize(const QSettings& settings, const QString& group)
+{
+    const QString w = group + "/width", h = group + "/height";
+    if (!settings.contains(w) || !settings.contains(h)) return std::nullopt;
+    bool okW = false, okH = false;
+    const qlonglong width = settings.value(w).toLongLong(&okW);
+    const qlonglong height = settings.value(h).toLongLong(&okH);
+    if (!okW || !okH || width < 0 || height < 0 || width > QWIDGETSIZE_MAX || height > QWIDGETSIZE_MAX)
+        return std::nullopt;
+    return QSize(int(width), int(height));
+}
+
+std::optional<bool> ReadBool(const QSettings& settings, const QString& key)
+{
+    if (!settings.contains(key)) return std::nullopt;
+    return settings.value(key).toBool();
+}
+
+std::optional<QByteArray> ReadBytes(const QSettings& settings, const QString& key)
+{
+    if (!settings.contains(key)) return std::nullopt;
+    return settings.value(key).toByteArray();
+}
+
+}  // namespace
+
+SWindowState SWindowState::Read(const QString& path)
+{
+    const QSettings settings(path, QSettings::IniFormat);
+    SWindowState state;
+    state.geometry = ReadBytes(settings, "window/geometry");
+    state.state = ReadBytes(settings, "window/state");
+    state.presetsDock = ReadSize(settings, "presetsdock");
+    state.infoDock = ReadSize(settings, "infodock");
+    state.infoChecked = ReadBool(settings, "infoact/checked");
+    state.exifChecked = ReadBool(settings, "exifact/checked");
+    state.histogramChecked = ReadBool(settings, "histogramact/checked");
+    state.frameColorChecked = ReadBool(settings, "framecoloract/checked");
+    state.previewAdditionalChecked = ReadBool(settings, "imagepreview/additional/checked");
+    return state;
+}
 
 QString HDRMainWindow::WindowStateFilePath()
 {
@@ -18,10 +64,10 @@ QString HDRMainWindow::WindowStateFilePath()
 
 void HDRMainWindow::persistentWindowState(bool bSave)
 {
-    QSettings settings(WindowStateFilePath(), QSettings::IniFormat);
     HDRDockWidget* pPresets = m_pDocks[eSlotPresets];
 
     if (bSave) {
+        QSettings settings(WindowStateFilePath(), QSettings::IniFormat);
         settings.setValue("window/geometry", saveGeometry());
         settings.setValue("window/state", saveState(0));
         // A dock that is not part of the window has no size to keep.
@@ -41,29 +87,20 @@ void HDRMainWindow::persistentWindowState(bool bSave)
         return;
     }
 
-    if (settings.contains("window/geometry")) restoreGeometry(settings.value("window/geometry").toByteArray());
-    if (settings.contains("window/state")) restoreState(settings.value("window/state").toByteArray(), 0);
-    if (pPresets && settings.contains("presetsdock/width") && settings.contains("presetsdock/height")) {
-        const unsigned uiHeight = settings.value("presetsdock/height").toUInt();
-        const unsigned uiWidth = settings.value("presetsdock/width").toUInt();
-        pPresets->resize(int(uiWidth), int(uiHeight));
+    const SWindowState state = SWindowState::Read(WindowStateFilePath());
+    if (state.geometry) restoreGeometry(*state.geometry);
+    if (state.state) restoreState(*state.state, 0);
+    if (pPresets && state.presetsDock) pPresets->resize(*state.presetsDock);
+    if (state.infoChecked) showInfoAct->setChecked(*state.infoChecked);
+    if (state.infoDock) m_pInfoDockWidget->resize(*state.infoDock);
+    if (state.exifChecked) showExifAct->setChecked(*state.exifChecked);
+    if (state.histogramChecked) {
+        showHistogramAct->setChecked(*state.histogramChecked);
+        showHistogramMenuAct->setChecked(*state.histogramChecked);
     }
-    if (settings.contains("infoact/checked")) showInfoAct->setChecked(settings.value("infoact/checked").toBool());
-    if (settings.contains("infodock/width") && settings.contains("infodock/height")) {
-        const unsigned uiHeight = settings.value("infodock/height").toUInt();
-        const unsigned uiWidth = settings.value("infodock/width").toUInt();
-        m_pInfoDockWidget->resize(int(uiWidth), int(uiHeight));
-    }
-    if (settings.contains("exifact/checked")) showExifAct->setChecked(settings.value("exifact/checked").toBool());
-    if (settings.contains("histogramact/checked")) {
-        showHistogramAct->setChecked(settings.value("histogramact/checked").toBool());
-        showHistogramMenuAct->setChecked(settings.value("histogramact/checked").toBool());
-    }
-    if (settings.contains("framecoloract/checked") &&
-        settings.value("framecoloract/checked").toBool() != frameColorAct->isChecked())
-        frameColorAct->toggle();
-    if (m_pImagePreview && settings.contains("imagepreview/additional/checked"))
-        m_pImagePreview->m_pGeometryButton->setChecked(settings.value("imagepreview/additional/checked").toBool());
+    if (state.frameColorChecked && *state.frameColorChecked != frameColorAct->isChecked()) frameColorAct->toggle();
+    if (m_pImagePreview && state.previewAdditionalChecked)
+        m_pImagePreview->m_pGeometryButton->setChecked(*state.previewAdditionalChecked);
 
     m_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
     m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());

@@ -413,7 +413,9 @@ void HDRProgressThread::AddMessage(const SMessage& sMessage)
                 if (sMessage.progress >= 0.0f && sMessage.progress >= pCategory->progress)
                     pCategory->progress = sMessage.progress;
             }
-            else if (pThis->m_bLocked)
+            // A locked list keeps other categories' information and progress out, but
+            // their warnings and errors still reach the log.
+            else if (pThis->m_bLocked && sMessage.type < eMessageWarning)
                 return;
             // overall = sum of category progress / expected categories, in 0..1
             float fOverall = 0.0f;

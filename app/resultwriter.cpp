@@ -13,6 +13,7 @@
 #include "app/programtexts.h"
 #include "calc/KQ_calc.h"
 #include "calc/KQ_convert.h"
+#include "kernels/openclmanager.h"
 #include "series/seriesprogress.h"
 
 namespace {
@@ -58,7 +59,14 @@ void Post(const QString& strText, EMessageType eType, float fProgress)
 
 void PostFileError(const QString& strPath)
 {
-    SeriesProgress::Message(eProgressSaveImage, Tr(kFileError) + " " + strPath + " " + Tr(kNotCreated), eMessageError);
+    SeriesProgress::Message(eProgressSaveImage, ResultWriter::FileErrorText(strPath), eMessageError);
+}
+
+// The scratch buffer is shared with every kernel: released only while no kernel runs.
+void ClearScratch()
+{
+    OpenCLManager::CExclusive exclusive("KQ_ClearBuffer");
+    KQ_ClearBuffer();
 }
 
 // The bare progress of the plain conversions: every row that is a multiple of h / 20 + 1.
@@ -95,6 +103,11 @@ void FillRows(FIBITMAP* pBitmap, int iHeight, Fill fill)
 }
 
 }  // namespace
+
+QString ResultWriter::FileErrorText(const QString& strPath)
+{
+    return Tr(kFileError) + " " + strPath + " " + Tr(kNotCreated);
+}
 
 const SFormat* ResultWriter::Formats(int* pCount)
 {
@@ -172,7 +185,7 @@ bool ResultWriter::SaveBitmapReplacing(FIBITMAP* pBitmap, FREE_IMAGE_FORMAT eFif
 bool ResultWriter::SaveImageFile(const QString& strPath, const unsigned short* pPicture, int iWidth, int iHeight,
                                  const QString& strMasterPath)
 {
-    KQ_ClearBuffer();
+    ClearScratch();
 
     const SFormat* pFormat = FormatOfPath(strPath);
     if (!pFormat) {
@@ -221,9 +234,12 @@ bool ResultWriter::SaveImageFile(const QString& strPath, const unsigned short* p
             std::memcpy(pLine, pPicture + size_t(iRow) * uiRow, uiRow * sizeof(unsigned short));
         });
         break;
-    case SFormat::eFloat:
+    case SFormat::eFloat: {
+        // Pooled like a kernel: kept apart from the kernels of other threads.
+        OpenCLManager::CExclusive exclusive("KQ_own_FreeImage_torgbf");
         KQ_own_FreeImage_torgbf(iWidth, iHeight, pBitmap, const_cast<unsigned short*>(pPicture));
         break;
+    }
     }
 
     Post(strPath + " " + Tr(pFormat->szMessage), eMessageInfo, 0.5f);
@@ -248,7 +264,7 @@ bool ResultWriter::ExportExposureFile(const QString& strPath, const unsigned sho
                                       const unsigned short* pWeights, const short* pOffsets, int iWidth, int iHeight,
                                       int iAlpha)
 {
-    KQ_ClearBuffer();
+    ClearScratch();
     const bool b8Bit = strPath.endsWith(QLatin1String(".tif"));
     const bool b16Bit = strPath.endsWith(QLatin1String(".tiff"));
     if (!b8Bit && !b16Bit) return false;

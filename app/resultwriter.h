@@ -23,6 +23,9 @@ struct SFormat {
     const char* szMessage;  // posted after the conversion, context "HDRMainWindow"
 };
 
+// "Dateifehler: <path> konnte nicht erstellt werden", translated (context "HDRMainWindow").
+QString FileErrorText(const QString& strPath);
+
 // The eight formats, in the order their endings are tested.
 const SFormat* Formats(int* pCount);
 // The format whose ending the path carries (case-sensitive), or null.

@@ -218,6 +218,7 @@ void HDRBatchExposureWidget::CalculatePP()
 
 void HDRBatchExposureWidget::CalculatePreview(bool bCalculateHDR)
 {
+    if (HDRBatchWindow::RunActive()) return;
     if (!m_pExposureSeries || m_pExposureSeries->m_Exposures.isEmpty() || !isVisible()) return;
     const BatchPreviewOnly previewOnly;
     if (bCalculateHDR) CalculateHDR();
@@ -357,6 +358,7 @@ void HDRBatchExposureWidget::contextMenuClicked()
 
 void HDRBatchExposureWidget::labelEntered()
 {
+    if (HDRBatchWindow::RunActive()) return;
     if (!m_bReady || HDRBatchWindow::s_bContextMenuOpen || !m_pExposureSeries || !isVisible()) return;
     HDRExposureLabel* pLabel = FindExposureLabel(qobject_cast<HDRExposureLabel*>(sender()));
     if (!pLabel || pLabel == HDRBatchWindow::s_pCurrentExposureLabel || !HDRBatchWindow::s_pPreviewLabel) return;
@@ -368,6 +370,7 @@ void HDRBatchExposureWidget::labelEntered()
 
 void HDRBatchExposureWidget::labelLeft()
 {
+    if (HDRBatchWindow::RunActive()) return;
     if (!m_bReady || HDRBatchWindow::s_bContextMenuOpen) return;
     HDRExposureLabel* pLabel = FindExposureLabel(qobject_cast<HDRExposureLabel*>(sender()));
     if (!pLabel || pLabel != HDRBatchWindow::s_pCurrentExposureLabel || !HDRBatchWindow::s_pPreviewLabel) return;

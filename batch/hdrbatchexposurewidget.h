@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QVector>
 
+#include "batch/batchrun.h"
+#include "batch/hdrbatchprocessthread.h"
 #include "series/exposureseries.h"
 #include "widgets/hdrexposurelabel.h"
 
@@ -67,6 +69,12 @@ public:
     void CalculatePreview(bool bCalculateHDR);
     void GenerateFileName();
     void RefreshExposureSeries();
+    // The run's full-size result of this series (worker thread): a new series from the plan's
+    // files, operator and preparation, fused, then the plan's chain over it. The chain's
+    // buffer, the fused picture when the plan has no chain, or null. The series stays until
+    // the run deletes it.
+    unsigned short* CalculateResult(BatchRun::SPlan const& plan, BatchRun::SSeries const& series,
+                                    HDRBatchProcessThread::STimes* pTimes = nullptr);
 
     int Count() const { return m_pExposureSeries ? m_pExposureSeries->m_Exposures.size() : 0; }
     // Index of a used thumbnail, -1 otherwise.

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "series/exposure.h"
+#include "series/imageloader.h"
 
 void (*HDRBatchLoadThread::s_pfnUnload)(FIBITMAP*) = &FreeImage_Unload;
 FIBITMAP* (*HDRBatchLoadThread::s_pfnLoad)(FREE_IMAGE_FORMAT, const char*, int) = &FreeImage_Load;
@@ -53,7 +54,10 @@ void HDRBatchLoadThread::run()
     FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.constData(), 0);
     if (fif == FIF_UNKNOWN) fif = FormatFromFileName(path.constData());
     FIBITMAP* pBitmap = nullptr;
-    if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(fif)) {
+    // A header larger than the memory available (or without pixels) is not decoded.
+    const bool bReadable = fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(fif);
+    const EImageHeader eHeader = bReadable ? CheckImageHeader(fif, path.constData()) : EImageHeader::eUnreadable;
+    if (bReadable && eHeader != EImageHeader::eTooLarge && eHeader != EImageHeader::eNoPixels) {
         int flags = 0;
         if (fif == FIF_RAW) flags = RAW_PREVIEW;
         else if (fif == FIF_JPEG) flags = JPEG_FAST;

@@ -322,6 +322,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* pParent, HDROperatorDockWidget* pOperato
 
 HDRBatchWindow::~HDRBatchWindow()
 {
+    abortRun();
     stopPreviewCalculation();
     stopImageLoading();
     clearBatchExposures();
@@ -467,6 +468,7 @@ void HDRBatchWindow::selectTarget()
 
 void HDRBatchWindow::pathChanged(QString const& strText)
 {
+    if (IsRunning()) return;
     const QFileInfo info(strText);
     const bool bAccepted = !strText.isEmpty() && info.isAbsolute() && info.isDir();
     if (bAccepted) {
@@ -484,6 +486,7 @@ void HDRBatchWindow::pathChanged(QString const& strText)
 
 void HDRBatchWindow::recursiveClicked()
 {
+    if (IsRunning()) return;
     stopImageLoading();
     stopPreviewCalculation();
     clearBatchExposures();
@@ -528,6 +531,7 @@ void HDRBatchWindow::allInactiveClicked()
 
 void HDRBatchWindow::onepicSeriesClicked()
 {
+    if (IsRunning()) return;
     for (int i = 0; i < m_BatchExposures.size(); ++i) {
         HDRBatchExposureWidget* pWidget = m_BatchExposures[i];
         if (pWidget && pWidget->m_pExposureSeries && pWidget->isEnabled() && pWidget->Count() == 1)
@@ -546,13 +550,6 @@ void HDRBatchWindow::resortOnlyClicked()
 void HDRBatchWindow::cancelClicked()
 {
     close();
-}
-
-void HDRBatchWindow::startClicked()
-{
-    // The run itself is built separately; until then a start while scanning is remembered.
-    QMutexLocker lock(&m_Mutex);
-    if (IsLoading() || !m_bPreviewsDone) m_bStartRequested = true;
 }
 
 unsigned int HDRBatchWindow::getNumVisibleBatchExposures() const
@@ -645,7 +642,8 @@ void HDRBatchWindow::disableBatchExposure(quint32 uiIndex)
     clearPreviewLabel();
     if (pWidget->isCheckable()) pWidget->setChecked(false);
     pWidget->hide();
-    pWidget->DeleteExposureSeries();
+    // During a run the worker owns the series and deletes it itself.
+    if (!IsRunning()) pWidget->DeleteExposureSeries();
     updateSeriesGroupTitle(0);
 }
 
@@ -656,6 +654,7 @@ int HDRBatchWindow::indexOfSender() const
 
 void HDRBatchWindow::contextMenuOpenSeriesAsProject()
 {
+    if (IsRunning()) return;
     const int i = indexOfSender();
     if (i < 0) return;
     m_BatchExposures[i]->RememberFilePaths();
@@ -665,12 +664,14 @@ void HDRBatchWindow::contextMenuOpenSeriesAsProject()
 
 void HDRBatchWindow::contextMenuRemoveSeries()
 {
+    if (IsRunning()) return;
     const int i = indexOfSender();
     if (i >= 0) disableBatchExposure(i);
 }
 
 void HDRBatchWindow::contextCreateNewSeries(HDRExposureLabel* pExposureLabel)
 {
+    if (IsRunning()) return;
     const int i = indexOfSender();
     if (i < 0 || !pExposureLabel) return;
     pExposureLabel->setEnabled(true);
@@ -685,6 +686,7 @@ void HDRBatchWindow::contextCreateNewSeries(HDRExposureLabel* pExposureLabel)
 
 void HDRBatchWindow::contextMenuCutExposure(HDRExposureLabel* pExposureLabel)
 {
+    if (IsRunning()) return;
     const int i = indexOfSender();
     if (i < 0 || !pExposureLabel) return;
     if (s_pCurrentlyCutExposureLabel) s_pCurrentlyCutExposureLabel->setEnabled(true);
@@ -695,6 +697,7 @@ void HDRBatchWindow::contextMenuCutExposure(HDRExposureLabel* pExposureLabel)
 
 void HDRBatchWindow::contextMenuPasteExposure()
 {
+    if (IsRunning()) return;
     const int i = indexOfSender();
     HDRBatchExposureWidget* pCut = s_pCurrentlyCutBatchExposure;
     HDRExposureLabel* pCutLabel = s_pCurrentlyCutExposureLabel;
@@ -709,6 +712,7 @@ void HDRBatchWindow::contextMenuPasteExposure()
 
 void HDRBatchWindow::contextMenuRemoveExposure(HDRExposureLabel* pExposureLabel)
 {
+    if (IsRunning()) return;
     const int i = indexOfSender();
     if (i < 0 || !pExposureLabel) return;
     if (pExposureLabel == s_pCurrentlyCutExposureLabel) clearCutMarks();
@@ -951,7 +955,7 @@ void HDRBatchWindow::endOfGroup()
 
 void HDRBatchWindow::startPreviewCalculation(int iIdx1, int iIdx2, bool bRecalculateHDR)
 {
-    if (IsLoading()) return;
+    if (IsLoading() || IsRunning()) return;
     m_bRecalculateHDR = bRecalculateHDR;
     if (!m_BatchExposures.isEmpty()) {
         m_pAllActiveButton->setEnabled(true);
@@ -992,7 +996,7 @@ void HDRBatchWindow::stopPreviewCalculation()
 
 void HDRBatchWindow::calculatePreview(quint32 uiPreviewIdx)
 {
-    if (!m_pPreviewsThread || sender() != m_pPreviewsThread) return;
+    if (IsRunning() || !m_pPreviewsThread || sender() != m_pPreviewsThread) return;
     const int n = m_BatchExposures.size();
     HDRBatchPreviewsThread* const pPass = m_pPreviewsThread;
     if (uiPreviewIdx >= static_cast<quint32>(n)) {
@@ -1017,4 +1021,5 @@ void HDRBatchWindow::previewsThreadFinished()
     m_pStatusLabel->setText(tr("Belichtungsreihen anpassen oder Berechnung starten"));
     QMutexLocker lock(&m_Mutex);
     m_bPreviewsDone = true;
+    if (m_bStartRequested && !IsRunning()) startBatchProcess();
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "batch/batchrun.h"
 #include "series/exposureseries.h"
 #include "widgets/hdrdialogs.h"
 
@@ -31,6 +32,9 @@ class QWidget;
 class CExposureBatch;
 class HDRBatchExposureWidget;
 class HDRBatchLoadThread;
+class HDRBatchProcessThread;
+class HDRPresetTimerStopHelper;
+class HDRProgressThread;
 class HDRBatchPreviewsThread;
 class HDRExposureLabel;
 class HDROperatorDockWidget;
@@ -87,6 +91,19 @@ public:
     bool PreviewsDone() const { return m_bPreviewsDone; }
     QString CurrentScanFolder() const { return m_strCurrentScanFolder; }
 
+    // The run: its progress reporter and worker exist from startBatchProcess until
+    // batchProcessFinished. While it runs the GUI thread starts no pixel work of its own.
+    void startBatchProcess();
+    bool IsRunning() const { return m_pBatchProcessThread != nullptr; }
+    static bool RunActive();
+    // What the run takes from the window, copied now (GUI thread).
+    BatchRun::SPlan MakePlan() const;
+    HDRProgressThread* m_pProgress = nullptr;
+    HDRBatchProcessThread* m_pBatchProcessThread = nullptr;
+    std::atomic<bool> m_bCancelRequested{false};
+    // Called with each new worker before it starts (tests and benchmarks attach seams).
+    std::function<void(HDRBatchProcessThread*)> m_OnRunStarting;
+
     QVector<SExposure> m_FilesToOpen;
     QVector<HDRBatchExposureWidget*> m_BatchExposures;
 
@@ -137,6 +154,8 @@ public slots:
     void resortOnlyClicked();
     void cancelClicked();
     void startClicked();
+    void progressCancelRequested();
+    void batchProcessFinished();
     void removeBatchExposure(quint32 uiIndex);
     void disableBatchExposure(quint32 uiIndex);
     void loadThreadFinished();
@@ -203,6 +222,10 @@ private:
     quint64 m_uiScanGeneration = 0;
 
     QRecursiveMutex m_Mutex;
+    // Keeps the gallery's preview timer still while the run owns the pixel engine.
+    HDRPresetTimerStopHelper* m_pRunTimerStop = nullptr;
+    // Ends a run at once (cancel, wait, release); for the destructor.
+    void abortRun();
 };
 
 // The one batch window.

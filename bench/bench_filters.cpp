@@ -53,6 +53,8 @@ void BM_PlainPass(benchmark::State& state)
         benchmark::DoNotOptimize(dst.data());
     }
     state.SetBytesProcessed(state.iterations() * (int64_t)src.size() * 2);
+    state.counters["ms/MP"] = benchmark::Counter(24.0 / 1000.0 * state.iterations(),
+                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 KQ_Params BenchParams()
@@ -279,7 +281,8 @@ const int s_offeredRegistered = [] {
 
 }  // namespace
 
-BENCHMARK(BM_PlainPass)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Process time as for the colour rows, so that the work of the pass compares on a busy machine.
+BENCHMARK(BM_PlainPass)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_bwpoint)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DeNoiseMinMax)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HotPixelMedian)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,7 +1,11 @@
-// Every device twin on the OpenCL processor device (PoCL here) against its processor kernel,
-// on a 24 MP picture. The device figure includes the upload and the download of the picture.
+// Every device twin on the OpenCL processor device (PoCL here) against its processor kernel on
+// one thread and on every core, on a 24 MP picture. The device figure includes the upload and
+// the download of the picture.
 // Without an OpenCL processor device the program measures nothing and says so.
 #include <benchmark/benchmark.h>
+
+#include <QThread>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <string>
@@ -22,8 +26,9 @@ const std::vector<uint16_t>& Picture24MP()
     return pic;
 }
 
-// Controls that no kernel skips as neutral.
-KQ_Params Controls()
+// Controls that no kernel skips as neutral. Weight maps walk the 3 x 3 block (the
+// benchmark's radius), DeNoiseVariance a radius of 5, the map blur radius 4.
+KQ_Params Controls(const KQ_KernelInfo* k)
 {
     KQ_Params p = kqtest::DefaultParams();
     for (int i = 0; i < 9; ++i) p.p[i][0] = 0.4f;
@@ -36,19 +41,39 @@ KQ_Params Controls()
     p.p[0][4] = 0.2f;
     p.lummin = 0.1f;
     p.lummax = 0.9f;
-    OpenCLManager::getInstance()->setKernelSuperquadricTable(1, &p);
+    int outline = 1;
+    const std::string name = k->name;
+    if (k->flags & KQ_KF_WEIGHT) {
+        p.p[0][0] = 0.02f;
+    } else if (name == "KQ_calcPixelDeNoiseVariance") {
+        p.p[0][0] = 0.2f;
+        outline = 5;
+    } else if (name == "KQ_calcPixelHDRlinBlurHorVer") {
+        p.p[0][0] = 8.0f;
+        p.p[1][0] = 2.0f;
+    }
+    OpenCLManager::getInstance()->setKernelSuperquadricTable(outline, &p);
     return p;
 }
 
-void Run(benchmark::State& state, const KQ_KernelInfo* k, bool device)
+// Processor threads for a run: 1, or 0 for every core.
+void SetThreads(int threads)
 {
+    const int n = threads > 0 ? threads : QThread::idealThreadCount();
+    KQ_UI_SetIdealThreadCount(n);
+    QThreadPool::globalInstance()->setMaxThreadCount(n);
+}
+
+void Run(benchmark::State& state, const KQ_KernelInfo* k, bool device, int threads)
+{
+    SetThreads(threads);
     std::vector<uint16_t> in = Picture24MP();
     std::vector<uint16_t> out((size_t)kWidth * kHeight * k->dstBpp / 2);
     // The device compiles a kernel for each launch shape on first use (cached afterwards): one
     // untimed run first, so that the figure is the steady state.
     bool warm = false;
     auto once = [&]() {
-        KQ_Params p = Controls();
+        KQ_Params p = Controls(k);
         return device ? OpenCLManager::getInstance()->runOnDevice(k->name, kWidth, kHeight, in.data(),
                                                                          out.data(), k->srcBpp, k->dstBpp, &p,
                                                                          false, 1)
@@ -65,6 +90,7 @@ void Run(benchmark::State& state, const KQ_KernelInfo* k, bool device)
         if (once() != 0) state.SkipWithError("kernel failed");
         benchmark::DoNotOptimize(out.data());
     }
+    SetThreads(0);
 }
 
 }  // namespace
@@ -82,10 +108,12 @@ int main(int argc, char** argv)
         const KQ_KernelInfo* k = KQ_KernelAt(i);
         if (!(k->flags & KQ_KF_DEVICE)) continue;
         const std::string word = std::string(k->name + 12);
-        benchmark::RegisterBenchmark((word + "/device").c_str(), Run, k, true)
+        benchmark::RegisterBenchmark((word + "/device").c_str(), Run, k, true, 0)
+            ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+        benchmark::RegisterBenchmark((word + "/processor_1_thread").c_str(), Run, k, false, 1)
+            ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+        benchmark::RegisterBenchmark((word + "/processor_all_threads").c_str(), Run, k, false, 0)
             ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-        benchmark::RegisterBenchmark((word + "/processor").c_str(), Run, k, false)
-            ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -386,6 +386,11 @@ static uint64_t availableMemory()
     return KQ_ParseMemAvailable(text.str().c_str());
 }
 
+uint64_t KQ_UI_GetAvailableMemory(void)
+{
+    return availableMemory();
+}
+
 int KQ_UI_getPossibleThreadsFromMemorySize(unsigned width, unsigned height, unsigned bytesPerPixel)
 {
     uint64_t n = (uint64_t)width * height * bytesPerPixel;

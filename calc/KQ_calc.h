@@ -183,6 +183,8 @@ int KQ_UI_GetIdealThreadCountByHeight(int height);
 int KQ_UI_getPossibleThreadsFromMemorySize(unsigned width, unsigned height, unsigned bytesPerPixel);
 // Bytes the memory probe may plan with; tests replace it (0 = ask the system).
 void KQ_SetAvailableMemoryOverride(uint64_t bytes);
+// Bytes the probe answers now (the override when set).
+uint64_t KQ_UI_GetAvailableMemory(void);
 // The probe reads MemAvailable from /proc/meminfo; tests hand it a text instead (null = the
 // file again). KQ_ParseMemAvailable answers the bytes, or the largest value without the key.
 void KQ_SetMemInfoText(const char* text);

@@ -23,7 +23,7 @@ namespace {
 
 // --- Negative ------------------------------------------------------------------------------
 
-__attribute__((target_clones("avx2", "default"))) void KQ_Task_calcPixelNegative(TaskFuncParams t)
+KQ_ROW_VARIANTS void KQ_Task_calcPixelNegative(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const size_t a = (size_t)t.first * v->sizex * 3, b = (size_t)t.end * v->sizex * 3;
@@ -148,8 +148,8 @@ void KQ_TaskPre1_calcPixelPosterize(TaskFuncParams t)
     }
 }
 
-__attribute__((target_clones("avx2", "default"))) void PosterizeRow(const uint16_t* __restrict s,
-                                                                   uint16_t* __restrict d, size_t n, SLumWeights lw)
+KQ_ROW_VARIANTS void PosterizeRow(const uint16_t* __restrict s, uint16_t* __restrict d, size_t n,
+                                  SLumWeights lw)
 {
     for (size_t x = 0; x < n; ++x) {
         const int32_t r = s[3 * x], g = s[3 * x + 1], b = s[3 * x + 2];
@@ -278,9 +278,8 @@ int RunSinCity(int sizex, int sizey, unsigned short* source, unsigned short* des
 
 float s_depth;
 
-__attribute__((target_clones("avx2", "default"))) void UnderWaterRow(const uint16_t* __restrict s,
-                                                                    uint16_t* __restrict d, size_t n,
-                                                                    const uint32_t* f)
+KQ_ROW_VARIANTS void UnderWaterRow(const uint16_t* __restrict s, uint16_t* __restrict d, size_t n,
+                                   const uint32_t* f)
 {
     const uint32_t f0 = f[0], f1 = f[1], f2 = f[2];
     for (size_t x = 0; x < n; ++x) {

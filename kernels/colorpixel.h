@@ -88,6 +88,11 @@ inline void PixelRows(const TaskFuncParams& t, F&& f)
     }
 }
 
+// Processor variants of a vectorised row function: 512-bit vectors (x86-64-v4), 256-bit
+// (AVX2) and the baseline. The build keeps multiplies and adds apart (-ffp-contract=off) and
+// vector lanes round as scalars do, so every variant writes the same bytes.
+#define KQ_ROW_VARIANTS __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+
 // Pixels a vectorised row function takes at once.
 constexpr size_t kRowChunk = 512;
 
@@ -117,9 +122,8 @@ inline void ChunkRows(const TaskFuncParams& t, F&& f)
 // is copied to a local first, so that a field read on one side of a pick is not a load the
 // compiler must keep conditional.
 #define KQ_COLOR_ROW(name, Ctx, body)                                                                   \
-    __attribute__((target_clones("avx2", "default"))) void name(const uint16_t* __restrict src,        \
-                                                                uint16_t* __restrict dst, size_t n,    \
-                                                                const Ctx& ctx_)                       \
+    KQ_ROW_VARIANTS void name(const uint16_t* __restrict src, uint16_t* __restrict dst, size_t n,     \
+                              const Ctx& ctx_)                                                         \
     {                                                                                                  \
         const Ctx c = ctx_;                                                                            \
         for (size_t x = 0; x < n; ++x) {                                                               \

@@ -176,9 +176,8 @@ __attribute__((always_inline)) inline void VignetteChunk(const uint16_t* __restr
     }
 }
 
-__attribute__((target_clones("avx2", "default"))) void VignetteRow(const uint16_t* __restrict src,
-                                                                  uint16_t* __restrict dst, size_t n, size_t x0,
-                                                                  const SVignetteRow& ctx)
+KQ_ROW_VARIANTS void VignetteRow(const uint16_t* __restrict src, uint16_t* __restrict dst, size_t n,
+                                 size_t x0, const SVignetteRow& ctx)
 {
     const SVignetteRow k = ctx;
     if (k.v > 0.0f) VignetteChunk<1>(src, dst, (int)n, (int)x0, k);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -55,6 +56,13 @@ public:
     ~CRunOwner() { s_runOwner.store(std::thread::id()); }
 };
 
+long long SteadyNs()
+{
+    return (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 // Runs `body` under the guard, or refuses a nested call from the running thread.
 template <typename Body>
 int Guarded(const char* caller, const char* name, unsigned width, unsigned height, unsigned sbpp,
@@ -90,7 +98,9 @@ int Guarded(const char* caller, const char* name, unsigned width, unsigned heigh
         std::lock_guard<std::mutex> lock(s_runMutex);
         CRunOwner owner;
         bool bSkipped = false;
+        call.iEnterNs = SteadyNs();
         result = body(&bSkipped);
+        call.iLeaveNs = SteadyNs();
         call.bSkipped = bSkipped;
     }
     if (observer) {
@@ -141,6 +151,34 @@ void OpenCLManager::setObserver(KernelObserver observer)
 {
     std::lock_guard<std::mutex> lock(s_observerMutex);
     s_observer = std::move(observer);
+}
+
+OpenCLManager::CExclusive::CExclusive(const char* name) : m_szName(name)
+{
+    if (isRunningOnThisThread()) return;
+    s_runMutex.lock();
+    s_runOwner.store(std::this_thread::get_id());
+    m_bOwned = true;
+    m_iEnterNs = SteadyNs();
+}
+
+OpenCLManager::CExclusive::~CExclusive()
+{
+    if (!m_bOwned) return;
+    const long long iLeave = SteadyNs();
+    s_runOwner.store(std::thread::id());
+    s_runMutex.unlock();
+    KernelObserver observer;
+    {
+        std::lock_guard<std::mutex> lock(s_observerMutex);
+        observer = s_observer;
+    }
+    if (!observer) return;
+    SKernelCall call;
+    call.name = m_szName ? m_szName : "";
+    call.iEnterNs = m_iEnterNs;
+    call.iLeaveNs = iLeave;
+    observer(call);
 }
 
 float OpenCLManager::getKernelMultiplier(const char*) { return KQ_UI_GetCalculationQuality(); }

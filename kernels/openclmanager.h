@@ -73,11 +73,31 @@ public:
         float progressDelta = 0.0f;
         bool bSkipped = false;  // neutral parameters, nothing ran
         int result = 0;
+        // Steady-clock nanoseconds when the call held the guard (both 0 when it was refused).
+        long long iEnterNs = 0;
+        long long iLeaveNs = 0;
     };
     using KernelObserver = std::function<void(const SKernelCall&)>;
     // Test seam: `observer` sees every executeKernel call (also refused and skipped ones) on
     // the calling thread; an empty function removes it.
     static void setObserver(KernelObserver observer);
+
+    // Holds the one-run guard for pixel work outside executeKernel (scratch-buffer release,
+    // picture conversions) so that it never overlaps a kernel of another thread. Inside
+    // executeKernel on the same thread it holds nothing (the running kernel already owns it).
+    // The observer sees the scope as a call named `name` when it ends.
+    class CExclusive {
+    public:
+        explicit CExclusive(const char* name);
+        ~CExclusive();
+        CExclusive(const CExclusive&) = delete;
+        CExclusive& operator=(const CExclusive&) = delete;
+
+    private:
+        const char* m_szName;
+        bool m_bOwned = false;
+        long long m_iEnterNs = 0;
+    };
 
     // ---------------------------------------------------------------------------------------
     // OpenCL device road (modes 2, processor device, and 3, graphics device). Start-up never

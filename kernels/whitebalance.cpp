@@ -62,8 +62,7 @@ inline void WhitebalanceRowT(const uint16_t* __restrict s, uint16_t* __restrict 
     }
 }
 
-__attribute__((target_clones("avx2", "default"))) void WhitebalanceRow(const uint16_t* s, uint16_t* d, size_t n,
-                                                                      const int64_t* g)
+KQ_ROW_VARIANTS void WhitebalanceRow(const uint16_t* s, uint16_t* d, size_t n, const int64_t* g)
 {
     if (g[0] <= 65536 && g[1] <= 65536 && g[2] <= 65536) {
         WhitebalanceRowT<uint32_t>(s, d, n, (uint32_t)g[0], (uint32_t)g[1], (uint32_t)g[2]);
@@ -107,9 +106,8 @@ void FixedMaskTask(TaskFuncParams t)
 }
 
 // 32-bit integer arithmetic: f_c <= 32768 and M <= 32767 keep every product below 2^31.
-__attribute__((target_clones("avx2", "default"))) void TemperatureRow(const uint16_t* __restrict s,
-                                                                     uint16_t* __restrict d, size_t n,
-                                                                     const int32_t* f, SLumWeights lw)
+KQ_ROW_VARIANTS void TemperatureRow(const uint16_t* __restrict s, uint16_t* __restrict d, size_t n,
+                                    const int32_t* f, SLumWeights lw)
 {
     const int32_t f0 = f[0], f1 = f[1], f2 = f[2];
     for (size_t x = 0; x < n; ++x) {
@@ -159,36 +157,49 @@ void KQ_Task_calcPixelColorTint(TaskFuncParams t)
 
 float s_channelExp[3];
 
-void KQ_TaskPre1_calcPixelChannelPowers(TaskFuncParams t)
+// The channel powers are a pure per-channel function of a 16-bit value: a table of the 65536
+// results per channel, so that a pixel is three reads and no arithmetic.
+uint16_t s_channelTable[3][65536];
+
+// The rows of a per-channel table function; source and destination may be one buffer.
+void KQ_Task_calcPixelChannelTable(TaskFuncParams t)
 {
-    const float er = s_channelExp[0], eg = s_channelExp[1], eb = s_channelExp[2];
-    for (int i = t.first; i < t.end; ++i) {
-        const float x = (float)i * kInv65535;
-        KQ_temp_table[i] = powf(x, er) * 65535.0f;
-        KQ_temp2_table[i] = powf(x, eg) * 65535.0f;
-        KQ_temp3_table[i] = powf(x, eb) * 65535.0f;
+    const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
+    const uint16_t* t0 = s_channelTable[0];
+    const uint16_t* t1 = s_channelTable[1];
+    const uint16_t* t2 = s_channelTable[2];
+    const size_t sx = (size_t)v->sizex;
+    for (int y = t.first; y < t.end; ++y) {
+        const uint16_t* s = v->source + (size_t)y * sx * 3;
+        uint16_t* d = v->dest + (size_t)y * sx * 3;
+        for (size_t x = 0; x < sx; ++x) {
+            const uint16_t r = s[3 * x], g = s[3 * x + 1], b = s[3 * x + 2];
+            d[3 * x] = t0[r];
+            d[3 * x + 1] = t1[g];
+            d[3 * x + 2] = t2[b];
+        }
     }
 }
 
 // A table entry as a 16-bit value (entries lie in 0..65535; a NaN exponent gives 0).
 inline uint16_t TableValue(float v) { return WriteRaw(v); }
 
-struct SNoCtx {
-};
-KQ_COLOR_ROW(ChannelPowersRow, SNoCtx, (void)c; d[0] = TableValue(KQ_temp_table[s[0]]);
-             d[1] = TableValue(KQ_temp2_table[s[1]]); d[2] = TableValue(KQ_temp3_table[s[2]]))
-
-void KQ_Task_calcPixelChannelPowers(TaskFuncParams t)
+void KQ_TaskPre1_calcPixelChannelPowers(TaskFuncParams t)
 {
-    const SNoCtx ctx;
-    KQ_RUN_COLOR_ROWS(t, ChannelPowersRow, ctx);
+    const float er = s_channelExp[0], eg = s_channelExp[1], eb = s_channelExp[2];
+    for (int i = t.first; i < t.end; ++i) {
+        const float x = (float)i * kInv65535;
+        s_channelTable[0][i] = TableValue(powf(x, er) * 65535.0f);
+        s_channelTable[1][i] = TableValue(powf(x, eg) * 65535.0f);
+        s_channelTable[2][i] = TableValue(powf(x, eb) * 65535.0f);
+    }
 }
 
 int RunChannelPowers(int sizex, int sizey, unsigned short* source, unsigned short* destination, KQ_Params* params)
 {
     RunValuePass(KQ_TaskPre1_calcPixelChannelPowers, params);
     SetPicture(sizex, sizey, source, destination);
-    RunPixels(KQ_Task_calcPixelChannelPowers, params, sizey, 8);
+    RunPixels(KQ_Task_calcPixelChannelTable, params, sizey, 8);
     return 0;
 }
 

@@ -329,6 +329,8 @@ HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
     // Catalogue items that reached no list are the panel's own.
     for (QListWidgetItem* pItem : m_OperatorItems)
         if (!pItem->listWidget()) delete pItem;
+    // The filter-button row is never placed in a widget, so no widget owns it.
+    delete m_pFilterButtonRow;
 }
 
 int HDRPostProcessingDockWidget::TypeCode(QString const& typeText)

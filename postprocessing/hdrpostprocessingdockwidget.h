@@ -153,6 +153,7 @@ private:
     void AppendRow(QListWidgetItem* pItem, bool bSelect);
     SOperator NewStep(int k) const;
     void ShowStep(int k, const SOperator& op);
+    void ShowPage(int k);
     void RebuildCheckStates();
     bool Ask(const QString& strTitle, const QString& strText);
     void EmitChanged();

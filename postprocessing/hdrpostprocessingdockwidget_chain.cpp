@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 
 #include <cmath>
+#include <cstdio>
 
 #include "calc/KQ_calc.h"
 #include "panels/hdrpositionpicker.h"
@@ -385,6 +386,19 @@ void HDRPostProcessingDockWidget::ShowStep(int k, const SOperator& op)
     }
 }
 
+// The area takes the height of the page it shows: a stacked widget otherwise reserves the height
+// of the tallest page of the whole catalogue, which leaves an empty stretch below short pages.
+void HDRPostProcessingDockWidget::ShowPage(int k)
+{
+    for (int i = 0; i < m_pParameterArea->count(); ++i) {
+        QWidget* pPage = m_pParameterArea->widget(i);
+        pPage->setSizePolicy(pPage->sizePolicy().horizontalPolicy(),
+                             i == k ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    }
+    m_pParameterArea->setCurrentIndex(k);
+    m_pParameterArea->updateGeometry();
+}
+
 void HDRPostProcessingDockWidget::selectOperator(int row)
 {
     if (row < 0) return;
@@ -401,7 +415,7 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
             // A step the catalogue does not offer has no page.
             m_pParameterArea->hide();
         } else {
-            m_pParameterArea->setCurrentIndex(k);
+            ShowPage(k);
             m_pParameterArea->show();
             ShowStep(k, m_pPostProcessing->Operators[row]);
         }
@@ -651,7 +665,15 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, QString const
     }
     if (m_Gallery.setAllFilmTypes) m_Gallery.setAllFilmTypes(0);
 
-    const int iPrePost = settings.value("PostProcessingDock/FilmTypPrePost", 1).toInt();
+    // Before (0) or after (1) the filters; anything else counts as missing.
+    bool bNumber = true;
+    int iPrePost = settings.contains("PostProcessingDock/FilmTypPrePost")
+                       ? settings.value("PostProcessingDock/FilmTypPrePost").toString().trimmed().toInt(&bNumber)
+                       : 1;
+    if (!bNumber || (iPrePost != 0 && iPrePost != 1)) {
+        std::printf("PostProcessingDock/FilmTypPrePost out of range in %s\n", qPrintable(settings.fileName()));
+        iPrePost = 1;
+    }
     KQ_UI_SetFilmTypeAfterPPMode(iPrePost);
     {
         const QSignalBlocker blockPre(m_pFilmPreButton);

@@ -2,11 +2,13 @@
 #include "postprocessing/postprocessing.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHash>
 #include <QSettings>
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdio>
 
 CPostProcessing::CPostProcessing() = default;
 CPostProcessing::~CPostProcessing() = default;
@@ -120,6 +122,12 @@ static SOperator ReadOperator(QSettings& settings)
     op.Kernel = settings.value("Kernel").toString();
     op.uiID = CPostProcessing::CatalogueId(op.Kernel);
     op.eType = settings.value("eType").toInt();
+    // The type indexes the panel's colour and filter tables.
+    if (op.eType < 0 || op.eType > 6) {
+        std::printf("ERROR in %s: %s eType %d read as 0\n", QFile::encodeName(settings.fileName()).constData(),
+                    settings.group().toUtf8().constData(), op.eType);
+        op.eType = 0;
+    }
     op.bActive = settings.value("bActive", false).toBool();
     op.iprecalcSmooth = settings.value("iprecalcSmooth").toInt();
     op.bReadBWPoint = settings.value("bReadBWPoint", false).toBool();
@@ -135,6 +143,11 @@ static SOperator ReadOperator(QSettings& settings)
         settings.beginGroup(strGroup);
         SParameter parameter;
         parameter.eType = settings.value("eType").toInt();
+        if (parameter.eType < 0 || parameter.eType > 5) {
+            std::printf("ERROR in %s: %s eType %d read as 0\n", QFile::encodeName(settings.fileName()).constData(),
+                        settings.group().toUtf8().constData(), parameter.eType);
+            parameter.eType = 0;
+        }
         const int iSize = std::min(settings.beginReadArray("pfValues"), 16);
         for (int k = 0; k < iSize; ++k) {
             settings.setArrayIndex(k);

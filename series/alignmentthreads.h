@@ -87,6 +87,7 @@ public:
     float m_fBrushY = 0.0f;
     QString m_sFileName1;
     QString m_sFileName2;
+    QString m_sFileName3;
     float m_fBrushStrength = 0.0f;
 
     // Performs the job of its type on the calling thread (run() calls it).

@@ -1,6 +1,7 @@
 // Metadata of an exposure's file: the display tables of the EXIF dock (built lazily from a
 // fresh read of the file) and the capture facts recorded while they are built.
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstring>
 
@@ -37,8 +38,11 @@ void CExposure::LoadExif()
     m_ExifData.titles.clear();
     m_ExifData.tables.clear();
     const QByteArray path = QFile::encodeName(m_strFilePath);
-    FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.constData(), 0);
-    if (fif == FIF_UNKNOWN) fif = FormatFromFileName(path.constData());
+    FREE_IMAGE_FORMAT fif = FIF_UNKNOWN;
+    if (!QFileInfo::exists(m_strFilePath) || QFileInfo(m_strFilePath).isFile()) {  // a FIFO or device would block
+        fif = FreeImage_GetFileType(path.constData(), 0);
+        if (fif == FIF_UNKNOWN) fif = FormatFromFileName(path.constData());
+    }
     if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(fif)) {
         // A RAW file's embedded preview carries its metadata.
         FIBITMAP* pBitmap = FreeImage_Load(fif, path.constData(), fif == FIF_RAW ? RAW_PREVIEW : 0);

@@ -395,7 +395,8 @@ void CExposureSeries::RecalcPreviewSeries()
 {
     for (const CExposure* e : m_Exposures)
         if (!e->m_pBuffer) return;
-    if (ISeriesShell* pShell = ISeriesShell::Instance()) {
+    ISeriesShell* pShell = ISeriesShell::Instance();
+    if (pShell && SPreparationSettings::OnGuiThread()) {
         const QSize size = pShell->PreviewViewportSize();
         std::printf("%d,%d\n", size.width(), size.height());
     }

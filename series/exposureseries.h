@@ -159,13 +159,24 @@ public:
     static bool DataFileHolds(QString const& strPath, qint64 iLength);
     // Jobs 15 and 16: one exposure's full-size picture (loaded exposures only) and manual map
     // to or from its two files. The live picture is never changed by saving: a copy is
-    // transformed for compression. Results: bit 0 set when the picture file failed, bit 1
+    // transformed for compression. The compressed picture form keeps 15 of every value's 16
+    // bits; with strLowBits given, a compressed picture is accompanied by a file of the lowest
+    // bits, and loading puts them back when that file exists (projects without it load as the
+    // compressed form gives them). Results: bit 0 set when the picture files failed, bit 1
     // when the map file did; 0 when both succeeded.
-    static int SaveExposureData(CExposure const* pExposure, QString const& strPicture, QString const& strMap);
-    static int LoadExposureData(CExposure* pExposure, QString const& strPicture, QString const& strMap);
-    // "CMap%04i.dat" / "MWMap%04i.dat" of a slot in a data folder.
+    static int SaveExposureData(CExposure const* pExposure, QString const& strPicture, QString const& strMap,
+                                QString const& strLowBits = QString());
+    static int LoadExposureData(CExposure* pExposure, QString const& strPicture, QString const& strMap,
+                                QString const& strLowBits = QString());
+    // "CMap%04i.dat" / "MWMap%04i.dat" / "CLow%04i.dat" of a slot in a data folder.
     static QString PictureFileName(QString const& strDataFolder, int iSlot);
     static QString MapFileName(QString const& strDataFolder, int iSlot);
+    static QString LowBitsFileName(QString const& strDataFolder, int iSlot);
+    // "MWPrev%04i.dat": the preview's manual map, which painting and de-ghosting write at
+    // its own size. Optional when loading: without it the full map is scaled down.
+    static QString PreviewMapFileName(QString const& strDataFolder, int iSlot);
+    // Bytes of a low-bits file for a picture of that many pixels: one bit a value, packed.
+    static qint64 LowBitsBytes(qint64 iPixels) { return (iPixels * 3 + 7) / 8; }
 
     // Development settings handed to each exposure that Add prepares: the snapshot the
     // constructor took on the GUI thread, or what the owner set.

@@ -129,7 +129,10 @@ bool CExposureSeries::HDR()
         return false;
     }
 
-    if (ISeriesShell* pShell = ISeriesShell::Instance()) {
+    // The shell is the main window: only its own thread may touch it (a batch series fuses on
+    // the batch worker and is no part of the project).
+    ISeriesShell* pShell = ISeriesShell::Instance();
+    if (pShell && OnGuiThread()) {
         pShell->EnableSaveProject();
         pShell->UpdateWindowTitle();
     }

@@ -7,12 +7,23 @@
 // says by its content whether it is compressed, so a project loads whatever the compression
 // setting is now. Files are written under a temporary name and renamed into place, so a
 // failed save leaves the earlier file whole.
+//
+// The compressed picture form drops bit 0 of every value, which the fusion's black and white
+// point stretch turns into visible differences of up to about twenty steps. A compressed
+// picture therefore travels with "CLow%04i.dat", its lowest bits packed one a value, and a
+// reopened project fuses to the very picture that was saved. A project without these files
+// (written before them, or by another reader's rules) loads as the compressed form gives it.
+//
+// The erase and flat tools and the de-ghosting write the preview's manual map at its own size,
+// so it is not the full map scaled down: "MWPrev%04i.dat" keeps it, and without that file the
+// preview map is scaled down from the full one as before.
 #include "series/exposureseries.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QVariant>
 
@@ -195,6 +206,16 @@ QString CExposureSeries::MapFileName(QString const& strDataFolder, int iSlot)
     return strDataFolder + QDir::separator() + QString::asprintf("MWMap%04i.dat", iSlot);
 }
 
+QString CExposureSeries::PreviewMapFileName(QString const& strDataFolder, int iSlot)
+{
+    return strDataFolder + QDir::separator() + QString::asprintf("MWPrev%04i.dat", iSlot);
+}
+
+QString CExposureSeries::LowBitsFileName(QString const& strDataFolder, int iSlot)
+{
+    return strDataFolder + QDir::separator() + QString::asprintf("CLow%04i.dat", iSlot);
+}
+
 int CExposureSeries::SaveDataBuffer(const char* pData, qint64 iLength, QString const& strPath)
 {
     if (!pData || iLength < 0) return 1;
@@ -277,7 +298,8 @@ int CExposureSeries::LoadDataBuffer(char* pData, qint64 iLength, QString const& 
     return 0;
 }
 
-int CExposureSeries::SaveExposureData(CExposure const* pExposure, QString const& strPicture, QString const& strMap)
+int CExposureSeries::SaveExposureData(CExposure const* pExposure, QString const& strPicture, QString const& strMap,
+                                      QString const& strLowBits)
 {
     if (!pExposure || pExposure->m_iWidth <= 0 || pExposure->m_iHeight <= 0) return 3;
     const qint64 pixels = (qint64)pExposure->m_iWidth * pExposure->m_iHeight;
@@ -294,6 +316,14 @@ int CExposureSeries::SaveExposureData(CExposure const* pExposure, QString const&
             else
                 result |= SaveDataBuffer(reinterpret_cast<const char*>(pCopy), pixels * 6, strPicture) ? 1 : 0;
             std::free(pCopy);
+            if (!strLowBits.isEmpty() && !(result & 1)) {
+                // The bits the compressed form drops, value after value.
+                std::vector<unsigned char> bits((size_t)LowBitsBytes(pixels), 0);
+                const unsigned short* pValues = pExposure->m_pBuffer;
+                for (qint64 i = 0; i < pixels * 3; ++i)
+                    bits[(size_t)(i >> 3)] |= (unsigned char)((pValues[i] & 1u) << (i & 7));
+                result |= SaveDataBuffer(reinterpret_cast<const char*>(bits.data()), (qint64)bits.size(), strLowBits) ? 1 : 0;
+            }
         } else {
             result |= SaveDataBuffer(reinterpret_cast<const char*>(pExposure->m_pBuffer), pixels * 6, strPicture) ? 1 : 0;
         }
@@ -305,7 +335,8 @@ int CExposureSeries::SaveExposureData(CExposure const* pExposure, QString const&
     return result;
 }
 
-int CExposureSeries::LoadExposureData(CExposure* pExposure, QString const& strPicture, QString const& strMap)
+int CExposureSeries::LoadExposureData(CExposure* pExposure, QString const& strPicture, QString const& strMap,
+                                      QString const& strLowBits)
 {
     if (!pExposure || pExposure->m_iWidth <= 0 || pExposure->m_iHeight <= 0) return 3;
     const qint64 pixels = (qint64)pExposure->m_iWidth * pExposure->m_iHeight;
@@ -318,6 +349,16 @@ int CExposureSeries::LoadExposureData(CExposure* pExposure, QString const& strPi
         else if (bCompressed &&
                  KQ_UI_ConvertFromCompress(pExposure->m_pBuffer, pExposure->m_iWidth, pExposure->m_iHeight) != KQ_OK)
             result |= 1;
+        else if (bCompressed && !strLowBits.isEmpty() && QFileInfo::exists(strLowBits)) {
+            std::vector<unsigned char> bits((size_t)LowBitsBytes(pixels));
+            if (LoadDataBuffer(reinterpret_cast<char*>(bits.data()), (qint64)bits.size(), strLowBits) != 0) {
+                result |= 1;
+            } else {
+                unsigned short* pValues = pExposure->m_pBuffer;
+                for (qint64 i = 0; i < pixels * 3; ++i)
+                    pValues[i] = (unsigned short)((pValues[i] & ~1u) | ((bits[(size_t)(i >> 3)] >> (i & 7)) & 1u));
+            }
+        }
     }
     if (!pExposure->m_pManualWeightMap ||
         LoadDataBuffer(reinterpret_cast<char*>(pExposure->m_pManualWeightMap), pixels * 2, strMap) != 0)
@@ -367,6 +408,7 @@ void CExposureSeries::SaveProject(QSettings& settings, QString const& strDataFol
         pJob->m_pExposure = const_cast<CExposure*>(e);
         pJob->m_sFileName1 = PictureFileName(strDataFolder, k);
         pJob->m_sFileName2 = MapFileName(strDataFolder, k);
+        pJob->m_sFileName3 = LowBitsFileName(strDataFolder, k);
         SeriesProgress::Message(eProgressSaveProject, QCoreApplication::translate("CExposureSeries", "Belichtungsreihenbild wird komprimiert") + Count(k + 1, count),
                                 eMessageInfo, 0.9f * (float)(k + 1) / (float)count);
     }
@@ -374,8 +416,17 @@ void CExposureSeries::SaveProject(QSettings& settings, QString const& strDataFol
     scheduler.Process();
 
     bool bFailed = false;
-    for (const CAlignmentThread* pJob : scheduler.m_Threads) {
-        if (pJob->m_iResult == 0) continue;
+    for (int k = 0; k < (int)scheduler.m_Threads.size(); ++k) {
+        // The preview maps are small; they are written here, after the pictures.
+        const CExposure* e = m_Exposures[k];
+        const qint64 previewPixels = (qint64)e->m_iPreviewWidth * e->m_iPreviewHeight;
+        const bool bPreviewMap = e->m_pPreviewManualWeightMap && e->m_iPreviewWidth == m_iPreviewWidth &&
+                                 e->m_iPreviewHeight == m_iPreviewHeight && previewPixels > 0;
+        const bool bPreviewFailed =
+            bPreviewMap && SaveDataBuffer(reinterpret_cast<const char*>(e->m_pPreviewManualWeightMap), previewPixels * 2,
+                                          PreviewMapFileName(strDataFolder, k)) != 0;
+        if (!bPreviewMap) QFile::remove(PreviewMapFileName(strDataFolder, k));
+        if (scheduler.m_Threads[k]->m_iResult == 0 && !bPreviewFailed) continue;
         bFailed = true;
         SeriesProgress::Message(eProgressSaveProject,
                                 QCoreApplication::translate("CExposureSeries", "Dateifehler:") + " " + QCoreApplication::translate("CExposureSeries", "Eine Datei konnte nicht geschrieben werden"),
@@ -388,9 +439,12 @@ void CExposureSeries::SaveProject(QSettings& settings, QString const& strDataFol
     } else {
         // No data file of an earlier, larger project or of a slot that now holds a synthetic
         // exposure may survive next to the new ones.
+        const bool bCompressed = KQ_UI_GetBufferCompressionMode() != 0;
         for (int k = 0; k < kSlots; ++k) {
             if (k >= count || m_Exposures[k]->m_bSynthetic) QFile::remove(PictureFileName(strDataFolder, k));
+            if (k >= count || m_Exposures[k]->m_bSynthetic || !bCompressed) QFile::remove(LowBitsFileName(strDataFolder, k));
             if (k >= count) QFile::remove(MapFileName(strDataFolder, k));
+            if (k >= count) QFile::remove(PreviewMapFileName(strDataFolder, k));
         }
         SeriesProgress::Message(eProgressSaveProject, QCoreApplication::translate("CExposureSeries", "Projekt gespeichert"), eMessageInfo, 1.0f);
     }
@@ -473,6 +527,13 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& strDataFol
         QStringList bad;
         if (!stored[(size_t)k].bSynthetic && !DataFileHolds(PictureFileName(strDataFolder, k), pixels * 6))
             bad << PictureFileName(strDataFolder, k);
+        // The lowest bits are optional; when there, they must fit the picture.
+        const QString strLow = LowBitsFileName(strDataFolder, k);
+        if (!stored[(size_t)k].bSynthetic && QFileInfo::exists(strLow) && !DataFileHolds(strLow, LowBitsBytes(pixels)))
+            bad << strLow;
+        const QString strPreviewMap = PreviewMapFileName(strDataFolder, k);
+        if (QFileInfo::exists(strPreviewMap) && !DataFileHolds(strPreviewMap, previewWidth * previewHeight * 2))
+            bad << strPreviewMap;
         if (!DataFileHolds(MapFileName(strDataFolder, k), pixels * 2)) bad << MapFileName(strDataFolder, k);
         for (const QString& path : bad) {
             bFilesOk = false;
@@ -532,6 +593,7 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& strDataFol
             pJob->m_pExposure = m_Exposures[k];
             pJob->m_sFileName1 = PictureFileName(strDataFolder, k);
             pJob->m_sFileName2 = MapFileName(strDataFolder, k);
+            pJob->m_sFileName3 = LowBitsFileName(strDataFolder, k);
             SeriesProgress::Message(eProgressLoadProject,
                                     QCoreApplication::translate("CExposureSeries", "Belichtungsreihenbild wird dekomprimiert") + Count(k + 1, count),
                                     eMessageInfo, 0.8f * (float)(k + 1) / (float)count);
@@ -571,6 +633,23 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& strDataFol
         CAlignmentScheduler scheduler(threads);
         for (CExposure* e : m_Exposures) scheduler.Enqueue(eAlignPreview2)->m_pExposure = e;
         scheduler.Process();
+    }
+    // A stored preview map replaces the one scaled down from the full map.
+    for (int k = 0; k < count; ++k) {
+        CExposure* e = m_Exposures[k];
+        const QString strPreviewMap = PreviewMapFileName(strDataFolder, k);
+        if (!QFileInfo::exists(strPreviewMap)) continue;
+        if (!e->m_pPreviewManualWeightMap ||
+            LoadDataBuffer(reinterpret_cast<char*>(e->m_pPreviewManualWeightMap),
+                           (qint64)m_iPreviewWidth * m_iPreviewHeight * 2, strPreviewMap) != 0) {
+            SeriesProgress::Message(eProgressLoadProject,
+                                    QCoreApplication::translate("CExposureSeries", "Dateifehler:") + " " +
+                                        QDir::toNativeSeparators(strPreviewMap) + " " +
+                                        QCoreApplication::translate("CExposureSeries", "konnte nicht gelesen werden"),
+                                    eMessageError);
+            fail();
+            return;
+        }
     }
 
     SeriesProgress::Message(eProgressLoadProject, QCoreApplication::translate("CExposureSeries", "Erzeuge synthetische Bilder"), eMessageInfo, 0.92f);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,13 +15,30 @@
 
 CLoadThread::CLoadThread(QString const& strPath, bool bLoad) : m_strPath(strPath), m_bLoad(bLoad) {}
 
+EImageHeader CheckImageHeader(FREE_IMAGE_FORMAT fif, const char* szPath)
+{
+    if (fif == FIF_RAW || !FreeImage_FIFSupportsNoPixels(fif)) return EImageHeader::eUnreadable;
+    FIBITMAP* pHeader = FreeImage_Load(fif, szPath, FIF_LOAD_NOPIXELS);
+    if (!pHeader) return EImageHeader::eUnreadable;
+    const unsigned long long pixels = (unsigned long long)FreeImage_GetWidth(pHeader) * FreeImage_GetHeight(pHeader);
+    const unsigned long long bytes = pixels * ((FreeImage_GetBPP(pHeader) + 7) / 8 + 6);
+    FreeImage_Unload(pHeader);
+    if (pixels == 0) return EImageHeader::eNoPixels;
+    return bytes > KQ_UI_GetAvailableMemory() ? EImageHeader::eTooLarge : EImageHeader::eFits;
+}
+
 void CLoadThread::run()
 {
     // FreeImage takes the file system's own encoding, so non-ASCII names load.
     const QByteArray path = QFile::encodeName(m_strPath);
-    FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.constData(), 0);
-    if (fif == FIF_UNKNOWN) fif = FormatFromFileName(path.constData());
     const QString strName = CExposure::ExtractFileName(m_strPath);
+    // A path that exists but is no regular file (a FIFO, a device, a folder) is never opened:
+    // a FIFO would block the loader.
+    FREE_IMAGE_FORMAT fif = FIF_UNKNOWN;
+    if (!QFileInfo::exists(m_strPath) || QFileInfo(m_strPath).isFile()) {
+        fif = FreeImage_GetFileType(path.constData(), 0);
+        if (fif == FIF_UNKNOWN) fif = FormatFromFileName(path.constData());
+    }
     if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) {
         SeriesProgress::Message(eProgressLoad, strName + ": " + tr("Datei ist kein Bild"), eMessageError);
         return;
@@ -28,6 +46,20 @@ void CLoadThread::run()
     if (!m_bLoad) {
         m_pBitmap = g_pCheckedBitmapMarker;
         return;
+    }
+    // A header whose size cannot be held is refused before any pixel is decoded.
+    switch (CheckImageHeader(fif, path.constData())) {
+    case EImageHeader::eNoPixels:
+        return;  // nothing to decode; the exposure that receives no bitmap names the file
+    case EImageHeader::eTooLarge:
+        SeriesProgress::Message(
+            eProgressLoad,
+            strName + ": " + QCoreApplication::translate("CExposureSeries", "nicht genug freier Speicher verfügbar"),
+            eMessageError);
+        return;
+    case EImageHeader::eFits:
+    case EImageHeader::eUnreadable:
+        break;
     }
     if (fif == FIF_JPEG) {
         SeriesProgress::Message(eProgressLoad, strName + ": " + tr("Bild ist verlustbehaftet"), eMessageWarning);

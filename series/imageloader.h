@@ -9,6 +9,12 @@
 
 #include <FreeImage.h>
 
+// Reads only the header of a picture (where FreeImage can) and tells whether decoding it may
+// go ahead: the bitmap and the 16-bit picture made from it must fit into the memory the probe
+// reports. A header the probe cannot read is left to the full decode.
+enum class EImageHeader { eFits, eUnreadable, eNoPixels, eTooLarge };
+EImageHeader CheckImageHeader(FREE_IMAGE_FORMAT fif, const char* szPath);
+
 class CLoadThread : public QThread {
     Q_OBJECT
 

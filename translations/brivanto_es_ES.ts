@@ -323,6 +323,53 @@
         <source>Bild entfernen</source>
         <translation>Quitar la imagen</translation>
     </message>
+    <message>
+        <source>HDR Berechnung</source>
+        <translation>Cálculo HDR</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>No se pudo cargar la serie de exposiciones.</translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation>Posprocesado</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für das Post Processing.</source>
+        <translation>No hay memoria suficiente para el posprocesado.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchProcessThread</name>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>completadas</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>tiempo restante estimado</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minuto</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>segundo</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Guardando</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -601,6 +648,18 @@
     <message>
         <source>Belichtungsreihen anpassen oder Berechnung starten</source>
         <translation>Ajuste las series de exposiciones o inicie el procesamiento</translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation>iniciando...</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Iniciando el procesamiento por lotes</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Cancelando</translation>
     </message>
 </context>
 <context>

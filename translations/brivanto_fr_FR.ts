@@ -323,6 +323,53 @@
         <source>Bild entfernen</source>
         <translation>Retirer l&apos;image</translation>
     </message>
+    <message>
+        <source>HDR Berechnung</source>
+        <translation>Calcul HDR</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>La série d&apos;expositions n&apos;a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation>Post-traitement</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für das Post Processing.</source>
+        <translation>Mémoire insuffisante pour le post-traitement.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchProcessThread</name>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>terminé(s)</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>temps restant estimé</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>seconde</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Enregistrement de</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -601,6 +648,18 @@
     <message>
         <source>Belichtungsreihen anpassen oder Berechnung starten</source>
         <translation>Ajustez les séries d&apos;expositions ou lancez le traitement</translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation>démarrage...</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Démarrage du traitement par lots</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Annulation en cours</translation>
     </message>
 </context>
 <context>

@@ -323,6 +323,53 @@
         <source>Bild entfernen</source>
         <translation>Rimuovi l&apos;immagine</translation>
     </message>
+    <message>
+        <source>HDR Berechnung</source>
+        <translation>Calcolo HDR</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>Impossibile caricare la serie di esposizioni.</translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation>Post-elaborazione</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für das Post Processing.</source>
+        <translation>Memoria insufficiente per la post-elaborazione.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchProcessThread</name>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>completate</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>tempo residuo stimato</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minuti</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minuto</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>secondo</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Salvataggio di</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -601,6 +648,18 @@
     <message>
         <source>Belichtungsreihen anpassen oder Berechnung starten</source>
         <translation>Modificate le serie di esposizioni o avviate l&apos;elaborazione</translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation>avvio...</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Avvio dell&apos;elaborazione in serie</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Annullamento in corso</translation>
     </message>
 </context>
 <context>

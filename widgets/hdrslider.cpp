@@ -156,12 +156,17 @@ int HDRSlider::GetCenterValueInt() const
 
 float HDRSlider::GetValueF() const
 {
-    return static_cast<float>(value() - minimum()) / static_cast<float>(maximum() - minimum());
+    // 64-bit differences: a catalogue may give the full int range, or an empty one (0, not NaN).
+    const qint64 iSpan = qint64(maximum()) - minimum();
+    if (iSpan <= 0) return 0.0f;
+    return static_cast<float>(qint64(value()) - minimum()) / static_cast<float>(iSpan);
 }
 
 float HDRSlider::GetCenterValueF() const
 {
-    return static_cast<float>(m_iCenterValue - minimum()) / static_cast<float>(maximum() - minimum());
+    const qint64 iSpan = qint64(maximum()) - minimum();
+    if (iSpan <= 0) return 0.0f;
+    return static_cast<float>(qint64(m_iCenterValue) - minimum()) / static_cast<float>(iSpan);
 }
 
 void HDRSlider::SetValueInt(int iValue)
@@ -183,12 +188,13 @@ void HDRSlider::SetValueInt(int iValue)
 
 void HDRSlider::SetValueF(float fValue)
 {
-    fValue = std::clamp(fValue, 0.0f, 1.0f);
+    // A value read from a file may be NaN; it counts as 0.
+    fValue = fValue > 0.0f ? std::min(fValue, 1.0f) : 0.0f;
     // The factor is the count of positions, not the span: every position of
     // the range maps back onto itself through GetValueF, and 1.0 lands one past
     // the maximum, which the base clamps.
-    const float fOffset = static_cast<float>(maximum() - minimum() + 1) * fValue;
-    SetValueInt(minimum() + static_cast<int>(fOffset));
+    const float fOffset = static_cast<float>(qint64(maximum()) - minimum() + 1) * fValue;
+    SetValueInt(int(std::min<qint64>(qint64(minimum()) + static_cast<qint64>(fOffset), INT_MAX)));
 }
 
 void HDRSlider::SetCenterValueInt(int iValue)
@@ -198,9 +204,9 @@ void HDRSlider::SetCenterValueInt(int iValue)
 
 void HDRSlider::SetCenterValueF(float fValue)
 {
-    fValue = std::clamp(fValue, 0.0f, 1.0f);
-    const float fOffset = static_cast<float>(maximum() - minimum()) * fValue;
-    SetCenterValueInt(minimum() + static_cast<int>(fOffset));
+    fValue = fValue > 0.0f ? std::min(fValue, 1.0f) : 0.0f;
+    const float fOffset = static_cast<float>(qint64(maximum()) - minimum()) * fValue;
+    SetCenterValueInt(int(std::min<qint64>(qint64(minimum()) + static_cast<qint64>(fOffset), maximum())));
 }
 
 void HDRSlider::SetToCenterValue()

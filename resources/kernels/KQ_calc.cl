@@ -14,6 +14,9 @@ typedef double real;
 typedef float real;
 #endif
 
+// The processor is built without contracted multiply-adds; so are the twins.
+#pragma OPENCL FP_CONTRACT OFF
+
 // Same layout as KQ_Params of the host (4628 bytes).
 typedef struct Params {
     int loopstep;
@@ -902,4 +905,606 @@ __kernel void KQ_calcPixelHueExpose(KQ_ARGS)
     const float lum = prm->lumr * c[0] + prm->lumg * c[1] + prm->lumb * c[2];
     const float f = D * lum / (lum + 0.001f);
     for (int ch = 0; ch < 3; ++ch) dst[3 * i + ch] = WriteUnit(c[ch] * f);
+}
+
+// ---------------------------------------------------------------------------------------
+// Bilateral weight maps: per neighbour omega = S / (|d| + 0.001) with the spatial weight
+// S = exp(-idx / 65535), idx = int((kx^2 + ky^2) * 65535 / r^2); the measure is
+// sum(omega * term) / sum(omega). The processor's tables are evaluated per neighbour here in
+// double and rounded to float as the tables store them; sums run in the walk's order.
+
+inline float SpatialWeight(int kx, int ky, float scale)
+{
+    int idx = (int)((float)(kx * kx + ky * ky) * scale);
+    if (idx > 65535 || idx < 0) idx = 65535;
+    return (float)exp((real)((float)idx / -65535.0f));
+}
+
+inline real Unit(int j) { return (real)j / (real)65535; }
+
+// 1 / (j / 65535 + 0.001), the processor's reciprocal table.
+inline float Reciprocal(int j) { return (float)((real)1 / (Unit(j) + (real)0.001)); }
+
+inline float PowUnit(int j, real e) { return (float)pow(Unit(j), e); }
+
+// l = lr R/65535 + lg G/65535 + lb B/65535 in single precision.
+inline float LumUnit(__global const ushort* px, __global const Params* prm)
+{
+    return prm->lumr * ((float)px[0] / 65535.0f) + prm->lumg * ((float)px[1] / 65535.0f) +
+           prm->lumb * ((float)px[2] / 65535.0f);
+}
+
+#define KQ_WALK_BEGIN                                                                            \
+    int s;                                                                                       \
+    const int r = WeightRadius(prm, &s);                                                         \
+    const float scale = 65535.0f / (float)(r * r);                                               \
+    const int ky0 = max(-r, -y), ky1 = min(r, rows - 1 - y);                                     \
+    float sw = 0.0f, st = 0.0f;                                                                  \
+    for (int ky = ky0; ky <= ky1; ky += s) {                                                     \
+        const int L = clamp(prm->lx[ky + 500], 0, 500);                                          \
+        const int kx0 = max(-L, -x), kx1 = min(L, width - 1 - x);                                \
+        for (int kx = kx0; kx <= kx1; kx += s) {                                                 \
+            const float S = SpatialWeight(kx, ky, scale);                                        \
+            __global const ushort* n = src + ((size_t)(y + ky) * width + (x + kx)) * 3;
+
+#define KQ_WALK_END                                                                              \
+        }                                                                                        \
+    }
+
+// "Luminanz Entropie": d = |E - F| of the powered luminances, term = (2 k / 65535)^bp with
+// k the entropy -F log2(0.999 F + 0.001) + d^0.1 scaled from 0..2 to 0..65535.
+__kernel void KQ_calcPixelHDRlumentropy(KQ_ARGS)
+{
+    KQ_PIXEL
+    const real g = (real)prm->p[5][0], bp = (real)BilateralPower(prm);
+    const int E = PowTable((int)Lum16(src + 3 * i, prm, 16384), g);
+    KQ_WALK_BEGIN
+        const int F = PowTable((int)Lum16(n, prm, 16384), g);
+        const int d = abs(E - F);
+        const float omega = S * Reciprocal(d);
+        const real uf = Unit(F);
+        const float tv = (float)(-uf * log2((real)0.999 * uf + (real)0.001)) + PowUnit(d, (real)0.1);
+        const float f = tv * 32767.5f;
+        const float fc = f > 0.0f ? f : 0.0f;
+        const int k = (int)(fc < 65535.0f ? fc : 65535.0f);
+        sw += omega;
+        st += omega * (float)pow((real)2 * Unit(k), bp);
+    KQ_WALK_END
+    const int dn16 = (int)(65535.0f * prm->p[3][0]);
+    const float D = 1.0f - (float)abs(dn16 - E) / 65535.0f;
+    dst[i] = StoreWeight(D * (st / sw) * (float)ExposureWeight(prm));
+}
+
+// "Luminanz RGB": term = (4 k / 65535)^bp at k = the neighbour's colour deviation
+// (|r - l| + |g - l| + |b - l|) * 16383 over the centre's l + 0.001.
+__kernel void KQ_calcPixelHDRlumrgb(KQ_ARGS)
+{
+    KQ_PIXEL
+    const real bp = (real)BilateralPower(prm);
+    const float l0 = LumUnit(src + 3 * i, prm);
+    const int y0 = (int)(65535.0f * l0);
+    const float div = l0 + 0.001f;
+    KQ_WALK_BEGIN
+        const float ln = LumUnit(n, prm);
+        const float dev = (fabs((float)n[0] / 65535.0f - ln) + fabs((float)n[1] / 65535.0f - ln) +
+                           fabs((float)n[2] / 65535.0f - ln)) * 16383.0f;
+        const int d = min((int)abs(y0 - (int)(65535.0f * ln)), 65535);
+        const float omega = S * Reciprocal(d);
+        const float q = dev / div;
+        const int k = (int)(q < 65535.0f ? q : 65535.0f);
+        sw += omega;
+        st += omega * (float)pow((real)4 * Unit(k), bp);
+    KQ_WALK_END
+    dst[i] = StoreWeight((1.0f - fabs(prm->p[3][0] - l0)) * (st / sw) * (float)ExposureWeight(prm));
+}
+
+// Value max(R, G) and saturation min(R, G) / max(R, G) of a pixel.
+inline float2 ValueSat(__global const ushort* px)
+{
+    const int R = px[0], G = px[1];
+    const int mx = max(R, G), mn = min(R, G);
+    return (float2)((float)mx / 65535.0f, mx > 0 ? (float)mn / (float)mx : 0.0f);
+}
+
+// "Farbsättigung": term = (|dSat| / 2)^bp + (|dV| / 2)^bp; w = D * mean * W * 10, stored as sqrt(w).
+__kernel void KQ_calcPixelHDRsatlig(KQ_ARGS)
+{
+    KQ_PIXEL
+    const real bp = (real)BilateralPower(prm);
+    const float H = LumUnit(src + 3 * i, prm);
+    const int I = (int)(65535.0f * H);
+    const float2 c = ValueSat(src + 3 * i);
+    KQ_WALK_BEGIN
+        const float2 v = ValueSat(n);
+        const float omega = S * Reciprocal(min((int)abs(I - (int)Lum16(n, prm, 16383)), 65535));
+        const int ks = (int)(0.5f * fabs(v.y - c.y) * 65535.0f);
+        const int kv = (int)(0.5f * fabs(v.x - c.x) * 65535.0f);
+        sw += omega;
+        st += omega * (PowUnit(ks, bp) + PowUnit(kv, bp));
+    KQ_WALK_END
+    const float wt = (1.0f - fabs(prm->p[3][0] - H)) * (st / sw) * (float)ExposureWeight(prm) * 10.0f;
+    dst[i] = StoreWeight(sqrt(clamp(wt, 0.0f, 1.0f)));
+}
+
+// "quadrische Luminanz": term = d^(4 bp) of d = |E - F|; w = (1 - |dn - E/65536|) * mean * W * 150,
+// stored as w^(1/8).
+__kernel void KQ_calcPixelHDRquadriclinear(KQ_ARGS)
+{
+    KQ_PIXEL
+    const real g = (real)prm->p[5][0], bp4 = (real)4 * (real)BilateralPower(prm);
+    const int E = PowTable((int)Lum16(src + 3 * i, prm, 16384), g);
+    KQ_WALK_BEGIN
+        const int d = abs(E - PowTable((int)Lum16(n, prm, 16384), g));
+        const float omega = S * Reciprocal(d);
+        sw += omega;
+        st += omega * PowUnit(d, bp4);
+    KQ_WALK_END
+    const float wt =
+        (1.0f - fabs(prm->p[3][0] - (float)E / 65536.0f)) * (st / sw) * (float)ExposureWeight(prm) * 150.0f;
+    dst[i] = StoreWeight(sqrt(sqrt(sqrt(clamp(wt, 0.0f, 1.0f)))));
+}
+
+inline int Wrap16(float v) { return (int)(v * 65535.0f) & 0xFFFF; }
+
+// The powered luminance V = l^gamma of a pixel's table index, and log2(1 + V) as the
+// processor's log table holds it (single-precision logarithms, 0.001 for 0).
+inline float2 PoweredLog(__global const ushort* px, __global const Params* prm)
+{
+    const float f = LumUnit(px, prm) * 65535.0f;
+    const int j = f > 0.0f ? (f < 65535.0f ? (int)f : 65535) : 0;
+    const float V = PowUnit(j, (real)prm->p[5][0]);
+    const float a = (float)log((real)(1.0f + (float)Wrap16(V) / 65535.0f)) / (float)log((real)2.0f);
+    return (float2)(V, a > 0.0f ? a : 0.001f);
+}
+
+// "logarithmische Luminanz": omega = S / (|J - V| + 0.001), term = |log2(1 + V) - M|^(2 bp);
+// w = D(J) * mean * W * 150, stored as w^(1/4).
+__kernel void KQ_calcPixelHDRloglinear(KQ_ARGS)
+{
+    KQ_PIXEL
+    const real bp2 = (real)2 * (real)BilateralPower(prm);
+    const float2 c = PoweredLog(src + 3 * i, prm);
+    KQ_WALK_BEGIN
+        const float2 v = PoweredLog(n, prm);
+        const float omega = S / (fabs(c.x - v.x) + 0.001f);
+        sw += omega;
+        st += omega * PowUnit(Wrap16(fabs(v.y - c.y)), bp2);
+    KQ_WALK_END
+    const float wt = (1.0f - fabs(prm->p[3][0] - c.x)) * (st / sw) * (float)ExposureWeight(prm) * 150.0f;
+    dst[i] = StoreWeight(sqrt(sqrt(clamp(wt, 0.0f, 1.0f))));
+}
+
+// ---------------------------------------------------------------------------------------
+// Colour temperature and daytime: black-body gains in 14-bit fixed point, blended by a
+// luminance mask in 15-bit fixed point.
+
+// The mask curve at index / 65535; equal knot values give that value as it stands.
+inline float MaskCurve(__global const float* k, int index)
+{
+    if (k[1] == k[3] && k[1] == k[5] && k[1] == k[7] && k[1] == k[9] && k[1] == k[11]) return k[1];
+    return MaskSpline(k, index);
+}
+
+inline int FixedMask(__global const float* k, int index) { return (int)(MaskCurve(k, index) * 32767.0f); }
+
+// Gains of the black-body colour at kelvin, a fit in 8-bit units squared.
+inline float TemperatureGain(float v)
+{
+    v = v < 0.0f ? 0.0f : (255.0f < v ? 255.0f : v);
+    v = v / 255.0f;
+    return v * v;
+}
+
+// m - trunc(w_c 16384), m = trunc(mean(w) 16384) + 16384, of the gains w of kelvin.
+inline void TemperatureFactors(float kelvin, int f[3])
+{
+    const float a = (float)pow((real)kelvin, (real)-1.5);
+    const float l = (float)log((real)kelvin);
+    const float w[3] = {TemperatureGain(kelvin >= 800.0f ? a * 56100000.0f + 148.0f : l * 36.09f - 2204.0f),
+                        TemperatureGain(kelvin > 6500.0f ? a * 35200000.0f + 184.0f : l * 100.04f - 623.6f),
+                        TemperatureGain(l * 194.18f - 1448.6f)};
+    const int m = FixedInt((w[0] + w[1] + w[2]) / 3.0f * 16384.0f) + 16384;
+    for (int c = 0; c < 3; ++c) f[c] = m - FixedInt(w[c] * 16384.0f);
+}
+
+__kernel void KQ_calcPixelColorTemperature(KQ_ARGS)
+{
+    KQ_PIXEL
+    int f[3];
+    TemperatureFactors(1000.0f + 15500.0f * prm->p[0][0], f);
+    __global const ushort* s = src + 3 * i;
+    const int M = FixedMask(prm->p[1], Lum14Index(prm, s));
+    for (int ch = 0; ch < 3; ++ch) {
+        const int c = s[ch];
+        const int e = clamp((f[ch] * c) >> 14, 0, 65535);
+        dst[3 * i + ch] = WriteV((float)((e * M + (32767 - M) * c) >> 15));
+    }
+}
+
+// Light and colour-temperature slider position of the hours 0..24.
+__constant float kDaytimeLight[25] = {0.00f, 0.02f, 0.10f, 0.25f, 0.50f, 0.80f, 0.90f, 0.94f, 0.96f,
+                                      0.98f, 0.99f, 1.01f, 1.00f, 0.99f, 0.97f, 0.95f, 0.93f, 0.90f,
+                                      0.80f, 0.50f, 0.25f, 0.10f, 0.02f, 0.00f, 0.00f};
+__constant float kDaytimeTemperature[25] = {0.13f, 0.13f, 0.13f, 0.16f, 0.24f, 0.38f,   0.43f,   0.42f, 0.41f,
+                                            0.38f, 0.36f, 0.3538f, 0.3538f, 0.36f, 0.38f, 0.41f, 0.43f, 0.45f,
+                                            0.35f, 0.25f, 0.16f, 0.13f, 0.13f,   0.13f,   0.13f};
+
+// The hour's gamma curve on the colour-temperature gains, blended by the mask.
+__kernel void KQ_calcPixelDaytime(KQ_ARGS)
+{
+    KQ_PIXEL
+    float tau = 24.0f * prm->p[0][0] * 0.9999f;
+    if (!(tau >= 0.0f)) tau = 0.0f;
+    if (tau > 23.9999f) tau = 23.9999f;
+    const int h = (int)tau;
+    const float beta = tau - (float)h;
+    const float light = kDaytimeLight[h] * (1.0f - beta) + kDaytimeLight[h + 1] * beta;
+    const float pos = kDaytimeTemperature[h] * (1.0f - beta) + kDaytimeTemperature[h + 1] * beta;
+    float g = (1.0f - 0.5f * light) * 1.99f + 0.005f;
+    if (g >= 1.0f) g *= g;
+    int f[3];
+    TemperatureFactors(pos * 15500.0f + 1000.0f, f);
+    __global const ushort* s = src + 3 * i;
+    const long M = FixedMask(prm->p[1], Lum14Index(prm, s));
+    for (int ch = 0; ch < 3; ++ch) {
+        const long c = s[ch];
+        const int e = (int)clamp(((long)f[ch] * c) >> 14, 0L, 65535L);
+        const long P = (int)((float)pow((real)((float)e * (1.0f / 65535.0f)), (real)g) * 65535.0f);
+        dst[3 * i + ch] = WriteV((float)((M * P + (32767 - M) * c) >> 15));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Colour palette: saturation moved by the likeness of the pixel's direction to eight
+// reference hues, each likeness raised to its own power.
+
+__constant float kPaletteRef[8][3] = {{1.00f, 0.01f, 0.01f}, {1.00f, 0.50f, 0.01f}, {1.00f, 1.00f, 0.01f},
+                                      {0.01f, 1.00f, 0.01f}, {0.01f, 1.00f, 1.00f}, {0.01f, 0.01f, 1.00f},
+                                      {1.00f, 0.01f, 1.00f}, {1.00f, 0.05f, 0.50f}};
+
+inline float3 Normalized(float x, float y, float z)
+{
+    const float l = sqrt(x * x + y * y + z * z);
+    const float k = 1.0f / l;
+    return l > 0.0f ? (float3)(x * k, y * k, z * k) : (float3)(x, y, z);
+}
+
+// (i / 65535)^e of the likeness's table index, as the processor's single-precision tables.
+inline float LikenessPow(float sim, float e)
+{
+    const float x = (float)Index16(sim * 65535.0f) * (1.0f / 65535.0f);
+    return (float)pow((real)x, (real)e);
+}
+
+__kernel void KQ_calcPixelColorPalette(KQ_ARGS)
+{
+    KQ_PIXEL
+    float c[3];
+    for (int ch = 0; ch < 3; ++ch) c[ch] = (float)src[3 * i + ch] * (1.0f / 65535.0f);
+    const float3 n = Normalized(c[0] + 0.001f, c[1] + 0.001f, c[2] + 0.001f);
+    float sim[8], a[8];
+    for (int k = 0; k < 8; ++k) {
+        const float3 ref = Normalized(kPaletteRef[k][0], kPaletteRef[k][1], kPaletteRef[k][2]);
+        sim[k] = 1.0f - 0.3333f * (fabs(n.x - ref.x) + fabs(n.y - ref.y) + fabs(n.z - ref.z));
+        a[k] = prm->p[k][0] * 2.0f - 1.0f;
+    }
+    const float dsat = a[0] * LikenessPow(sim[0], 4.0f) + a[1] * LikenessPow(sim[1], 12.0f) +
+                       a[2] * LikenessPow(sim[2], 12.0f) + a[3] * (sim[3] * sim[3] * sim[3]) +
+                       a[4] * LikenessPow(sim[4], 7.0f) + a[5] * (sim[5] * sim[5]) +
+                       a[6] * LikenessPow(sim[6], 12.0f) + a[7] * LikenessPow(sim[7], 12.0f);
+    const float3 hsv = ToHSV(c[0], c[1], c[2]);
+    float sat = hsv.y + dsat;
+    sat = sat < 0.001f ? 0.001f : (1.0f < sat ? 1.0f : sat);
+    const float3 o = FromHSV(hsv.x, sat, hsv.z);
+    dst[3 * i] = WriteUnit(o.x);
+    dst[3 * i + 1] = WriteUnit(o.y);
+    dst[3 * i + 2] = WriteUnit(o.z);
+}
+
+// ---------------------------------------------------------------------------------------
+// Exposure preparation.
+
+inline ushort StoreChannel(float v) { return v > 0.0f ? (v < 65535.0f ? (ushort)(int)v : (ushort)65535) : (ushort)0; }
+
+// Each value through (v / 65535)^e * 65535, e = (1.5 - target)^1.3 / (1.5 - current)^1.3.
+__kernel void KQ_calcPixelReExposePicture(KQ_ARGS)
+{
+    KQ_PIXEL
+    const float e = (float)pow((real)(1.5f - prm->p[1][0]), (real)1.3f) /
+                    (float)pow((real)(1.5f - prm->p[0][0]), (real)1.3f);
+    for (int c = 0; c < 3; ++c) {
+        const real v = pow((real)src[3 * i + c] / (real)65535, (real)e) * (real)65535;
+        dst[3 * i + c] = v > (real)0 ? (v < (real)65535 ? (ushort)(int)v : (ushort)65535) : (ushort)0;
+    }
+}
+
+// c' = c l^(k - 1) + o, so that the luminance l goes to about l^k + o.
+__kernel void KQ_calcPixelSyntheticExposePicture(KQ_ARGS)
+{
+    KQ_PIXEL
+    const float v = prm->p[0][0];
+    float k, o;
+    if (v > 0.5f) {
+        const float s = (v - 0.5f) * 2.0f;
+        k = 1.0f / (1.0f + 2.0f * s);
+        o = 0.5f * s;
+    } else {
+        const float s = (0.5f - v) * 2.0f;
+        k = 1.0f + 2.0f * s;
+        o = -0.125f * s;
+    }
+    const float off = o * 65535.0f;
+    __global const ushort* px = src + 3 * i;
+    const float R = px[0], G = px[1], B = px[2];
+    const float l = prm->lumr * (R / 65535.0f) + prm->lumg * (G / 65535.0f) + prm->lumb * (B / 65535.0f);
+    const float fi = (l + 0.001f) * 65535.0f;
+    const int j = fi < 65535.0f ? (fi > 0.0f ? (int)fi : 0) : 65535;
+    const float f = (float)pow((real)j / (real)65535, (real)k - (real)1);
+    dst[3 * i] = StoreChannel(R * f + off);
+    dst[3 * i + 1] = StoreChannel(G * f + off);
+    dst[3 * i + 2] = StoreChannel(B * f + off);
+}
+
+// ---------------------------------------------------------------------------------------
+// Noise reduction, continued.
+
+// The 3 x 3 mean, blended with the pixel by how far its luminance lies from a mix of the
+// window's mean luminance and its own (integer sums as the processor's).
+__kernel void KQ_calcPixelSubDeNoiseAverage(KQ_ARGS)
+{
+    KQ_PIXEL
+    const int wr = (int)(prm->lumr * 16383.0f), wg = (int)(prm->lumg * 16383.0f), wb = (int)(prm->lumb * 16383.0f);
+    const float g = prm->p[0][0], f = prm->p[1][0];
+    const float tbf = 16384.0f * f;
+    const long tb = tbf == tbf && fabs(tbf) < 1e15f ? (long)tbf : 0;
+    __global const ushort* c = src + 3 * i;
+    const long l0 = LumIndexRaw(prm, c);
+    long sr = 0, sg = 0, sb = 0, n = 0;
+    for (int qy = y - 1; qy <= y + 1; ++qy) {
+        if (qy < 0 || qy >= rows) continue;
+        for (int qx = x - 1; qx <= x + 1; ++qx) {
+            if (qx < 0 || qx >= width) continue;
+            __global const ushort* q = src + ((size_t)qy * width + qx) * 3;
+            sr += q[0];
+            sg += q[1];
+            sb += q[2];
+            ++n;
+        }
+    }
+    const long lm = ((wr * sr + wg * sg + wb * sb) / n) >> 14;
+    const long yv = ((lm * tb + l0 * (16384 - tb)) >> 14) / n;
+    const float inv = 1.0f / (float)n;
+    const float vv = (float)abs(l0 - yv) * inv * (1.0f / 65535.0f);
+    const float s[3] = {(float)sr, (float)sg, (float)sb};
+    const float keep = ((1.0f - vv) * (1.0f - f) + vv) * g + (1.0f - g);
+    for (int ch = 0; ch < 3; ++ch) dst[3 * i + ch] = WriteRaw(s[ch] * inv * f * (1.0f - vv) * g + (float)c[ch] * keep);
+}
+
+// The mean over the neighbourhood weighted by the spatial weight and 1 / (|dL| + 0.05), mixed
+// with the pixel by the mean of |dL|^power; every row and column is visited (no step).
+__kernel void KQ_calcPixelDeNoiseVariance(KQ_ARGS)
+{
+    KQ_PIXEL
+    float rf = 50.0f * prm->p[0][0];
+    rf = rf * prm->previewscalingfactor;
+    rf = rf * prm->unit_kernel_multiplier;
+    int r = rf == rf && rf < 100000.0f ? (rf > -1.0f ? (int)rf : 0) : (rf == rf ? 100000 : 0);
+    const float scale = r > 0 ? 65535.0f / (float)(r * (2 * r)) : 32767.5f;
+    if (r <= 0) r = 1;
+    if (r > 500) r = 500;
+    const float power = 0.999f * prm->p[1][0] + 0.001f;
+    const int w14r = (int)(prm->lumr * 16384.0f), w14g = (int)(prm->lumg * 16384.0f), w14b = (int)(prm->lumb * 16384.0f);
+    __global const ushort* c = src + 3 * i;
+    const float cc[3] = {(float)c[0] * (1.0f / 65535.0f), (float)c[1] * (1.0f / 65535.0f),
+                         (float)c[2] * (1.0f / 65535.0f)};
+    const int l0 = clamp((int)((prm->lumr * cc[0] + prm->lumg * cc[1] + prm->lumb * cc[2]) * 65535.0f), 0, 65535);
+    float tsum = 0.0f, wsum = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    const int ky0 = max(-r, -y), ky1 = min(r, rows - 1 - y);
+    for (int ky = ky0; ky <= ky1; ++ky) {
+        const int L = clamp(prm->lx[ky + 500], 0, 500);
+        const int kx0 = max(-L, -x), kx1 = min(L, width - 1 - x);
+        for (int kx = kx0; kx <= kx1; ++kx) {
+            __global const ushort* q = src + ((size_t)(y + ky) * width + (x + kx)) * 3;
+            const int d = (int)abs(l0 - Lum14(q, w14r, w14g, w14b));
+            const float u = (float)d * (1.0f / 65535.0f);
+            const float wt = SpatialWeight(kx, ky, scale) * (1.0f / (u + 0.05f));
+            tsum += wt * (float)pow((real)u, (real)power);
+            sr += (float)q[0] * wt;
+            sg += (float)q[1] * wt;
+            sb += (float)q[2] * wt;
+            wsum += wt;
+        }
+    }
+    const float invw = 1.0f / wsum;
+    const float m = invw * tsum;
+    const float ms = invw * (1.0f / 65535.0f);
+    const float mask = MaskCurve(prm->p[2], l0);
+    const float s[3] = {sr, sg, sb};
+    for (int ch = 0; ch < 3; ++ch) {
+        const float e = cc[ch] * m + s[ch] * ms * (1.0f - m);
+        dst[3 * i + ch] = WriteUnit((1.0f - mask) * cc[ch] + e * mask);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Weight-map blur: one box pass of radius r = int(p00 / p10) (held at width - 1) over the
+// source map, 2r columns x - r + 1 .. x + r and then 2r rows likewise, edges repeated, each
+// window sum S stored as ((S >> 8) * (65536 / 2r)) >> 8. That is the processor's result for a
+// separate destination; in place the processor runs all p10 passes one on another, so the
+// registry keeps that row on the processor. Without a radius the map is copied.
+__kernel void KQ_calcPixelHDRlinBlurHorVer(KQ_ARGS)
+{
+    KQ_PIXEL
+    const float total = prm->p[0][0], passes = prm->p[1][0];
+    const float q = total / passes;
+    int r = passes >= 1.0f && q >= 1.0f ? (q < 1.0e9f ? (int)q : 1000000000) : 0;
+    r = min(r, width - 1);
+    if (r < 1) {
+        dst[i] = src[i];
+        return;
+    }
+    const ulong g = (ulong)(65536 / (2 * r));
+    ulong S = 0;
+    for (int j = y - r + 1; j <= y + r; ++j) {
+        __global const ushort* row = src + (size_t)clamp(j, 0, rows - 1) * width;
+        ulong h = 0;
+        for (int k = x - r + 1; k <= x + r; ++k) h += row[clamp(k, 0, width - 1)];
+        S += ((h >> 8) * g) >> 8;
+    }
+    dst[i] = (ushort)(((S >> 8) * g) >> 8);
+}
+
+// ---------------------------------------------------------------------------------------
+// Colour-space conversion in fixed point: RGB' = B * ((A * RGB) >> 8) >> 12 with A the first
+// matrix (adapted from its white to the second's with the Bradford cone response) times 1024
+// and B the second times 1024, each row of B nudged by at most 10 a coefficient so that greys
+// stay grey. The matrices are the same for every pixel: each work-group searches the nudges
+// together and shares them through local memory.
+
+__constant double kBradford[9] = {0.8951f, 0.2664f, -0.1614f, -0.7502f, 1.7135f, 0.0367f, 0.0389f, -0.0685f, 1.0296f};
+
+inline bool Inverse3(const double* m, double* out)
+{
+    const double a = m[0], b = m[1], c = m[2], d = m[3], e = m[4], f = m[5], g = m[6], h = m[7], i = m[8];
+    const double det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+    if (!(fabs(det) > 1e-12) || !isfinite(det)) return false;
+    const double r = 1.0 / det;
+    out[0] = (e * i - f * h) * r;
+    out[1] = (c * h - b * i) * r;
+    out[2] = (b * f - c * e) * r;
+    out[3] = (f * g - d * i) * r;
+    out[4] = (a * i - c * g) * r;
+    out[5] = (c * d - a * f) * r;
+    out[6] = (d * h - e * g) * r;
+    out[7] = (b * g - a * h) * r;
+    out[8] = (a * e - b * d) * r;
+    return true;
+}
+
+inline void Mul3(const double* a, const double* b, double* out)
+{
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) out[r * 3 + c] = a[r * 3] * b[c] + a[r * 3 + 1] * b[3 + c] + a[r * 3 + 2] * b[6 + c];
+}
+
+// The first matrix adapted to the second's white in double precision; unchanged where the
+// whites agree or no adaptation applies.
+inline void AdaptedFirst(__global const float* rgbToXyz, __global const float* xyzToRgb, float* m1)
+{
+    double a[9], b[9], bInv[9], out[9];
+    for (int k = 0; k < 9; ++k) {
+        a[k] = rgbToXyz[k];
+        b[k] = xyzToRgb[k];
+        m1[k] = rgbToXyz[k];
+    }
+    if (!Inverse3(b, bInv)) return;
+    double ws[3], wt[3];
+    for (int r = 0; r < 3; ++r) {
+        ws[r] = a[r * 3] + a[r * 3 + 1] + a[r * 3 + 2];
+        wt[r] = bInv[r * 3] + bInv[r * 3 + 1] + bInv[r * 3 + 2];
+    }
+    bool differ = false;
+    for (int k = 0; k < 3; ++k) {
+        if (!isfinite(ws[k]) || !isfinite(wt[k])) return;
+        if (fabs(ws[k] - wt[k]) > 1e-6 * fabs(wt[k])) differ = true;
+    }
+    if (!differ) return;
+    double br[9], brInv[9];
+    for (int k = 0; k < 9; ++k) br[k] = kBradford[k];
+    if (!Inverse3(br, brInv)) return;
+    double cs[3], ct[3];
+    for (int r = 0; r < 3; ++r) {
+        cs[r] = br[r * 3] * ws[0] + br[r * 3 + 1] * ws[1] + br[r * 3 + 2] * ws[2];
+        ct[r] = br[r * 3] * wt[0] + br[r * 3 + 1] * wt[1] + br[r * 3 + 2] * wt[2];
+    }
+    for (int k = 0; k < 3; ++k)
+        if (!(fabs(cs[k]) > 1e-12)) return;
+    double scaled[9], adapt[9];
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) scaled[r * 3 + c] = br[r * 3 + c] * (ct[r] / cs[r]);
+    Mul3(brInv, scaled, adapt);
+    Mul3(adapt, a, out);
+    for (int k = 0; k < 9; ++k) m1[k] = (float)out[k];
+}
+
+// Rank of a nudge (d0, d1, d2), numbered n in the order d0, d1, d2 from -10 to 10: a nudge
+// within 4 of the target first, by total change and then by error, else by error; among equals
+// no nudge first, then the lower number.
+inline ulong NudgeKey(long err, int cost, int n, bool zero)
+{
+    const ulong order = zero ? 0 : (ulong)n + 1;
+    if (err <= 4) return ((ulong)cost << 50) | ((ulong)err << 14) | order;
+    const ulong e = min((ulong)err, ((ulong)1 << 48) - 1);
+    return ((ulong)1 << 63) | (e << 14) | order;
+}
+
+__kernel void KQ_calcPixelColorSpaceConversion(KQ_ARGS)
+{
+    __local ulong keys[3][256];
+    __local int nudge[9];
+    const int x = get_global_id(0), y = get_global_id(1);
+    const int lid = get_local_id(1) * get_local_size(0) + get_local_id(0);
+    const int lsz = get_local_size(0) * get_local_size(1);
+    const int searchers = min(lsz, 256);
+
+    float m1[9];
+    AdaptedFirst(prm->p[3], prm->p[4], m1);
+    int a[9], s[3], b0[9];
+    double w[3];
+    long target[3], base[3];
+    for (int r = 0; r < 3; ++r) {
+        s[r] = 0;
+        for (int c = 0; c < 3; ++c) {
+            a[r * 3 + c] = (int)round((double)m1[r * 3 + c] * 1024.0);
+            s[r] += a[r * 3 + c];
+        }
+        w[r] = (double)m1[r * 3] + (double)m1[r * 3 + 1] + (double)m1[r * 3 + 2];
+    }
+    for (int k = 0; k < 3; ++k) {
+        double response = 0.0;
+        for (int j = 0; j < 3; ++j) {
+            b0[k * 3 + j] = (int)round((double)prm->p[4][k * 3 + j] * 1024.0);
+            response += (double)prm->p[4][k * 3 + j] * w[j];
+        }
+        target[k] = (long)round(response * 1048576.0);
+        base[k] = (long)b0[k * 3] * s[0] + (long)b0[k * 3 + 1] * s[1] + (long)b0[k * 3 + 2] * s[2];
+    }
+
+    if (lid < searchers) {
+        ulong best[3] = {ULONG_MAX, ULONG_MAX, ULONG_MAX};
+        for (int n = lid; n < 21 * 21 * 21; n += searchers) {
+            const int d0 = n / 441 - 10, d1 = (n / 21) % 21 - 10, d2 = n % 21 - 10;
+            const int cost = abs(d0) + abs(d1) + abs(d2);
+            for (int k = 0; k < 3; ++k) {
+                const long v = target[k] - base[k] - (long)d0 * s[0] - (long)d1 * s[1] - (long)d2 * s[2];
+                const long err = v < 0 ? -v : v;
+                best[k] = min(best[k], NudgeKey(err, cost, n, cost == 0));
+            }
+        }
+        for (int k = 0; k < 3; ++k) keys[k][lid] = best[k];
+    }
+    barrier(CLK_LOCAL_MEM_FENCE);
+    if (lid == 0) {
+        for (int k = 0; k < 3; ++k) {
+            ulong m = keys[k][0];
+            for (int j = 1; j < searchers; ++j) m = min(m, keys[k][j]);
+            const int order = (int)(m & 0x3FFF);
+            const int n = order == 0 ? 10 * 441 + 10 * 21 + 10 : order - 1;
+            nudge[k * 3] = n / 441 - 10;
+            nudge[k * 3 + 1] = (n / 21) % 21 - 10;
+            nudge[k * 3 + 2] = n % 21 - 10;
+        }
+    }
+    barrier(CLK_LOCAL_MEM_FENCE);
+    if (x >= width || y >= rows) return;
+
+    int b[9];
+    for (int k = 0; k < 9; ++k) b[k] = b0[k] + nudge[k];
+    const size_t i = (size_t)y * (size_t)width + (size_t)x;
+    const long R = src[3 * i], G = src[3 * i + 1], B = src[3 * i + 2];
+    const long X = (R * a[0] + G * a[1] + B * a[2]) >> 8;
+    const long Y = (R * a[3] + G * a[4] + B * a[5]) >> 8;
+    const long Z = (R * a[6] + G * a[7] + B * a[8]) >> 8;
+    for (int k = 0; k < 3; ++k)
+        dst[3 * i + k] = (ushort)clamp((X * b[k * 3] + Y * b[k * 3 + 1] + Z * b[k * 3 + 2]) >> 12, 0L, 65535L);
 }

@@ -26,9 +26,12 @@
 #include "kernels/openclmanager.h"
 #include "panels/hdrimagepreview.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/hdrpresetgroupbox.h"
+#include "postprocessing/hdrpresetsdockwidget.h"
 #include "postprocessing/hdrpostprocesslistwidgets.h"
 #include "postprocessing/postprocessing.h"
 #include "series/exposureseries.h"
+#include "widgets/hdrexposurelabel.h"
 #include "widgets/hdrslider.h"
 
 namespace {
@@ -127,6 +130,16 @@ class TestPostProcessWorkflow : public QObject {
         m_pWindow = std::make_unique<HDRMainWindow>(-1, paths.join(' '));
         return m_pWindow->m_pExposureSeries ? m_pWindow.get() : nullptr;
     }
+
+    // Three factory presets of three steps each in the bundle, read when the window is built.
+    void CopyPresets()
+    {
+        QDir().mkpath(m_Bundle.path() + "/settings");
+        for (const char* name : {"pp_v2_01_natural_balanced.ini", "pp_v2_04_natural_bright.ini",
+                                 "pp_v2_16_architecture_crisp.ini"})
+            QFile::copy(QStringLiteral(BRIVANTO_SOURCE_DIR "/settings/") + name, m_Bundle.path() + "/settings/" + name);
+    }
+    void RemovePresets() { QDir(m_Bundle.path() + "/settings").removeRecursively(); }
 
     int CatalogueIndex(HDRPostProcessingDockWidget* pPanel, const char* kernel)
     {
@@ -279,6 +292,7 @@ private slots:
         int w = 0, h = 0;
         std::vector<unsigned short> saved = ReadTiff16(strFirst, w, h);
         QCOMPARE(QSize(w, h), QSize(kWidth, kHeight));
+        QVERIFY(saved == ChainOutput(chain, pWindow));
 
         // Real time off, an edit that is not yet shown.
         pWindow->m_pImagePreview->m_pRealTimeButton->setChecked(false);
@@ -300,6 +314,132 @@ private slots:
         pWindow->saveResultImage(strThird);
         QVERIFY(!QFile::exists(strThird));
         pPanel->SetCurrentPostProcessing(nullptr);
+    }
+
+    // Real time on or off: picking a tile, picking it again, a slider edit and the refresh
+    // button, each against the chain runs at the working size.
+    void pickEditRefresh_data()
+    {
+        QTest::addColumn<bool>("realTime");
+        QTest::newRow("real time on") << true;
+        QTest::newRow("real time off") << false;
+    }
+    void pickEditRefresh()
+    {
+        QFETCH(bool, realTime);
+        CopyPresets();
+        HDRMainWindow* pWindow = LoadedWindow();
+        QVERIFY(pWindow);
+        HDRPresetsDockWidget* pGallery = pWindow->m_pPresetsDockWidget;
+        HDRPostProcessingDockWidget* pPanel = pWindow->m_pPostProcessingDockWidget;
+        QCOMPARE(pGallery->GetPresetCount(), 3);
+        pWindow->postProcessingAct->trigger();
+        QCOMPARE(pWindow->m_pCurrentPostProcessing, pGallery->GetPresetGroupBox(0)->m_pPostProcessing);
+        pWindow->m_pImagePreview->m_pRealTimeButton->setChecked(realTime);
+        pWindow->m_pImagePreview->SetRefreshButtonEnabled(false);
+        const unsigned w = unsigned(pWindow->m_pExposureSeries->m_iPreviewWidth);
+        KernelRecorder recorder;
+        auto mainRuns = [&](const char* kernel) {
+            const int n = recorder.Runs(kernel, w);
+            recorder.Clear();
+            return n;
+        };
+
+        // Another tile: its chain is shown (its tone mapping is the sigmoid one).
+        HDRPresetGroupBox* pTile = pGallery->GetPresetGroupBox(1);
+        QTest::mouseClick(pTile->m_pLabel, Qt::LeftButton);
+        QCOMPARE(pGallery->GetSelectedPresetGroupBox(), pTile);
+        QCOMPARE(pWindow->m_pCurrentPostProcessing, pTile->m_pPostProcessing);
+        QCOMPARE(pPanel->CurrentPostProcessing(), pTile->m_pPostProcessing);
+        QCOMPARE(mainRuns("KQ_calcPixelTMsigmoid"), 1);
+        QVERIFY(!pWindow->m_pImagePreview->GetRefreshButtonEnabled());
+
+        // The same tile again: only without real time is it rendered anew.
+        QTest::mouseClick(pTile->m_pLabel, Qt::LeftButton);
+        QCOMPARE(mainRuns("KQ_calcPixelTMsigmoid"), realTime ? 0 : 1);
+
+        // The last step's slider.
+        CPostProcessing* pChain = pTile->m_pPostProcessing;
+        const int iLast = pChain->Operators.size() - 1;
+        QCOMPARE(pChain->Operators[iLast].Kernel, QString(kFilter));
+        pPanel->selectOperator(iLast);
+        HDRSlider* pSlider = pPanel->ParameterSet(CatalogueIndex(pPanel, kFilter)).Sliders[0];
+        pSlider->SetValueInt(pSlider->value() > 50 ? 10 : 90);
+        emit pSlider->valueUpdated();
+        QCOMPARE(mainRuns(kFilter), realTime ? 1 : 0);
+        QCOMPARE(pWindow->m_pImagePreview->GetRefreshButtonEnabled(), !realTime);
+        // The tile's reset and save buttons light up either way.
+        QVERIFY(pTile->m_pReloadButton->isEnabled() && pTile->m_pSaveButton->isEnabled());
+
+        // Refresh: one run with real time off; with it on there is nothing to refresh.
+        if (!realTime) {
+            pWindow->m_pImagePreview->m_pRefreshButton->click();
+            QCOMPARE(mainRuns(kFilter), 1);
+            QVERIFY(!pWindow->m_pImagePreview->GetRefreshButtonEnabled());
+        }
+        QCOMPARE(pChain->Operators[iLast].Parameters[0].pfValues[0], pSlider->GetValueF());
+        m_pWindow.reset();
+        RemovePresets();
+    }
+
+    // Deleting the chosen preset while the panel edits its chain: the gallery applies another
+    // tile; deleting the last one leaves no current chain, and edits, refresh and save then
+    // touch nothing of the deleted tiles (run under the sanitizers too).
+    void deletingTheCurrentPreset()
+    {
+        CopyPresets();
+        HDRMainWindow* pWindow = LoadedWindow();
+        QVERIFY(pWindow);
+        HDRPresetsDockWidget* pGallery = pWindow->m_pPresetsDockWidget;
+        HDRPostProcessingDockWidget* pPanel = pWindow->m_pPostProcessingDockWidget;
+        pPanel->m_AskQuestion = [](const QString&, const QString&) { return true; };
+        pWindow->postProcessingAct->trigger();
+        HDRPresetGroupBox* pFirst = pGallery->GetPresetGroupBox(0);
+        QCOMPARE(pWindow->m_pCurrentPostProcessing, pFirst->m_pPostProcessing);
+        const int kSharp = CatalogueIndex(pPanel, kFilter);
+        pPanel->selectOperator(pPanel->ChainList()->count() - 1);
+
+        pGallery->deletePresetClicked(pFirst);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(pGallery->GetPresetCount(), 2);
+        CPostProcessing* pNext = pGallery->GetPresetGroupBox(0)->m_pPostProcessing;
+        QCOMPARE(pWindow->m_pCurrentPostProcessing, pNext);
+        QCOMPARE(pPanel->CurrentPostProcessing(), pNext);
+        QCOMPARE(pPanel->ChainList()->count(), pNext->Operators.size());
+
+        // The panel edits the chain now shown, and a save holds that chain's result.
+        pPanel->selectOperator(pNext->Operators.size() - 1);
+        HDRSlider* pSlider = pPanel->ParameterSet(kSharp).Sliders[0];
+        pSlider->SetValueInt(77);
+        emit pSlider->valueUpdated();
+        QCOMPARE(pNext->Operators.last().Parameters[0].pfValues[0], pSlider->GetValueF());
+        const QString strSaved = m_Images.path() + "/afterdelete.tiff";
+        pWindow->saveResultImage(strSaved);
+        int w = 0, h = 0;
+        QVERIFY(ReadTiff16(strSaved, w, h) == ChainOutput(*pNext, pWindow));
+
+        // Delete the rest, the shown one last.
+        pGallery->deletePresetClicked(pGallery->GetPresetGroupBox(1));
+        pGallery->deletePresetClicked(pGallery->GetPresetGroupBox(0));
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(pGallery->GetPresetCount(), 0);
+        QVERIFY(!pWindow->m_pCurrentPostProcessing);
+        QVERIFY(!pPanel->CurrentPostProcessing());
+        QCOMPARE(pPanel->ChainList()->count(), 0);
+
+        KernelRecorder recorder;
+        emit pSlider->valueUpdated();
+        pPanel->addNewOperator(pPanel->CatalogueItem(kSharp));
+        pWindow->m_pImagePreview->SetRefreshButtonEnabled(true);
+        pWindow->m_pImagePreview->m_pRefreshButton->click();
+        pWindow->updateCurrentPostProcessing();
+        QApplication::processEvents();
+        QVERIFY(recorder.m_Calls.empty());
+        const QString strNothing = m_Images.path() + "/nothing.tiff";
+        pWindow->saveResultImage(strNothing);
+        QVERIFY(!QFile::exists(strNothing));
+        m_pWindow.reset();
+        RemovePresets();
     }
 
     // Toggling preview mode in this phase reruns fusion and chain at the new size.

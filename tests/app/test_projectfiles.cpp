@@ -4,6 +4,7 @@
 // dispatch by what was dropped.
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QScopeGuard>
 
 #include <functional>
 #include <memory>
@@ -23,9 +25,14 @@
 #include "app/hdrmainwindow.h"
 #include "app/hdrprogresswindow.h"
 #include "app/options.h"
+#include "app/serieshost.h"
+#include "batch/hdrbatchwindow.h"
 #include "bracketscene.h"
+#include "dialogs/hdrrawdevelopmentwindow.h"
 #include "calc/KQ_calc.h"
 #include "series/exposureseries.h"
+#include "series/KQ_deghost.h"
+#include "series/preparationsettings.h"
 #include "panels/hdrinfodockwidget.h"
 #include "widgets/hdrdockwidget.h"
 
@@ -49,7 +56,18 @@ public:
                             pButton->click();
                 }
             }
-            auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QWidget* pModal = QApplication::activeModalWidget();
+            if (auto* pBatch = qobject_cast<HDRBatchWindow*>(pModal)) {
+                // The batch window as a drop opened it: its source folder, then closed.
+                m_BatchSources << pBatch->m_pSourceEdit->text();
+                pBatch->reject();
+                return;
+            }
+            if (auto* pRaw = qobject_cast<HDRRAWDevelopmentWindow*>(pModal)) {
+                pRaw->reject();
+                return;
+            }
+            auto* pBox = qobject_cast<QMessageBox*>(pModal);
             if (!pBox) return;
             m_Texts << pBox->text() + "|" + pBox->informativeText();
             for (QAbstractButton* pButton : pBox->buttons())
@@ -62,6 +80,7 @@ public:
     }
     QString m_strAnswer;
     QStringList m_Texts;
+    QStringList m_BatchSources;
 
 private:
     QTimer m_Timer;
@@ -102,12 +121,33 @@ private:
         return strFolder;
     }
 
-    QByteArray ResultBytes(HDRMainWindow* pWindow)
+    static QByteArray ResultBytes(HDRMainWindow* pWindow, bool bPreview)
     {
         const CExposureSeries* pSeries = pWindow->m_pExposureSeries;
-        if (!pSeries || !pSeries->m_pPreviewBuffer) return {};
-        return QByteArray(reinterpret_cast<const char*>(pSeries->m_pPreviewBuffer),
-                          qsizetype(pSeries->m_iPreviewWidth) * pSeries->m_iPreviewHeight * 6);
+        const unsigned short* pBuffer = pSeries ? (bPreview ? pSeries->m_pPreviewBuffer : pSeries->m_pBuffer) : nullptr;
+        if (!pBuffer) return {};
+        return QByteArray(reinterpret_cast<const char*>(pBuffer),
+                          bPreview ? qsizetype(pSeries->m_iPreviewWidth) * pSeries->m_iPreviewHeight * 6
+                                   : qsizetype(pSeries->m_iWidth) * pSeries->m_iHeight * 6);
+    }
+
+    // Bit for bit, with the extent of any difference in the failure message.
+    static bool Same(const QByteArray& a, const QByteArray& b, QString& strWhy)
+    {
+        if (a.size() != b.size()) {
+            strWhy = QString("sizes %1 and %2").arg(a.size()).arg(b.size());
+            return false;
+        }
+        int iMaxDiff = 0;
+        qsizetype iDiffering = 0;
+        const auto* pA = reinterpret_cast<const unsigned short*>(a.constData());
+        const auto* pB = reinterpret_cast<const unsigned short*>(b.constData());
+        for (qsizetype i = 0; i < a.size() / 2; ++i) {
+            iMaxDiff = std::max(iMaxDiff, std::abs(int(pA[i]) - int(pB[i])));
+            iDiffering += pA[i] != pB[i];
+        }
+        strWhy = QString("%1 of %2 values differ, largest difference %3").arg(iDiffering).arg(a.size() / 2).arg(iMaxDiff);
+        return iDiffering == 0;
     }
 
     // Saves the loaded window's project under strPath through "Projekt speichern unter...".
@@ -141,6 +181,8 @@ private slots:
         QDir().mkpath(m_Bundle.path() + "/textures");
         KQ_UI_Init((m_Bundle.path() + "/textures/").toLocal8Bit().constData(), 2);
         m_pAnswerer = std::make_unique<BoxAnswerer>();
+        // The series reads preview mode from the options, as in the program.
+        CShellSeriesHost::InstallInstance();
         const QString strFolder = m_Work.path() + "/bracket";
         QDir().mkpath(strFolder);
         const char* names[3] = {"b_middle", "c_dark", "a_bright"};
@@ -157,6 +199,7 @@ private slots:
         m_pWindow.reset();
         m_pAnswerer.reset();
         KQ_UI_Release();
+        SeriesHost::Install(nullptr);
         BundlePaths::SetBundleFolderOverride(QString());
     }
 
@@ -179,18 +222,60 @@ private slots:
         m_pWindow.reset();
     }
 
+    void savedProjectOpensWithTheSameResult_data()
+    {
+        QTest::addColumn<float>("previewSize");
+        QTest::addColumn<bool>("compression");
+        QTest::addColumn<bool>("deGhost");
+        QTest::addColumn<bool>("single");
+        QTest::newRow("preview is the full size") << 1.0f << true << false << false;
+        QTest::newRow("smaller preview, de-ghosted and erased") << 0.1f << true << true << false;
+        QTest::newRow("one image and its synthetic exposures") << 0.1f << true << false << true;
+        QTest::newRow("uncompressed data files") << 0.1f << false << true << false;
+    }
+
     void savedProjectOpensWithTheSameResult()
     {
-        HDRMainWindow* pWindow = LoadedWindow();
-        QVERIFY(pWindow);
-        // A painted map travels with the project.
-        CExposure* pPainted = pWindow->m_pExposureSeries->m_Exposures[1];
-        QVERIFY(pPainted->m_pManualWeightMap);
-        pPainted->m_pManualWeightMap[123] = 4321;
-        pWindow->m_pExposureSeries->HasStateChanged(true);
-        QVERIFY(pWindow->m_pExposureSeries->HDR());
-        const QByteArray result = ResultBytes(pWindow);
-        QVERIFY(!result.isEmpty());
+        QFETCH(float, previewSize);
+        QFETCH(bool, compression);
+        QFETCH(bool, deGhost);
+        QFETCH(bool, single);
+        KQ_UI_SetPreviewSize(previewSize);
+        const int iCompression = KQ_UI_GetBufferCompressionMode();
+        KQ_UI_SetBufferCompressionMode(compression ? 1 : 0);
+        SPreparationSettings& live = SPreparationSettings::Live();
+        const SPreparationSettings kept = live;
+        live.bDeGhost = deGhost;
+        auto restore = qScopeGuard([&] {
+            live = kept;
+            KQ_UI_SetBufferCompressionMode(iCompression);
+        });
+
+        HDRMainWindow* pWindow = FreshWindow();
+        KQ_UI_SetPreviewSize(previewSize);
+        pWindow->loadExposureLatitude(single ? QStringList{m_Bracket.first()} : m_Bracket);
+        QVERIFY(pWindow->m_pExposureSeries);
+        CExposureSeries* pSeries = pWindow->m_pExposureSeries;
+        // Erasing writes the preview map and the full map each at its own size, as the erase
+        // tool does; a painted map travels with the project.
+        CExposure* pPainted = pSeries->m_Exposures[1];
+        QVERIFY(pPainted->m_pManualWeightMap && pPainted->m_pPreviewManualWeightMap);
+        const float fScale = float(pSeries->m_iPreviewWidth) / float(pSeries->m_iWidth);
+        for (int i = 0; i < 8; ++i) {
+            KQ_UI_BrushPaint(pSeries->m_iPreviewWidth, pSeries->m_iPreviewHeight, pPainted->m_pPreviewManualWeightMap,
+                             (200 + 20 * i) * fScale, 150 * fScale, 60 * fScale, -0.2f);
+            KQ_UI_BrushPaint(pSeries->m_iWidth, pSeries->m_iHeight, pPainted->m_pManualWeightMap, 200 + 20 * i, 150,
+                             60, -0.2f);
+        }
+        const std::vector<short> paintedMap(pPainted->m_pManualWeightMap,
+                                            pPainted->m_pManualWeightMap + pSeries->m_iWidth * pSeries->m_iHeight);
+        // Both sizes are fused: the preview and the full-size picture must come back.
+        COptions::getInstance()->m_bPreviewMode = false;
+        pSeries->HasStateChanged(true);
+        QVERIFY(pSeries->HDR());
+        const QByteArray preview = ResultBytes(pWindow, true);
+        const QByteArray full = ResultBytes(pWindow, false);
+        QVERIFY(!preview.isEmpty() && !full.isEmpty());
         const QString strFolder = Folder("alpha");
         pWindow->saveProjectAct->setEnabled(true);
         // A name typed without the ending gains it.
@@ -199,7 +284,8 @@ private slots:
         QCOMPARE(pWindow->m_strProjectPath, strProject);
         QVERIFY(QFileInfo(strProject).isFile());
         QVERIFY(QFileInfo(strFolder + "/alpha.data").isDir());
-        QVERIFY(QFile::exists(strFolder + "/alpha.data/CMap0000.dat"));
+        const int iMaster = int(pSeries->m_Exposures.indexOf(pSeries->m_pMaster));
+        QVERIFY(QFile::exists(strFolder + QString::asprintf("/alpha.data/CMap%04i.dat", iMaster)));
         // Nothing of the staging is left beside the project.
         QCOMPARE(QDir(strFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList({"alpha.Brivanto", "alpha.data"}));
@@ -209,29 +295,27 @@ private slots:
             QSettings ini(strProject, QSettings::IniFormat);
             QCOMPARE(ini.value("Version").toInt(), 200);
             QCOMPARE(ini.value("PostProcessing").toBool(), false);
-            QCOMPARE(ini.value("ExposureSeries/Size").toInt(), 3);
+            QCOMPARE(ini.value("ExposureSeries/Size").toInt(), pSeries->m_Exposures.size());
         }
+        // Saving leaves the open project's picture as it was.
+        pSeries->HasStateChanged(true);
+        QVERIFY(pSeries->HDR());
+        const QByteArray previewAfterSave = ResultBytes(pWindow, true);
+        const QByteArray fullAfterSave = ResultBytes(pWindow, false);
 
         HDRMainWindow* pFresh = FreshWindow();
+        COptions::getInstance()->m_bPreviewMode = false;
         pFresh->openProject(strProject);
         QVERIFY(pFresh->m_pExposureSeries);
-        QCOMPARE(pFresh->m_pExposureSeries->m_Exposures.size(), 3);
-        QCOMPARE(pFresh->m_pExposureSeries->m_Exposures[1]->m_pManualWeightMap[123], (unsigned short)4321);
-        // The fusion runs again on the stored pictures and maps: the same picture.
-        const QByteArray reopened = ResultBytes(pFresh);
-        QCOMPARE(reopened.size(), result.size());
-        int iMaxDiff = 0, iDiffering = 0;
-        const auto* pA = reinterpret_cast<const unsigned short*>(result.constData());
-        const auto* pB = reinterpret_cast<const unsigned short*>(reopened.constData());
-        for (qsizetype i = 0; i < result.size() / 2; ++i) {
-            iMaxDiff = std::max(iMaxDiff, std::abs(int(pA[i]) - int(pB[i])));
-            iDiffering += pA[i] != pB[i];
-        }
-        qInfo("reopened result: %d of %lld values differ, largest difference %d", iDiffering,
-              (long long)(result.size() / 2), iMaxDiff);
-        // Known open fault: the reopened fusion is not yet byte-identical (a state that the
-        // project does not carry); it stays within this bound.
-        QVERIFY2(iMaxDiff <= 4096, qPrintable(QString("largest difference %1").arg(iMaxDiff)));
+        const CExposure* pReopened = pFresh->m_pExposureSeries->m_Exposures[1];
+        QVERIFY(std::equal(paintedMap.begin(), paintedMap.end(), pReopened->m_pManualWeightMap));
+        // The fusion runs again on the stored pictures and maps: the very same picture, at
+        // both sizes.
+        QString strWhy;
+        QVERIFY2(Same(preview, ResultBytes(pFresh, true), strWhy), qPrintable("preview: " + strWhy));
+        QVERIFY2(Same(full, ResultBytes(pFresh, false), strWhy), qPrintable("full size: " + strWhy));
+        QVERIFY2(Same(preview, previewAfterSave, strWhy), qPrintable("preview after saving: " + strWhy));
+        QVERIFY2(Same(full, fullAfterSave, strWhy), qPrintable("full size after saving: " + strWhy));
         QCOMPARE(pFresh->m_strProjectPath, strProject);
         QVERIFY(!pFresh->saveProjectAct->isEnabled());
         QVERIFY(pFresh->windowTitle().endsWith(" - " + strProject));
@@ -420,6 +504,56 @@ private slots:
         QVERIFY(!pFresh->saveProjectAsAct->isEnabled());
     }
 
+    // The pictures a project names elsewhere are followed for reading only: opening, saving
+    // the project and a result, and closing leave them and their folder as they were; a
+    // stored name that climbs out of its folder is cut to the name.
+    void storedPathsAreOnlyRead()
+    {
+        const QString strOutside = Folder("outside");
+        const QString strPicture = strOutside + "/elsewhere.tiff";
+        QVERIFY(QFile::copy(m_Bracket.first(), strPicture));
+        const QByteArray pictureBytes = [&] {
+            QFile f(strPicture);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        const QDateTime modified = QFileInfo(strPicture).lastModified();
+
+        HDRMainWindow* pWindow = LoadedWindow();
+        QVERIFY(pWindow);
+        const QString strFolder = Folder("paths");
+        const QString strProject = strFolder + "/p.Brivanto";
+        QVERIFY(SaveAs(pWindow, strProject));
+        {
+            QSettings ini(strProject, QSettings::IniFormat);
+            for (int k = 0; k < 3; ++k) {
+                ini.setValue(QString::asprintf("Exposure%04i/FilePath", k), strPicture);
+                ini.setValue(QString::asprintf("Exposure%04i/FileName", k), "../../../outside/elsewhere.tiff");
+            }
+        }
+        HDRMainWindow* pFresh = FreshWindow();
+        pFresh->openProject(strProject);
+        QVERIFY(pFresh->m_pExposureSeries);
+        for (CExposure* e : pFresh->m_pExposureSeries->m_Exposures) {
+            QCOMPARE(e->m_strFilePath, strPicture);
+            QCOMPARE(e->m_strFileName, QString("elsewhere.tiff"));
+        }
+        // Reading the metadata, saving a result (which copies the master's metadata) and the
+        // project under another name, and closing.
+        QVERIFY(pFresh->m_pExposureSeries->m_pMaster->GetExif());
+        pFresh->saveResultImage(strFolder + "/result.tiff");
+        QVERIFY(QFileInfo(strFolder + "/result.tiff").isFile());
+        QVERIFY(SaveAs(pFresh, strFolder + "/q.Brivanto"));
+        pFresh->saveProjectAct->setEnabled(false);
+        QVERIFY(pFresh->newProject());
+
+        QCOMPARE(QDir(strOutside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList({"elsewhere.tiff"}));
+        QFile picture(strPicture);
+        QVERIFY(picture.open(QIODevice::ReadOnly));
+        QCOMPARE(picture.readAll(), pictureBytes);
+        QCOMPARE(QFileInfo(strPicture).lastModified(), modified);
+    }
+
     void newProjectAsksBeforeDiscarding_data()
     {
         QTest::addColumn<QString>("answer");
@@ -473,6 +607,51 @@ private slots:
             QVERIFY(pWindow->newProject());
             QVERIFY(m_pAnswerer->m_Texts.isEmpty());
             QVERIFY(!pWindow->m_pExposureSeries);
+        }
+    }
+
+    // Closing the window or an open request that replaces a modified project asks only while
+    // asking is on; with it off both go ahead without a word.
+    void closingOrAnOpenRequestAsksOnlyWhenAskingIsOn_data()
+    {
+        QTest::addColumn<bool>("ask");
+        QTest::addColumn<bool>("close");
+        QTest::newRow("close, asking on") << true << true;
+        QTest::newRow("close, asking off") << false << true;
+        QTest::newRow("open request, asking on") << true << false;
+        QTest::newRow("open request, asking off") << false << false;
+    }
+
+    void closingOrAnOpenRequestAsksOnlyWhenAskingIsOn()
+    {
+        QFETCH(bool, ask);
+        QFETCH(bool, close);
+        HDRMainWindow* pWindow = LoadedWindow();
+        QVERIFY(pWindow);
+        const QString strFolder = Folder("request");
+        const QString strOther = strFolder + "/other.Brivanto";
+        QVERIFY(SaveAs(pWindow, strOther));
+        pWindow->m_strProjectPath.clear();
+        pWindow->show();
+        pWindow->SetProjectModified();
+        KQ_UI_SetAskForSaveProjectMode(ask ? 1 : 0);
+        m_pAnswerer->m_strAnswer = "Abbrechen";
+        CExposureSeries* pBefore = pWindow->m_pExposureSeries;
+        bool bReplaced = false;
+        if (close) {
+            bReplaced = pWindow->close();
+        } else {
+            pWindow->InterpretReceivedMessage(strOther);
+            bReplaced = pWindow->m_strProjectPath == strOther;
+        }
+        QCOMPARE(m_pAnswerer->m_Texts.size(), ask ? 1 : 0);
+        if (ask) QCOMPARE(m_pAnswerer->m_Texts.first(), QString("Warnung|Projekt nicht gespeichert. Speichern?"));
+        // "Abbrechen" keeps the project; without the question it goes.
+        QCOMPARE(bReplaced, !ask);
+        if (ask) {
+            QVERIFY(pWindow->isVisible());
+            QCOMPARE(pWindow->m_pExposureSeries, pBefore);
+            QVERIFY(pWindow->saveProjectAct->isEnabled());
         }
     }
 
@@ -542,6 +721,22 @@ private slots:
         Drop(pWindow, {QUrl()}, &bAccepted);
         QVERIFY(!bAccepted);
         QVERIFY(!pWindow->m_pExposureSeries);
+        // A folder: the batch window opens after the drop has returned, with that folder as
+        // its source.
+        pWindow = FreshWindow();
+        const QString strDropped = Folder("dropped folder");
+        m_pAnswerer->m_BatchSources.clear();
+        Drop(pWindow, {QUrl::fromLocalFile(strDropped)}, &bAccepted);
+        QVERIFY(bAccepted);
+        QVERIFY(m_pAnswerer->m_BatchSources.isEmpty());
+        QTRY_COMPARE(m_pAnswerer->m_BatchSources.size(), 1);
+        QCOMPARE(QDir::cleanPath(QDir::fromNativeSeparators(m_pAnswerer->m_BatchSources.first())),
+                 QDir::cleanPath(strDropped));
+        // The folder was for that one showing; the next batch run starts without it.
+        QTimer::singleShot(0, pWindow, &HDRMainWindow::batchProcessing);
+        QTRY_COMPARE(m_pAnswerer->m_BatchSources.size(), 2);
+        QVERIFY(QDir::cleanPath(m_pAnswerer->m_BatchSources.last()) != QDir::cleanPath(strDropped));
+
         // Text without URLs.
         QMimeData text;
         text.setText("hello");

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "kernels/KQ_calccl.h"
+#include "kernels/colorspaces.h"
 #include "kernels/openclmanager.h"
 #include "testutil.h"
 
@@ -376,14 +377,17 @@ TEST_F(Device, PartitionCoversEachPixelOnce)
 // ---------------------------------------------------------------------------------------
 // Twins against their processor kernels.
 
-// Tolerances in 16-bit steps: 0 for integer kernels; 1 for float formulas (the device may fuse
-// a multiply and an add); up to 3, and 8 on the steep test curve, where a table index of the
+// Tolerances in 16-bit steps: 0 for integer kernels and for results that pass through an
+// integer curve; 1 for float formulas (single-precision library functions of the device may
+// differ in the last place); up to 3, and 8 on the steep test curve, where a table index of the
 // processor (mask or tone curve over the luminance) moves by one step.
 struct STwin {
     const char* name;
     int tolerance;  // largest difference a value may show
     bool whole;     // needs the whole picture (no stripes)
     void (*controls)(KQ_Params&);
+    const char* variant = "";  // tells a second row of the same kernel apart
+    int halo = 5;              // rows of the neighbours each stripe gets
 };
 
 // A mask curve that is not flat: knots at 0, 0.2, ... 1 with rising and falling values.
@@ -399,6 +403,21 @@ void Knots(KQ_Params& p, int slot)
 void Mid(KQ_Params& p)
 {
     for (int i = 0; i < 9; ++i) p.p[i][0] = 0.5f;
+}
+
+// A bilateral weight walk: radius 5 in steps of 2 over a superquadric outline, a bright
+// day-night centre and a steep bilateral power.
+void WeightWalk(KQ_Params& p)
+{
+    Mid(p);
+    p.p[0][0] = 0.2f;
+    p.p[1][0] = 0.3f;
+    p.p[2][0] = 0.45f;
+    p.p[3][0] = 0.6f;
+    p.p[5][0] = 0.9f;
+    p.loopstep = 1;
+    p.cpu_loopstep_mulitplier = 4.0f;
+    OpenCLManager::getInstance()->setKernelSuperquadricTable(5, &p);
 }
 
 const STwin s_Twins[] = {
@@ -417,15 +436,49 @@ const STwin s_Twins[] = {
     {"KQ_calcPixelHDRlinear", 1, false, [](KQ_Params& p) {
          Mid(p); p.p[0][0] = 0.2f; p.p[1][0] = 0.3f; p.p[5][0] = 0.9f; p.loopstep = 1;
          p.cpu_loopstep_mulitplier = 4.0f; OpenCLManager::getInstance()->setKernelSuperquadricTable(5, &p); }},
+    {"KQ_calcPixelHDRlumentropy", 1, false, WeightWalk},
+    {"KQ_calcPixelHDRlumrgb", 1, false, WeightWalk},
+    {"KQ_calcPixelHDRsatlig", 1, false, WeightWalk},
+    {"KQ_calcPixelHDRquadriclinear", 1, false, WeightWalk},
+    {"KQ_calcPixelHDRloglinear", 1, false, WeightWalk},
+    // The plain 3 x 3 block of the default radius.
+    {"KQ_calcPixelHDRlumentropy", 1, false, [](KQ_Params& p) { Mid(p); p.p[0][0] = 0.02f; p.p[1][0] = 0.7f; }, "Block3"},
+    // Radius 3 (7 over 2 passes; a separate destination takes one pass), then radius 12.
+    {"KQ_calcPixelHDRlinBlurHorVer", 0, false, [](KQ_Params& p) { p.p[0][0] = 7.0f; p.p[1][0] = 2.0f; }},
+    {"KQ_calcPixelHDRlinBlurHorVer", 0, false, [](KQ_Params& p) { p.p[0][0] = 12.0f; p.p[1][0] = 1.0f; }, "Wide", 12},
     {"KQ_calcPixelSepia", 3, false, [](KQ_Params& p) { Knots(p, 0); p.p[1][2] = 0.9f; p.p[1][3] = 0.6f; p.p[1][4] = 0.2f; }},
     {"KQ_calcPixelColorSolarize", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.37f; }},
     {"KQ_calcPixelWhitebalance", 1, false, [](KQ_Params& p) { p.p[0][2] = 0.9f; p.p[0][3] = 0.4f; p.p[0][4] = 0.1f; }},
     {"KQ_calcPixelColorTint", 3, false, [](KQ_Params& p) { p.p[0][0] = 0.4f; Knots(p, 1); }},
+    {"KQ_calcPixelColorTemperature", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.62f; Knots(p, 1); }},
+    {"KQ_calcPixelColorTemperature", 1, false, [](KQ_Params& p) {
+         p.p[0][0] = 0.1f;
+         for (int i = 0; i < 6; ++i) p.p[1][2 * i] = 0.2f * (float)i, p.p[1][2 * i + 1] = 0.75f; }, "FlatMask"},
+    {"KQ_calcPixelDaytime", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.3f; Knots(p, 1); }},
+    {"KQ_calcPixelDaytime", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.8f; Knots(p, 1); }, "Evening"},
+    {"KQ_calcPixelColorPalette", 1, false, [](KQ_Params& p) {
+         const float s[8] = {0.9f, 0.2f, 0.7f, 0.35f, 0.6f, 0.1f, 0.8f, 0.4f};
+         for (int i = 0; i < 8; ++i) p.p[i][0] = s[i]; }},
+    {"KQ_calcPixelReExposePicture", 0, false, [](KQ_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.8f; }},
+    {"KQ_calcPixelReExposePicture", 0, false, [](KQ_Params& p) { p.p[0][0] = 0.9f; p.p[1][0] = 0.15f; }, "Brighter"},
+    {"KQ_calcPixelSyntheticExposePicture", 0, false, [](KQ_Params& p) { p.p[0][0] = 0.85f; }},
+    {"KQ_calcPixelSyntheticExposePicture", 0, false, [](KQ_Params& p) { p.p[0][0] = 0.2f; }, "Darker"},
+    // ProPhoto (D50) to sRGB (D65) adapts the white; Adobe RGB to sRGB (both D65) does not.
+    {"KQ_calcPixelColorSpaceConversion", 0, false, [](KQ_Params& p) {
+         std::memcpy(p.p[3], ColorSpacesRGBXYZ[2], sizeof(float) * 9);
+         std::memcpy(p.p[4], ColorSpacesXYZRGB[0], sizeof(float) * 9); }},
+    {"KQ_calcPixelColorSpaceConversion", 0, false, [](KQ_Params& p) {
+         std::memcpy(p.p[3], ColorSpacesRGBXYZ[1], sizeof(float) * 9);
+         std::memcpy(p.p[4], ColorSpacesXYZRGB[0], sizeof(float) * 9); }, "SameWhite"},
     {"KQ_calcPixelGammaColor", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.2f; p.p[1][0] = 0.5f; p.p[2][0] = 0.9f; }},
     {"KQ_calcPixelColorBalance", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.6f; p.p[2][0] = 0.8f; }},
     {"KQ_calcPixelDeNoiseMedian", 3, false, [](KQ_Params& p) { p.p[0][0] = 0.8f; Knots(p, 1); }},
     {"KQ_calcPixelDeNoiseMinMax", 3, false, [](KQ_Params& p) { p.p[0][0] = 0.6f; Knots(p, 1); }},
     {"KQ_calcPixelDeNoiseAverage", 8, false, [](KQ_Params& p) { p.p[0][0] = 0.45f; Knots(p, 1); }},
+    {"KQ_calcPixelSubDeNoiseAverage", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.7f; p.p[1][0] = 0.4f; }},
+    // A radius of 5 over a superquadric outline.
+    {"KQ_calcPixelDeNoiseVariance", 1, false, [](KQ_Params& p) {
+         p.p[0][0] = 0.2f; p.p[1][0] = 0.6f; Knots(p, 2); OpenCLManager::getInstance()->setKernelSuperquadricTable(5, &p); }},
     {"KQ_calcPixelGradationLagrange", 8, false, [](KQ_Params& p) { Knots(p, 0); }},
     {"KQ_calcPixelBasicTools", 8, false, [](KQ_Params& p) {
          p.p[0][0] = 0.6f; p.p[1][0] = 0.7f; p.p[2][0] = 0.3f; Knots(p, 3); }},
@@ -452,7 +505,10 @@ const STwin s_Twins[] = {
          for (int i = 0; i < 6; ++i) p.p[i][0] = s[i]; }},
 };
 
-std::string Name(const ::testing::TestParamInfo<STwin>& info) { return std::string(info.param.name + 12); }
+std::string Name(const ::testing::TestParamInfo<STwin>& info)
+{
+    return std::string(info.param.name + 12) + info.param.variant;
+}
 
 class DeviceTwin : public Device, public ::testing::WithParamInterface<STwin> {
 protected:
@@ -514,7 +570,7 @@ TEST_P(DeviceTwin, MatchesProcessorWholeAndStriped)
             if (striped && t.whole) continue;
             std::vector<uint16_t> in = pic, got(want.size(), 0xBEEF);
             KQ_Params p = TwinParams(t);
-            ASSERT_EQ(M()->runOnDevice(t.name, w, h, in.data(), got.data(), k->srcBpp, k->dstBpp, &p, striped != 0, 5),
+            ASSERT_EQ(M()->runOnDevice(t.name, w, h, in.data(), got.data(), k->srcBpp, k->dstBpp, &p, striped != 0, t.halo),
                       0)
                 << w << "x" << h;
             std::string what = std::to_string(w) + "x" + std::to_string(h) + (striped ? " striped" : " whole");

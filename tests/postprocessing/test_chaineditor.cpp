@@ -8,10 +8,14 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QGroupBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
+#include "app/bundlepaths.h"
 #include "calc/KQ_calc.h"
 #include "panels/hdrpositionpicker.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
@@ -67,6 +71,8 @@ class TestChainEditor : public QObject
 private slots:
     void initTestCase()
     {
+        // The bundle's film types, so a stored film type has entries to point at.
+        BundlePaths::SetBundleFolderOverride(QStringLiteral(BRIVANTO_BUNDLE_DIR));
         m_pPanel = new Panel("Expertenmodus", nullptr, {});
         m_pPanel->m_AskQuestion = [](const QString&, const QString&) { return true; };
         QVERIFY(Index(kSharpen) >= 0);
@@ -113,6 +119,24 @@ private slots:
         QSignalSpy spy(m_pPanel, &Panel::updateCurrentPostProcessing);
         emit pSlider->valueUpdated();
         QVERIFY(!m_Chain.bChanged);
+    }
+
+    // The parameter area is as tall as the page of the shown step, not as the catalogue's
+    // tallest page, so no empty stretch opens below a short page.
+    void areaFollowsTheShownPage()
+    {
+        int kTallest = 0;
+        for (int k = 0; k < m_pPanel->CatalogueCount(); ++k)
+            if (m_pPanel->ParameterPage(k)->sizeHint().height() > m_pPanel->ParameterPage(kTallest)->sizeHint().height())
+                kTallest = k;
+        const int kShort = Index(kSharpen);
+        QVERIFY(m_pPanel->ParameterPage(kShort)->sizeHint().height() < m_pPanel->ParameterPage(kTallest)->sizeHint().height());
+        Show({kSharpen});
+        m_pPanel->addNewOperator(m_pPanel->CatalogueItem(kTallest));
+        QCOMPARE(m_pPanel->ParameterArea()->sizeHint().height(), m_pPanel->ParameterPage(kTallest)->sizeHint().height());
+        m_pPanel->selectOperator(0);
+        QCOMPARE(m_pPanel->ParameterArea()->currentIndex(), kShort);
+        QCOMPARE(m_pPanel->ParameterArea()->sizeHint().height(), m_pPanel->ParameterPage(kShort)->sizeHint().height());
     }
 
     void layerEdits()
@@ -393,6 +417,206 @@ private slots:
         QVERIFY(!reread.Operators[0].bActive);
         QVERIFY(reread.Operators[2].bActive);
         QCOMPARE(reread.Operators[1].Parameters[0].pfValues[0], CPostProcessing::DecodeValue(CPostProcessing::EncodeValue(0.8f)));
+    }
+
+    // A preset made elsewhere: a step the catalogue lacks, a catalogue step with fewer
+    // parameters than its page and an inactive step, read from a file. Editing the known
+    // steps, switching and moving the foreign one and saving leave the foreign step's stored
+    // text as it was and add nothing to the short step.
+    void foreignPresetFileRoundTrip()
+    {
+        QTemporaryDir dir;
+        const QString in = dir.filePath("pp_vu_000001.ini");
+        {
+            QSettings file(in, QSettings::IniFormat);
+            file.setValue("TimeStamp", 7u);
+            file.setValue("DisplayName", "elsewhere");
+            file.setValue("Category", "user");
+            auto step = [&](int i, const char* kernel, int eType, bool bActive, QList<int> kinds, float fBase) {
+                file.beginGroup(QString::asprintf("Operator_%06i", i));
+                file.setValue("Kernel", kernel);
+                file.setValue("eType", eType);
+                file.setValue("bActive", bActive);
+                file.setValue("iprecalcSmooth", 2);
+                file.setValue("bReadBWPoint", true);
+                file.setValue("bCalcBW", false);
+                file.setValue("bCalcGradation", true);
+                for (int j = 0; j < kinds.size(); ++j) {
+                    file.beginGroup(QStringLiteral("Parameter_%1").arg(j));
+                    file.setValue("eType", kinds[j]);
+                    file.beginWriteArray("pfValues", 16);
+                    for (int k = 0; k < 16; ++k) {
+                        file.setArrayIndex(k);
+                        const float v = kinds[j] == 5 ? (k == 0 ? 4.0f : k == 1 ? 37.5f : 0.0f)
+                                                      : std::fmod(fBase + 0.0371f * float(j * 16 + k), 1.0f);
+                        file.setValue("uiValue", CPostProcessing::EncodeValue(v));
+                    }
+                    file.endArray();
+                    file.endGroup();
+                }
+                file.endGroup();
+            };
+            step(0, "KQ_calcPixelMadeElsewhere", 6, true, {0, 1, 2, 3, 4, 5}, 0.11f);
+            step(1, kSharpen, 1, true, {0}, 0.42f);         // the page has slider, curve, layer
+            step(2, kTemperature, 4, false, {0, 2, 5}, 0.2f);
+        }
+        // The foreign step's keys as the file holds them.
+        auto groupText = [](const QString& path, int iStep) {
+            QSettings file(path, QSettings::IniFormat);
+            file.beginGroup(QString::asprintf("Operator_%06i", iStep));
+            QStringList text;
+            for (const QString& key : file.allKeys()) text << key + "=" + file.value(key).toString();
+            text.sort();
+            return text;
+        };
+        const QStringList foreignBefore = groupText(in, 0);
+        QVERIFY(foreignBefore.size() > 6 * 17);
+
+        m_pPanel->SetCurrentPostProcessing(nullptr);
+        m_Chain = CPostProcessing();
+        m_Chain.SetSettingsPath(in);
+        m_Chain.FromSettings();
+        QCOMPARE(m_Chain.Operators.size(), 3);
+        m_pPanel->SetCurrentPostProcessing(&m_Chain);
+        CheckMirror();
+        QCOMPARE(List()->item(0)->text(), QString("KQ_calcPixelMadeElsewhere"));
+        QCOMPARE(List()->item(2)->checkState(), Qt::Unchecked);
+        m_pPanel->selectOperator(0);
+        QVERIFY(m_pPanel->ParameterArea()->isHidden());
+
+        // The short step: its slider is edited, its missing curve and layer stay missing.
+        m_pPanel->selectOperator(1);
+        QVERIFY(!m_pPanel->ParameterArea()->isHidden());
+        const Panel::SParameterSet& sharpen = m_pPanel->ParameterSet(Index(kSharpen));
+        QCOMPARE(sharpen.Sliders[0]->value(), int(std::lround(100.0 * double(m_Chain.Operators[1].Parameters[0].pfValues[0]))));
+        QSignalSpy spy(m_pPanel, &Panel::updateCurrentPostProcessing);
+        sharpen.Sliders[0]->SetValueInt(93);
+        emit sharpen.Sliders[0]->valueUpdated();
+        sharpen.LayerCombos[0]->setCurrentIndex(6);  // the step has no layer parameter
+        emit sharpen.CurvePickers[0]->valueUpdated();
+        m_pPanel->resetOperator(List()->item(1));
+        QCOMPARE(m_Chain.Operators[1].Parameters.size(), 1);
+        QCOMPARE(m_Chain.Operators[1].Parameters[0].pfValues[0], sharpen.Sliders[0]->GetCenterValueF());
+        sharpen.Sliders[0]->SetValueInt(93);
+        emit sharpen.Sliders[0]->valueUpdated();
+        QCOMPARE(m_Chain.Operators[1].Parameters[0].pfValues[0], 0.93f);
+
+        // The inactive step's page edits its stored values only.
+        m_pPanel->selectOperator(2);
+        const int iBefore = spy.count();
+        m_pPanel->ParameterSet(Index(kTemperature)).Sliders[0]->SetValueInt(5000);
+        emit m_pPanel->ParameterSet(Index(kTemperature)).Sliders[0]->valueUpdated();
+        QCOMPARE(spy.count(), iBefore);
+        const float fTemperature = m_Chain.Operators[2].Parameters[0].pfValues[0];
+        QCOMPARE(fTemperature, m_pPanel->ParameterSet(Index(kTemperature)).Sliders[0]->GetValueF());
+
+        // The foreign step off and on, then to the end of the chain.
+        List()->item(0)->setCheckState(Qt::Unchecked);
+        List()->item(0)->setCheckState(Qt::Checked);
+        {
+            const QSignalBlocker block(List());
+            QListWidgetItem* pItem = List()->takeItem(0);
+            List()->insertItem(2, pItem);
+            List()->setCurrentRow(0);
+        }
+        _QListWidget::OldIndexList.clear();
+        for (unsigned j : {1u, 2u, 0u}) _QListWidget::OldIndexList.append(j);
+        emit List()->orderChanged();
+        CheckMirror();
+        QCOMPARE(m_Chain.Operators[2].Kernel, QString("KQ_calcPixelMadeElsewhere"));
+
+        const QString out = dir.filePath("saved.ini");
+        QVERIFY(m_Chain.ToSettings(out));
+        QCOMPARE(groupText(out, 2), foreignBefore);
+        CPostProcessing reread;
+        reread.SetSettingsPath(out);
+        reread.FromSettings();
+        QCOMPARE(reread.Operators.size(), 3);
+        QCOMPARE(reread.Operators[0].Kernel, QString(kSharpen));
+        QCOMPARE(reread.Operators[0].Parameters.size(), 1);
+        QCOMPARE(reread.Operators[0].Parameters[0].pfValues[0], CPostProcessing::DecodeValue(CPostProcessing::EncodeValue(0.93f)));
+        QVERIFY(!reread.Operators[1].bActive);
+        QCOMPARE(reread.Operators[1].Parameters.size(), 3);
+        QCOMPARE(reread.Operators[1].Parameters[0].pfValues[0], CPostProcessing::DecodeValue(CPostProcessing::EncodeValue(fTemperature)));
+        m_pPanel->SetCurrentPostProcessing(nullptr);
+    }
+
+    // Every panel key written, the panel changed, the keys read back and written again: the
+    // same text, except the film type, which every project starts without.
+    void projectKeysRoundTrip()
+    {
+        QTemporaryDir dir;
+        m_pPanel->ResetAllFilterButtons();
+        m_pPanel->TonemappingSection()->Collapse(true);
+        m_pPanel->FilterSection()->Collapse(false);
+        m_pPanel->FilterButton(Panel::eFilterEnhance)->click();
+        m_pPanel->FilterButton(Panel::eFilterSmooth)->click();
+        m_pPanel->PanoramaCheckBox()->setChecked(true);
+        m_pPanel->GreyHueSlider()->SetValueInt(m_pPanel->GreyHueSlider()->minimum() + 77);
+        m_pPanel->GreyIntensitySlider()->SetValueInt(m_pPanel->GreyIntensitySlider()->maximum() - 5);
+        KQ_UI_SetFilmTypeAfterPPMode(0);
+        QVERIFY2(m_pPanel->FilmTypeCombo()->count() > 3, "the bundle's film types");
+        {
+            const QSignalBlocker block(m_pPanel->FilmTypeCombo());
+            m_pPanel->FilmTypeCombo()->setCurrentIndex(3);
+        }
+        const QString first = dir.filePath("first.ini"), second = dir.filePath("second.ini");
+        {
+            QSettings settings(first, QSettings::IniFormat);
+            m_pPanel->SaveProject(settings, QString());
+        }
+        auto keys = [](const QString& path) {
+            QSettings settings(path, QSettings::IniFormat);
+            QMap<QString, QString> map;
+            for (const QString& key : settings.allKeys()) map[key] = settings.value(key).toString();
+            return map;
+        };
+        QMap<QString, QString> written = keys(first);
+        QCOMPARE(written.size(), 13);
+        QCOMPARE(written.value("PostProcessingDock/FilmTyp"), QString("3"));
+        QCOMPARE(written.value("PostProcessingDock/ToneMapping"), QString("true"));
+        QCOMPARE(written.value("PostProcessingDock/PostProcess"), QString("false"));
+        QCOMPARE(written.value("PostProcessingDock/EnhanceButton"), QString("false"));
+        QCOMPARE(written.value("PostProcessingDock/SmoothButton"), QString("false"));
+        QCOMPARE(written.value("PostProcessingDock/ExposureButton"), QString("true"));
+
+        // A new project: everything back to how the window starts.
+        m_pPanel->ResetAllFilterButtons();
+        m_pPanel->TonemappingSection()->Collapse(false);
+        m_pPanel->FilterSection()->Collapse(true);
+        m_pPanel->PanoramaCheckBox()->setChecked(false);
+        m_pPanel->GreyHueSlider()->SetValueF(0.5f);
+        m_pPanel->GreyIntensitySlider()->SetValueF(0.5f);
+        KQ_UI_SetFilmTypeAfterPPMode(1);
+        float fGreyColor = -1, fGreySaturation = -1;
+        int iFilm = -1;
+        m_pPanel->m_Gallery.setAllGreyScale = [&](float c, float s) { fGreyColor = c; fGreySaturation = s; };
+        m_pPanel->m_Gallery.setAllFilmTypes = [&](int i) { iFilm = i; };
+        QSignalSpy spy(m_pPanel, &Panel::updateCurrentPostProcessing);
+        {
+            QSettings settings(first, QSettings::IniFormat);
+            m_pPanel->LoadProject(settings, QString());
+        }
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(m_pPanel->FilmTypeCombo()->currentIndex(), 0);
+        QCOMPARE(iFilm, 0);
+        QCOMPARE(fGreyColor, m_pPanel->GreyHueSlider()->GetValueF());
+        QCOMPARE(fGreySaturation, m_pPanel->GreyIntensitySlider()->GetValueF());
+        {
+            QSettings settings(second, QSettings::IniFormat);
+            m_pPanel->SaveProject(settings, QString());
+        }
+        QMap<QString, QString> rewritten = keys(second);
+        QCOMPARE(rewritten.value("PostProcessingDock/FilmTyp"), QString("0"));
+        written.remove("PostProcessingDock/FilmTyp");
+        rewritten.remove("PostProcessingDock/FilmTyp");
+        QCOMPARE(rewritten, written);
+
+        m_pPanel->m_Gallery = {};
+        m_pPanel->ResetAllFilterButtons();
+        m_pPanel->PanoramaCheckBox()->setChecked(false);
+        KQ_UI_SetPanoramaMode(0);
+        KQ_UI_SetFilmTypeAfterPPMode(1);
     }
 
     void projectKeys()

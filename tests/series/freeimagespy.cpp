@@ -16,6 +16,8 @@ int g_iDelayMs = 0;
 int g_iRunning = 0;
 int g_iMaxRunning = 0;
 std::vector<LoadCall> g_Loads;
+std::vector<LoadCall> g_Probes;
+std::map<const FIBITMAP*, size_t> g_LiveProbes;  // header -> index in g_Probes
 std::map<const FIBITMAP*, int> g_Unloads;
 }  // namespace
 
@@ -27,6 +29,8 @@ void Start(int delayMs)
     g_iRunning = 0;
     g_iMaxRunning = 0;
     g_Loads.clear();
+    g_Probes.clear();
+    g_LiveProbes.clear();
     g_Unloads.clear();
 }
 
@@ -41,6 +45,12 @@ std::vector<LoadCall> Loads()
 {
     std::lock_guard<std::mutex> lock(g_Mutex);
     return g_Loads;
+}
+
+std::vector<LoadCall> Probes()
+{
+    std::lock_guard<std::mutex> lock(g_Mutex);
+    return g_Probes;
 }
 
 std::map<const FIBITMAP*, int> Unloads()
@@ -66,10 +76,11 @@ extern "C" FIBITMAP* DLL_CALLCONV FreeImage_Load(FREE_IMAGE_FORMAT fif, const ch
     LoadCall call;
     bool recording = false;
     int delay = 0;
+    const bool probe = (flags & FIF_LOAD_NOPIXELS) != 0;
     {
         std::lock_guard<std::mutex> lock(g_Mutex);
         recording = g_bRecording;
-        delay = g_iDelayMs;
+        delay = probe ? 0 : g_iDelayMs;
         if (recording) {
             call.path = filename ? filename : "";
             call.flags = flags;
@@ -85,7 +96,12 @@ extern "C" FIBITMAP* DLL_CALLCONV FreeImage_Load(FREE_IMAGE_FORMAT fif, const ch
         --g_iRunning;
         call.result = result;
         call.end = std::chrono::steady_clock::now();
-        g_Loads.push_back(call);
+        if (probe) {
+            if (result) g_LiveProbes[result] = g_Probes.size();
+            g_Probes.push_back(call);
+        } else {
+            g_Loads.push_back(call);
+        }
     }
     return result;
 }
@@ -96,7 +112,16 @@ extern "C" void DLL_CALLCONV FreeImage_Unload(FIBITMAP* dib)
     static Fn real = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "FreeImage_Unload"));
     {
         std::lock_guard<std::mutex> lock(g_Mutex);
-        if (g_bRecording) ++g_Unloads[dib];
+        if (g_bRecording) {
+            // A released header's address may come back for the pixel load of the same file.
+            auto it = g_LiveProbes.find(dib);
+            if (it != g_LiveProbes.end()) {
+                ++g_Probes[it->second].unloads;
+                g_LiveProbes.erase(it);
+            } else {
+                ++g_Unloads[dib];
+            }
+        }
     }
     // The check marker is no bitmap: reaching FreeImage with it is a fault.
     if (dib == reinterpret_cast<FIBITMAP*>(static_cast<uintptr_t>(1))) return;

@@ -5,11 +5,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QDir>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <memory>
 
 #include "app/options.h"
+#include "calc/KQ_calc.h"
 #include "freeimagespy.h"
 #include "series/exposure.h"
 #include "series/imageloader.h"
@@ -180,6 +184,21 @@ TEST_F(LoaderTest, WavesOfTheThreadLimit)
     EXPECT_EQ(perWave[0], 4);
     EXPECT_EQ(perWave[1], 4);
     EXPECT_EQ(perWave[2], 2);
+    // Each file's header is probed once, inside its wave and before its pixels are decoded,
+    // and the probe's header is released.
+    const auto probes = freeimagespy::Probes();
+    ASSERT_EQ(probes.size(), 10u);
+    for (const auto& probe : probes) {
+        EXPECT_EQ(probe.unloads, 1) << probe.path;
+        for (const auto& load : loads) {
+            if (waveOf(load) + 1 == waveOf(probe)) {
+                EXPECT_GE(probe.start, load.end);
+            }
+            if (load.path == probe.path) {
+                EXPECT_LE(probe.end, load.start);
+            }
+        }
+    }
     // Progress reaches 1 at the end.
     float last = -1.0f;
     for (const SMessage& m : log.Messages())
@@ -290,6 +309,48 @@ TEST_F(LoaderTest, EveryBitmapIsReleasedExactlyOnce)
     }
     EXPECT_EQ(unloads.count(big.get()), 0u);
     EXPECT_EQ(unloads.count(g_pCheckedBitmapMarker), 0u);
+    const auto probes = freeimagespy::Probes();
+    EXPECT_EQ(probes.size(), 3u);
+    for (const auto& probe : probes) EXPECT_EQ(probe.unloads, 1) << probe.path;
+}
+
+// A picture whose header promises more than the memory available is refused before a pixel
+// is decoded; one that fits is decoded once.
+TEST_F(LoaderTest, HeaderLargerThanMemoryIsRefusedBeforeDecoding)
+{
+    const QString png = WritePng(m_Dir, "gross.png", 64);  // 64 x 6, 24 bit
+    const QString jpg = WriteJpeg(m_Dir, "gross.jpg", 64);
+    struct Case {
+        uint64_t memory;
+        bool refused;
+    };
+    for (const Case& c : {Case{1000, true}, Case{64 * 6 * 9 - 1, true}, Case{64 * 6 * 9, false}}) {
+        KQ_SetAvailableMemoryOverride(c.memory);
+        MessageLog log;
+        freeimagespy::Start();
+        CImageLoader loader;
+        loader.Enqueue(png, true);
+        loader.Enqueue(jpg, true);
+        loader.Load();
+        freeimagespy::Stop();
+        KQ_SetAvailableMemoryOverride(0);
+        ASSERT_EQ(loader.m_vecBitmaps.size(), 2);
+        EXPECT_EQ(freeimagespy::Probes().size(), 2u) << c.memory;
+        for (const auto& probe : freeimagespy::Probes()) EXPECT_EQ(probe.unloads, 1);
+        if (c.refused) {
+            EXPECT_TRUE(freeimagespy::Loads().empty()) << c.memory;
+            EXPECT_EQ(loader.m_vecBitmaps[0], nullptr);
+            EXPECT_EQ(loader.m_vecBitmaps[1], nullptr);
+            EXPECT_EQ(log.CountContaining(QString::fromUtf8("gross.png: nicht genug freier Speicher verfügbar"), 2), 1);
+            EXPECT_EQ(log.CountContaining(QString::fromUtf8("gross.jpg: nicht genug freier Speicher verfügbar"), 2), 1);
+        } else {
+            EXPECT_EQ(freeimagespy::Loads().size(), 2u);
+            EXPECT_NE(loader.m_vecBitmaps[0], nullptr);
+            EXPECT_NE(loader.m_vecBitmaps[1], nullptr);
+            EXPECT_TRUE(log.Texts(2).empty());
+            ReleaseAll(loader);
+        }
+    }
 }
 
 TEST_F(LoaderTest, CameraRawPreviewLuminanceThenFullPicture)
@@ -317,4 +378,29 @@ TEST_F(LoaderTest, CameraRawPreviewLuminanceThenFullPicture)
     EXPECT_GT(FreeImage_GetWidth(loader.m_vecBitmaps[0]), 1000u);
     EXPECT_TRUE(log.Texts(2).empty());
     ReleaseAll(loader);
+}
+
+// A FIFO or a folder where a picture belongs is refused without being opened (opening a FIFO
+// would block the loader for good).
+TEST_F(LoaderTest, OnlyRegularFilesAreOpened)
+{
+    const QString fifo = m_Dir.filePath("pipe.png");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = m_Dir.filePath("folder.tif");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (bool bLoad : {false, true}) {
+        MessageLog log;
+        CImageLoader loader;
+        loader.Enqueue(fifo, bLoad);
+        loader.Enqueue(folder, bLoad);
+        loader.Load();
+        ASSERT_EQ(loader.m_vecBitmaps.size(), 2);
+        EXPECT_EQ(loader.m_vecBitmaps[0], nullptr);
+        EXPECT_EQ(loader.m_vecBitmaps[1], nullptr);
+        EXPECT_EQ(log.CountContaining("pipe.png: Datei ist kein Bild", 2), 1);
+        EXPECT_EQ(log.CountContaining("folder.tif: Datei ist kein Bild", 2), 1);
+    }
+    CExposure exposure;
+    exposure.SetFilePath(fifo);
+    EXPECT_NE(exposure.GetExif(), nullptr);  // returns at once with empty tables
 }

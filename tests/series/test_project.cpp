@@ -70,6 +70,9 @@ CExposure* MakeLoaded(uint32_t seed, float luminance, const QString& name, int w
     std::memcpy(e->m_pBuffer, pic.data(), pic.size() * 2);
     for (size_t i = 0; i < (size_t)w * h; ++i)
         e->m_pManualWeightMap[i] = (short)((int)kqtest::Hash16((uint32_t)i, 5, 0, seed) - 32768);
+    // Painted at its own size, as the erase tool and the de-ghosting do.
+    for (size_t i = 0; i < (size_t)pw * ph; ++i)
+        e->m_pPreviewManualWeightMap[i] = (short)((int)kqtest::Hash16((uint32_t)i, 7, 1, seed) - 32768);
     e->m_fAvgLuminance = luminance;
     e->m_strFileName = name;
     e->m_strFilePath = "/photos/" + name;
@@ -123,6 +126,12 @@ std::vector<uint16_t> Picture(const CExposure* e)
 std::vector<int16_t> Map(const CExposure* e)
 {
     return std::vector<int16_t>(e->m_pManualWeightMap, e->m_pManualWeightMap + (size_t)e->m_iWidth * e->m_iHeight);
+}
+
+std::vector<int16_t> PreviewMap(const CExposure* e)
+{
+    return std::vector<int16_t>(e->m_pPreviewManualWeightMap,
+                                e->m_pPreviewManualWeightMap + (size_t)e->m_iPreviewWidth * e->m_iPreviewHeight);
 }
 
 // What the compressed form gives back, from the stated rule: bit 0 of every value after the
@@ -190,8 +199,9 @@ TEST_F(ProjectTest, SaveWritesTwoPictureAndThreeMapFilesAndDeletesStaleOnes)
     MakeSeries(series);
     MessageLog log;
     ASSERT_TRUE(Save(series));
-    EXPECT_EQ(Files(m_strData), (std::set<QString>{"CMap0000.dat", "CMap0001.dat", "MWMap0000.dat", "MWMap0001.dat",
-                                                   "MWMap0002.dat"}));
+    EXPECT_EQ(Files(m_strData), (std::set<QString>{"CMap0000.dat", "CMap0001.dat", "CLow0000.dat", "CLow0001.dat",
+                                                   "MWMap0000.dat", "MWMap0001.dat", "MWMap0002.dat", "MWPrev0000.dat",
+                                                   "MWPrev0001.dat", "MWPrev0002.dat"}));
     // Messages: the count of each exposure with its progress, then success.
     std::vector<std::pair<QString, float>> progress;
     for (const SMessage& m : log.Texts(eMessageInfo, eProgressSaveProject)) progress.push_back({m.text, m.progress});
@@ -227,11 +237,26 @@ TEST_F(ProjectTest, SaveWritesTwoPictureAndThreeMapFilesAndDeletesStaleOnes)
               QByteArray(reinterpret_cast<const char*>(coded.data()), (qsizetype)coded.size() * 2));
     EXPECT_EQ(qUncompress(Read(CExposureSeries::MapFileName(m_strData, 2))),
               QByteArray(reinterpret_cast<const char*>(series.m_Exposures[2]->m_pManualWeightMap), kW * kH * 2));
+    // Beside the transformed picture, the bits its coding drops: bit 0 of value i as bit i % 8
+    // of byte i / 8.
+    const QByteArray low = qUncompress(Read(CExposureSeries::LowBitsFileName(m_strData, 0)));
+    ASSERT_EQ(low.size(), (kW * kH * 3 + 7) / 8);
+    for (int i = 0; i < kW * kH * 3; ++i)
+        ASSERT_EQ((low[i / 8] >> (i % 8)) & 1, e0->m_pBuffer[i] & 1) << i;
+
+    // Saved again without compression: raw pictures, which need no low bits.
+    {
+        ModeGuard raw(false, false);
+        ASSERT_TRUE(Save(series));
+    }
+    EXPECT_EQ(Files(m_strData), (std::set<QString>{"CMap0000.dat", "CMap0001.dat", "MWMap0000.dat", "MWMap0001.dat",
+                                                   "MWMap0002.dat", "MWPrev0000.dat", "MWPrev0001.dat",
+                                                   "MWPrev0002.dat"}));
 }
 
 // Save, load into a new series, save again: the same keys and the same data-file bytes; the
-// loaded exposures equal the saved ones (exactly without compression, up to the lowest bit
-// with it), and saving left the live pictures alone.
+// loaded exposures equal the saved ones exactly, with compression or without, and saving
+// left the live pictures alone.
 TEST_F(ProjectTest, RoundTripIsExact)
 {
     for (bool bCompress : {false, true}) {
@@ -241,10 +266,11 @@ TEST_F(ProjectTest, RoundTripIsExact)
         auto original = std::make_unique<CExposureSeries>();
         MakeSeries(*original);
         std::vector<std::vector<uint16_t>> pictures;
-        std::vector<std::vector<int16_t>> maps;
+        std::vector<std::vector<int16_t>> maps, previewMaps;
         for (const CExposure* e : original->m_Exposures) {
             pictures.push_back(Picture(e));
             maps.push_back(Map(e));
+            previewMaps.push_back(PreviewMap(e));
         }
         ASSERT_TRUE(Save(*original));
         for (int k = 0; k < 3; ++k) {
@@ -279,18 +305,17 @@ TEST_F(ProjectTest, RoundTripIsExact)
         EXPECT_FALSE(loaded.m_Exposures[2]->m_bActive);
         EXPECT_TRUE(loaded.m_Exposures[2]->m_bSynthetic);
         for (int k = 0; k < 2; ++k) {
-            const std::vector<uint16_t> expected = bCompress ? WithoutLowBit(pictures[k], kW, kH) : pictures[k];
-            EXPECT_EQ(Picture(loaded.m_Exposures[k]), expected) << k;
+            EXPECT_EQ(Picture(loaded.m_Exposures[k]), pictures[k]) << k;
             // The previews are rebuilt from the loaded pictures.
             EXPECT_TRUE(std::any_of(loaded.m_Exposures[k]->m_pPreviewBuffer,
                                     loaded.m_Exposures[k]->m_pPreviewBuffer + kPW * kPH * 3,
                                     [](uint16_t v) { return v != 0; }));
         }
         for (int k = 0; k < 3; ++k) EXPECT_EQ(Map(loaded.m_Exposures[k]), maps[k]) << k;
+        // The preview maps come back as they were painted, not scaled down from the full maps.
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(PreviewMap(loaded.m_Exposures[k]), previewMaps[k]) << k;
         // The synthetic picture is made from the master again.
-        if (!bCompress) {
-            EXPECT_EQ(Picture(loaded.m_Exposures[2]), pictures[2]);
-        }
+        EXPECT_EQ(Picture(loaded.m_Exposures[2]), pictures[2]);
 
         // Saving the loaded series gives the same bytes again.
         std::vector<QByteArray> first;
@@ -305,20 +330,7 @@ TEST_F(ProjectTest, RoundTripIsExact)
         for (const QString& name : Files(m_strData)) second.push_back(Read(m_strData + "/" + name));
         EXPECT_EQ(Files(m_strData), Files(dataFirst));
         EXPECT_TRUE(first == second) << "data files differ after a round trip";
-        if (!bCompress) {
-            EXPECT_EQ(Read(m_strIni).toStdString(), iniBefore.toStdString());
-        } else {
-            // The synthetic exposure's luminance is measured again on its rebuilt picture,
-            // whose master lost its lowest bits; every other key is the same.
-            QSettings a(ini1, QSettings::IniFormat), b(m_strIni, QSettings::IniFormat);
-            EXPECT_EQ(a.allKeys(), b.allKeys());
-            for (const QString& key : a.allKeys()) {
-                if (key == "Exposure0002/AvgLuminance")
-                    EXPECT_NEAR(a.value(key).toFloat(), b.value(key).toFloat(), 1e-4);
-                else
-                    EXPECT_EQ(a.value(key), b.value(key)) << key.toStdString();
-            }
-        }
+        EXPECT_EQ(Read(m_strIni).toStdString(), iniBefore.toStdString());
         m_strData = dataFirst;
         m_strIni = ini1;
     }
@@ -342,7 +354,62 @@ TEST_F(ProjectTest, CompressionSettingMayDifferBetweenSaveAndLoad)
         MessageLog log;
         ASSERT_TRUE(Load(loaded));
         ASSERT_EQ(loaded.m_Exposures.size(), 3);
-        EXPECT_EQ(Picture(loaded.m_Exposures[1]), bSaveCompressed ? WithoutLowBit(picture, kW, kH) : picture);
+        EXPECT_EQ(Picture(loaded.m_Exposures[1]), picture);
+    }
+}
+
+// A project written before the low-bit and preview-map files (or one whose such files were
+// removed) loads as before: pictures as the compressed form gives them, preview maps scaled
+// down from the full maps. Damaged files of either kind are refused like any data file.
+TEST_F(ProjectTest, LowBitAndPreviewMapFilesAreOptionalButChecked)
+{
+    ModeGuard mode(true, false);
+    std::vector<uint16_t> picture;
+    std::vector<int16_t> previewMap;
+    {
+        CExposureSeries series;
+        MakeSeries(series);
+        picture = Picture(series.m_Exposures[1]);
+        previewMap = PreviewMap(series.m_Exposures[1]);
+        ASSERT_TRUE(Save(series));
+    }
+    const QString strPreviewMap = CExposureSeries::PreviewMapFileName(m_strData, 1);
+    const QByteArray previewBytes = Read(strPreviewMap);
+    ASSERT_FALSE(previewBytes.isEmpty());
+    const QString strLow = CExposureSeries::LowBitsFileName(m_strData, 1);
+    const QByteArray low = Read(strLow);
+    ASSERT_FALSE(low.isEmpty());
+    // The bits really matter for this picture.
+    ASSERT_NE(WithoutLowBit(picture, kW, kH), picture);
+    {
+        ASSERT_TRUE(QFile::remove(strLow));
+        QFile::remove(CExposureSeries::LowBitsFileName(m_strData, 0));
+        ASSERT_TRUE(QFile::remove(strPreviewMap));
+        CExposureSeries loaded;
+        MessageLog log;
+        ASSERT_TRUE(Load(loaded));
+        EXPECT_TRUE(log.Texts(eMessageError).empty());
+        EXPECT_EQ(Picture(loaded.m_Exposures[1]), WithoutLowBit(picture, kW, kH));
+        // Scaled down from the full map: not the map painted at the preview's size.
+        EXPECT_NE(PreviewMap(loaded.m_Exposures[1]), previewMap);
+    }
+    const std::tuple<const char*, QString, QByteArray> damaged[] = {
+        {"low bits truncated", strLow, low.left(low.size() / 2)},
+        {"low bits too long", strLow, qCompress(qUncompress(low) + "x")},
+        {"low bits empty", strLow, QByteArray()},
+        {"preview map truncated", strPreviewMap, qCompress(qUncompress(previewBytes).left(10))},
+        {"preview map raw, one byte long", strPreviewMap, qUncompress(previewBytes) + "x"},
+    };
+    for (const auto& [name, path, bytes] : damaged) {
+        SCOPED_TRACE(name);
+        Write(strLow, low);
+        Write(strPreviewMap, previewBytes);
+        Write(path, bytes);
+        CExposureSeries loaded;
+        MessageLog log;
+        EXPECT_FALSE(Load(loaded));
+        EXPECT_TRUE(loaded.m_Exposures.isEmpty());
+        EXPECT_EQ(log.CountContaining("Projekt geladen", eMessageInfo), 0);
     }
 }
 

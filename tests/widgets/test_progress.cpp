@@ -123,7 +123,7 @@ private slots:
     void warningDoesNotHold();
     void errorHoldsUntilContinue();
     void errorPostedFromWorkerHolds();
-    void droppedErrorDoesNotHold();
+    void lockedListPassesErrorsOnly();
     void forcedQuitThenDestructor();
     void workerPostsReachWindow();
     void concurrentPostsStayMonotonic();
@@ -254,13 +254,18 @@ void TestProgress::lockedReporterDropsOtherCategories()
     HDRProgressThread::OpenCategory(eProgressBatch, true);
     HDRProgressThread::OpenCategory(eProgressHDR, false); // ignored while locked
 
-    HDRProgressThread::AddMessage(eProgressHDR, QStringLiteral("HDR"), 2, 1.0f);
+    // Information and progress of other categories stay out; their warnings reach the log
+    // without moving the bar.
+    HDRProgressThread::AddMessage(eProgressHDR, QStringLiteral("HDR"), 0, 1.0f);
+    HDRProgressThread::AddMessage(eProgressHDR, 0.8f);
+    HDRProgressThread::AddMessage(eProgressSaveImage, QStringLiteral("Warnung"), 1, 1.0f);
     HDRProgressThread::AddMessage(eProgressMessages, QStringLiteral("Zeile"), 1);
-    QVERIFY(LogLines(reporter).isEmpty());
+    QCOMPARE(LogLines(reporter), (QStringList{QStringLiteral("Warnung"), QStringLiteral("Zeile")}));
     QCOMPARE(Bar(reporter)->value(), 0);
 
     HDRProgressThread::AddMessage(eProgressBatch, QStringLiteral("Reihe 1"), 0, 0.5f);
-    QCOMPARE(LogLines(reporter), QStringList{QStringLiteral("Reihe 1")});
+    QCOMPARE(LogLines(reporter),
+             (QStringList{QStringLiteral("Warnung"), QStringLiteral("Zeile"), QStringLiteral("Reihe 1")}));
     QCOMPARE(Bar(reporter)->value(), 25);
 
     HDRProgressThread::SetTitle(QStringLiteral("Bilder laden"));
@@ -399,14 +404,26 @@ void TestProgress::errorPostedFromWorkerHolds()
     QVERIFY(LogLines(reporter).contains(QStringLiteral("Lesefehler")));
 }
 
-void TestProgress::droppedErrorDoesNotHold()
+void TestProgress::lockedListPassesErrorsOnly()
 {
+    // Information of another category is dropped by the locked list and holds nothing...
+    {
+        HDRProgressThread reporter(1, kNoShow);
+        ContinueClicker clicker(reporter);
+        HDRProgressThread::OpenCategory(eProgressBatch, true);
+        HDRProgressThread::AddMessage(eProgressHDR, QStringLiteral("verworfen"), 0);
+        reporter.Quit();
+        QCOMPARE(clicker.Clicks(), 0);
+        QVERIFY(LogLines(reporter).isEmpty());
+    }
+    // ...but its error reaches the log and holds the window like any other.
     HDRProgressThread reporter(1, kNoShow);
     ContinueClicker clicker(reporter);
     HDRProgressThread::OpenCategory(eProgressBatch, true);
-    HDRProgressThread::AddMessage(eProgressHDR, QStringLiteral("verworfen"), 2);
+    HDRProgressThread::AddMessage(eProgressSaveImage, QStringLiteral("Schreibfehler"), 2);
     reporter.Quit();
-    QCOMPARE(clicker.Clicks(), 0);
+    QCOMPARE(clicker.Clicks(), 1);
+    QVERIFY(LogLines(reporter).contains(QStringLiteral("Schreibfehler")));
 }
 
 void TestProgress::forcedQuitThenDestructor()

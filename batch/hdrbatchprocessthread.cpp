@@ -1,0 +1,70 @@
+#include "batch/hdrbatchprocessthread.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include "app/hdrprogresswindow.h"
+#include "app/resultwriter.h"
+#include "batch/hdrbatchexposurewidget.h"
+#include "batch/hdrbatchwindow.h"
+#include "calc/KQ_calc.h"
+
+HDRBatchProcessThread::HDRBatchProcessThread(HDRBatchWindow* pWindow, BatchRun::SPlan plan,
+                                             QVector<HDRBatchExposureWidget*> widgets, std::atomic<bool>* pCancel)
+    : m_pWindow(pWindow)
+    , m_Plan(std::move(plan))
+    , m_Widgets(std::move(widgets))
+    , m_pCancel(pCancel)
+{
+}
+
+void HDRBatchProcessThread::run()
+{
+    const int iActive = m_Plan.ActiveCount();
+    KQ_UI_SetAnimCount(0);
+    const int n = m_Plan.series.size();
+    if (n == 0 || m_pCancel->load()) return;
+
+    int iDone = 0;
+    double dAccumulatedMs = 0.0;
+    for (int i = n - 1; i >= 0 && !m_pCancel->load(); --i) {
+        const BatchRun::SSeries& series = m_Plan.series[i];
+        HDRBatchExposureWidget* pWidget = i < m_Widgets.size() ? m_Widgets[i] : nullptr;
+        if (series.bActive && pWidget) {
+            KQ_UI_SetNewRandomSeed();
+            KQ_UI_SetAnimCount(KQ_UI_GetAnimCount() + 1.0f);
+            const double tStart = KQ_UI_GetActualTime();
+            STimes times;
+            unsigned short* pResult = pWidget->CalculateResult(m_Plan, series, &times);
+            CExposureSeries* pSeries = pWidget->m_pExposureSeries;
+            if (pResult && pSeries) {
+                QElapsedTimer write;
+                write.start();
+                const BatchRun::SReservation name =
+                    BatchRun::ReserveFreeName(m_Plan.strFolder, series.strTitle, m_Plan.strEnding, m_BeforeReserve);
+                if (!name.bOk) {
+                    HDRProgressThread::AddMessage(eProgressBatch, ResultWriter::FileErrorText(name.strPath), eMessageError);
+                } else {
+                    HDRProgressThread::AddMessage(eProgressBatch, tr("Speichere") + QLatin1Char(' ') + name.strFileName,
+                                                  eMessageInfo);
+                    const QString master = pSeries->m_pMaster ? pSeries->m_pMaster->m_strFilePath : QString();
+                    // The writer reports its own failure; the empty reservation goes with it.
+                    if (!ResultWriter::SaveImageFile(name.strPath, pResult, pSeries->m_iWidth, pSeries->m_iHeight, master))
+                        QFile::remove(name.strPath);
+                }
+                times.dWrite = double(write.nsecsElapsed()) / 1.0e6;
+            }
+            // The series is gone before the window hears of it: the GUI thread only hides.
+            pWidget->DeleteExposureSeries();
+            ++iDone;
+            const double dMs = KQ_UI_CalcTimeDifference(tStart);
+            dAccumulatedMs += dMs;
+            times.dTotal = dMs;
+            HDRProgressThread::AddMessage(eProgressBatch, BatchRun::ProgressLine(iDone, iActive, dAccumulatedMs),
+                                          eMessageWarning);
+            if (m_SeriesDone) m_SeriesDone(i, times);
+        }
+        emit removeBatchExposure(quint32(i));
+        HDRProgressThread::AddMessage(eProgressBatch, 1.0f - float(i) / float(n));
+    }
+}
