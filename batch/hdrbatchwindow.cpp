@@ -855,9 +855,20 @@ void HDRBatchWindow::loadThreadFinished()
     auto* pThread = qobject_cast<HDRBatchLoadThread*>(sender());
     // A thread of an earlier scan changes nothing.
     if (!pThread || !m_LoadThreads.contains(pThread) || pThread->IsDiscarded()) return;
-    // One image per pass of the event loop: finished() signals that arrive together would be
-    // delivered in one go, and painting, timers and input would wait for the whole group.
-    m_PendingLoads.append(pThread);
+    ++m_uiLoadedCount;
+    const int total = std::max(1, static_cast<int>(m_ScanPaths.size()));
+    m_pProgressBar->setValue(static_cast<int>(0.8 * m_pProgressBar->maximum() * m_uiLoadedCount / total));
+    if (--m_uiRunningCount > 0) return;
+    // The group's loads end in any order; grouping them in file order makes the series the same
+    // on every run, however the threads were scheduled. One image per pass of the event loop,
+    // so that painting, timers and input do not wait for the whole group.
+    m_PendingLoads.clear();
+    for (HDRBatchLoadThread* pLoaded : m_LoadThreads)
+        if (!pLoaded->IsDiscarded()) m_PendingLoads.append(pLoaded);
+    if (m_PendingLoads.isEmpty()) {
+        endOfGroup();
+        return;
+    }
     if (!m_pGroupTimer) {
         m_pGroupTimer = new QTimer(this);
         m_pGroupTimer->setInterval(0);
@@ -869,15 +880,15 @@ void HDRBatchWindow::loadThreadFinished()
 void HDRBatchWindow::groupNextPending()
 {
     QMutexLocker lock(&m_Mutex);
-    if (m_PendingLoads.isEmpty()) {
+    if (!m_bLoading || m_PendingLoads.isEmpty()) {
         m_pGroupTimer->stop();
         return;
     }
     HDRBatchLoadThread* pThread = m_PendingLoads.takeFirst();
-    if (m_PendingLoads.isEmpty()) m_pGroupTimer->stop();
-    if (!m_bLoading || !m_LoadThreads.contains(pThread) || pThread->IsDiscarded()) return;
-    groupImage(pThread);
-    if (m_uiRunningCount == 0) endOfGroup();
+    if (m_LoadThreads.contains(pThread) && !pThread->IsDiscarded()) groupImage(pThread);
+    if (!m_PendingLoads.isEmpty()) return;
+    m_pGroupTimer->stop();
+    endOfGroup();
 }
 
 void HDRBatchWindow::groupImage(HDRBatchLoadThread* pThread)
@@ -929,10 +940,6 @@ void HDRBatchWindow::groupImage(HDRBatchLoadThread* pThread)
         if (m_BatchExposures[i] && m_BatchExposures[i]->m_pExposureSeries)
             m_BatchExposures[i]->m_pExposureSeries->RemoveFullSizeBuffer();
     HDRBatchLoadThread::Release(pBitmap);
-    ++m_uiLoadedCount;
-    const int total = std::max(1, static_cast<int>(m_ScanPaths.size()));
-    m_pProgressBar->setValue(static_cast<int>(0.8 * m_pProgressBar->maximum() * m_uiLoadedCount / total));
-    --m_uiRunningCount;
 }
 
 void HDRBatchWindow::endOfGroup()

@@ -1,5 +1,10 @@
 // The batch window offscreen: modes, defaults, typed source, a generated folder grouped into
 // series with previews, titles, and a scan stopped and restarted.
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include <QFileInfo>
 #include <QtTest>
 
 #include <QCheckBox>
@@ -58,6 +63,15 @@ FIBITMAP* CountingLoad(FREE_IMAGE_FORMAT fif, const char* szPath, int flags)
         ++g_iLoads;
     }
     return pBitmap;
+}
+// Loads that end in reverse file order: the earlier the name, the longer it takes.
+FIBITMAP* ReverseOrderLoad(FREE_IMAGE_FORMAT fif, const char* szPath, int flags)
+{
+    const QString name = QFileInfo(QString::fromLocal8Bit(szPath)).fileName();
+    // "A_0.png" -> 0, "A_2.png" -> 2, "B_0.png" -> 10 ...
+    const int key = name.size() > 2 ? (name.at(0).toUpper().unicode() - 'A') * 10 + (name.at(2).unicode() - '0') : 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(15 * (60 - std::clamp(key, 0, 60))));
+    return CountingLoad(fif, szPath, flags);
 }
 void CountingUnload(FIBITMAP* pBitmap)
 {
@@ -513,6 +527,42 @@ private slots:
         QCOMPARE(g_iLoads.load(), 9);
         QCOMPARE(g_iUnloads.load(), 9);
         QCOMPARE(g_iBadUnloads.load(), 0);
+    }
+
+    // One load group holding every picture, finishing in reverse order: the series are the ones
+    // a group of one gives.
+    void groupingIndependentOfLoadOrder()
+    {
+        QTemporaryDir tmp;
+        const double evs[] = {-2.0, 0.0, 2.0};
+        for (int k = 0; k < 3; ++k) {
+            WriteScenePng(tmp.path() + QStringLiteral("/A_%1.png").arg(k), 800, 600, evs[k], false);
+            WriteScenePng(tmp.path() + QStringLiteral("/B_%1.png").arg(k), 800, 600, evs[k], true);
+        }
+        auto scan = [&](int iGroup) {
+            HDRBatchWindow::s_iAutomaticLoadGroup = iGroup;
+            HDRBatchWindow w(nullptr, nullptr, nullptr);
+            w.show();
+            QStringList result;
+            if (!QTest::qWaitForWindowExposed(&w)) return result;
+            w.m_pSourceEdit->setText(tmp.path());
+            w.pathChanged(tmp.path());
+            if (!QTest::qWaitFor([&] { return !w.IsLoading() && w.PreviewsDone(); }, 60000)) return result;
+            for (HDRBatchExposureWidget* p : Present(w)) {
+                QStringList names;
+                for (CExposure* e : p->m_pExposureSeries->m_Exposures) names.append(e->m_strFileName);
+                names.sort();
+                result.append(names.join(','));
+            }
+            w.reject();
+            return result;
+        };
+        const QStringList serial = scan(1);
+        QCOMPARE(serial, (QStringList{"A_0.png,A_1.png,A_2.png", "B_0.png,B_1.png,B_2.png"}));
+        HDRBatchLoadThread::s_pfnLoad = &ReverseOrderLoad;
+        const QStringList parallel = scan(6);
+        HDRBatchLoadThread::s_pfnLoad = &CountingLoad;
+        QCOMPARE(parallel, serial);
     }
 
     // The scan and the previews stay on preview pictures when the program's preview mode is off.
