@@ -78,10 +78,5 @@ HDRBatchPreviewsThread::HDRBatchPreviewsThread(unsigned int uiNumPreviews)
 
 void HDRBatchPreviewsThread::run()
 {
-    for (unsigned int i = 0; i < m_uiNumPreviews && !m_bAbort.load(); ++i) {
-        emit calculatePreview(i);
-        // An abort (set by the GUI thread, which then waits here) ends the wait as well.
-        while (!m_Handled.tryAcquire(1, 20))
-            if (m_bAbort.load()) return;
-    }
+    for (unsigned int i = 0; i < m_uiNumPreviews && !m_bAbort.load(); ++i) emit calculatePreview(i);
 }

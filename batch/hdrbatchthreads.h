@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QMutex>
-#include <QSemaphore>
 #include <QString>
 #include <QThread>
 
@@ -53,11 +52,6 @@ public:
 
     std::atomic<bool> m_bAbort{false};
 
-    // The GUI thread has handled the last calculatePreview. The next one is emitted only
-    // then: emitted all at once they would be delivered in one go, and timers, painting and
-    // input would wait for the whole pass.
-    void PreviewHandled() { m_Handled.release(); }
-
 signals:
     void calculatePreview(quint32 uiPreviewIdx);
 
@@ -66,5 +60,4 @@ protected:
 
 private:
     unsigned int m_uiNumPreviews;
-    QSemaphore m_Handled;
 };

@@ -1005,18 +1005,12 @@ void HDRBatchWindow::calculatePreview(quint32 uiPreviewIdx)
 {
     if (IsRunning() || !m_pPreviewsThread || sender() != m_pPreviewsThread) return;
     const int n = m_BatchExposures.size();
-    HDRBatchPreviewsThread* const pPass = m_pPreviewsThread;
-    if (uiPreviewIdx >= static_cast<quint32>(n)) {
-        m_pPreviewsThread->PreviewHandled();
-        return;
-    }
+    if (uiPreviewIdx >= static_cast<quint32>(n)) return;
     const int i = static_cast<int>(uiPreviewIdx);
     if ((m_iRestrictedIdx1 == -1 && m_iRestrictedIdx2 == -1) || i == m_iRestrictedIdx1 || i == m_iRestrictedIdx2)
         if (m_BatchExposures[i]) m_BatchExposures[i]->CalculatePreview(m_bRecalculateHDR);
     const int max = m_pProgressBar->maximum();
     m_pProgressBar->setValue(static_cast<int>(0.8 * max + 0.2 * max * (i + 1) / n));
-    // A pass stopped meanwhile (its thread aborted) needs no answer.
-    if (pPass == m_pPreviewsThread) pPass->PreviewHandled();
 }
 
 void HDRBatchWindow::previewsThreadFinished()
