@@ -184,6 +184,13 @@ float HDRBatchExposureWidget::CalculateMatch(CExposureBatch* pExposure)
     return m_pExposureSeries ? m_pExposureSeries->CalcCongruence(pExposure) : 0.0f;
 }
 
+void HDRBatchExposureWidget::DropLevelBitmaps()
+{
+    if (!m_pExposureSeries) return;
+    for (CExposure* e : m_pExposureSeries->m_Exposures)
+        if (auto* pBatch = dynamic_cast<CExposureBatch*>(e)) pBatch->DropLevelBitmap();
+}
+
 void HDRBatchExposureWidget::CalculateHDR()
 {
     if (!m_pExposureSeries) return;

@@ -62,6 +62,8 @@ public:
     void DeleteExposureSeries();
     HDRExposureLabel* FindExposureLabel(HDRExposureLabel* pLabel) const;
     float CalculateMatch(CExposureBatch* pExposure);
+    // Frees the level bitmaps the grouping kept for its comparisons.
+    void DropLevelBitmaps();
     void CalculateHDR();
     void CalculatePP();
     void CalculatePreview(bool bCalculateHDR);

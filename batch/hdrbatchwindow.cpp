@@ -836,6 +836,8 @@ void HDRBatchWindow::stopImageLoading()
             if (pThread->isFinished()) pThread->deleteLater();
         }
         m_LoadThreads.clear();
+        m_PendingLoads.clear();
+        if (m_pGroupTimer) m_pGroupTimer->stop();
     }
     m_ScanPaths.clear();
     m_iNextPath = 0;
@@ -858,9 +860,34 @@ void HDRBatchWindow::loadThreadFinished()
     m_pProgressBar->setValue(static_cast<int>(0.8 * m_pProgressBar->maximum() * m_uiLoadedCount / total));
     if (--m_uiRunningCount > 0) return;
     // The group's loads end in any order; grouping them in file order makes the series the same
-    // on every run, however the threads were scheduled.
+    // on every run, however the threads were scheduled. One image per pass of the event loop,
+    // so that painting, timers and input do not wait for the whole group.
+    m_PendingLoads.clear();
     for (HDRBatchLoadThread* pLoaded : m_LoadThreads)
-        if (!pLoaded->IsDiscarded()) groupImage(pLoaded);
+        if (!pLoaded->IsDiscarded()) m_PendingLoads.append(pLoaded);
+    if (m_PendingLoads.isEmpty()) {
+        endOfGroup();
+        return;
+    }
+    if (!m_pGroupTimer) {
+        m_pGroupTimer = new QTimer(this);
+        m_pGroupTimer->setInterval(0);
+        connect(m_pGroupTimer, &QTimer::timeout, this, &HDRBatchWindow::groupNextPending);
+    }
+    m_pGroupTimer->start();
+}
+
+void HDRBatchWindow::groupNextPending()
+{
+    QMutexLocker lock(&m_Mutex);
+    if (!m_bLoading || m_PendingLoads.isEmpty()) {
+        m_pGroupTimer->stop();
+        return;
+    }
+    HDRBatchLoadThread* pThread = m_PendingLoads.takeFirst();
+    if (m_LoadThreads.contains(pThread) && !pThread->IsDiscarded()) groupImage(pThread);
+    if (!m_PendingLoads.isEmpty()) return;
+    m_pGroupTimer->stop();
     endOfGroup();
 }
 
@@ -922,8 +949,12 @@ void HDRBatchWindow::endOfGroup()
     if (startLoadThreads()) return;
     m_pProgressBar->setValue(static_cast<int>(0.8 * m_pProgressBar->maximum()));
     m_bLoading = false;
+    // The grouping is over: its level bitmaps go, and nothing compares a preview the run may change.
     for (HDRBatchExposureWidget* pWidget : m_BatchExposures)
-        if (pWidget) pWidget->m_bReady = true;
+        if (pWidget) {
+            pWidget->m_bReady = true;
+            pWidget->DropLevelBitmaps();
+        }
     startPreviewCalculation(-1, -1, true);
 }
 

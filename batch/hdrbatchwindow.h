@@ -186,6 +186,7 @@ private:
     void updateSeriesGroupTitle(int iExtra);
     // One image after its load thread finished: grouping, then bookkeeping.
     void groupImage(HDRBatchLoadThread* pThread);
+    void groupNextPending();
     void endOfGroup();
     QString startFolder(int iKind) const;
 
@@ -208,6 +209,9 @@ private:
     QStringList m_ScanPaths;
     int m_iNextPath = 0;
     QVector<HDRBatchLoadThread*> m_LoadThreads;
+    // Finished loads waiting to be grouped, one per pass of the event loop.
+    QVector<HDRBatchLoadThread*> m_PendingLoads;
+    QTimer* m_pGroupTimer = nullptr;
     unsigned int m_uiLoadedCount = 0;
     unsigned int m_uiRunningCount = 0;
     HDRBatchPreviewsThread* m_pPreviewsThread = nullptr;

@@ -24,6 +24,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -36,6 +37,7 @@
 #include "calc/KQ_calc.h"
 #include "series/exposure.h"
 #include "series/exposureseries.h"
+#include "series/KQ_align.h"
 
 namespace {
 
@@ -218,7 +220,11 @@ public:
         m_Timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_Timer, &QTimer::timeout, [this] {
             const qint64 now = m_Clock.nsecsElapsed();
-            m_iMaxLateNs = std::max(m_iMaxLateNs, now - m_iLast - 10'000'000);
+            const qint64 late = now - m_iLast - 10'000'000;
+            // BRIVANTO_BENCH_STALL_LOG lists every stall over 100 ms with its end time.
+            if (m_bLog && late > 100'000'000)
+                std::fprintf(stderr, "stall %.1f ms ending at %.3f s\n", late / 1e6, now / 1e9);
+            m_iMaxLateNs = std::max(m_iMaxLateNs, late);
             m_iLast = now;
         });
     }
@@ -240,11 +246,16 @@ private:
     QElapsedTimer m_Clock;
     qint64 m_iLast = 0;
     qint64 m_iMaxLateNs = 0;
+    const bool m_bLog = !qEnvironmentVariableIsEmpty("BRIVANTO_BENCH_STALL_LOG");
 };
 
 void BM_ScanToReadyList(benchmark::State& state)
 {
-    const QString folder = PictureFolder();
+    // BRIVANTO_BENCH_SCAN_FOLDER scans another folder instead (a smaller one to look into
+    // the stall without waiting for 300 pictures).
+    const QString other = QString::fromLocal8Bit(qgetenv("BRIVANTO_BENCH_SCAN_FOLDER"));
+    const QString folder = other.isEmpty() ? PictureFolder() : other;
+    const int pictures = other.isEmpty() ? Brackets * 3 + Singles : QDir(other).entryList(QDir::Files).size();
     if (folder.isEmpty()) {
         state.SkipWithError("the pictures could not be generated");
         return;
@@ -271,8 +282,8 @@ void BM_ScanToReadyList(benchmark::State& state)
                 images += p->Count();
             }
         state.counters["ready_s"] = seconds;
-        state.counters["images_per_s"] = (Brackets * 3 + Singles) / seconds;
-        state.counters["ms_per_image"] = 1000.0 * seconds / (Brackets * 3 + Singles);
+        state.counters["images_per_s"] = pictures / seconds;
+        state.counters["ms_per_image"] = 1000.0 * seconds / pictures;
         state.counters["peak_MB"] = PeakMemoryMB();
         state.counters["max_stall_ms"] = stallMs;
         state.counters["series"] = series;
@@ -350,11 +361,25 @@ void BM_ScoreAgainst100Series(benchmark::State& state)
         for (int k = 0; k < 3; ++k) series.back()->AddExposure(make(i, -1.5 + 1.5 * k));
     }
     std::unique_ptr<CExposureBatch> candidate(make(1000, 0.0));
+    const bool bRebuild = state.range(0) == 0;
     double sum = 0;
     for (auto _ : state) {
         const BatchPreviewOnly previewOnly;
         sum = 0;
-        for (auto& s : series) sum += s->CalcCongruence(candidate.get());
+        if (bRebuild) {
+            // Both level bitmaps made again for every comparison: the cost without the cache.
+            for (auto& s : series) {
+                double mean = 0;
+                for (CExposure* e : s->m_Exposures)
+                    mean += KQ_UI_CalcImageCongruence(candidate->m_pPreviewBuffer, e->m_pPreviewBuffer,
+                                                      s->m_iPreviewWidth, s->m_iPreviewHeight);
+                sum += mean / s->m_Exposures.size();
+            }
+        } else {
+            // A new image: its own bitmap is made once, the members' were kept.
+            candidate->DropLevelBitmap();
+            for (auto& s : series) sum += s->CalcCongruence(candidate.get());
+        }
         benchmark::DoNotOptimize(sum);
     }
     state.counters["score_sum"] = sum;
@@ -380,7 +405,7 @@ void BM_ReadAndPrepare12MP(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_ReadAndPrepare12MP)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_ScoreAgainst100Series)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ScoreAgainst100Series)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ScanToReadyList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_ListTree)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ListTreeInWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);

@@ -23,6 +23,7 @@
 #include "series/seriesprogress.h"
 #include "calc/KQ_statistics.h"
 #include "calc/KQ_preview.h"
+#include "series/KQ_align.h"
 
 unsigned int IExposure::m_uiInstances = 0;
 unsigned char* IExposure::sm_pbRGBA = nullptr;
@@ -645,6 +646,7 @@ bool CExposureBatch::CreateBuffer()
 
 void CExposureBatch::ClearBuffer()
 {
+    DropLevelBitmap();
     // Every time, the maps of the working size; inside CreateBuffer the automatic map (and a
     // manual map allocated there) are fresh, zeroed blocks.
     const bool preview = PreviewMode();
@@ -654,6 +656,33 @@ void CExposureBatch::ClearBuffer()
     if (pWeights && !m_bFreshBuffers) std::memset(pWeights, 0, count * 2);
     if (pManual && !(m_bFreshBuffers && m_bManualMapsFresh)) std::memset(pManual, 0, count * 2);
     IExposure::ClearBuffer();
+}
+
+const unsigned char* CExposureBatch::LevelBitmap(int width, int height)
+{
+    if (!m_pPreviewBuffer || width <= 0 || height <= 0) return nullptr;
+    if (m_pLevelBitmap && m_pLevelSource == m_pPreviewBuffer && m_iLevelWidth == width && m_iLevelHeight == height)
+        return m_pLevelBitmap.get();
+    DropLevelBitmap();
+    const size_t n = (size_t)width * (size_t)height;
+    std::unique_ptr<unsigned char[]> bitmap(new (std::nothrow) unsigned char[n]);
+    std::unique_ptr<unsigned char[]> scratch(new (std::nothrow) unsigned char[n]);
+    if (!bitmap || !scratch) return nullptr;
+    // The same steps as KQ_UI_CalcImageCongruence takes for each of its two pictures.
+    KQ_convertToMTB(m_pPreviewBuffer, bitmap.get(), width, height, nullptr, nullptr, nullptr);
+    KQ_smoothMTB(2, width, height, bitmap.get(), scratch.get());
+    m_pLevelBitmap = std::move(bitmap);
+    m_pLevelSource = m_pPreviewBuffer;
+    m_iLevelWidth = width;
+    m_iLevelHeight = height;
+    return m_pLevelBitmap.get();
+}
+
+void CExposureBatch::DropLevelBitmap()
+{
+    m_pLevelBitmap.reset();
+    m_pLevelSource = nullptr;
+    m_iLevelWidth = m_iLevelHeight = 0;
 }
 
 FREE_IMAGE_FORMAT FormatFromFileName(const char* szPath)

@@ -12,6 +12,8 @@
 
 #include <FreeImage.h>
 
+#include <memory>
+
 #include "calc/KQ_progress.h"
 #include "series/preparationsettings.h"
 
@@ -214,6 +216,19 @@ public:
 
     // Preview budget of a batch exposure in megapixels.
     static constexpr float PreviewMegapixels = 0.07f;
+
+    // Smoothed level bitmap of the preview picture read as width x height, built on the first
+    // call and kept until the preview is rebuilt; null when there is no preview or no memory.
+    // The grouping scores every new image against every member of every series, so each
+    // picture's bitmap is made once instead of once per comparison.
+    const unsigned char* LevelBitmap(int width, int height);
+    void DropLevelBitmap();
+
+private:
+    std::unique_ptr<unsigned char[]> m_pLevelBitmap;
+    const unsigned short* m_pLevelSource = nullptr;
+    int m_iLevelWidth = 0;
+    int m_iLevelHeight = 0;
 };
 
 // FreeImage_GetFIFFromFilename walks the plugins' extension lists with strtok, which is not

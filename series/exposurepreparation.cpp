@@ -354,6 +354,7 @@ bool CExposureBatch::Load(QString const& strPath, FIBITMAP* pBitmap)
 
 bool CExposureBatch::ConvertToExposure(FIBITMAP*& pBitmap, float fPreviewLuminance)
 {
+    DropLevelBitmap();
     FreePicturesAndWeightMaps();
     if (!pBitmap || IsBitmapMarker(pBitmap) || !FreeImage_HasPixels(pBitmap)) return false;
     const int width = (int)FreeImage_GetWidth(pBitmap);

@@ -184,10 +184,19 @@ float CExposureSeries::CalcCongruence(CExposure* pExposure)
         }
     }
 
+    // Batch images keep their level bitmaps, so a comparison only compares; the result is the
+    // one KQ_UI_CalcImageCongruence gives, which builds both bitmaps every time.
+    auto* pCandidate = dynamic_cast<CExposureBatch*>(pExposure);
+    const unsigned char* pCandidateBitmap =
+        pCandidate ? pCandidate->LevelBitmap(m_iPreviewWidth, m_iPreviewHeight) : nullptr;
     double sum = 0.0;
-    for (const CExposure* e : m_Exposures)
-        sum += KQ_UI_CalcImageCongruence(pExposure->m_pPreviewBuffer, e->m_pPreviewBuffer, m_iPreviewWidth,
-                                         m_iPreviewHeight);
+    for (CExposure* e : m_Exposures) {
+        auto* pMember = pCandidateBitmap ? dynamic_cast<CExposureBatch*>(e) : nullptr;
+        const unsigned char* pMemberBitmap = pMember ? pMember->LevelBitmap(m_iPreviewWidth, m_iPreviewHeight) : nullptr;
+        sum += pMemberBitmap ? KQ_calcMTBcongruenceFull(pCandidateBitmap, pMemberBitmap, m_iPreviewWidth, m_iPreviewHeight)
+                             : KQ_UI_CalcImageCongruence(pExposure->m_pPreviewBuffer, e->m_pPreviewBuffer,
+                                                         m_iPreviewWidth, m_iPreviewHeight);
+    }
     const double mean = sum / (double)m_Exposures.size();
     return (float)(std::sqrt(t) * mean);
 }

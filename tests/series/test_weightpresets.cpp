@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "calc/KQ_statistics.h"
@@ -17,19 +18,25 @@ namespace {
 
 constexpr int W = 96, H = 64;
 
-// An exposure whose full and preview pictures (same size) show grey value(x, y).
-CExposure* MakeExposure(std::function<unsigned short(int, int)> const& value, QString const& strName = "a.jpg")
+void Fill(CExposure* e, std::function<unsigned short(int, int)> const& value)
 {
-    CExposure* e = new CExposure();
-    e->m_iWidth = e->m_iPreviewWidth = W;
-    e->m_iHeight = e->m_iPreviewHeight = H;
-    EXPECT_TRUE(e->CreateBuffer());
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
             for (int c = 0; c < 3; ++c) {
                 const size_t i = ((size_t)y * W + x) * 3 + c;
                 e->m_pBuffer[i] = e->m_pPreviewBuffer[i] = value(x, y);
             }
+}
+
+// An exposure whose full and preview pictures (same size) show grey value(x, y).
+template <typename T = CExposure>
+T* MakeExposure(std::function<unsigned short(int, int)> const& value, QString const& strName = "a.jpg")
+{
+    T* e = new T();
+    e->m_iWidth = e->m_iPreviewWidth = W;
+    e->m_iHeight = e->m_iPreviewHeight = H;
+    EXPECT_TRUE(e->CreateBuffer());
+    Fill(e, value);
     e->m_strFileName = strName;
     return e;
 }
@@ -40,11 +47,17 @@ CExposure* MakeFlat(double luminance, QString const& strName = "a.jpg")
     return MakeExposure([v](int, int) { return v; }, strName);
 }
 
-// A textured scene seen through gain, moved by (dx, dy).
-CExposure* MakeScene(double gain, int dx = 0, int dy = 0, uint32_t seed = 3, QString const& strName = "a.jpg")
+std::function<unsigned short(int, int)> SceneValue(double gain, int dx, int dy, uint32_t seed)
 {
-    const std::vector<uint16_t> pic = scene::Shifted(W, H, dx, dy, gain, seed);
-    return MakeExposure([&pic](int x, int y) { return pic[((size_t)y * W + x) * 3 + 1]; }, strName);
+    auto pic = std::make_shared<std::vector<uint16_t>>(scene::Shifted(W, H, dx, dy, gain, seed));
+    return [pic](int x, int y) { return (*pic)[((size_t)y * W + x) * 3 + 1]; };
+}
+
+// A textured scene seen through gain, moved by (dx, dy).
+template <typename T = CExposure>
+T* MakeScene(double gain, int dx = 0, int dy = 0, uint32_t seed = 3, QString const& strName = "a.jpg")
+{
+    return MakeExposure<T>(SceneValue(gain, dx, dy, seed), strName);
 }
 
 void Append(CExposureSeries& series, CExposure* e)
@@ -238,4 +251,68 @@ TEST_F(WeightPresets, CongruenceScoreOfACandidate)
     candidate->m_iDateTime = T2 + 5000;
     EXPECT_NEAR(untimed.CalcCongruence(candidate), mean, 1e-5);
     delete candidate;
+}
+
+// Batch images keep their level bitmaps between comparisons; the scores must be the very
+// floats that plain exposures, whose bitmaps are built for every comparison, give.
+TEST_F(WeightPresets, CachedLevelBitmapsScoreBitForBit)
+{
+    struct Member {
+        double gain;
+        int dx, dy;
+        uint32_t seed;
+    };
+    const std::vector<std::vector<Member>> seriesSpecs = {
+        {{0.5, 0, 0, 3}, {1.0, 0, 0, 3}, {2.0, 0, 0, 3}},
+        {{0.7, 1, 0, 5}, {1.4, 0, 2, 5}, {2.8, 3, 1, 5}},
+        {{1.0, 0, 0, 9}},
+    };
+    const std::vector<Member> candidates = {{1.2, 0, 0, 3}, {0.9, 2, 1, 3}, {1.0, 0, 0, 5}, {3.0, 4, 4, 9}, {0.3, 0, 0, 11}};
+
+    std::vector<std::unique_ptr<CExposureSeries>> plain, batch;
+    for (const auto& spec : seriesSpecs) {
+        plain.push_back(std::make_unique<CExposureSeries>());
+        batch.push_back(std::make_unique<CExposureSeries>());
+        for (size_t i = 0; i < spec.size(); ++i) {
+            const Member& m = spec[i];
+            const QString name = QString("m%1.jpg").arg(i);
+            Append(*plain.back(), MakeScene<CExposure>(m.gain, m.dx, m.dy, m.seed, name));
+            Append(*batch.back(), MakeScene<CExposureBatch>(m.gain, m.dx, m.dy, m.seed, name));
+        }
+    }
+    int differing = 0;
+    float previous = -1.0f;
+    for (const Member& c : candidates) {
+        std::unique_ptr<CExposure> p(MakeScene<CExposure>(c.gain, c.dx, c.dy, c.seed, "c.jpg"));
+        std::unique_ptr<CExposureBatch> b(MakeScene<CExposureBatch>(c.gain, c.dx, c.dy, c.seed, "c.jpg"));
+        for (size_t s = 0; s < plain.size(); ++s) {
+            const float expected = plain[s]->CalcCongruence(p.get());
+            // First call builds the bitmaps, the second reuses them.
+            EXPECT_EQ(batch[s]->CalcCongruence(b.get()), expected) << s;
+            EXPECT_EQ(batch[s]->CalcCongruence(b.get()), expected) << s;
+            differing += expected != previous;
+            previous = expected;
+        }
+    }
+    // The set scores differently from case to case, so equality says something.
+    EXPECT_GT(differing, 10);
+
+    // A rebuilt preview is measured anew, not from the kept bitmap.
+    std::unique_ptr<CExposure> p(MakeScene<CExposure>(1.0, 0, 0, 3, "c.jpg"));
+    std::unique_ptr<CExposureBatch> b(MakeScene<CExposureBatch>(1.0, 0, 0, 3, "c.jpg"));
+    EXPECT_EQ(batch[1]->CalcCongruence(b.get()), plain[1]->CalcCongruence(p.get()));
+    ASSERT_TRUE(p->CreateBuffer());
+    ASSERT_TRUE(b->CreateBuffer());
+    Fill(p.get(), SceneValue(1.4, 0, 2, 5));
+    Fill(b.get(), SceneValue(1.4, 0, 2, 5));
+    EXPECT_EQ(batch[1]->CalcCongruence(b.get()), plain[1]->CalcCongruence(p.get()));
+    EXPECT_GT(batch[1]->CalcCongruence(b.get()), batch[0]->CalcCongruence(b.get()));
+    // The same blocks cleared and filled again.
+    const unsigned short* pBefore = b->m_pPreviewBuffer;
+    p->ClearBuffer();
+    b->ClearBuffer();
+    Fill(p.get(), SceneValue(0.8, 1, 1, 3));
+    Fill(b.get(), SceneValue(0.8, 1, 1, 3));
+    ASSERT_EQ(b->m_pPreviewBuffer, pBefore);
+    EXPECT_EQ(batch[0]->CalcCongruence(b.get()), plain[0]->CalcCongruence(p.get()));
 }
