@@ -393,17 +393,22 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget* pParent)
         {m_pAutoCropCheckBox, &SPreparationSettings::bAutoCrop},
         {m_pLocalMTBCheckBox, &SPreparationSettings::bLocalMTB},
     };
-    for (const auto& [pCheckBox, pField] : checkBoxes)
-        connect(pCheckBox, &QCheckBox::toggled, this, [this, pField](bool bOn) { Record().*pField = bOn; });
+    for (const auto& entry : checkBoxes) {
+        const auto pField = entry.second;
+        connect(entry.first, &QCheckBox::toggled, this, [this, pField](bool bOn) { Record().*pField = bOn; });
+    }
     const std::pair<HDRSlider*, SPreparationSettings::SSlider SPreparationSettings::*> sliders[] = {
         {m_pDeNoiseStrengthSlider, &SPreparationSettings::DeNoiseStrength},
         {m_pAlignSearchRadiusSlider, &SPreparationSettings::AlignSearchRadius},
         {m_pAlignPrecisionSlider, &SPreparationSettings::AlignPrecision},
         {m_pDeGhostStrengthSlider, &SPreparationSettings::DeGhostStrength},
     };
-    for (const auto& [pSlider, pField] : sliders)
+    for (const auto& entry : sliders) {
+        HDRSlider* const pSlider = entry.first;
+        const auto pField = entry.second;
         connect(pSlider, &HDRSlider::valueUpdated, this,
                 [this, pSlider, pField] { (Record().*pField).iValue = pSlider->GetValueInt(); });
+    }
 
     // A new window starts from the defaults.
     defaultClicked();
