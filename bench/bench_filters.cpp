@@ -7,7 +7,11 @@
 
 #include <QThreadPool>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <map>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -70,9 +74,30 @@ KQ_Params BenchParams()
     return p;
 }
 
-// Runs an entry in place on a fresh copy each iteration (the copy is not timed).
-void RunInPlace(benchmark::State& state, int (*f)(int, int, unsigned short*, unsigned short*, int, int, KQ_Params*),
-                KQ_Params params, bool panorama)
+// Fastest of a few plain passes with the given thread count, in seconds (kept per count), as
+// the yardstick of the colour rows' "x_plain" column.
+double PlainPassSeconds(int threads)
+{
+    static std::map<int, double> s_best;
+    auto it = s_best.find(threads);
+    if (it != s_best.end()) return it->second;
+    kqtest::ThreadCountGuard guard(threads);
+    std::vector<uint16_t> src = Picture24MP(), dst(src.size());
+    s_plain = {src.data(), dst.data(), kWidth};
+    double best = 1e9;
+    for (int i = 0; i < 6; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        KQ_RunRowPass(KQ_Task_plainPass, TaskFuncParams{0, 0, nullptr, &s_plain}, kHeight);
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (i > 0) best = std::min(best, s);  // the first run touches dst's pages
+    }
+    return s_best[threads] = best;
+}
+
+// Runs an entry in place on a fresh copy each iteration (the copy is not timed). Returns the
+// fastest iteration's wall time in seconds.
+double RunInPlace(benchmark::State& state, int (*f)(int, int, unsigned short*, unsigned short*, int, int, KQ_Params*),
+                  KQ_Params params, bool panorama)
 {
     kqtest::InitLibrary();
     kqtest::ThreadCountGuard guard((int)state.range(0));
@@ -85,18 +110,22 @@ void RunInPlace(benchmark::State& state, int (*f)(int, int, unsigned short*, uns
         KQ_Params p = params;
         f(kWidth, kHeight, pic.data(), pic.data(), 6, 6, &p);
     }
+    double best = 1e9;
     for (auto _ : state) {
         state.PauseTiming();
         std::memcpy(pic.data(), Picture24MP().data(), pic.size() * 2);
         KQ_Params p = params;
         state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
         f(kWidth, kHeight, pic.data(), pic.data(), 6, 6, &p);
         benchmark::DoNotOptimize(pic.data());
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
     KQ_UI_SetPanoramaMode(oldPano);
     state.SetBytesProcessed(state.iterations() * (int64_t)pic.size() * 2);
     state.counters["ms/MP"] = benchmark::Counter(24.0 / 1000.0 * state.iterations(),
                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    return best;
 }
 
 void BM_bwpoint(benchmark::State& state)
@@ -268,7 +297,11 @@ const int s_offeredRegistered = [] {
     for (const SOffered& k : kOffered) {
         auto* b = benchmark::RegisterBenchmark((std::string("BM_") + k.word).c_str(), [&k](benchmark::State& state) {
             kqtest::InitLibrary();
-            RunInPlace(state, k.f, OfferedParams(k), false);
+            const int threads = (int)state.range(0);
+            const double plain = PlainPassSeconds(threads);
+            const double best = RunInPlace(state, k.f, OfferedParams(k), false);
+            // Fastest run over the fastest plain pass with as many threads: the goal's ratio.
+            state.counters["x_plain"] = best / plain;
         });
         if (k.neighbourhood) b->Iterations(2);
         else b->Arg(1);
@@ -276,6 +309,47 @@ const int s_offeredRegistered = [] {
     }
     return 0;
 }();
+
+// Hashes of every offered colour filter's 24 MP result at its defaults and at a second set of
+// slider values, with one and with eight threads: two builds that print the same lines write
+// the same bytes (bench_filters --hashes [Word ...]).
+uint64_t Fnv(const uint16_t* data, size_t n)
+{
+    const unsigned char* b = reinterpret_cast<const unsigned char*>(data);
+    uint64_t h = 1469598103934665603ull;
+    for (size_t i = 0; i < n * 2; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    return h;
+}
+
+int PrintHashes(int argc, char** argv)
+{
+    // Filter words after --hashes restrict the list.
+    auto wanted = [&](const char* word) {
+        if (argc == 0) return true;
+        for (int i = 0; i < argc; ++i)
+            if (std::strcmp(argv[i], word) == 0) return true;
+        return false;
+    };
+    kqtest::InitLibrary();
+    const int oldPano = KQ_UI_GetPanoramaMode();
+    KQ_UI_SetPanoramaMode(0);
+    std::vector<uint16_t> pic(Picture24MP().size());
+    for (const SOffered& k : kOffered)
+        for (int set = 0; wanted(k.word) && set < 2; ++set)
+            for (int threads : {1, 8}) {
+                kqtest::ThreadCountGuard guard(threads);
+                KQ_Params p = OfferedParams(k);
+                // Second set: every slider's first value moved towards one end.
+                if (set == 1)
+                    for (int i = 0; i < 8; ++i) p.p[i][0] = 0.15f + 0.8f * p.p[i][0];
+                std::memcpy(pic.data(), Picture24MP().data(), pic.size() * 2);
+                k.f(kWidth, kHeight, pic.data(), pic.data(), 6, 6, &p);
+                std::printf("%-20s set %d threads %d %016llx\n", k.word, set, threads,
+                            (unsigned long long)Fnv(pic.data(), pic.size()));
+            }
+    KQ_UI_SetPanoramaMode(oldPano);
+    return 0;
+}
 
 }  // namespace colour
 
@@ -288,4 +362,13 @@ BENCHMARK(BM_DeNoiseMinMax)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseR
 BENCHMARK(BM_HotPixelMedian)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Sharpen)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--hashes") == 0) return colour::PrintHashes(argc - i - 1, argv + i + 1);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
