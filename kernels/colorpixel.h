@@ -52,19 +52,10 @@ inline int TableLum(const SLumF& w, const uint16_t* px)
 // 65535 (not a number gives 0).
 inline int Index16(float x) { return SafeInt(x) & 0xFFFF; }
 
-// a when p else b, by bit masks: two table reads stay two reads (a pick between two loads
-// becomes one load from a picked address, which does not vectorise).
-inline float PickBits(bool p, float a, float b)
-{
-    uint32_t ua, ub;
-    std::memcpy(&ua, &a, 4);
-    std::memcpy(&ub, &b, 4);
-    const uint32_t m = 0u - (uint32_t)p;
-    const uint32_t r = (ua & m) | (ub & ~m);
-    float f;
-    std::memcpy(&f, &r, 4);
-    return f;
-}
+// Two curves of 65536 entries side by side (the first from 0, the second from 65536), for
+// formulas that read one of the two by a per-pixel pick: one vector gather from a picked
+// offset instead of two reads and a pick. One kernel runs at a time, as with KQ_temp_table.
+inline float g_curvePair[2 * 65536];
 
 // Index clamped to 0..65535 (for table reads of values that may reach past 1).
 inline int IndexClamp(float x)

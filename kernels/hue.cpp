@@ -146,8 +146,8 @@ void TwoCurvesTask(TaskFuncParams t)
     const SCurves& k = s_curves;
     for (int i = t.first; i < t.end; ++i) {
         const float l = logf((float)i * kInv65535 + 1.0f);
-        KQ_temp_table[i] = powf(l, k.e1) / k.n1;
-        KQ_temp2_table[i] = powf(l, k.e2) / k.n2;
+        g_curvePair[i] = powf(l, k.e1) / k.n1;
+        g_curvePair[65536 + i] = powf(l, k.e2) / k.n2;
     }
 }
 
@@ -169,7 +169,8 @@ void KQ_Task_calcPixelColorIntensity(TaskFuncParams t)
     KQ_RUN_COLOR_ROWS(t, ColorIntensityRow, lum);
 }
 
-// Both curves are read and the luminance picks one, so that rows of pixels vectorise.
+// The luminance picks the curve by its offset in the pair, so that rows of pixels vectorise
+// (one gather a channel).
 inline void ColorLightShadowPixel(const SLumWeights& lw, const uint16_t* s, uint16_t* d)
 {
     const int L = Lum14(lw, s);
@@ -177,11 +178,8 @@ inline void ColorLightShadowPixel(const SLumWeights& lw, const uint16_t* s, uint
     const bool light = L >= 32767;
     const float v = light ? (u - 0.5f) * 2.0f : (0.5f - u) * 2.0f;
     const float c[3] = {ReadUnit(s[0]), ReadUnit(s[1]), ReadUnit(s[2])};
-    float tc[3];
-    for (int ch = 0; ch < 3; ++ch) {
-        const float hi = KQ_temp_table[s[ch]], lo = KQ_temp2_table[s[ch]];
-        tc[ch] = PickBits(light, hi, lo);
-    }
+    const int off = light ? 0 : 65536;
+    const float tc[3] = {g_curvePair[off + s[0]], g_curvePair[off + s[1]], g_curvePair[off + s[2]]};
     const float ts = tc[0] + tc[1] + tc[2];
     const float k = ts != 0.0f ? (c[0] + c[1] + c[2]) / ts : 1.0f;
     for (int ch = 0; ch < 3; ++ch) d[ch] = WriteUnit(ClampF(c[ch] * (1.0f - v) + tc[ch] * k * v, 0.0f, 1.0f));

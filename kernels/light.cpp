@@ -32,12 +32,14 @@ void KQ_TaskPre1_calcPixelLightShadow(TaskFuncParams t)
     const float eh = s_lightShadow.eh, es = s_lightShadow.es;
     for (int i = t.first; i < t.end; ++i) {
         const float x = (float)i * kInv65535;
-        KQ_temp_table[i] = powf(x, eh);
-        KQ_temp2_table[i] = powf(x + 0.001f, es);
+        g_curvePair[i] = powf(x, eh);
+        g_curvePair[65536 + i] = powf(x + 0.001f, es);
     }
 }
 
-// Branch-free, so that a row of pixels vectorises: both tables are read, the weight picks.
+// Branch-free, so that a row of pixels vectorises. Highlight weight wh and shadow weight ws are
+// never both above 0 and both curves are finite, so wh T1 + ws T2 is exactly the product of
+// the weight above 0 with its own curve (+0 plus a value is that value): one table read.
 inline void LightShadowPixel(const KQ_Params* p, const SLightShadow& k, const uint16_t* s, uint16_t* d)
 {
     float c[3] = {ReadUnit(s[0]), ReadUnit(s[1]), ReadUnit(s[2])};
@@ -48,10 +50,13 @@ inline void LightShadowPixel(const KQ_Params* p, const SLightShadow& k, const ui
     const float z = l0 < k.s ? 0.0f : 1.0f;
     // At most one of the two weights is above 0; the other term adds exactly 0.
     const float wh = MaxV((l0 - 0.5f) * 2.0f, 0.0f), ws = MaxV((0.5f - l0) * 2.0f, 0.0f);
+    const bool light = l0 > 0.5f;
+    const float w = light ? wh : ws;
+    const int off = light ? 0 : 65536;
     for (int ch = 0; ch < 3; ++ch) {
         const float v = c[ch] * f * z;
         const int i = (int)(v * 65535.0f) & 0xFFFF;
-        d[ch] = WriteUnit((wh * KQ_temp_table[i] + ws * KQ_temp2_table[i]) + v * (1.0f - wh - ws));
+        d[ch] = WriteUnit(w * g_curvePair[off + i] + v * (1.0f - wh - ws));
     }
 }
 
