@@ -3,6 +3,11 @@
 // over the same bytes through the row-task pool; and every offered smoothing, blur,
 // geometry, frame and painting filter, and every offered light, monochrome, white-balance,
 // hue and colour-effect filter, at its catalogue defaults.
+//
+// The plain pass is 65535 - v over the picture's 144 MB, from the source into a second
+// buffer, split into rows over the pool like a kernel. The colour rows run in place and carry
+// "x_plain": their fastest run over the fastest plain pass with the same thread count (the
+// in-place Negative, the same arithmetic, runs at about 0.7 of it).
 #include <benchmark/benchmark.h>
 
 #include <QThreadPool>
