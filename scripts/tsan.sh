@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The batch run's worker/GUI hand-off under ThreadSanitizer: builds only the run's test with
+# -fsanitize=thread and runs it. Qt and FreeImage are not instrumented: reports from inside
+# them are suppressed (tests/batch/tsan.supp); a report in our code fails the run.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+jobs="${JOBS:-$(nproc)}"
+build="$root/build-tsan"
+flags="-fsanitize=thread -fno-omit-frame-pointer"
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIVANTO_BENCH=OFF \
+  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+  -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread -DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=thread
+cmake --build "$build" -j "$jobs" --target test_batchrun
+TSAN_OPTIONS="halt_on_error=1:exitcode=66:second_deadlock_stack=1:suppressions=$root/tests/batch/tsan.supp" \
+  ctest --test-dir "$build" -R '^test_batchrun$' --output-on-failure
