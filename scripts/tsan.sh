@@ -6,7 +6,9 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${JOBS:-$(nproc)}"
 build="$root/build-tsan"
-flags="-fsanitize=thread -fno-omit-frame-pointer"
+# gcc instruments the resolvers of target_clones functions, which run before the TSan runtime
+# is up: this build takes the default clone only (the threading is what it checks).
+flags="-fsanitize=thread -fno-omit-frame-pointer -D'target_clones(...)=unused'"
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIVANTO_BENCH=OFF \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
