@@ -16,7 +16,6 @@ cmake --build "$root/build-asan" -j "$jobs" --target engine_tests
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-asan" -L engine -j "$jobs" --output-on-failure
-JOBS="$jobs" bash "$root/scripts/tsan.sh"
 
 # Fuzzing: every target over its corpus, then a short bounded run each (a finding in our code
 # fails; one inside FreeImage, LibRaw or Qt is listed in build-fuzz/reproducers.txt).

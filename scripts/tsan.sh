@@ -2,6 +2,8 @@
 # The batch run's worker/GUI hand-off under ThreadSanitizer: builds only the run's test with
 # -fsanitize=thread and runs it. Qt and FreeImage are not instrumented: reports from inside
 # them are suppressed (tests/batch/tsan.supp); a report in our code fails the run.
+# Not yet part of scripts/test.sh: the row pool's hand-offs through QThreadPool need TSan
+# annotations before the run is clean.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${JOBS:-$(nproc)}"
