@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <memory>
 #include <QVector>
 
 #include "batch/batchrun.h"
@@ -70,11 +71,16 @@ public:
     void GenerateFileName();
     void RefreshExposureSeries();
     // The run's full-size result of this series (worker thread): a new series from the plan's
-    // files, operator and preparation, fused, then the plan's chain over it. The chain's
-    // buffer, the fused picture when the plan has no chain, or null. The series stays until
-    // the run deletes it.
-    unsigned short* CalculateResult(BatchRun::SPlan const& plan, BatchRun::SSeries const& series,
-                                    HDRBatchProcessThread::STimes* pTimes = nullptr);
+    // files, operator and preparation, fused, then the plan's chain over it. The picture is
+    // the chain's buffer, the fused picture when the plan has no chain, or null. The series
+    // belongs to the worker alone (neither this widget nor the current-series pointer sees
+    // it) and holds the fused picture until the caller lets it go.
+    struct SResult {
+        std::unique_ptr<CExposureSeries> pSeries;
+        unsigned short* pPicture = nullptr;
+    };
+    SResult CalculateResult(BatchRun::SPlan const& plan, BatchRun::SSeries const& series,
+                            HDRBatchProcessThread::STimes* pTimes = nullptr) const;
 
     int Count() const { return m_pExposureSeries ? m_pExposureSeries->m_Exposures.size() : 0; }
     // Index of a used thumbnail, -1 otherwise.

@@ -18,56 +18,56 @@ public:
 
 }  // namespace
 
-unsigned short* HDRBatchExposureWidget::CalculateResult(BatchRun::SPlan const& plan, BatchRun::SSeries const& series,
-                                                        HDRBatchProcessThread::STimes* pTimes)
+HDRBatchExposureWidget::SResult HDRBatchExposureWidget::CalculateResult(BatchRun::SPlan const& plan,
+                                                                        BatchRun::SSeries const& series,
+                                                                        HDRBatchProcessThread::STimes* pTimes) const
 {
     CFullSizeScope fullSize;
-    // A batch series takes no project slot.
-    delete m_pExposureSeries;
-    m_pExposureSeries = new CExposureSeries(false);
-    m_pExposureSeries->SetPreparationSettings(plan.preparation);
-    m_pExposureSeries->m_KernelName = plan.strKernel;
-    std::memcpy(m_pExposureSeries->m_pfParameters, plan.pfParameters, sizeof plan.pfParameters);
+    SResult result;
+    // A batch series takes no project slot. Built off the GUI thread, it is not published as
+    // the current series either: the GUI never meets it half built or deleted.
+    result.pSeries = std::make_unique<CExposureSeries>(false);
+    CExposureSeries* pSeries = result.pSeries.get();
+    pSeries->SetPreparationSettings(plan.preparation);
+    pSeries->m_KernelName = plan.strKernel;
+    std::memcpy(pSeries->m_pfParameters, plan.pfParameters, sizeof plan.pfParameters);
 
     HDRProgressThread::AddMessage(eProgressBatch, tr("HDR Berechnung") + QStringLiteral(": ") + series.strTitle,
                                   eMessageInfo);
     QElapsedTimer timer;
     timer.start();
     VecSExp files = series.files;
-    m_pExposureSeries->AddSeries(files);
+    pSeries->AddSeries(files);
     if (pTimes) {
         pTimes->dSeries = double(timer.nsecsElapsed()) / 1.0e6;
-        pTimes->dFuse = m_pExposureSeries->FusionTimes(false).dTotal;
+        pTimes->dFuse = pSeries->FusionTimes(false).dTotal;
     }
 
-    if (m_pExposureSeries->m_Exposures.isEmpty()) {
+    unsigned short* pFused = pSeries->m_pBuffer;
+    const int w = pSeries->m_iWidth, h = pSeries->m_iHeight;
+    if (pSeries->m_Exposures.isEmpty() || !pFused || w <= 0 || h <= 0) {
         HDRProgressThread::AddMessage(eProgressBatch, tr("Belichtungsreihe konnte nicht geladen werden."),
                                       eMessageWarning);
-        return nullptr;
-    }
-    unsigned short* pFused = m_pExposureSeries->m_pBuffer;
-    const int w = m_pExposureSeries->m_iWidth, h = m_pExposureSeries->m_iHeight;
-    if (!pFused || w <= 0 || h <= 0) {
-        HDRProgressThread::AddMessage(eProgressBatch, tr("Belichtungsreihe konnte nicht geladen werden."),
-                                      eMessageWarning);
-        return nullptr;
+        return result;
     }
     // Without a chain the fused picture is the result.
-    if (!plan.pChain) return pFused;
+    if (!plan.pChain) {
+        result.pPicture = pFused;
+        return result;
+    }
 
     HDRProgressThread::AddMessage(eProgressBatch, tr("Post Processing") + QStringLiteral(": ") + series.strTitle,
                                   eMessageInfo);
     timer.restart();
     const QSize size(w, h);
-    unsigned short* pResult = nullptr;
     if (CPostProcessing::InitBuffer(pFused, size, size, false)) {
         plan.pChain->Process(unsigned(w), unsigned(h), false);
-        if (CPostProcessing::GetBufferSize() == size) pResult = CPostProcessing::GetBuffer();
+        if (CPostProcessing::GetBufferSize() == size) result.pPicture = CPostProcessing::GetBuffer();
     }
     if (pTimes) pTimes->dChain = double(timer.nsecsElapsed()) / 1.0e6;
     // No memory for the chain's buffer: this series fails, the run goes on.
-    if (!pResult)
+    if (!result.pPicture)
         HDRProgressThread::AddMessage(eProgressBatch, tr("Nicht genug Arbeitsspeicher für das Post Processing."),
                                       eMessageError);
-    return pResult;
+    return result;
 }

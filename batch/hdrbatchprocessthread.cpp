@@ -35,9 +35,9 @@ void HDRBatchProcessThread::run()
             KQ_UI_SetAnimCount(KQ_UI_GetAnimCount() + 1.0f);
             const double tStart = KQ_UI_GetActualTime();
             STimes times;
-            unsigned short* pResult = pWidget->CalculateResult(m_Plan, series, &times);
-            CExposureSeries* pSeries = pWidget->m_pExposureSeries;
-            if (pResult && pSeries) {
+            HDRBatchExposureWidget::SResult result = pWidget->CalculateResult(m_Plan, series, &times);
+            CExposureSeries* pSeries = result.pSeries.get();
+            if (result.pPicture && pSeries) {
                 QElapsedTimer write;
                 write.start();
                 const BatchRun::SReservation name =
@@ -49,13 +49,14 @@ void HDRBatchProcessThread::run()
                                                   eMessageInfo);
                     const QString master = pSeries->m_pMaster ? pSeries->m_pMaster->m_strFilePath : QString();
                     // The writer reports its own failure; the empty reservation goes with it.
-                    if (!ResultWriter::SaveImageFile(name.strPath, pResult, pSeries->m_iWidth, pSeries->m_iHeight, master))
+                    if (!ResultWriter::SaveImageFile(name.strPath, result.pPicture, pSeries->m_iWidth,
+                                                     pSeries->m_iHeight, master))
                         QFile::remove(name.strPath);
                 }
                 times.dWrite = double(write.nsecsElapsed()) / 1.0e6;
             }
             // The series is gone before the window hears of it: the GUI thread only hides.
-            pWidget->DeleteExposureSeries();
+            result.pSeries.reset();
             ++iDone;
             const double dMs = KQ_UI_CalcTimeDifference(tStart);
             dAccumulatedMs += dMs;

@@ -226,6 +226,8 @@ private:
     HDRPresetTimerStopHelper* m_pRunTimerStop = nullptr;
     // Ends a run at once (cancel, wait, release); for the destructor.
     void abortRun();
+    // Waits for the worker and frees the run's thread, progress reporter and timer hold.
+    void releaseRun();
 };
 
 // The one batch window.

@@ -122,14 +122,7 @@ void HDRBatchWindow::progressCancelRequested()
 void HDRBatchWindow::batchProcessFinished()
 {
     if (!m_pBatchProcessThread) return;
-    // finished() arrives while run() may still be unwinding: the thread goes only after wait().
-    m_pBatchProcessThread->wait();
-    delete m_pBatchProcessThread;
-    m_pBatchProcessThread = nullptr;
-    delete m_pProgress;
-    m_pProgress = nullptr;
-    delete m_pRunTimerStop;
-    m_pRunTimerStop = nullptr;
+    releaseRun();
     defaultClicked();
 }
 
@@ -137,6 +130,12 @@ void HDRBatchWindow::abortRun()
 {
     if (!m_pBatchProcessThread) return;
     m_bCancelRequested = true;
+    releaseRun();
+}
+
+void HDRBatchWindow::releaseRun()
+{
+    // finished() arrives while run() may still be unwinding: the thread goes only after wait().
     m_pBatchProcessThread->wait();
     delete m_pBatchProcessThread;
     m_pBatchProcessThread = nullptr;

@@ -5,7 +5,10 @@
 // mean time of each stage, resident memory after series 5 and after the last one, the peak,
 // and the longest stall of the GUI thread during the run.
 //
-//   batch_soak SERIES MEGAPIXELS [KEEP_FOLDER]
+//   batch_soak SERIES MEGAPIXELS [KEEP_FOLDER] [THREADS]
+//
+// THREADS caps the row pool (0 or absent: every core). A watchdog thread samples the GUI
+// thread's stack whenever it is more than 100 ms late and prints the samples of the longest stall.
 //
 // Exit 0 only when every series was written and reads back at its full size.
 #include <QApplication>
@@ -22,12 +25,26 @@
 
 #include <FreeImage.h>
 
+#include <QThreadPool>
+
+#include <cxxabi.h>
+#include <execinfo.h>
+#include <pthread.h>
+#include <signal.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "app/hdrprogresswindow.h"
+#include "calc/KQ_calc.h"
 #include "app/serieshost.h"
 #include "batch/batchpresetsource.h"
 #include "batch/hdrbatchprocessthread.h"
@@ -125,6 +142,113 @@ bool SetExif(QString const& path, double ev, int iSeconds)
     return process.waitForFinished(60000) && process.exitCode() == 0;
 }
 
+// Samples the GUI thread's stack while it is late: the watchdog signals it, the handler
+// records its frames. Stalls are told apart by the heartbeat they started from.
+class CStallSampler
+{
+public:
+    static constexpr qint64 LateNs = 100'000'000;
+
+    CStallSampler()
+    {
+        void* warm[2];
+        backtrace(warm, 2);  // loads the unwinder outside the handler
+        s_Gui = pthread_self();
+        struct sigaction action = {};
+        action.sa_handler = &CStallSampler::OnSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(SIGUSR2, &action, nullptr);
+        Beat();
+        m_Thread = std::thread([this] { Watch(); });
+    }
+    ~CStallSampler() { Stop(); }
+    void Stop()
+    {
+        m_bStop = true;
+        if (m_Thread.joinable()) m_Thread.join();
+    }
+    // Called on the GUI thread by its timer.
+    static void Beat() { s_LastBeat = Now(); }
+
+    void Print() const
+    {
+        if (m_Stalls.empty()) {
+            std::printf("no GUI stall above %lld ms was sampled\n", LateNs / 1'000'000);
+            return;
+        }
+        std::vector<SStall const*> stalls;
+        for (auto const& [beat, stall] : m_Stalls) stalls.push_back(&stall);
+        std::sort(stalls.begin(), stalls.end(), [](auto a, auto b) { return a->dLateMs > b->dLateMs; });
+        std::printf("%zu GUI stalls above %lld ms sampled; the longest three:\n", stalls.size(), LateNs / 1'000'000);
+        for (size_t k = 0; k < stalls.size() && k < 3; ++k) {
+            std::printf(" at least %.0f ms, %zu samples:\n", stalls[k]->dLateMs, stalls[k]->samples.size());
+            std::map<std::vector<void*>, int> counts;
+            for (auto const& sample : stalls[k]->samples) ++counts[sample];
+            for (auto const& [frames, count] : counts) {
+                std::printf("  %d x:\n", count);
+                char** names = backtrace_symbols(frames.data(), int(frames.size()));
+                for (size_t i = 0; i < frames.size(); ++i) std::printf("    %s\n", Demangled(names[i]).c_str());
+                std::free(names);
+            }
+        }
+    }
+
+private:
+    struct SStall {
+        double dLateMs = 0;
+        std::vector<std::vector<void*>> samples;
+    };
+
+    static qint64 Now()
+    {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+    static void OnSignal(int)
+    {
+        s_iFrames = backtrace(s_Frames, MaxFrames);
+        s_bTaken = true;
+    }
+    static std::string Demangled(const char* szSymbol)
+    {
+        std::string text(szSymbol);
+        const size_t open = text.find('('), plus = text.find('+', open);
+        if (open == std::string::npos || plus == std::string::npos || plus == open + 1) return text;
+        int status = 0;
+        char* name = abi::__cxa_demangle(text.substr(open + 1, plus - open - 1).c_str(), nullptr, nullptr, &status);
+        if (status != 0 || !name) return text;
+        std::string out = std::string(name) + text.substr(plus);
+        std::free(name);
+        return out;
+    }
+    void Watch()
+    {
+        while (!m_bStop) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            const qint64 beat = s_LastBeat, late = Now() - beat;
+            if (late < LateNs) continue;
+            s_bTaken = false;
+            pthread_kill(s_Gui, SIGUSR2);
+            for (int i = 0; i < 100 && !s_bTaken; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (!s_bTaken) continue;
+            SStall& stall = m_Stalls[beat];
+            stall.dLateMs = std::max(stall.dLateMs, late / 1.0e6);
+            if (stall.samples.size() < 200) stall.samples.emplace_back(s_Frames + 2, s_Frames + s_iFrames);
+        }
+    }
+
+    static constexpr int MaxFrames = 48;
+    static inline pthread_t s_Gui;
+    static inline std::atomic<qint64> s_LastBeat{0};
+    static inline void* s_Frames[MaxFrames];
+    static inline volatile int s_iFrames = 0;
+    static inline std::atomic<bool> s_bTaken{false};
+    std::atomic<bool> m_bStop{false};
+    std::map<qint64, SStall> m_Stalls;
+    std::thread m_Thread;
+};
+
 class CFirstPreset : public IBatchPresetSource
 {
 public:
@@ -156,6 +280,11 @@ int main(int argc, char** argv)
     CShellSeriesHost::InstallInstance();
     const int iSeries = argc > 1 ? std::max(1, atoi(argv[1])) : 50;
     const double dMegapixels = argc > 2 ? std::max(0.1, atof(argv[2])) : 12.0;
+    const int iThreads = argc > 4 ? atoi(argv[4]) : 0;
+    if (iThreads > 0) {
+        QThreadPool::globalInstance()->setMaxThreadCount(iThreads);
+        KQ_UI_SetIdealThreadCount(iThreads);
+    }
     const int w = int(std::lround(std::sqrt(dMegapixels * 1.0e6 * 4.0 / 3.0)));
     const int h = w * 3 / 4;
 
@@ -226,7 +355,9 @@ int main(int argc, char** argv)
     QElapsedTimer tick;
     double dLongestStallMs = 0, dStallAtMs = 0;
     QTimer stallTimer;
+    CStallSampler sampler;
     QObject::connect(&stallTimer, &QTimer::timeout, [&] {
+        CStallSampler::Beat();
         const double dGap = tick.isValid() ? tick.nsecsElapsed() / 1.0e6 - 10.0 : 0.0;
         if (dGap > dLongestStallMs) {
             dLongestStallMs = dGap;
@@ -240,15 +371,21 @@ int main(int argc, char** argv)
     });
     continuer.start(200);
 
+    // The start itself (snapshot, freeing the previews) counts as part of the run.
+    stallTimer.start(10);
     clock.restart();
     window.startClicked();
     if (!window.IsRunning()) {
         std::printf("the run did not start\n");
         return 1;
     }
-    stallTimer.start(10);
     while (window.IsRunning()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // The end of the run (window reset) belongs to it.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     stallTimer.stop();
+    sampler.Stop();
     const double dRunS = clock.nsecsElapsed() / 1.0e9;
 
     // Every output reads back at its full size.
@@ -277,6 +414,7 @@ int main(int argc, char** argv)
                 dRssAfter5, dRssAfterLast, StatusMegabytes("VmHWM:"), dPeakBeforeRun);
     std::printf("longest GUI stall during the run: %.0f ms, ending %.0f ms after the start of a %.0f ms run\n",
                 dLongestStallMs, dStallAtMs, dRunS * 1000.0);
+    sampler.Print();
     std::printf("outputs read back at full size: %d of %d\n", iGood, iSeries);
     return iGood == iSeries && int(times.size()) == iSeries ? 0 : 1;
 }

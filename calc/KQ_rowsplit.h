@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "calc/KQ_calc.h"
+#include "calc/kernelthreads.h"
 
 namespace kq {
 
@@ -60,7 +61,7 @@ void ForRowRanges(int rows, int tasks, bool parallel, F&& fn)
     QVarLengthArray<QFuture<void>, 128> futures;
     for (int k = 0; k < n - 1; ++k) {
         RowRange r = ranges[k];
-        futures.append(QtConcurrent::run([&fn, r] { fn(r.first, r.end); }));
+        futures.append(QtConcurrent::run(CKernelThreads::Pool(), [&fn, r] { fn(r.first, r.end); }));
     }
     fn(ranges[n - 1].first, ranges[n - 1].end);
     for (auto& f : futures) f.waitForFinished();

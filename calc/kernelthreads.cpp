@@ -11,9 +11,17 @@
 
 QVarLengthArray<QFuture<void>, 256> CKernelThreads::s_FutureList;
 
+QThreadPool* CKernelThreads::Pool()
+{
+    static QThreadPool s_Pool;
+    const int iThreads = QThreadPool::globalInstance()->maxThreadCount();
+    if (s_Pool.maxThreadCount() != iThreads) s_Pool.setMaxThreadCount(iThreads);
+    return &s_Pool;
+}
+
 void CKernelThreads::AddTask(void (*task)(TaskFuncParams), TaskFuncParams args)
 {
-    s_FutureList.append(QtConcurrent::run(task, args));
+    s_FutureList.append(QtConcurrent::run(Pool(), task, args));
 }
 
 void CKernelThreads::WaitTasks()

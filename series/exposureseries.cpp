@@ -139,9 +139,13 @@ CExposureSeries::CExposureSeries(bool bProjectParticipant) : IProject(bProjectPa
     m_Exposures.reserve(MaxExposures);
     std::memset(m_pfParameters, 0, sizeof m_pfParameters);
     // A series made on the GUI thread develops its files as the RAW development window says
-    // now; one made elsewhere (the batch) is handed its settings.
-    if (SPreparationSettings::OnGuiThread()) m_PreparationSettings = SPreparationSettings::Snapshot();
-    g_pExposureSeries = this;
+    // now and becomes the current series. One made elsewhere (the batch run) is handed its
+    // settings and stays private to its thread: the current-series pointer's readers all run
+    // on the GUI thread and must never meet a series half built or already freed.
+    if (SPreparationSettings::OnGuiThread()) {
+        m_PreparationSettings = SPreparationSettings::Snapshot();
+        g_pExposureSeries = this;
+    }
 }
 
 CExposureSeries::~CExposureSeries()
@@ -153,7 +157,7 @@ CExposureSeries::~CExposureSeries()
     std::free(m_pDummyBuffer);
     m_pDummyBuffer = nullptr;
     m_iDummyRefs = 0;
-    g_pExposureSeries = nullptr;
+    if (SPreparationSettings::OnGuiThread()) g_pExposureSeries = nullptr;
 }
 
 bool CExposureSeries::Exists(CExposure* pExposure) const

@@ -209,5 +209,6 @@ private:
     SFusionTimes m_FusionTimes[2];
 };
 
-// The series constructed last; every destructor clears it.
+// The series constructed last on the GUI thread; every destructor there clears it. Series built
+// on other threads (the batch run's worker) neither set nor clear it.
 extern CExposureSeries* g_pExposureSeries;

@@ -8,10 +8,12 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMutex>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <FreeImage.h>
 
+#include <memory>
 #include <thread>
 
 #include "../app/bracketscene.h"
@@ -247,8 +249,16 @@ private slots:
         });
         std::atomic<int> iWorkerCalls{0};
         std::thread::id worker;
+        // The GUI's current series, made once the run has freed the scan's series: the
+        // worker's series must never replace or clear it.
+        std::unique_ptr<CExposureSeries> pGuiSeries;
+        QSet<CExposureSeries*> seenCurrent;
+        QTimer currentSampler;
+        QObject::connect(&currentSampler, &QTimer::timeout, [&] { seenCurrent.insert(g_pExposureSeries); });
         f.window.m_OnRunStarting = [&](HDRBatchProcessThread* pThread) {
             f.log.Attach(f.window.m_pProgress);
+            pGuiSeries = std::make_unique<CExposureSeries>(false);
+            currentSampler.start(1);
             pThread->m_SeriesDone = [&](int, HDRBatchProcessThread::STimes const&) { ++iWorkerCalls; worker = std::this_thread::get_id(); };
         };
         f.window.startClicked();
@@ -264,7 +274,15 @@ private slots:
             series[2]->CalculatePreview(true);
         }
         QVERIFY(f.RunEnds());
+        currentSampler.stop();
         OpenCLManager::setObserver({});
+        QVERIFY(pGuiSeries);
+        QCOMPARE(g_pExposureSeries, pGuiSeries.get());
+        seenCurrent.remove(pGuiSeries.get());
+        QVERIFY2(seenCurrent.isEmpty(), qPrintable(QStringLiteral("the GUI saw %1 other current series, null among them: %2")
+                                                        .arg(seenCurrent.size())
+                                                        .arg(seenCurrent.contains(nullptr))));
+        pGuiSeries.reset();
 
         QCOMPARE(f.Outputs(), (QStringList{"a.jpg", "a_0.jpg", "b.jpg"}));
         for (const QString& name : f.Outputs()) {
@@ -296,6 +314,29 @@ private slots:
             QVERIFY2(calls[k].result != -9, calls[k].name.c_str());
             if (k > 0) QVERIFY2(calls[k - 1].leave <= calls[k].enter, calls[k].name.c_str());
         }
+    }
+
+    // A series built on another thread is private to it: the current series stays the GUI's
+    // while it is built, fused and freed there.
+    void workerSeriesIsNeverCurrent()
+    {
+        CExposureSeries gui(false);
+        QCOMPARE(g_pExposureSeries, &gui);
+        std::atomic<int> iStep{0};
+        std::thread worker([&] {
+            {
+                CExposureSeries own(false);
+                iStep = 1;
+                while (iStep == 1) std::this_thread::yield();
+            }
+            iStep = 3;
+        });
+        QVERIFY(QTest::qWaitFor([&] { return iStep == 1; }, 10000));
+        QCOMPARE(g_pExposureSeries, &gui);  // while the worker's series lives
+        iStep = 2;
+        worker.join();
+        QCOMPARE(iStep.load(), 3);
+        QCOMPARE(g_pExposureSeries, &gui);  // and after it is gone
     }
 
     // Sources deleted after the scan: a warning, the other series is still written.

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <mutex>
 #include <vector>
+#include <chrono>
+#include <thread>
 
 #include "calc/KQ_calc.h"
 #include "calc/KQ_curves.h"
@@ -411,3 +413,37 @@ TEST(Curves, LagrangeClampsOnlyInTheSixKnotForm)
 }
 
 }  // namespace
+
+// Kernel rows never occupy Qt's global pool: Qt's raster painter splits large fills over it
+// and the GUI thread waits for them, so a pool full of long rows froze every repaint.
+static std::atomic<bool> s_bRowsHeld{false};
+static std::atomic<int> s_iRowsRunning{0};
+static void KQ_Task_heldRow(TaskFuncParams)
+{
+    ++s_iRowsRunning;
+    while (s_bRowsHeld) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+TEST(KernelPool, GlobalPoolStaysFreeWhileRowsRun)
+{
+    const int iThreads = std::max(1, QThreadPool::globalInstance()->maxThreadCount());
+    s_bRowsHeld = true;
+    s_iRowsRunning = 0;
+    TaskFuncParams t{};
+    for (int k = 0; k < iThreads; ++k) C_AddTask(KQ_Task_heldRow, t);
+    // Every engine thread is busy with a row that waits.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (s_iRowsRunning < iThreads && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(s_iRowsRunning.load(), iThreads);
+    // A task on the global pool (what the painter queues) still runs at once.
+    std::atomic<bool> bRan{false};
+    QThreadPool::globalInstance()->start([&bRan] { bRan = true; });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!bRan && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const bool bRanWhileHeld = bRan;
+    s_bRowsHeld = false;
+    C_WaitTasks();
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_TRUE(bRanWhileHeld);
+}
