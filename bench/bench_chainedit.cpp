@@ -116,7 +116,8 @@ int main(int argc, char** argv)
     BundlePaths::SetBundleFolderOverride(bundle.path());
     QDir().mkpath(bundle.path() + "/textures");
     KQ_UI_Init((bundle.path() + "/textures/").toLocal8Bit().constData(), QThread::idealThreadCount());
-    KQ_UI_SetShowExexcuteKernelOutput(0);
+    // BRIVANTO_BENCH_TRACE=1 prints every kernel pass with its time.
+    KQ_UI_SetShowExexcuteKernelOutput(qEnvironmentVariableIsSet("BRIVANTO_BENCH_TRACE") ? 1 : 0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
