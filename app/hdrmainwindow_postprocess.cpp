@@ -200,15 +200,17 @@ void HDRMainWindow::updateCurrentPostProcessing()
     QSize size;
     if (!WorkingPicture(pBuffer, size, false)) return;
     const bool bRender = pChain->bChanged || pChain->bForceUpdate;
-    if (pTile) {
-        if (bRender && RunChain(pChain, pTile->m_pLabel->size(), true, false)) pTile->UpdateLabelPixmap();
-        if (pChain->bChanged && !pChain->bGlobalChanged) EnableTileButtons(pTile);
-    }
+    const bool bEnableTile = pChain->bChanged && !pChain->bGlobalChanged;
+    // The main picture first: the tile is a thumbnail of the same edit and may follow.
     if (bRender) {
         BusyScope busy(this);
         HDRProgressThread progress(1, getProgressThreadDelay());
         OpenToneMappingCategory();
         if (RunChain(pChain, QSize(), false, false)) ShowChainResult();
+    }
+    if (pTile) {
+        if (bRender && RunChain(pChain, pTile->m_pLabel->size(), true, false)) pTile->UpdateLabelPixmap();
+        if (bEnableTile) EnableTileButtons(pTile);
     }
     pChain->bGlobalChanged = false;
 }

@@ -2,7 +2,8 @@
 // the new picture in the preview, for a picked three-step factory preset over a 1 MP result
 // (preview mode off, so the chain runs at the full 1224 x 817). One pass is the panel's
 // parameterValueChanged, the window's re-render of the selected tile and of the main picture,
-// the pixmap and histogram, and the repaint. Runs offscreen.
+// the pixmap and histogram, and the repaint. Runs offscreen. BRIVANTO_BENCH_TRACE=1 prints the
+// time of every kernel pass.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -100,6 +101,8 @@ void SliderReleaseToPicture(benchmark::State& state)
         state.SkipWithError("the edit did not reach the chain");
     state.SetLabel(szPreset);
     state.counters["megapixels"] = double(pSeries->m_iWidth) * pSeries->m_iHeight / 1e6;
+    // Steps the last edit's main run took from the pictures kept by the one before.
+    state.counters["steps_skipped"] = CPostProcessing::LastRunSkippedSteps(false);
     pWindow.reset();
 }
 
@@ -116,7 +119,8 @@ int main(int argc, char** argv)
     BundlePaths::SetBundleFolderOverride(bundle.path());
     QDir().mkpath(bundle.path() + "/textures");
     KQ_UI_Init((bundle.path() + "/textures/").toLocal8Bit().constData(), QThread::idealThreadCount());
-    KQ_UI_SetShowExexcuteKernelOutput(0);
+    // BRIVANTO_BENCH_TRACE=1 prints every kernel pass with its time.
+    KQ_UI_SetShowExexcuteKernelOutput(qEnvironmentVariableIsSet("BRIVANTO_BENCH_TRACE") ? 1 : 0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -116,8 +116,17 @@ public:
     static QSize GetBufferSize() { return _s_Size; }
     static unsigned short* GetPreviewBuffer() { return _s_pusPreviewBuffer; }
     static QSize GetPreviewBufferSize() { return _s_PreviewSize; }
-    // Releases both buffers; the recorded sizes stay.
+    // Releases both buffers and the step pictures; the recorded sizes stay.
     static void DeleteBuffer();
+    // Forgets the pictures kept between runs, so the next run of either buffer starts at its
+    // first step. Runs on the GUI thread keep the picture entering each step (within a memory
+    // budget) together with what produced it; a run over the same buffer contents whose first k
+    // steps and settings are unchanged continues from the kept picture of step k with the same
+    // bytes a full run gives. Call it when something the kernels read outside their parameter
+    // block changes (textures).
+    static void ClearStepCache();
+    // Active steps the last run over that buffer took from the kept pictures instead of running.
+    static int LastRunSkippedSteps(bool bPreview);
 
     // ---- test seams
     // One kernel pass as the executor issues it (in place, 6 bytes a pixel in and out).

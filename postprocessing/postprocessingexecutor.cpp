@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "kernels/KQ_calccl.h"
 #include "calc/KQ_preview.h"
@@ -57,6 +58,109 @@ void* DefaultAllocate(size_t bytes)
 }
 
 CPostProcessing::BufferAllocator s_Allocator = &DefaultAllocate;
+
+// ---------------------------------------------------------------------------
+// Pictures kept between runs of one buffer, so that an edit of step k runs only steps k
+// onwards. Each picture is what entered an active step; its key is every active step before
+// it, byte for byte, so a changed, moved, added or switched step invalidates exactly the
+// pictures after it. A run first compares the buffer it was given (and every setting a kernel
+// reads) with those of the kept pictures: a new HDR result, another size or another setting
+// starts from scratch.
+struct SKeptPicture {
+    QByteArray key;
+    unsigned short* pixels = nullptr;
+    double stepMs = 0.0;  // time of the step before it: what keeping it saves
+};
+
+struct SStepCache {
+    QSize size;
+    QByteArray settings;
+    unsigned short* input = nullptr;  // the buffer as the run was given it
+    std::vector<SKeptPicture> pictures;  // by active step
+    int skipped = 0;
+
+    size_t Bytes() const { return (size_t)size.width() * (size_t)size.height() * 6u; }
+    void FreeFrom(size_t j)
+    {
+        for (size_t k = j; k < pictures.size(); ++k) {
+            std::free(pictures[k].pixels);
+            pictures[k] = SKeptPicture();
+        }
+    }
+    void Clear()
+    {
+        FreeFrom(0);
+        pictures.clear();
+        std::free(input);
+        input = nullptr;
+        size = QSize();
+        settings.clear();
+    }
+    ~SStepCache() { Clear(); }
+};
+
+SStepCache s_ResultCache, s_PreviewCache;
+
+// At 1 MP every step's picture fits (6 MB each); at 24 MP the input and one picture, the one
+// after the slowest step (usually tone mapping).
+constexpr uint64_t kStepCacheBudget = (uint64_t)384 << 20;
+
+template <typename T>
+void AppendValue(QByteArray& key, const T& value)
+{
+    key.append(reinterpret_cast<const char*>(&value), sizeof(value));
+}
+
+// Everything of a step a run reads.
+void AppendStep(QByteArray& key, const SOperator& op)
+{
+    const QByteArray kernel = op.Kernel.toLatin1();
+    AppendValue(key, (int)kernel.size());
+    key.append(kernel);
+    AppendValue(key, op.iprecalcSmooth);
+    AppendValue(key, op.bReadBWPoint);
+    AppendValue(key, op.bCalcBW);
+    AppendValue(key, op.bCalcGradation);
+    const qsizetype rows = std::min<qsizetype>(op.Parameters.size(), SOperator::MaxParameters);
+    AppendValue(key, (int)rows);
+    for (qsizetype k = 0; k < rows; ++k) AppendValue(key, op.Parameters[k].pfValues);
+}
+
+// The calculation settings kernels read outside their parameter block.
+void AppendKernelSettings(QByteArray& key)
+{
+    float r = 0.0f, g = 0.0f, b = 0.0f;
+    KQ_UI_GetLuminanzConvRGB(&r, &g, &b);
+    AppendValue(key, r);
+    AppendValue(key, g);
+    AppendValue(key, b);
+    AppendValue(key, KQ_UI_GetLoopstep());
+    AppendValue(key, KQ_UI_GetKernelExponent());
+    AppendValue(key, KQ_UI_GetKernelSampleRate());
+    AppendValue(key, KQ_UI_GetCalculationQuality());
+    AppendValue(key, KQ_UI_GetAnimCount());
+    AppendValue(key, KQ_UI_GetAnimMode());
+    AppendValue(key, KQ_UI_GetAnimModeFrameTime());
+    AppendValue(key, KQ_UI_GetPanoramaMode());
+    AppendValue(key, KQ_UI_GetTM3dIterations());
+    AppendValue(key, KQ_UI_GetBlurMode());
+    AppendValue(key, KQ_UI_GetLimitPixelMode());
+    AppendValue(key, KQ_UI_GetRandomSeed());
+    AppendValue(key, KQ_UI_GetFilmTypeAfterPPMode());
+}
+
+// Device passes may leave the picture on the device between steps and round differently, so
+// runs that may use one keep nothing. Worker-thread runs (batch) neither use nor fill the
+// pictures: they would only cost memory there. A stand-in runner makes no pictures to keep.
+bool StepCacheUsable()
+{
+    if (s_Runner) return false;
+    if (QCoreApplication::instance() && !IsGuiThread()) return false;
+    const int force = KQ_UI_GetCalcForceMode();
+    return KQ_UI_GetMaxMemAllocSize(KQ_CALCMODE_OCL_CPU) <= 0.0 &&
+           KQ_UI_GetMaxMemAllocSize(KQ_CALCMODE_OCL_GPU) <= 0.0 &&
+           (force == KQ_CALCMODE_NONE || force == KQ_CALCMODE_CPU);
+}
 
 // Callers must never fill a buffer while a chain runs, nor run two chains at once; a progress
 // post that lets a timer re-enter the executor would break that.
@@ -110,6 +214,18 @@ void SetNormalLayer(float* row)
 void CPostProcessing::SetKernelRunner(KernelRunner runner)
 {
     s_Runner = std::move(runner);
+}
+
+void CPostProcessing::ClearStepCache()
+{
+    SRunGuard guard;
+    s_ResultCache.Clear();
+    s_PreviewCache.Clear();
+}
+
+int CPostProcessing::LastRunSkippedSteps(bool bPreview)
+{
+    return (bPreview ? s_PreviewCache : s_ResultCache).skipped;
 }
 
 void CPostProcessing::SetBufferAllocator(BufferAllocator allocator)
@@ -208,6 +324,8 @@ void CPostProcessing::DeleteBuffer()
     _s_pusBuffer = nullptr;
     std::free(_s_pusPreviewBuffer);
     _s_pusPreviewBuffer = nullptr;
+    s_ResultCache.Clear();
+    s_PreviewCache.Clear();
 }
 
 QPixmap CPostProcessing::CreatePixmap(bool bAmbient, bool bPreview)
@@ -356,19 +474,108 @@ void CPostProcessing::Process(unsigned w, unsigned h, bool bPreview)
     if (size.width() < 500 || size.height() < 500) KQ_UI_SetPanoramaMode(0);
     const double tStart = KQ_UI_GetActualTime();
 
-    if (KQ_UI_GetFilmTypeAfterPPMode() == 0) ProcessFilmType(w, h, bPreview, pBuffer, size);
+    std::vector<qsizetype> active;
+    for (qsizetype i = 0; i < Operators.size(); ++i)
+        if (Operators[i].bActive) active.push_back(i);
+    const int iActive = (int)active.size();
 
-    int iActive = 0;
-    for (const SOperator& op : Operators) iActive += op.bActive ? 1 : 0;
+    // keys[j]: what produced the picture entering active step j.
+    std::vector<QByteArray> keys((size_t)iActive + 1);
+    for (int j = 0; j < iActive; ++j) {
+        keys[(size_t)j + 1] = keys[(size_t)j];
+        AppendStep(keys[(size_t)j + 1], Operators[active[(size_t)j]]);
+    }
+    SStepCache& cache = bPreview ? s_PreviewCache : s_ResultCache;
+    cache.skipped = 0;
+    const bool bKeep = StepCacheUsable();
+    const size_t bytes = (size_t)size.width() * (size_t)size.height() * 6u;
+    const bool bFilmBefore = KQ_UI_GetFilmTypeAfterPPMode() == 0 && m_iFilmTyp >= 1;
+    int start = 0;  // the active step the run starts at
+    bool bRestarted = false;
+    if (bKeep) {
+        QByteArray settings;
+        AppendValue(settings, w);
+        AppendValue(settings, h);
+        AppendValue(settings, bFull);
+        AppendKernelSettings(settings);
+        AppendValue(settings, m_iFilmTyp);
+        const CFilmTypeTable* pTable = CurrentFilmTypeTable();
+        const float* row = m_iFilmTyp >= 1 && pTable ? pTable->Row(m_iFilmTyp) : nullptr;
+        AppendValue(settings, row != nullptr);
+        if (row) settings.append(reinterpret_cast<const char*>(row), CFilmTypeTable::Columns * sizeof(float));
+
+        const bool bSame = cache.input && cache.size == size && cache.settings == settings &&
+                           std::memcmp(cache.input, pBuffer, bytes) == 0;
+        if (bSame) {
+            for (int j = std::min<int>(iActive, (int)cache.pictures.size() - 1); j >= 0; --j) {
+                const SKeptPicture& kept = cache.pictures[(size_t)j];
+                if (kept.pixels && kept.key == keys[(size_t)j]) {
+                    std::memcpy(pBuffer, kept.pixels, bytes);
+                    start = j;
+                    bRestarted = true;
+                    break;
+                }
+            }
+            // Without film type the buffer given is what enters the first step.
+            if (!bRestarted && !bFilmBefore) bRestarted = true;
+            // Everything after the start is made again.
+            cache.FreeFrom((size_t)start + 1);
+        } else {
+            cache.Clear();
+            if ((uint64_t)bytes <= kStepCacheBudget) {
+                cache.input = static_cast<unsigned short*>(s_Allocator(bytes));
+                if (cache.input) {
+                    std::memcpy(cache.input, pBuffer, bytes);
+                    cache.size = size;
+                    cache.settings = settings;
+                }
+            }
+        }
+        cache.pictures.resize((size_t)iActive + 1);
+        cache.skipped = start;
+    }
+    // Keeps the picture entering active step j; past the budget it replaces the kept picture
+    // whose step was quickest, if this one's was slower.
+    auto keep = [&](int j, double ms) {
+        if (!bKeep || !cache.input || (size_t)j >= cache.pictures.size()) return;
+        SKeptPicture& kept = cache.pictures[(size_t)j];
+        if (!kept.pixels) {
+            size_t held = 1;
+            SKeptPicture* pQuickest = nullptr;
+            for (SKeptPicture& other : cache.pictures) {
+                if (!other.pixels) continue;
+                ++held;
+                if (!pQuickest || other.stepMs < pQuickest->stepMs) pQuickest = &other;
+            }
+            if ((uint64_t)(held + 1) * bytes <= kStepCacheBudget) {
+                kept.pixels = static_cast<unsigned short*>(s_Allocator(bytes));
+            } else if (pQuickest && pQuickest->stepMs < ms) {
+                kept.pixels = pQuickest->pixels;
+                *pQuickest = SKeptPicture();
+            }
+            if (!kept.pixels) return;
+        }
+        std::memcpy(kept.pixels, pBuffer, bytes);
+        kept.key = keys[(size_t)j];
+        kept.stepMs = ms;
+    };
+
+    if (!bRestarted && KQ_UI_GetFilmTypeAfterPPMode() == 0) {
+        const double tFilm = KQ_UI_GetActualTime();
+        ProcessFilmType(w, h, bPreview, pBuffer, size);
+        if (bFilmBefore) keep(0, KQ_UI_CalcTimeDifference(tFilm));
+    }
+
     const float n = (float)(iActive > 0 ? iActive : 1);
-    int c = 0;
+    int c = start;
     const bool cpuSmooth = ForcesCPU(kImageSmooth), cpuBW = ForcesCPU(kBWPoint), cpuGradation = ForcesCPU(kGradation);
 
     KQ_Params params;
     auto& p = params.p;
-    for (qsizetype i = 0; i < Operators.size(); ++i) {
+    for (int a = start; a < iActive; ++a) {
+        const qsizetype i = active[(size_t)a];
         const SOperator& op = Operators[i];
-        if (!op.bActive) continue;
+        const double tStep = KQ_UI_GetActualTime();
         const QByteArray kernel = op.Kernel.toLatin1();
         const bool bMain = IsMainKernelNeeded(op);
         const bool cpuKernel = ForcesCPU(kernel.constData());
@@ -440,6 +647,7 @@ void CPostProcessing::Process(unsigned w, unsigned h, bool bPreview)
         }
         ++c;
         if (bFull) HDRProgressThread::AddMessage(kProgressCategory, (float)c / n);
+        keep(a + 1, KQ_UI_CalcTimeDifference(tStep));
     }
 
     if (KQ_UI_GetFilmTypeAfterPPMode() != 0) ProcessFilmType(w, h, bPreview, pBuffer, size);

@@ -240,14 +240,16 @@ private slots:
         pPanel->addNewOperator(pPanel->CatalogueItem(kTM));
         expectRun("tone mapping added", 1, 0);
         pPanel->addNewOperator(pPanel->CatalogueItem(kSharp));
-        expectRun("filter added", 1, 1);
+        // Steps before the first changed one are not run again: the executor keeps what
+        // entered each step.
+        expectRun("filter added", 0, 1);
         QCOMPARE(chain.Operators.size(), 2);
 
         // A slider edit of the filter.
         HDRSlider* pSlider = pPanel->ParameterSet(kSharp).Sliders[0];
         pSlider->SetValueInt(pSlider->value() + 10);
         emit pSlider->valueUpdated();
-        expectRun("slider edit", 1, 1);
+        expectRun("slider edit", 0, 1);
         QCOMPARE(chain.Operators[1].Parameters[0].pfValues[0], pSlider->GetValueF());
 
         // Swap the two steps: the chain follows the list.
@@ -354,9 +356,11 @@ private slots:
         QCOMPARE(mainRuns("KQ_calcPixelTMsigmoid"), 1);
         QVERIFY(!pWindow->m_pImagePreview->GetRefreshButtonEnabled());
 
-        // The same tile again: only without real time is it rendered anew.
+        // The same tile again: only without real time is it rendered anew, and then from the
+        // pictures kept of the last run, as nothing changed.
         QTest::mouseClick(pTile->m_pLabel, Qt::LeftButton);
-        QCOMPARE(mainRuns("KQ_calcPixelTMsigmoid"), realTime ? 0 : 1);
+        QCOMPARE(mainRuns("KQ_calcPixelTMsigmoid"), 0);
+        if (!realTime) QCOMPARE(CPostProcessing::LastRunSkippedSteps(false), pTile->m_pPostProcessing->Operators.size());
 
         // The last step's slider.
         CPostProcessing* pChain = pTile->m_pPostProcessing;
@@ -366,6 +370,7 @@ private slots:
         HDRSlider* pSlider = pPanel->ParameterSet(CatalogueIndex(pPanel, kFilter)).Sliders[0];
         pSlider->SetValueInt(pSlider->value() > 50 ? 10 : 90);
         emit pSlider->valueUpdated();
+        QCOMPARE(recorder.Runs("KQ_calcPixelTMsigmoid", w), 0);
         QCOMPARE(mainRuns(kFilter), realTime ? 1 : 0);
         QCOMPARE(pWindow->m_pImagePreview->GetRefreshButtonEnabled(), !realTime);
         // The tile's reset and save buttons light up either way.

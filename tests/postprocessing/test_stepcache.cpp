@@ -1,0 +1,219 @@
+// Runs that continue from the pictures kept between runs: after each edit of a real chain (real
+// kernels, a factory preset), the run that restarts at the first changed step must give the same
+// bytes as a run from scratch, and must restart where the edit allows and nowhere later.
+#include <gtest/gtest.h>
+
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calc/KQ_calc.h"
+#include "postprocessing/filmtypes.h"
+#include "postprocessing/postprocessing.h"
+#include "testutil.h"
+
+namespace {
+
+constexpr int kWidth = 96, kHeight = 64;
+
+struct SState {
+    CPostProcessing chain;
+    std::vector<uint16_t> source;
+    int iterations = 2;  // refinement rounds after tone mapping
+};
+
+// Three steps of a factory preset (tone mapping, saturation, sharpening) followed by the three of
+// another (tone mapping, basic tools, sharpening); the second preset's first step starts switched
+// off, so the chain runs five steps.
+void MakeChain(CPostProcessing& chain)
+{
+    chain.SetSettingsPath(QStringLiteral(BRIVANTO_SHIPPED_SETTINGS "/pp_v2_01_natural_balanced.ini"));
+    chain.FromSettings();
+    chain.FromSettings(QStringLiteral(BRIVANTO_SHIPPED_SETTINGS "/pp_v2_04_natural_bright.ini"));
+    ASSERT_EQ(chain.Operators.size(), 6);
+    for (SOperator& op : chain.Operators) op.bActive = true;
+    chain.Operators[3].bActive = false;
+}
+
+std::vector<uint16_t> RunChain(const SState& state, int* pSkipped)
+{
+    KQ_UI_SetTM3dIterations(state.iterations);
+    std::vector<uint16_t> source = state.source;
+    EXPECT_TRUE(CPostProcessing::InitBuffer(source.data(), QSize(kWidth, kHeight), QSize(-1, -1), false));
+    const_cast<CPostProcessing&>(state.chain).Process(kWidth, kHeight, false);
+    if (pSkipped) *pSkipped = CPostProcessing::LastRunSkippedSteps(false);
+    const uint16_t* p = CPostProcessing::GetBuffer();
+    return std::vector<uint16_t>(p, p + (size_t)kWidth * kHeight * 3);
+}
+
+std::vector<uint16_t> RunFromScratch(const SState& state)
+{
+    CPostProcessing::ClearStepCache();
+    int skipped = -1;
+    std::vector<uint16_t> result = RunChain(state, &skipped);
+    EXPECT_EQ(skipped, 0);
+    return result;
+}
+
+struct SEdit {
+    const char* label;
+    std::function<void(SState&)> apply;
+    int skipped;   // active steps the following run may take from the kept pictures
+    bool changes;  // the result differs from the one before
+};
+
+class StepCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kqtest::InitLibrary();
+        KQ_UI_SetPanoramaMode(0);
+        KQ_UI_SetFilmTypeAfterPPMode(1);
+        SetCurrentFilmTypeTable(nullptr);
+        CPostProcessing::ClearStepCache();
+    }
+    void TearDown() override
+    {
+        CPostProcessing::DeleteBuffer();
+        CPostProcessing::SetBufferAllocator(nullptr);
+        KQ_UI_SetTM3dIterations(2);
+    }
+};
+
+// Edits applied one after another; before each run the expected bytes come from a run with
+// nothing kept.
+TEST_F(StepCacheTest, RestartGivesTheBytesOfAFullRun)
+{
+    auto slider = [](int step, float value) {
+        return [step, value](SState& s) { s.chain.Operators[step].Parameters[0].pfValues[0] = value; };
+    };
+    const std::vector<SEdit> edits = {
+        {"first run", [](SState&) {}, 0, false},
+        {"same chain again", [](SState&) {}, 5, false},
+        {"edit at step 4 (last)", slider(5, 0.9f), 4, true},
+        {"edit at step 2", slider(2, 0.8f), 2, true},
+        {"edit at step 1", slider(1, 0.15f), 1, true},
+        {"edit at step 0 (tone mapping)", slider(0, 0.3f), 0, true},
+        {"edit of an inactive step", slider(3, 0.7f), 5, false},
+        {"steps 1 and 2 swapped", [](SState& s) { s.chain.Operators.swapItemsAt(1, 2); }, 1, true},
+        {"step 2 switched off", [](SState& s) { s.chain.Operators[2].bActive = false; }, 2, true},
+        {"step 2 switched on again", [](SState& s) { s.chain.Operators[2].bActive = true; }, 2, true},
+        {"inactive step switched on", [](SState& s) { s.chain.Operators[3].bActive = true; }, 3, true},
+        {"last step moved to the top", [](SState& s) { s.chain.Operators.move(5, 0); }, 0, true},
+        {"one pixel of the HDR result changed", [](SState& s) { s.source[3 * (kWidth * 7 + 5)] ^= 0x0100; }, 0,
+         true},
+        {"refinement rounds changed", [](SState& s) { s.iterations = 1; }, 0, true},
+        {"edit at step 3 after all that", slider(3, 0.1f), 3, true},
+    };
+
+    SState state;
+    MakeChain(state.chain);
+    state.source = kqtest::MakePicture(kWidth, kHeight, 5);
+
+    // The expected bytes for every state, each from scratch.
+    std::vector<std::vector<uint16_t>> expected;
+    {
+        SState walk;
+        MakeChain(walk.chain);
+        walk.source = state.source;
+        for (const SEdit& edit : edits) {
+            edit.apply(walk);
+            expected.push_back(RunFromScratch(walk));
+        }
+    }
+    CPostProcessing::ClearStepCache();
+    std::vector<uint16_t> previous;
+    for (size_t k = 0; k < edits.size(); ++k) {
+        SCOPED_TRACE(edits[k].label);
+        edits[k].apply(state);
+        int skipped = -1;
+        const std::vector<uint16_t> got = RunChain(state, &skipped);
+        EXPECT_EQ(skipped, edits[k].skipped);
+        EXPECT_TRUE(got == expected[k]);
+        // A stale picture cannot pass for the new one.
+        if (edits[k].changes) EXPECT_FALSE(got == previous);
+        previous = got;
+    }
+}
+
+// A film type before the steps is part of what the kept pictures were made from.
+TEST_F(StepCacheTest, FilmTypeBeforeTheSteps)
+{
+    CFilmTypeTable table;
+    ASSERT_TRUE(table.Load(QStringLiteral(BRIVANTO_SHIPPED_SETTINGS "/filmtypes.xml")));
+    ASSERT_GE(table.Count(), 4);
+    SetCurrentFilmTypeTable(&table);
+    KQ_UI_SetFilmTypeAfterPPMode(0);
+    SState state;
+    MakeChain(state.chain);
+    state.source = kqtest::MakePicture(kWidth, kHeight, 9);
+    state.chain.SetFilmTyp(2);
+
+    int skipped = -1;
+    std::vector<uint16_t> expected = RunFromScratch(state);
+    EXPECT_TRUE(RunChain(state, &skipped) == expected);
+    EXPECT_EQ(skipped, 5);
+
+    state.chain.Operators[1].Parameters[0].pfValues[0] = 0.2f;
+    expected = RunFromScratch(state);
+    state.chain.Operators[1].Parameters[0].pfValues[0] = 0.25f;
+    RunChain(state, &skipped);
+    state.chain.Operators[1].Parameters[0].pfValues[0] = 0.2f;
+    EXPECT_TRUE(RunChain(state, &skipped) == expected);
+    EXPECT_EQ(skipped, 1);
+
+    // Another film type: nothing kept applies.
+    state.chain.SetFilmTyp(3);
+    expected = RunFromScratch(state);
+    state.chain.SetFilmTyp(2);
+    RunChain(state, &skipped);
+    state.chain.SetFilmTyp(3);
+    EXPECT_TRUE(RunChain(state, &skipped) == expected);
+    EXPECT_EQ(skipped, 0);
+    SetCurrentFilmTypeTable(nullptr);
+}
+
+// Another working size does not take the pictures of the last one.
+TEST_F(StepCacheTest, AnotherSizeStartsFromScratch)
+{
+    SState state;
+    MakeChain(state.chain);
+    state.source = kqtest::MakePicture(kWidth, kHeight, 9);
+    RunChain(state, nullptr);
+    std::vector<uint16_t> source = state.source;
+    for (int expected : {0, 5}) {
+        ASSERT_TRUE(CPostProcessing::InitBuffer(source.data(), QSize(kWidth, kHeight),
+                                                QSize(kWidth / 2, kHeight / 2), false));
+        state.chain.Process(kWidth, kHeight, false);
+        EXPECT_EQ(CPostProcessing::LastRunSkippedSteps(false), expected);
+    }
+    // The buffer now holds a result, not the picture the kept ones were made from.
+    state.chain.Process(kWidth, kHeight, false);
+    EXPECT_EQ(CPostProcessing::LastRunSkippedSteps(false), 0);
+}
+
+// Without memory for the kept pictures the runs go on, from scratch, with the same bytes.
+TEST_F(StepCacheTest, NoMemoryForKeptPicturesKeepsNothing)
+{
+    SState state;
+    MakeChain(state.chain);
+    state.source = kqtest::MakePicture(kWidth, kHeight, 3);
+    const std::vector<uint16_t> expected = RunFromScratch(state);
+    std::vector<uint16_t> source = state.source;
+    ASSERT_TRUE(CPostProcessing::InitBuffer(source.data(), QSize(kWidth, kHeight), QSize(-1, -1), false));
+    // The result buffer exists now; every later block fails.
+    CPostProcessing::SetBufferAllocator([](size_t) -> void* { return nullptr; });
+    CPostProcessing::ClearStepCache();
+    int skipped = -1;
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_TRUE(RunChain(state, &skipped) == expected);
+        EXPECT_EQ(skipped, 0);
+    }
+}
+
+}  // namespace
