@@ -13,11 +13,12 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${FUZZ_BUILD:-$root/build-fuzz}"
 seconds="${FUZZ_SECONDS:-20}"
 jobs="${FUZZ_JOBS:-$(nproc)}"
-targets="${FUZZ_TARGETS:-image seriesproject seriesdata kernelini filmtypes chainfile hdroperators operatordock ppoperators options usersettings presets windowini textures ppdock batchload}"
+targets="${FUZZ_TARGETS:-image seriesproject seriesdata kernelini filmtypes chainfile hdroperators operatordock ppoperators options usersettings presets windowini textures ppdock batchload projectwindow}"
 
 declare -A dict=([image]=image [seriesproject]=ini [seriesdata]=ini [kernelini]=ini [filmtypes]=xml [chainfile]=ini
                  [hdroperators]=xml [operatordock]=ini [ppoperators]=xml [options]=ini [usersettings]=ini
-                 [presets]=ini [windowini]=ini [textures]=image [ppdock]=ini [batchload]=image)
+                 [presets]=ini [windowini]=ini [textures]=image [ppdock]=ini [batchload]=image
+                 [projectwindow]=ini)
 # A target may replay another target's corpus: corpus[<target>]=<folder>.
 declare -A corpus=([batchload]=image)
 
