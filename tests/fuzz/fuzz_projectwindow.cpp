@@ -217,6 +217,14 @@ bool Told()
 
 }  // namespace
 
+// The window, the good project and its first opening take longer than one input may: they
+// are made before the first input.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Fixture();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1) return 0;
