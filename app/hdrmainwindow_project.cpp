@@ -26,6 +26,7 @@
 
 #include "app/hdrmainwindow.h"
 #include "app/hdrprogresswindow.h"
+#include "app/modalanswer.h"
 #include "app/options.h"
 #include "calc/KQ_calc.h"
 #include "dialogs/hdroptionswindow.h"
@@ -243,7 +244,7 @@ int HDRMainWindow::askToSaveProject(bool bMessageBox)
         box.setText(tr("Warnung"));
         box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
         box.setStyleSheet(ReplaceStyleSheetCodes(QString::fromLatin1(g_szAskStyleSheet)));
-        box.exec();
+        ModalAnswer::Exec(box);
         if (box.clickedButton() == pYes)
             iResult = 1;
         else if (box.clickedButton() == pCancel)
@@ -251,7 +252,7 @@ int HDRMainWindow::askToSaveProject(bool bMessageBox)
     } else {
         HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"), tr("Projekt nicht gespeichert. Speichern?"),
                           tr("Ja"), tr("Nein"));
-        box.exec();
+        ModalAnswer::Exec(box);
         iResult = box.YesClicked() ? 1 : 0;
     }
     if (iResult == 1) {
@@ -346,7 +347,9 @@ bool HDRMainWindow::openProjectFile()
     BusyScope busy(this);
     const SProjectPaths paths = ProjectPaths(m_strProjectPath);
     if (m_strProjectPath.isEmpty() || !QFileInfo(m_strProjectPath).isFile() || !QFileInfo(paths.strDataFolder).isDir()) {
-        QMessageBox::warning(this, tr("Warnung"), tr("Projektdateien unvollständig."), QMessageBox::Cancel);
+        QMessageBox box(QMessageBox::Warning, tr("Warnung"), tr("Projektdateien unvollständig."), QMessageBox::Cancel,
+                        this);
+        ModalAnswer::Exec(box);
         m_strProjectPath.clear();
         updateWindowTitle();
         return false;
@@ -359,7 +362,7 @@ bool HDRMainWindow::openProjectFile()
     if (settings.status() != QSettings::NoError || !bNumber || iVersion != kProjectVersion) {
         HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Projektdateien sind nicht kompatibel."),
                           QString(), tr("Ok"));
-        box.exec();
+        ModalAnswer::Exec(box);
         m_strProjectPath.clear();
         updateWindowTitle();
         return false;

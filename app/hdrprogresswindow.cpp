@@ -1,6 +1,7 @@
 #include "app/hdrprogresswindow.h"
 
 #include "calc/KQ_calc.h"
+#include "app/modalanswer.h"
 #include "app/stylesheet.h"
 
 #include <QCloseEvent>
@@ -330,6 +331,13 @@ void HDRProgressThread::Quit()
     if (bWaitForContinue)
     {
         m_pWindow->EnableContinueButton();
+        if (ModalAnswer::Installed())
+        {
+            // The messages still queued for the window reach its log before it is handed over.
+            QCoreApplication::sendPostedEvents(m_pWindow);
+            if (ModalAnswer::AnswerHold(m_pWindow->LogText()))
+                continueClicked();
+        }
         while (isRunning())
         {
             {
@@ -340,6 +348,11 @@ void HDRProgressThread::Quit()
         }
     }
     wait();
+}
+
+QString HDRProgressWindow::LogText() const
+{
+    return m_pLog->toPlainText();
 }
 
 void HDRProgressThread::continueClicked()

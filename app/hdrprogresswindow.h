@@ -77,6 +77,8 @@ public:
 
     // Highest message type received so far.
     quint32 MaxType() const { return m_uiMaxType; }
+    // The log as plain text, one line per message.
+    QString LogText() const;
 
 public slots:
     void receiveMessage(SMessage sMessage, f32 fOverallProgress);

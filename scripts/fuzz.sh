@@ -5,7 +5,10 @@
 # A finding in our code fails the run. A finding whose first frame lies in a system library
 # (FreeImage, LibRaw, Qt and the codecs they load) is written to build-fuzz/reproducers.txt with
 # its stack and does not fail the run; tests/fuzz/REPRODUCERS.md lists the known ones.
-#   FUZZ_TARGETS="image chainfile"  only these targets
+#   FUZZ_TARGETS="image chainfile"  only these targets; projectwindow (the main window opening a
+#                                   project, ~3 s an input under ASan) is left out of the default
+#                                   list for CI's time and runs only when named here; its corpus
+#                                   replays as a CTest test in the normal and sanitizer builds
 #   FUZZ_MERGE=1                    merge new coverage into tests/fuzz/corpus/<target>/ afterwards
 #                                   (for long runs: FUZZ_SECONDS=14400 FUZZ_MERGE=1)
 set -euo pipefail
@@ -17,7 +20,8 @@ targets="${FUZZ_TARGETS:-image seriesproject seriesdata kernelini filmtypes chai
 
 declare -A dict=([image]=image [seriesproject]=ini [seriesdata]=ini [kernelini]=ini [filmtypes]=xml [chainfile]=ini
                  [hdroperators]=xml [operatordock]=ini [ppoperators]=xml [options]=ini [usersettings]=ini
-                 [presets]=ini [windowini]=ini [textures]=image [ppdock]=ini [batchload]=image)
+                 [presets]=ini [windowini]=ini [textures]=image [ppdock]=ini [batchload]=image
+                 [projectwindow]=ini)
 # A target may replay another target's corpus: corpus[<target>]=<folder>.
 declare -A corpus=([batchload]=image)
 

@@ -19,5 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int i = 0; i < HDROperatorDockWidget::ParameterCount; ++i)
         if (!std::isfinite(values[i])) std::abort();
     if (values[HDROperatorDockWidget::ParameterCount] != 12345.0f) std::abort();
+    // The user's preset and "options.ini" are not this reader's to change.
+    if (!fuzz::UserFilesKept()) std::abort();
     return 0;
 }

@@ -22,5 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     s_pDock->GetParameterValues(values);
     for (float v : values)
         if (!std::isfinite(v)) std::abort();
+    // The user's preset and "options.ini" are not this reader's to change.
+    if (!fuzz::UserFilesKept()) std::abort();
     return 0;
 }

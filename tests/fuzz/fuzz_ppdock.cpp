@@ -28,5 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.readAll() != input) std::abort();
+    // The user's preset and "options.ini" are not this reader's to change.
+    if (!fuzz::UserFilesKept()) std::abort();
     return 0;
 }

@@ -32,5 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (used > 0 && std::memcmp(pSlot, data, used) != 0) std::abort();
     for (size_t i = used; i < kSlot; ++i)
         if (pSlot[i] != 0) std::abort();
+    // The user's preset and "options.ini" are not this reader's to change.
+    if (!fuzz::UserFilesKept()) std::abort();
     return 0;
 }

@@ -54,5 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     }
     }
+    // The user's preset and "options.ini" are not this reader's to change.
+    if (!fuzz::UserFilesKept()) std::abort();
     return 0;
 }

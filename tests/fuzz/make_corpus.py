@@ -6,6 +6,7 @@ Deterministic: running it again gives the same files. Seeds that the program its
 seriesproject.h) and are committed beside these.
 """
 import os
+import re
 import struct
 import sys
 import zlib
@@ -427,6 +428,48 @@ def textures():
     put(t, "odd_length", bytes(range(255)))
 
 
+def projectwindow():
+    t = "projectwindow"
+    folder = os.path.join(ROOT, t)
+    # First byte even: the input is the project file; odd: the second byte picks a data file
+    # of the good project and the rest replaces it. The good project ("good_project", "good_*")
+    # is a seed the target writes (BRIVANTO_FUZZ_SEEDS); the bad inputs below are derived from
+    # it when it is there.
+    for name, body in [("empty", b""), ("non_utf8", b"[General]\nVersion=200\n\xff\xfe\xc3\x28=\xa0\n"),
+                       ("binary", bytes(range(256)) * 4), ("unterminated_group", b"[General\nVersion=200\n[")]:
+        put(t, "ini_" + name, b"\x00" + body)
+    path = os.path.join(folder, "good_project")
+    if not os.path.exists(path):
+        return
+    with open(path, "rb") as f:
+        good = f.read()[1:]
+    ini = lambda name, body: put(t, "ini_" + name, b"\x00" + body)
+    for v in [b"", b"199", b"201", b"200.0", b" 200 ", b"0200", b"4294967496", b"-4294967096", b"200, 1",
+              b"@Variant(\\0\\0\\0\\x2\\0\\0\\0\\xc8)", b"nan", b"\xff200"]:
+        ini("version_" + (re.sub(r"[^A-Za-z0-9.-]", "_", v.decode("latin-1"))[:16] or "empty"),
+            good.replace(b"Version=200", b"Version=" + v, 1))
+    ini("version_missing", good.replace(b"Version=200", b"Versio=200", 1))
+    for v in [b"abc", b"@Variant(\\0\\0\\0\\x7f)", b"2", b"true, false"]:
+        ini("postprocessing_" + re.sub(r"[^A-Za-z0-9.-]", "_", v.decode())[:12], good.replace(b"PostProcessing=", b"PostProcessing=" + v + b"\n_old=", 1))
+    for key, v in [(b"Size", b"0"), (b"Size", b"19"), (b"Size", b"-1"), (b"Width", b"2147483647"), (b"Height", b"0"),
+                   (b"WidthPrev", b"nan"), (b"ScalingFactor", b"1e39")]:
+        ini("series_%s_%s" % (key.decode(), v.decode()), good.replace(b"\n" + key + b"=", b"\n" + key + b"=" + v + b"\n_old=", 1))
+    ini("file_names_pathlike", good.replace(b"FileName=", b"FileName=../../", 1).replace(b"FilePath=", b"FilePath=/dev/zero\n_old=", 1))
+    ini("only_frame", b"[General]\nVersion=200\nPostProcessing=true\n")
+    truncations(t, "ini_good", b"\x00" + good, [len(good) // 4, len(good) // 2, 3 * len(good) // 4])
+    flipped(t, "ini_good", b"\x00" + good, 97)
+    # Every data file (the second byte picks it in name order) empty and cut to a few bytes;
+    # the small ones that are committed as seeds also cut in half and with flipped bytes. The
+    # picture files are big, so their seeds are left to the target.
+    for i in range(12):
+        put(t, "data_empty_%02d" % i, bytes([1, i]))
+        put(t, "data_short_%02d" % i, bytes([1, i]) + b"\x00\x00\x01\x02\x78\x9c")
+    for n in sorted(n for n in os.listdir(folder) if n.startswith("good_") and n != "good_project"):
+        with open(os.path.join(folder, n), "rb") as f:
+            body = f.read()
+        put(t, "data_cut_" + n[5:], body[: 2 + (len(body) - 2) // 2])
+        flipped(t, "data_" + n[5:], body, 61)
+
 def main():
     images()
     kernelini()
@@ -443,6 +486,7 @@ def main():
     windowini()
     textures()
     ppdock()
+    projectwindow()
     return 0
 
 
