@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "calc/KQ_rowsplit.h"
 #include "calc/KQ_statistics.h"
 #include "series/exposure.h"
 #include "series/imageloader.h"
@@ -73,6 +74,9 @@ CExposureBatch* HDRBatchLoadThread::Prepare(FIBITMAP* pBitmap, bool& bPrepared, 
     // The scan's pictures are previews whatever the program's preview mode says; the flag is
     // this thread's own, so the window's mode is never switched under another thread.
     const SeriesHost::ThreadPreviewScope previewOnly;
+    // A group of load threads runs side by side already; the shared pool stays free for the
+    // GUI thread's fusions.
+    const kq::RowsOnCallerScope rowsHere;
     auto* pExposure = new CExposureBatch();
     bPrepared = pExposure->Load(m_strPath, pBitmap) && pExposure->Prepare(pBitmap, m_fRawPreviewLuminance);
     if (bPrepared && m_eWork == EWork::ePrepareMatched) {
