@@ -120,6 +120,7 @@ HDRBatchExposureWidget::HDRBatchExposureWidget(int iWindowMode)
 
     // Batch series stay out of the user's project.
     m_pExposureSeries = new CExposureSeries(false);
+    m_pExposureSeries->m_bPreviewResultOnly = true;
 }
 
 HDRBatchExposureWidget::~HDRBatchExposureWidget()

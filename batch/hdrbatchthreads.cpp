@@ -3,14 +3,18 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "calc/KQ_rowsplit.h"
+#include "calc/KQ_statistics.h"
 #include "series/exposure.h"
 #include "series/imageloader.h"
+#include "series/serieshost.h"
 
 void (*HDRBatchLoadThread::s_pfnUnload)(FIBITMAP*) = &FreeImage_Unload;
 FIBITMAP* (*HDRBatchLoadThread::s_pfnLoad)(FREE_IMAGE_FORMAT, const char*, int) = &FreeImage_Load;
 
-HDRBatchLoadThread::HDRBatchLoadThread(QString const& strPath)
+HDRBatchLoadThread::HDRBatchLoadThread(QString const& strPath, EWork eWork)
     : m_strPath(strPath)
+    , m_eWork(eWork)
 {
 }
 
@@ -20,6 +24,8 @@ HDRBatchLoadThread::~HDRBatchLoadThread()
     QMutexLocker lock(&m_Mutex);
     Release(m_pBitmap);
     m_pBitmap = nullptr;
+    delete m_pExposure;
+    m_pExposure = nullptr;
 }
 
 void HDRBatchLoadThread::Release(FIBITMAP* pBitmap)
@@ -35,12 +41,55 @@ FIBITMAP* HDRBatchLoadThread::TakeBitmap()
     return pBitmap;
 }
 
+CExposureBatch* HDRBatchLoadThread::TakeExposure()
+{
+    QMutexLocker lock(&m_Mutex);
+    CExposureBatch* pExposure = m_pExposure;
+    m_pExposure = nullptr;
+    if (!m_bPrepared) {
+        delete pExposure;
+        return nullptr;
+    }
+    return pExposure;
+}
+
+float HDRBatchLoadThread::Luminance()
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_fLuminance;
+}
+
 void HDRBatchLoadThread::Discard()
 {
     QMutexLocker lock(&m_Mutex);
     m_bDiscarded = true;
     Release(m_pBitmap);
     m_pBitmap = nullptr;
+    delete m_pExposure;
+    m_pExposure = nullptr;
+}
+
+CExposureBatch* HDRBatchLoadThread::Prepare(FIBITMAP* pBitmap, bool& bPrepared, float& fLuminance)
+{
+    // The scan's pictures are previews whatever the program's preview mode says; the flag is
+    // this thread's own, so the window's mode is never switched under another thread.
+    const SeriesHost::ThreadPreviewScope previewOnly;
+    // A group of load threads runs side by side already; the shared pool stays free for the
+    // GUI thread's fusions.
+    const kq::RowsOnCallerScope rowsHere;
+    auto* pExposure = new CExposureBatch();
+    bPrepared = pExposure->Load(m_strPath, pBitmap) && pExposure->Prepare(pBitmap, m_fRawPreviewLuminance);
+    if (bPrepared && m_eWork == EWork::ePrepareMatched) {
+        pExposure->SetDateTime(pBitmap);
+        fLuminance = KQ_UI_GetAverageLuminanceFull(pExposure->m_pPreviewBuffer, pExposure->m_iPreviewWidth,
+                                                     pExposure->m_iPreviewHeight);
+        // Every comparison of the grouping reads the image's level bitmap at its preview size
+        // (series of another size score 0 before reading it); made here, it costs the GUI
+        // thread nothing.
+        pExposure->LevelBitmap(pExposure->m_iPreviewWidth, pExposure->m_iPreviewHeight);
+    }
+    Release(pBitmap);
+    return pExposure;
 }
 
 void HDRBatchLoadThread::run()
@@ -64,11 +113,31 @@ void HDRBatchLoadThread::run()
         pBitmap = s_pfnLoad(fif, path.constData(), flags);
     }
 
+    if (m_eWork == EWork::eLoadOnly) {
+        QMutexLocker lock(&m_Mutex);
+        if (m_bDiscarded)
+            Release(pBitmap);
+        else
+            m_pBitmap = pBitmap;
+        return;
+    }
+    {
+        // A load discarded meanwhile is not prepared.
+        QMutexLocker lock(&m_Mutex);
+        if (m_bDiscarded) {
+            Release(pBitmap);
+            return;
+        }
+    }
+    bool bPrepared = false;
+    float fLuminance = 0.0f;
+    CExposureBatch* pExposure = pBitmap ? Prepare(pBitmap, bPrepared, fLuminance) : nullptr;
+    // Kept even when discarded meanwhile: exposures are deleted on the thread that owns this
+    // object (the shared display buffer goes with the last exposure).
     QMutexLocker lock(&m_Mutex);
-    if (m_bDiscarded)
-        Release(pBitmap);
-    else
-        m_pBitmap = pBitmap;
+    m_pExposure = pExposure;
+    m_bPrepared = bPrepared && !m_bDiscarded;
+    m_fLuminance = fLuminance;
 }
 
 HDRBatchPreviewsThread::HDRBatchPreviewsThread(unsigned int uiNumPreviews)

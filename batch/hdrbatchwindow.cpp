@@ -804,10 +804,13 @@ bool HDRBatchWindow::startLoadThreads()
                                                              : std::max(1, s_iAutomaticLoadGroup > 0
                                                                                    ? s_iAutomaticLoadGroup
                                                                                    : QThread::idealThreadCount());
-    // Threads are made per group; the finished group is gone by now.
+    // Threads are made per group; the finished group is gone by now. Each reads its picture and
+    // makes the batch image, so the GUI thread only decides where the image goes.
+    const HDRBatchLoadThread::EWork eWork = uiGrouping >= 1 ? HDRBatchLoadThread::EWork::ePrepareFixed
+                                                            : HDRBatchLoadThread::EWork::ePrepareMatched;
     int started = 0;
     while (started < iGroup && m_iNextPath < m_ScanPaths.size()) {
-        auto* pThread = new HDRBatchLoadThread(m_ScanPaths[m_iNextPath++]);
+        auto* pThread = new HDRBatchLoadThread(m_ScanPaths[m_iNextPath++], eWork);
         connect(pThread, &QThread::finished, this, &HDRBatchWindow::loadThreadFinished);
         m_LoadThreads.append(pThread);
         pThread->start(QThread::IdlePriority);
@@ -894,10 +897,10 @@ void HDRBatchWindow::groupNextPending()
 void HDRBatchWindow::groupImage(HDRBatchLoadThread* pThread)
 {
     const BatchPreviewOnly previewOnly;
-    FIBITMAP* pBitmap = pThread->TakeBitmap();
-    auto* pExposure = new CExposureBatch();
+    // The load thread read and prepared the picture; only the decision is made here.
+    CExposureBatch* pExposure = pThread->TakeExposure();
     bool bKept = false;
-    if (pExposure->Load(pThread->m_strPath, pBitmap) && pExposure->Prepare(pBitmap, pThread->m_fRawPreviewLuminance)) {
+    if (pExposure) {
         QVector<BatchGrouping::SSeriesInfo> infos;
         infos.reserve(m_BatchExposures.size());
         for (HDRBatchExposureWidget* pWidget : m_BatchExposures) {
@@ -914,11 +917,9 @@ void HDRBatchWindow::groupImage(HDRBatchLoadThread* pThread)
         bool bDrop = false;
         if (uiGrouping >= 1) {
             iTarget = BatchGrouping::ChooseFixed(static_cast<int>(uiGrouping), infos,
-                                                 QSize(FreeImage_GetWidth(pBitmap), FreeImage_GetHeight(pBitmap)));
+                                                 QSize(pExposure->m_iWidth, pExposure->m_iHeight));
         } else {
-            pExposure->SetDateTime(pBitmap);
-            const float x = KQ_UI_GetAverageLuminanceFull(pExposure->m_pPreviewBuffer, pExposure->m_iPreviewWidth,
-                                                          pExposure->m_iPreviewHeight);
+            const float x = pThread->Luminance();
             if (!BatchGrouping::AcceptLuminance(x))
                 bDrop = true;
             else
@@ -939,7 +940,6 @@ void HDRBatchWindow::groupImage(HDRBatchLoadThread* pThread)
     for (int i = m_BatchExposures.size() - 1; i >= 0; --i)
         if (m_BatchExposures[i] && m_BatchExposures[i]->m_pExposureSeries)
             m_BatchExposures[i]->m_pExposureSeries->RemoveFullSizeBuffer();
-    HDRBatchLoadThread::Release(pBitmap);
 }
 
 void HDRBatchWindow::endOfGroup()

@@ -1,7 +1,8 @@
 // The batch window: turns a folder of photographs into exposure series. Batch mode (0)
 // processes every active series unattended; browser mode (1) opens one series as a project.
-// The scan lists the folder on a worker, reads the files on load threads in groups, groups
-// each image into a series on the GUI thread and then gives every series its preview.
+// The scan lists the folder on a worker, reads and prepares the files on load threads in
+// groups, groups each image into a series on the GUI thread and then gives every series its
+// preview.
 #pragma once
 
 #include <QFutureWatcher>

@@ -2,8 +2,10 @@
 // of 3 different scenes plus 30 single pictures) grouped automatically, from the accepted
 // source folder to the ready list with every preview. Reported: time to the ready list,
 // images a second, peak resident memory during the scan, and the longest stall of the GUI
-// thread (how late a 10 ms timer fired). A second case lists a tree of 100,000 files, alone
-// and inside the window (stall only).
+// thread (how late a 10 ms timer fired). On a loaded machine that lateness is mostly waiting
+// for a core, so the GUI thread's own CPU time between two ticks is reported beside it
+// (max_busy_ms: the longest piece of work the window did at once). A second case lists a tree
+// of 100,000 files, alone and inside the window (stall only).
 //
 // The pictures are generated once into a cache folder (BRIVANTO_BENCH_CACHE, else
 // /tmp/brivanto_bench_cache) and reused by later runs.
@@ -30,6 +32,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <time.h>
 
 #include "batch/batchgrouping.h"
 #include "batch/hdrbatchexposurewidget.h"
@@ -210,7 +214,15 @@ double PeakMemoryMB()
     return -1;
 }
 
-// The longest lateness of a 10 ms repeating timer while it runs.
+qint64 ThreadCpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// The longest lateness of a 10 ms repeating timer while it runs, and the most CPU time the
+// GUI thread spent between two of its ticks.
 class StallMeter
 {
 public:
@@ -220,19 +232,26 @@ public:
         m_Timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_Timer, &QTimer::timeout, [this] {
             const qint64 now = m_Clock.nsecsElapsed();
+            const qint64 cpu = ThreadCpuNs();
             const qint64 late = now - m_iLast - 10'000'000;
+            const qint64 busy = cpu - m_iLastCpu;
             // BRIVANTO_BENCH_STALL_LOG lists every stall over 100 ms with its end time.
             if (m_bLog && late > 100'000'000)
-                std::fprintf(stderr, "stall %.1f ms ending at %.3f s\n", late / 1e6, now / 1e9);
+                std::fprintf(stderr, "stall %.1f ms (GUI busy %.1f ms) ending at %.3f s\n", late / 1e6, busy / 1e6,
+                             now / 1e9);
             m_iMaxLateNs = std::max(m_iMaxLateNs, late);
+            m_iMaxBusyNs = std::max(m_iMaxBusyNs, busy);
             m_iLast = now;
+            m_iLastCpu = cpu;
         });
     }
     void Start()
     {
         m_iMaxLateNs = 0;
+        m_iMaxBusyNs = 0;
         m_Clock.start();
         m_iLast = 0;
+        m_iLastCpu = ThreadCpuNs();
         m_Timer.start();
     }
     double Stop()
@@ -240,12 +259,15 @@ public:
         m_Timer.stop();
         return m_iMaxLateNs / 1e6;
     }
+    double MaxBusyMs() const { return m_iMaxBusyNs / 1e6; }
 
 private:
     QTimer m_Timer;
     QElapsedTimer m_Clock;
     qint64 m_iLast = 0;
+    qint64 m_iLastCpu = 0;
     qint64 m_iMaxLateNs = 0;
+    qint64 m_iMaxBusyNs = 0;
     const bool m_bLog = !qEnvironmentVariableIsEmpty("BRIVANTO_BENCH_STALL_LOG");
 };
 
@@ -271,7 +293,9 @@ void BM_ScanToReadyList(benchmark::State& state)
         stall.Start();
         w.m_pSourceEdit->setText(folder);
         w.pathChanged(folder);
-        while (!w.PreviewsDone() || w.IsLoading()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        // Sleeps until the next event (the meter's timer ticks every 10 ms). processEvents with
+        // a time limit drops WaitForMoreEvents and would spin a core the load threads need.
+        while (!w.PreviewsDone() || w.IsLoading()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const double seconds = clock.nsecsElapsed() / 1e9;
         const double stallMs = stall.Stop();
         state.SetIterationTime(seconds);
@@ -286,6 +310,7 @@ void BM_ScanToReadyList(benchmark::State& state)
         state.counters["ms_per_image"] = 1000.0 * seconds / pictures;
         state.counters["peak_MB"] = PeakMemoryMB();
         state.counters["max_stall_ms"] = stallMs;
+        state.counters["max_busy_ms"] = stall.MaxBusyMs();
         state.counters["series"] = series;
         state.counters["images_kept"] = images;
         w.reject();
@@ -316,7 +341,7 @@ void BM_ListTreeInWindow(benchmark::State& state)
         const QString listing = HDRBatchWindow::tr("Der Quellordner wird nach Dateien durchsucht.");
         w.m_pSourceEdit->setText(folder);
         w.pathChanged(folder);
-        while (w.m_pStatusLabel->text() == listing) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        while (w.m_pStatusLabel->text() == listing) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const double seconds = clock.nsecsElapsed() / 1e9;
         // The first group of loads is running now; the scan is not what is measured here.
         w.m_pSourceEdit->setText(QString());
@@ -324,6 +349,7 @@ void BM_ListTreeInWindow(benchmark::State& state)
         const double stallMs = stall.Stop();
         state.SetIterationTime(seconds);
         state.counters["max_stall_ms"] = stallMs;
+        state.counters["max_busy_ms"] = stall.MaxBusyMs();
         w.reject();
     }
 }

@@ -4,6 +4,7 @@
 
 #include <sys/time.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -40,7 +41,8 @@ int KQ_randomseed = 2134756169;
 static float KQ_animcount = 0.0f;
 int KQ_panoramamode = 0;
 static int KQ_imagesizemode = 1;
-static int KQ_loadedishdrmode = 1;
+// Set by conversions, which also run on load threads.
+static std::atomic<int> KQ_loadedishdrmode{1};
 static int KQ_deghostlocalmode = 1;
 static int KQ_tm3diterations = 2;
 static int KQ_hdrnormalizemode = 0;

@@ -45,6 +45,23 @@ inline int SplitRows(int rows, int tasks, QVarLengthArray<RowRange, 128>& out)
     return (int)out.size();
 }
 
+// Set on a thread whose row work stays on that thread: threads that already run side by side
+// at low priority (the batch scan's load threads). Queued on the shared pool, their rows would
+// make the GUI thread's jobs wait behind them, and pool threads started from them would inherit
+// their priority. The bytes are the same either way.
+inline thread_local bool t_bRowsOnCaller = false;
+
+class RowsOnCallerScope {
+public:
+    RowsOnCallerScope() : m_bOld(t_bRowsOnCaller) { t_bRowsOnCaller = true; }
+    ~RowsOnCallerScope() { t_bRowsOnCaller = m_bOld; }
+    RowsOnCallerScope(RowsOnCallerScope const&) = delete;
+    RowsOnCallerScope& operator=(RowsOnCallerScope const&) = delete;
+
+private:
+    bool m_bOld;
+};
+
 // Runs fn(first, end) for every range of [0, rows) split into `tasks` ranges. With
 // `parallel` false (small jobs, where queuing costs more than the work) the ranges run in
 // order on the calling thread.
@@ -54,7 +71,7 @@ void ForRowRanges(int rows, int tasks, bool parallel, F&& fn)
     QVarLengthArray<RowRange, 128> ranges;
     int n = SplitRows(rows, tasks, ranges);
     if (n == 0) return;
-    if (!parallel || n == 1) {
+    if (!parallel || n == 1 || t_bRowsOnCaller) {
         for (int k = 0; k < n; ++k) fn(ranges[k].first, ranges[k].end);
         return;
     }

@@ -25,7 +25,7 @@
 #include "calc/KQ_preview.h"
 #include "series/KQ_align.h"
 
-unsigned int IExposure::m_uiInstances = 0;
+std::atomic<unsigned int> IExposure::m_uiInstances{0};
 unsigned char* IExposure::sm_pbRGBA = nullptr;
 size_t IExposure::sm_uiRGBAWords = 0;
 unsigned char IExposure::sm_pbBackgroundColor[3] = {0, 0, 0};
@@ -96,9 +96,8 @@ IExposure::IExposure()
 
 IExposure::~IExposure()
 {
-    --m_uiInstances;
     FreePictures();
-    if (m_uiInstances == 0) {
+    if (--m_uiInstances == 0) {
         Release(sm_pbRGBA);
         sm_uiRGBAWords = 0;
     }
@@ -152,7 +151,8 @@ bool IExposure::CreateBuffer()
         SendOutOfMemMessage();
         return false;
     }
-    if (!sm_pbRGBA && !DisplayBuffer(full)) {
+    // A picture prepared on a worker gets the display buffer when it is first drawn.
+    if (!SeriesHost::InThreadPreviewScope() && !sm_pbRGBA && !DisplayBuffer(full)) {
         SendOutOfMemMessage();
         return false;
     }

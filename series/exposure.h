@@ -12,6 +12,7 @@
 
 #include <FreeImage.h>
 
+#include <atomic>
 #include <memory>
 
 #include "calc/KQ_progress.h"
@@ -71,7 +72,8 @@ public:
     unsigned short* m_pPreviewBuffer = nullptr;
 
     // Live IExposure objects; the shared display buffer is freed when it returns to 0.
-    static unsigned int m_uiInstances;
+    // Batch images are made on load threads, so the count is atomic.
+    static std::atomic<unsigned int> m_uiInstances;
     // Shared ARGB display buffer (32-bit words); grows when a larger picture is rendered.
     static unsigned char* sm_pbRGBA;
     // Its size in 32-bit words.

@@ -192,6 +192,10 @@ public:
     float m_pfParameters[9][16];
     void* m_pDummyBuffer = nullptr;
     int m_iDummyRefs = 0;
+    // A preview pass makes the preview result buffer alone, not the full-size one beside it
+    // (72 MB at 12 MP, zeroed page by page); the batch's series are fused on the GUI thread
+    // while the list builds and free the full-size result after every image anyway.
+    bool m_bPreviewResultOnly = false;
     SState m_State;
 
 private:

@@ -22,6 +22,8 @@
 #include "series/KQ_fusion.h"
 #include "series/KQ_scratch.h"
 #include "series/exposureseries.h"
+
+#include <cstdlib>
 #include "series/seriesshell.h"
 
 namespace {
@@ -106,7 +108,14 @@ bool CExposureSeries::EnsureResultBuffers(bool bFullSizeNeeded)
     // Both buffers are made together. A full pass after RemoveFullSizeBuffer makes them again
     // rather than fusing into nothing.
     if ((m_pBuffer || m_pPreviewBuffer) && (!bFullSizeNeeded || m_pBuffer) && m_pPreviewBuffer) return true;
-    if (CreateBuffer()) return true;
+    if (!bFullSizeNeeded && m_bPreviewResultOnly) {
+        if (m_iPreviewWidth > 0 && m_iPreviewHeight > 0)
+            m_pPreviewBuffer =
+                static_cast<unsigned short*>(std::calloc((size_t)m_iPreviewWidth * (size_t)m_iPreviewHeight, 6));
+        if (m_pPreviewBuffer) return true;
+    } else if (CreateBuffer()) {
+        return true;
+    }
     const QString strTitle = QCoreApplication::translate("IExposure", "Kritischer Fehler");
     const QString strText = QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
     ISeriesShell* pShell = ISeriesShell::Instance();

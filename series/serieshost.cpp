@@ -10,6 +10,7 @@ namespace SeriesHost {
 namespace {
 std::atomic<ISeriesHost*> s_host{nullptr};
 std::atomic<bool> s_previewWithoutHost{true};
+thread_local bool t_bThreadPreview = false;
 }
 
 void Install(ISeriesHost* host) { s_host.store(host, std::memory_order_release); }
@@ -17,6 +18,7 @@ ISeriesHost* Installed() { return s_host.load(std::memory_order_acquire); }
 
 bool PreviewMode()
 {
+    if (t_bThreadPreview) return true;
     ISeriesHost* host = Installed();
     return host ? host->PreviewMode() : s_previewWithoutHost.load();
 }
@@ -43,5 +45,15 @@ QPixmap CreatePixmap(const QImage& image)
     if (!app || QThread::currentThread() != app->thread()) return QPixmap();
     return QPixmap::fromImage(image);
 }
+
+ThreadPreviewScope::ThreadPreviewScope()
+    : m_bOld(t_bThreadPreview)
+{
+    t_bThreadPreview = true;
+}
+
+ThreadPreviewScope::~ThreadPreviewScope() { t_bThreadPreview = m_bOld; }
+
+bool InThreadPreviewScope() { return t_bThreadPreview; }
 
 }  // namespace SeriesHost

@@ -32,4 +32,19 @@ void SetPreviewMode(bool bPreview);
 bool RealTimeMode();
 QPixmap CreatePixmap(const QImage& image);
 
+// While it lives, the thread that made it works in preview mode whatever the host says, and
+// leaves the shared display buffer to the thread that draws. The batch scan prepares its
+// preview pictures on load threads while the window's own mode stays as the user set it.
+class ThreadPreviewScope {
+public:
+    ThreadPreviewScope();
+    ~ThreadPreviewScope();
+    ThreadPreviewScope(ThreadPreviewScope const&) = delete;
+    ThreadPreviewScope& operator=(ThreadPreviewScope const&) = delete;
+
+private:
+    bool m_bOld;
+};
+bool InThreadPreviewScope();
+
 }  // namespace SeriesHost
