@@ -18,6 +18,10 @@ step() {
   echo "== step $name: $((SECONDS - t0)) s wall, $((($(cpu) - c0) / $(getconf CLK_TCK))) s processor"
 }
 
+# One PoCL kernel cache for every test run: compiling the device kernels costs about a minute of
+# processor time per cold cache, the same for each build's test home.
+export POCL_CACHE_DIR="${POCL_CACHE_DIR:-$root/build/pocl-cache}"
+
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 step build cmake --build "$root/build" -j "$jobs"
 step tests ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
