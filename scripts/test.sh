@@ -1,22 +1,43 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test; then builds the pixel
 # library and its tests again with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs those. Any failure or sanitizer report fails the run.
+# runs those; then the fuzz build (clang, ASan+UBSan), which also runs the window tests and the
+# whole corpora under the sanitizers. Any failure or sanitizer report fails the run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
 bash "$root/scripts/install-deps.sh"
 
+# Each step reports its wall and processor seconds (all its processes), to keep CI's cost in view.
+cpu() { awk '{print $16 + $17}' "/proc/$$/stat"; }
+step() {
+  local name="$1" t0=$SECONDS c0
+  shift
+  c0="$(cpu)"
+  "$@"
+  echo "== step $name: $((SECONDS - t0)) s wall, $((($(cpu) - c0) / $(getconf CLK_TCK))) s processor"
+}
+
+# One PoCL kernel cache for every test run: compiling the device kernels costs about a minute of
+# processor time per cold cache, the same for each build's test home.
+export POCL_CACHE_DIR="${POCL_CACHE_DIR:-$root/build/pocl-cache}"
+
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build "$root/build" -j "$jobs"
-ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
+step build cmake --build "$root/build" -j "$jobs"
+step tests ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
 
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIVANTO_SANITIZE=ON
-cmake --build "$root/build-asan" -j "$jobs" --target engine_tests
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$root/build-asan" -L engine -j "$jobs" --output-on-failure
+step build-asan cmake --build "$root/build-asan" -j "$jobs" --target engine_tests
+sanitizers=(ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+step tests-asan env "${sanitizers[@]}" ctest --test-dir "$root/build-asan" -L engine -j "$jobs" --output-on-failure
 
 # Fuzzing: every target over its corpus, then a short bounded run each (a finding in our code
 # fails; one inside FreeImage, LibRaw or Qt is listed in build-fuzz/reproducers.txt).
-FUZZ_SECONDS="${FUZZ_SECONDS:-8}" bash "$root/scripts/fuzz.sh"
+step fuzz env FUZZ_SECONDS="${FUZZ_SECONDS:-8}" bash "$root/scripts/fuzz.sh"
+# The fuzz build's libraries carry ASan+UBSan: the window tests of the sanitizers and the whole
+# corpora (fuzz.sh cuts long seeds to its -max_len) run there.
+fuzzbuild="${FUZZ_BUILD:-$root/build-fuzz}"
+step build-clang-sanitizer cmake --build "$fuzzbuild" -j "$jobs" --target clang_sanitizer_tests
+step tests-clang-sanitizer env "${sanitizers[@]}" \
+  ctest --test-dir "$fuzzbuild" -L clang_sanitizer -j "$jobs" --output-on-failure

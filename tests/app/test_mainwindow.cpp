@@ -25,6 +25,7 @@
 #include "panels/hdrimagepreview.h"
 #include "panels/hdrinfodockwidget.h"
 #include "widgets/hdrdockwidget.h"
+#include "windowtest.h"
 
 namespace {
 
@@ -62,8 +63,7 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_Home;
-    QTemporaryDir m_Bundle;
+    windowtest::Environment m_Env;
     std::unique_ptr<HDRMainWindow> m_pWindow;
 
     HDRMainWindow* NewWindow(const QString& strRequest = QString())
@@ -93,19 +93,13 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_Home.isValid());
-        qputenv("HOME", m_Home.path().toLocal8Bit());
-        QDir().mkpath(m_Home.path() + "/Brivanto");
-        BundlePaths::SetBundleFolderOverride(m_Bundle.path());
-        QDir().mkpath(m_Bundle.path() + "/textures");
-        KQ_UI_Init((m_Bundle.path() + "/textures/").toLocal8Bit().constData(), 2);
+        QVERIFY(m_Env.Start());
     }
 
     void cleanupTestCase()
     {
         m_pWindow.reset();
-        KQ_UI_Release();
-        BundlePaths::SetBundleFolderOverride(QString());
+        m_Env.Stop();
     }
 
     void init() { QFile::remove(HDRMainWindow::WindowStateFilePath()); }
@@ -754,7 +748,7 @@ private slots:
 
     void texturesFillTheirSlots()
     {
-        const QString strDir = m_Bundle.path() + "/textures/";
+        const QString strDir = m_Env.Bundle() + "/textures/";
         for (const char* szName : {"moon.dat", "structure.dat", "Fabric01.dat"}) QFile::remove(strDir + szName);
         // Short file for slot 3 (Fabric01), overlong file for slot 1, none for slot 0.
         QByteArray shortData(1000, char(0x5a));
@@ -785,8 +779,8 @@ private slots:
 
     void helpFilePerLocale()
     {
-        QCOMPARE(HDRMainWindow::HelpFilePath("en_US"), m_Bundle.path() + "/help/help2_en_US.pdf");
-        QCOMPARE(HDRMainWindow::HelpFilePath("de_DE"), m_Bundle.path() + "/help/help2_de_DE.pdf");
+        QCOMPARE(HDRMainWindow::HelpFilePath("en_US"), m_Env.Bundle() + "/help/help2_en_US.pdf");
+        QCOMPARE(HDRMainWindow::HelpFilePath("de_DE"), m_Env.Bundle() + "/help/help2_de_DE.pdf");
     }
 
     void closingSavesStateAndAsksNothing()

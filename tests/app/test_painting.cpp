@@ -23,31 +23,19 @@
 #include "app/hdrprogresswindow.h"
 #include "app/options.h"
 #include "app/weightstroke.h"
-#include "bracketscene.h"
 #include "calc/KQ_calc.h"
 #include "kernels/openclmanager.h"
 #include "panels/hdrexposuredockwidget.h"
 #include "panels/hdrimagepreview.h"
 #include "series/exposureseries.h"
 #include "widgets/hdrdialogs.h"
+#include "windowtest.h"
 
 namespace {
 
-constexpr int kWidth = 600;
-constexpr int kHeight = 500;
-
-// Counts fusion passes: each ends with one black-and-white point run on the result.
-class FusionCounter {
-public:
-    FusionCounter()
-    {
-        OpenCLManager::setObserver([this](const OpenCLManager::SKernelCall& call) {
-            if (call.name == "KQ_calcPixelbwpoint") ++m_iPasses;
-        });
-    }
-    ~FusionCounter() { OpenCLManager::setObserver({}); }
-    int m_iPasses = 0;
-};
+using windowtest::FusionCounter;
+using windowtest::kHeight;
+using windowtest::kWidth;
 
 // Answers the next question box with yes or no once it is shown.
 void AnswerNextQuestion(bool bYes, QString* pTitle)
@@ -83,25 +71,14 @@ class TestPainting : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_Home;
-    QTemporaryDir m_Bundle;
+    windowtest::Environment m_Env;
     QTemporaryDir m_Images;
     std::unique_ptr<HDRMainWindow> m_pWindow;
 
     HDRMainWindow* LoadedWindow()
     {
-        const QString strFolder = m_Images.path() + "/bracket";
-        QDir().mkpath(strFolder);
-        const char* names[3] = {"b_middle", "c_dark", "a_bright"};
-        const double ev[3] = {0.0, -2.0, 2.0};
-        QStringList paths;
-        for (int i = 0; i < 3; ++i) {
-            const QString strPath = strFolder + "/" + names[i] + ".tiff";
-            if (!QFile::exists(strPath) &&
-                !bracketscene::Write(QFile::encodeName(strPath).toStdString(), "tiff", kWidth, kHeight, ev[i]))
-                return nullptr;
-            paths << strPath;
-        }
+        const QStringList paths = windowtest::WriteBracket(m_Images.path() + "/bracket");
+        if (paths.isEmpty()) return nullptr;
         m_pWindow.reset();
         m_pWindow = std::make_unique<HDRMainWindow>(-1, QString());
         HDRMainWindow* pWindow = m_pWindow.get();
@@ -134,26 +111,18 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_Home.isValid());
-        qputenv("HOME", m_Home.path().toLocal8Bit());
-        QDir().mkpath(m_Home.path() + "/Brivanto");
-        BundlePaths::SetBundleFolderOverride(m_Bundle.path());
-        QDir().mkpath(m_Bundle.path() + "/textures");
-        KQ_UI_Init((m_Bundle.path() + "/textures/").toLocal8Bit().constData(), 2);
+        QVERIFY(m_Env.Start());
     }
 
     void cleanupTestCase()
     {
         m_pWindow.reset();
-        KQ_UI_Release();
-        BundlePaths::SetBundleFolderOverride(QString());
+        m_Env.Stop();
     }
 
     void init()
     {
-        COptions::getInstance()->m_bPreviewMode = true;
-        COptions::getInstance()->m_bRealTimeMode = true;
-        KQ_UI_SetPreviewSize(1.0f);
+        windowtest::ResetOptions();
     }
 
     void cleanup() { m_pWindow.reset(); }

@@ -21,7 +21,6 @@
 #include "app/hdrmainwindow.h"
 #include "app/hdrprogresswindow.h"
 #include "app/options.h"
-#include "bracketscene.h"
 #include "calc/KQ_calc.h"
 #include "kernels/openclmanager.h"
 #include "panels/hdrimagepreview.h"
@@ -33,34 +32,15 @@
 #include "series/exposureseries.h"
 #include "widgets/hdrexposurelabel.h"
 #include "widgets/hdrslider.h"
+#include "windowtest.h"
 
 namespace {
 
-constexpr int kWidth = 600;
-constexpr int kHeight = 500;
+using windowtest::ContinueClicker;
+using windowtest::kHeight;
+using windowtest::kWidth;
 const char* const kToneMapping = "KQ_calcPixelTMsigmoid";
 const char* const kFilter = "KQ_calcPixelSharpen";
-
-// Presses "Fortfahren" of any progress window that waits for it.
-class ContinueClicker {
-public:
-    ContinueClicker()
-    {
-        QObject::connect(&m_Timer, &QTimer::timeout, [] {
-            for (QWidget* pWidget : QApplication::topLevelWidgets()) {
-                auto* pWindow = qobject_cast<HDRProgressWindow*>(pWidget);
-                if (!pWindow || !pWindow->isVisible()) continue;
-                for (QPushButton* pButton : pWindow->findChildren<QPushButton*>())
-                    if (pButton->toolTip() == "<qt>Fortfahren</qt>" && pButton->isVisible() && pButton->isEnabled())
-                        pButton->click();
-            }
-        });
-        m_Timer.start(10);
-    }
-
-private:
-    QTimer m_Timer;
-};
 
 // Records the chain's passes: how often each kernel ran, at which width.
 class KernelRecorder {
@@ -108,24 +88,15 @@ std::vector<unsigned short> ReadTiff16(const QString& strPath, int& iWidth, int&
 class TestPostProcessWorkflow : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_Home;
-    QTemporaryDir m_Bundle;
+    windowtest::Environment m_Env;
     QTemporaryDir m_Images;
     std::unique_ptr<HDRMainWindow> m_pWindow;
     std::unique_ptr<ContinueClicker> m_pClicker;
 
     HDRMainWindow* LoadedWindow()
     {
-        const char* names[3] = {"b_middle", "c_dark", "a_bright"};
-        const double ev[3] = {0.0, -2.0, 2.0};
-        QStringList paths;
-        for (int i = 0; i < 3; ++i) {
-            const QString strPath = m_Images.path() + "/" + names[i] + ".tiff";
-            if (!QFile::exists(strPath) &&
-                !bracketscene::Write(QFile::encodeName(strPath).toStdString(), "tiff", kWidth, kHeight, ev[i]))
-                return nullptr;
-            paths << strPath;
-        }
+        const QStringList paths = windowtest::WriteBracket(m_Images.path());
+        if (paths.isEmpty()) return nullptr;
         m_pWindow.reset();
         m_pWindow = std::make_unique<HDRMainWindow>(-1, paths.join(' '));
         return m_pWindow->m_pExposureSeries ? m_pWindow.get() : nullptr;
@@ -134,12 +105,12 @@ class TestPostProcessWorkflow : public QObject {
     // Three factory presets of three steps each in the bundle, read when the window is built.
     void CopyPresets()
     {
-        QDir().mkpath(m_Bundle.path() + "/settings");
+        QDir().mkpath(m_Env.Bundle() + "/settings");
         for (const char* name : {"pp_v2_01_natural_balanced.ini", "pp_v2_04_natural_bright.ini",
                                  "pp_v2_16_architecture_crisp.ini"})
-            QFile::copy(QStringLiteral(BRIVANTO_SOURCE_DIR "/settings/") + name, m_Bundle.path() + "/settings/" + name);
+            QFile::copy(QStringLiteral(BRIVANTO_SOURCE_DIR "/settings/") + name, m_Env.Bundle() + "/settings/" + name);
     }
-    void RemovePresets() { QDir(m_Bundle.path() + "/settings").removeRecursively(); }
+    void RemovePresets() { QDir(m_Env.Bundle() + "/settings").removeRecursively(); }
 
     int CatalogueIndex(HDRPostProcessingDockWidget* pPanel, const char* kernel)
     {
@@ -165,12 +136,7 @@ class TestPostProcessWorkflow : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_Home.isValid());
-        qputenv("HOME", m_Home.path().toLocal8Bit());
-        QDir().mkpath(m_Home.path() + "/Brivanto");
-        BundlePaths::SetBundleFolderOverride(m_Bundle.path());
-        QDir().mkpath(m_Bundle.path() + "/textures");
-        KQ_UI_Init((m_Bundle.path() + "/textures/").toLocal8Bit().constData(), 2);
+        QVERIFY(m_Env.Start());
         m_pClicker = std::make_unique<ContinueClicker>();
     }
 
@@ -178,15 +144,12 @@ private slots:
     {
         m_pWindow.reset();
         m_pClicker.reset();
-        KQ_UI_Release();
-        BundlePaths::SetBundleFolderOverride(QString());
+        m_Env.Stop();
     }
 
     void init()
     {
-        COptions::getInstance()->m_bPreviewMode = true;
-        COptions::getInstance()->m_bRealTimeMode = true;
-        KQ_UI_SetPreviewSize(1.0f);
+        windowtest::ResetOptions();
     }
 
     void cleanup() { m_pWindow.reset(); }

@@ -27,7 +27,6 @@
 #include "app/options.h"
 #include "app/serieshost.h"
 #include "batch/hdrbatchwindow.h"
-#include "bracketscene.h"
 #include "dialogs/hdrrawdevelopmentwindow.h"
 #include "calc/KQ_calc.h"
 #include "series/exposureseries.h"
@@ -35,11 +34,9 @@
 #include "series/preparationsettings.h"
 #include "panels/hdrinfodockwidget.h"
 #include "widgets/hdrdockwidget.h"
+#include "windowtest.h"
 
 namespace {
-
-constexpr int kWidth = 600;
-constexpr int kHeight = 500;
 
 // Answers modal boxes: presses "Fortfahren" of a waiting progress window and, for a message
 // box, the button with the text in m_strAnswer (recording the box's texts).
@@ -48,14 +45,7 @@ public:
     BoxAnswerer()
     {
         QObject::connect(&m_Timer, &QTimer::timeout, [this] {
-            for (QWidget* pWidget : QApplication::topLevelWidgets()) {
-                if (auto* pWindow = qobject_cast<HDRProgressWindow*>(pWidget)) {
-                    if (!pWindow->isVisible()) continue;
-                    for (QPushButton* pButton : pWindow->findChildren<QPushButton*>())
-                        if (pButton->toolTip() == "<qt>Fortfahren</qt>" && pButton->isVisible() && pButton->isEnabled())
-                            pButton->click();
-                }
-            }
+            windowtest::PressContinue();
             QWidget* pModal = QApplication::activeModalWidget();
             if (auto* pBatch = qobject_cast<HDRBatchWindow*>(pModal)) {
                 // The batch window as a drop opened it: its source folder, then closed.
@@ -92,8 +82,7 @@ class TestProjectFiles : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_Home;
-    QTemporaryDir m_Bundle;
+    windowtest::Environment m_Env;
     QTemporaryDir m_Work;
     std::unique_ptr<HDRMainWindow> m_pWindow;
     std::unique_ptr<BoxAnswerer> m_pAnswerer;
@@ -174,40 +163,25 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_Home.isValid());
-        qputenv("HOME", m_Home.path().toLocal8Bit());
-        QDir().mkpath(m_Home.path() + "/Brivanto");
-        BundlePaths::SetBundleFolderOverride(m_Bundle.path());
-        QDir().mkpath(m_Bundle.path() + "/textures");
-        KQ_UI_Init((m_Bundle.path() + "/textures/").toLocal8Bit().constData(), 2);
+        QVERIFY(m_Env.Start());
         m_pAnswerer = std::make_unique<BoxAnswerer>();
         // The series reads preview mode from the options, as in the program.
         CShellSeriesHost::InstallInstance();
-        const QString strFolder = m_Work.path() + "/bracket";
-        QDir().mkpath(strFolder);
-        const char* names[3] = {"b_middle", "c_dark", "a_bright"};
-        const double ev[3] = {0.0, -2.0, 2.0};
-        for (int i = 0; i < 3; ++i) {
-            const QString strPath = strFolder + "/" + names[i] + ".tiff";
-            QVERIFY(bracketscene::Write(QFile::encodeName(strPath).toStdString(), "tiff", kWidth, kHeight, ev[i]));
-            m_Bracket << strPath;
-        }
+        m_Bracket = windowtest::WriteBracket(m_Work.path() + "/bracket");
+        QCOMPARE(m_Bracket.size(), 3);
     }
 
     void cleanupTestCase()
     {
         m_pWindow.reset();
         m_pAnswerer.reset();
-        KQ_UI_Release();
+        m_Env.Stop();
         SeriesHost::Install(nullptr);
-        BundlePaths::SetBundleFolderOverride(QString());
     }
 
     void init()
     {
-        COptions::getInstance()->m_bPreviewMode = true;
-        COptions::getInstance()->m_bRealTimeMode = true;
-        KQ_UI_SetPreviewSize(1.0f);
+        windowtest::ResetOptions();
         KQ_UI_SetAskForSaveProjectMode(1);
         // Loads go straight on, without the RAW development window.
         KQ_UI_SetRawDevOnLoadMode(0);

@@ -21,57 +21,20 @@
 #include "app/hdrprogresswindow.h"
 #include "app/options.h"
 #include "app/resultwriter.h"
-#include "bracketscene.h"
 #include "calc/KQ_calc.h"
 #include "kernels/openclmanager.h"
 #include "panels/hdrexposuredockwidget.h"
 #include "panels/hdrimagepreview.h"
 #include "panels/hdrinfodockwidget.h"
 #include "series/exposureseries.h"
+#include "windowtest.h"
 
 namespace {
 
-// The series refuses pictures below 500 x 500.
-constexpr int kWidth = 600;
-constexpr int kHeight = 500;
-
-// Presses "Fortfahren" of any progress window that waits for it: an error holds the
-// reporter until the user confirms.
-class ContinueClicker {
-public:
-    ContinueClicker()
-    {
-        QObject::connect(&m_Timer, &QTimer::timeout, [this] {
-            for (QWidget* pWidget : QApplication::topLevelWidgets()) {
-                auto* pWindow = qobject_cast<HDRProgressWindow*>(pWidget);
-                if (!pWindow || !pWindow->isVisible()) continue;
-                for (QPushButton* pButton : pWindow->findChildren<QPushButton*>())
-                    if (pButton->toolTip() == "<qt>Fortfahren</qt>" && pButton->isVisible() && pButton->isEnabled()) {
-                        ++m_iClicks;
-                        pButton->click();
-                    }
-            }
-        });
-        m_Timer.start(10);
-    }
-    int m_iClicks = 0;
-
-private:
-    QTimer m_Timer;
-};
-
-// Counts fusion passes: each ends with one black-and-white point run on the result.
-class FusionCounter {
-public:
-    FusionCounter()
-    {
-        OpenCLManager::setObserver([this](const OpenCLManager::SKernelCall& call) {
-            if (call.name == "KQ_calcPixelbwpoint") ++m_iPasses;
-        });
-    }
-    ~FusionCounter() { OpenCLManager::setObserver({}); }
-    int m_iPasses = 0;
-};
+using windowtest::ContinueClicker;
+using windowtest::FusionCounter;
+using windowtest::kHeight;
+using windowtest::kWidth;
 
 struct SReadBack {
     FREE_IMAGE_TYPE eType = FIT_UNKNOWN;
@@ -126,28 +89,15 @@ class TestWorkflow : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_Home;
-    QTemporaryDir m_Bundle;
+    windowtest::Environment m_Env;
     QTemporaryDir m_Images;
     std::unique_ptr<HDRMainWindow> m_pWindow;
     std::unique_ptr<ContinueClicker> m_pClicker;
 
-    // Three exposures of the scene as 16-bit TIFFs, named so that the name order is not
-    // the brightness order.
+    // The bracket in a folder of its own per size.
     QStringList Bracket(int iWidth, int iHeight, const QString& strSubFolder)
     {
-        const QString strFolder = m_Images.path() + "/" + strSubFolder;
-        QDir().mkpath(strFolder);
-        const char* names[3] = {"b_middle", "c_dark", "a_bright"};
-        const double ev[3] = {0.0, -2.0, 2.0};
-        QStringList paths;
-        for (int i = 0; i < 3; ++i) {
-            const QString strPath = strFolder + "/" + names[i] + ".tiff";
-            if (!bracketscene::Write(QFile::encodeName(strPath).toStdString(), "tiff", iWidth, iHeight, ev[i]))
-                return {};
-            paths << strPath;
-        }
-        return paths;
+        return windowtest::WriteBracket(m_Images.path() + "/" + strSubFolder, iWidth, iHeight);
     }
 
     HDRMainWindow* LoadedWindow(int iWidth = kWidth, int iHeight = kHeight)
@@ -163,12 +113,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_Home.isValid());
-        qputenv("HOME", m_Home.path().toLocal8Bit());
-        QDir().mkpath(m_Home.path() + "/Brivanto");
-        BundlePaths::SetBundleFolderOverride(m_Bundle.path());
-        QDir().mkpath(m_Bundle.path() + "/textures");
-        KQ_UI_Init((m_Bundle.path() + "/textures/").toLocal8Bit().constData(), 2);
+        QVERIFY(m_Env.Start());
         m_pClicker = std::make_unique<ContinueClicker>();
     }
 
@@ -176,16 +121,13 @@ private slots:
     {
         m_pWindow.reset();
         m_pClicker.reset();
-        KQ_UI_Release();
-        BundlePaths::SetBundleFolderOverride(QString());
+        m_Env.Stop();
     }
 
     void init()
     {
-        COptions::getInstance()->m_bPreviewMode = true;
-        COptions::getInstance()->m_bRealTimeMode = true;
-        KQ_UI_SetPreviewSize(1.0f);
-        QFile::remove(m_Home.path() + "/Brivanto/lastsaveformat.ini");
+        windowtest::ResetOptions();
+        QFile::remove(m_Env.Home() + "/Brivanto/lastsaveformat.ini");
     }
 
     void cleanup() { m_pWindow.reset(); }
@@ -323,7 +265,7 @@ private slots:
         pWindow->saveResultImage();
         QCOMPARE(proposed.last(), QString("Jpeg 8-Bit (*.jpg)"));
         QCOMPARE(strStartPath, QDir::homePath() + "/b_middle");
-        QVERIFY(!QFile::exists(m_Home.path() + "/Brivanto/lastsaveformat.ini"));
+        QVERIFY(!QFile::exists(m_Env.Home() + "/Brivanto/lastsaveformat.ini"));
 
         // A name without ending gets the chosen filter's ending.
         strAnswer = m_Images.path() + "/named";
@@ -358,7 +300,7 @@ private slots:
         QVERIFY(!QFile::exists(strPath));
         // The error held the progress window until it was confirmed; nothing recorded.
         QVERIFY(m_pClicker->m_iClicks > iClicks);
-        QVERIFY(!QFile::exists(m_Home.path() + "/Brivanto/lastsaveformat.ini"));
+        QVERIFY(!QFile::exists(m_Env.Home() + "/Brivanto/lastsaveformat.ini"));
     }
 
     void previewSizeSavesOnlyWhenTheUserSaysSo()
