@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test; then builds the pixel
-# library and its tests again with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs those; then the fuzz build (clang, ASan+UBSan), which also runs the window tests and the
-# whole corpora under the sanitizers. Any failure or sanitizer report fails the run.
+# Installs what is missing, builds everything and runs every test; then the fuzz build (clang,
+# AddressSanitizer+UndefinedBehaviorSanitizer), CI's one sanitizer build: it fuzzes, then runs
+# the engine tests, the window tests and the whole corpora under the sanitizers. Any failure or
+# sanitizer report fails the run. (-DBRIVANTO_SANITIZE=ON alone is gcc's sanitizer build of the
+# engine, for developers without clang.)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -26,17 +27,14 @@ cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 step build cmake --build "$root/build" -j "$jobs"
 step tests ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
 
-cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIVANTO_SANITIZE=ON
-step build-asan cmake --build "$root/build-asan" -j "$jobs" --target engine_tests
 sanitizers=(ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
             UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
-step tests-asan env "${sanitizers[@]}" ctest --test-dir "$root/build-asan" -L engine -j "$jobs" --output-on-failure
 
 # Fuzzing: every target over its corpus, then a short bounded run each (a finding in our code
 # fails; one inside FreeImage, LibRaw or Qt is listed in build-fuzz/reproducers.txt).
 step fuzz env FUZZ_SECONDS="${FUZZ_SECONDS:-8}" bash "$root/scripts/fuzz.sh"
-# The fuzz build's libraries carry ASan+UBSan: the window tests of the sanitizers and the whole
-# corpora (fuzz.sh cuts long seeds to its -max_len) run there.
+# The fuzz build's libraries carry ASan+UBSan: the engine tests, the window tests of the
+# sanitizers and the whole corpora (fuzz.sh cuts long seeds to its -max_len) run there.
 fuzzbuild="${FUZZ_BUILD:-$root/build-fuzz}"
 step build-clang-sanitizer cmake --build "$fuzzbuild" -j "$jobs" --target clang_sanitizer_tests
 step tests-clang-sanitizer env "${sanitizers[@]}" \
