@@ -77,8 +77,9 @@ inline float LumF(const KQ_Params* p, const uint16_t* px)
 }
 inline int LumI(float l)
 {
+    // Clamp before the conversion: an infinite or huge luminance has no int value.
     const float f = 65535.0f * l;
-    return f == f ? std::clamp((int)f, 0, 65535) : 0;
+    return f == f ? (int)std::clamp(f, 0.0f, 65535.0f) : 0;
 }
 
 uint16_t* Staging(int sizex, int sizey, int destinationBytesPerPixel)

@@ -95,8 +95,9 @@ Map ReferenceBlur(const Map& src, int w, int h, float total, float passes, bool 
 {
     Map cur = src;
     const int P = (int)passes;
+    if (P <= 0) return src;  // before the division: no pass has no width
     int n = (int)(total / passes);
-    if (n <= 0 || P <= 0) return src;
+    if (n <= 0) return src;
     n = std::min(n, w - 1);
     if (n <= 0) return src;
     const long long k = 65536 / (2 * n);
