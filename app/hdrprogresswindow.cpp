@@ -165,6 +165,9 @@ void HDRProgressWindow::Reset(const QString& sTitle)
     m_pContinueButton->hide();
     m_pCancelButton->setEnabled(false);
     m_pCancelButton->hide();
+    // The language may have changed since the window was built.
+    m_pContinueButton->setToolTip(QStringLiteral("<qt>") + tr("Fortfahren") + QStringLiteral("</qt>"));
+    m_pCancelButton->setToolTip(QStringLiteral("<qt>") + tr("Abbrechen") + QStringLiteral("</qt>"));
     m_uiMaxType = 0;
     SetWindowTitle(sTitle);
     CenterToScreen();
@@ -283,12 +286,16 @@ HDRProgressWindow* HDRProgressThread::TakeWindow(const QString& sTitle)
     pWindow = new HDRProgressWindow();
     pWindow->SetWindowTitle(sTitle);
     pWindow->setStyleSheet(StyleSheet(s_szWindowStyle));
-    static bool s_bCleanupAdded = false;
-    if (!s_bCleanupAdded)
+    // Runs first thing in the application's destructor, while widgets may still be deleted;
+    // queued again for a later application object.
+    static bool s_bCleanupQueued = false;
+    if (!s_bCleanupQueued)
     {
-        s_bCleanupAdded = true;
-        // Runs first thing in the application's destructor, while widgets may still be deleted.
-        qAddPostRoutine([] { delete std::exchange(s_pIdleWindow, nullptr); });
+        s_bCleanupQueued = true;
+        qAddPostRoutine([] {
+            delete std::exchange(s_pIdleWindow, nullptr);
+            s_bCleanupQueued = false;
+        });
     }
     return pWindow;
 }
