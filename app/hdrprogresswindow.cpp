@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -149,6 +150,29 @@ HDRProgressWindow::HDRProgressWindow(QWidget* pParent)
     setFixedSize(size());
 }
 
+void HDRProgressWindow::Reset(const QString& sTitle)
+{
+    hide();
+    m_pLog->clear();
+    m_pLog->hide();
+    // What the last run connected to the bar and the buttons (a batch run's cancel handler)
+    // must not reach into the next run.
+    QObject::disconnect(m_pProgressBar, &QProgressBar::valueChanged, nullptr, nullptr);
+    QObject::disconnect(m_pContinueButton, &QPushButton::clicked, nullptr, nullptr);
+    QObject::disconnect(m_pCancelButton, &QPushButton::clicked, nullptr, nullptr);
+    m_pProgressBar->setValue(0);
+    m_pWaitLabel->show();
+    m_pContinueButton->hide();
+    m_pCancelButton->setEnabled(false);
+    m_pCancelButton->hide();
+    // The language may have changed since the window was built.
+    m_pContinueButton->setToolTip(QStringLiteral("<qt>") + tr("Fortfahren") + QStringLiteral("</qt>"));
+    m_pCancelButton->setToolTip(QStringLiteral("<qt>") + tr("Abbrechen") + QStringLiteral("</qt>"));
+    m_uiMaxType = 0;
+    SetWindowTitle(sTitle);
+    CenterToScreen();
+}
+
 void HDRProgressWindow::SetWindowTitle(const QString& sTitle)
 {
     m_sTitle = sTitle;
@@ -249,6 +273,44 @@ void HDRProgressWindow::showEvent(QShowEvent*)
 
 QMutex HDRProgressThread::s_InstanceMutex;
 HDRProgressThread* HDRProgressThread::s_pInstance = nullptr;
+HDRProgressWindow* HDRProgressThread::s_pIdleWindow = nullptr;
+
+HDRProgressWindow* HDRProgressThread::TakeWindow(const QString& sTitle)
+{
+    HDRProgressWindow* pWindow = std::exchange(s_pIdleWindow, nullptr);
+    if (pWindow)
+    {
+        pWindow->Reset(sTitle);
+        return pWindow;
+    }
+    pWindow = new HDRProgressWindow();
+    pWindow->SetWindowTitle(sTitle);
+    pWindow->setStyleSheet(StyleSheet(s_szWindowStyle));
+    // Runs first thing in the application's destructor, while widgets may still be deleted;
+    // queued again for a later application object.
+    static bool s_bCleanupQueued = false;
+    if (!s_bCleanupQueued)
+    {
+        s_bCleanupQueued = true;
+        qAddPostRoutine([] {
+            delete std::exchange(s_pIdleWindow, nullptr);
+            s_bCleanupQueued = false;
+        });
+    }
+    return pWindow;
+}
+
+void HDRProgressThread::ReturnWindow(HDRProgressWindow* pWindow)
+{
+    pWindow->hide();
+    // Posts of the ended run still queued must not reach the next run's log.
+    QCoreApplication::removePostedEvents(pWindow, QEvent::MetaCall);
+    // A second reporter alive at the same time had its own window; only one is kept.
+    if (s_pIdleWindow)
+        delete pWindow;
+    else
+        s_pIdleWindow = pWindow;
+}
 
 HDRProgressThread::HDRProgressThread(unsigned uiCategories, unsigned uiDelay)
 {
@@ -273,9 +335,7 @@ void HDRProgressThread::Init(unsigned uiCategories, const QString& sTitle, unsig
 
     KQProgress::Install(&s_Adapter);
 
-    m_pWindow = new HDRProgressWindow();
-    m_pWindow->SetWindowTitle(sTitle);
-    m_pWindow->setStyleSheet(StyleSheet(s_szWindowStyle));
+    m_pWindow = TakeWindow(sTitle);
 
     qRegisterMetaType<SMessage>("SMessage");
     qRegisterMetaType<f32>("f32");
@@ -313,8 +373,10 @@ HDRProgressThread::~HDRProgressThread()
         QMutexLocker instanceLock(&s_InstanceMutex);
         s_pInstance = nullptr;
     }
-    delete m_pWindow;
-    m_pWindow = nullptr;
+    // The window outlives this reporter: nothing of ours stays connected to it.
+    disconnect(this, nullptr, m_pWindow, nullptr);
+    disconnect(m_pWindow->m_pContinueButton, nullptr, this, nullptr);
+    ReturnWindow(std::exchange(m_pWindow, nullptr));
 }
 
 void HDRProgressThread::Quit()

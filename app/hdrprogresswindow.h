@@ -66,6 +66,10 @@ class HDRProgressWindow : public QWidget
 public:
     explicit HDRProgressWindow(QWidget* pParent = nullptr);
 
+    // Back to the state of a new window (hidden, empty log, bar at 0, wait icon,
+    // no buttons, nothing connected to cancel), so one window serves run after run.
+    void Reset(const QString& sTitle);
+
     void SetWindowTitle(const QString& sTitle);
     // Continue state after an error: wait icon hidden, continue button and
     // log shown, prompt line posted.
@@ -149,6 +153,11 @@ protected:
 
 private:
     void Init(unsigned uiCategories, const QString& sTitle, unsigned uiDelay);
+    // Building the window and styling it costs more than a quick chain edit, so
+    // an ended reporter's window is kept hidden for the next one.
+    static HDRProgressWindow* TakeWindow(const QString& sTitle);
+    static void ReturnWindow(HDRProgressWindow* pWindow);
+    static HDRProgressWindow* s_pIdleWindow;
     SCategory* GetCategory(unsigned id);
     void AddCategory(unsigned id);
 

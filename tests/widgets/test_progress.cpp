@@ -132,6 +132,7 @@ private slots:
     void postsWithoutReporterHaveNoEffect();
     void closeRequestIgnored();
     void cancelState();
+    void nextReporterStartsClean();
 };
 
 void TestProgress::barFollowsOverallProgress_data()
@@ -567,6 +568,51 @@ void TestProgress::cancelState()
     QSignalSpy spy(pCancel, &QPushButton::clicked);
     pCancel->click();
     QCOMPARE(spy.count(), 1);
+}
+
+// One window serves reporter after reporter: nothing of an ended run (its log, bar, buttons,
+// cancel handler, title or posts still queued from a worker) may show in the next one.
+void TestProgress::nextReporterStartsClean()
+{
+    int iOldCancels = 0;
+    auto pOld = std::make_unique<HDRProgressThread>(1, kNoShow);
+    HDRProgressWindow* pWindow = pOld->m_pWindow;
+    HDRProgressThread::OpenCategory(eProgressLoad, false);
+    HDRProgressThread::SetTitle(QStringLiteral("Bilder laden"));
+    HDRProgressThread::AddMessage(eProgressLoad, QStringLiteral("Warnung"), 1, 0.5f);
+    QObject::connect(pOld->m_pWindow->EnableCancelButton(), &QPushButton::clicked,
+                     [&iOldCancels] { ++iOldCancels; });
+    // Posted from a worker and never delivered before the reporter ends.
+    std::unique_ptr<QThread> pWorker(QThread::create(
+        [] { HDRProgressThread::AddMessage(eProgressLoad, QStringLiteral("spät"), 0, 0.75f); }));
+    pWorker->start();
+    QVERIFY(pWorker->wait(10000));
+    pOld.reset();
+
+    HDRProgressThread reporter(1, kNoShow);
+    QCOMPARE(reporter.m_pWindow, pWindow);
+    QCoreApplication::processEvents();
+    QVERIFY(!reporter.m_pWindow->isVisible());
+    QCOMPARE(reporter.m_pWindow->windowTitle(), QStringLiteral("Fortschritt"));
+    QCOMPARE(reporter.m_pWindow->MaxType(), 0u);
+    QCOMPARE(Bar(reporter)->value(), 0);
+    QVERIFY(LogLines(reporter).isEmpty());
+    QVERIFY(Log(reporter)->isHidden());
+    QVERIFY(!WaitLabel(reporter)->isHidden());
+    QVERIFY(ContinueButton(reporter)->isHidden());
+    QVERIFY(CancelButton(reporter)->isHidden());
+    QVERIFY(!CancelButton(reporter)->isEnabled());
+
+    int iNewCancels = 0;
+    QObject::connect(reporter.m_pWindow->EnableCancelButton(), &QPushButton::clicked,
+                     [&iNewCancels] { ++iNewCancels; });
+    CancelButton(reporter)->click();
+    QCOMPARE(iNewCancels, 1);
+    QCOMPARE(iOldCancels, 0);
+
+    // A reporter alive beside it gets a window of its own.
+    HDRProgressThread second(1, kNoShow);
+    QVERIFY(second.m_pWindow != reporter.m_pWindow);
 }
 
 QTEST_MAIN(TestProgress)
