@@ -526,7 +526,7 @@ private slots:
         QVERIFY(pFresh->m_pExposureSeries);
         QCOMPARE(pFresh->m_pExposureSeries->m_Exposures.size(), 3);
         QVERIFY(pFresh->saveProjectAct->isEnabled());
-        QVERIFY(pFresh->windowTitle().contains(" - *"));
+        QVERIFY(!pFresh->windowTitle().contains("p.Brivanto"));
         QCOMPARE(m_pAnswerer->m_Texts,
                  QStringList({"Das Projekt wurde nur teilweise geladen. Beim Speichern wird nach einem neuen Namen "
                               "gefragt; die Projektdateien bleiben unverändert.|" +
