@@ -29,6 +29,7 @@
 #include "batch/hdrbatchthreads.h"
 #include "calc/KQ_calc.h"
 #include "calc/KQ_statistics.h"
+#include "calc/tsanannotate.h"
 #include "dialogs/hdroptionswindow.h"
 #include "dialogs/hdrrawdevelopmentwindow.h"
 #include "panels/hdrinfodockwidget.h"
@@ -766,18 +767,23 @@ void HDRBatchWindow::startImageLoading()
     const QString folder = m_strCurrentScanFolder;
     const bool bRecursive = m_pRecursiveCheck->isChecked();
     m_bListing = true;
-    m_pListingWatcher = new QFutureWatcher<QStringList>(this);
-    QFutureWatcher<QStringList>* pWatcher = m_pListingWatcher;
-    connect(pWatcher, &QFutureWatcher<QStringList>::finished, this, [this, pWatcher, generation] {
+    m_pListingWatcher = new QFutureWatcher<void>(this);
+    QFutureWatcher<void>* pWatcher = m_pListingWatcher;
+    // The walk's paths come back through this list, not Qt's result store: the walk's last
+    // write is then the one TSan sees released to the slot below.
+    auto pPaths = std::make_shared<QStringList>();
+    connect(pWatcher, &QFutureWatcher<void>::finished, this, [this, pWatcher, generation, pPaths] {
         pWatcher->deleteLater();
         if (generation != m_uiScanGeneration || pWatcher != m_pListingWatcher) return;
         m_pListingWatcher = nullptr;
-        m_ScanPaths = pWatcher->result();
+        kq::TsanAcquire(pPaths.get());
+        m_ScanPaths = std::move(*pPaths);
         listingFinished();
     });
-    pWatcher->setFuture(QtConcurrent::run([folder, bRecursive, cancel] {
-        return BatchGrouping::ListFolder(folder, bRecursive, cancel.get());
-    }));
+    pWatcher->setFuture(QtConcurrent::run(kq::TsanHandoff([folder, bRecursive, cancel, pPaths] {
+        *pPaths = BatchGrouping::ListFolder(folder, bRecursive, cancel.get());
+        kq::TsanRelease(pPaths.get());
+    })));
 }
 
 void HDRBatchWindow::listingFinished()

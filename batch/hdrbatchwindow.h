@@ -218,7 +218,7 @@ private:
     HDRBatchPreviewsThread* m_pPreviewsThread = nullptr;
 
     // The folder walk; a newer scan cancels and outdates it.
-    QFutureWatcher<QStringList>* m_pListingWatcher = nullptr;
+    QFutureWatcher<void>* m_pListingWatcher = nullptr;
     std::shared_ptr<std::atomic<bool>> m_pListingCancel;
     quint64 m_uiScanGeneration = 0;
 

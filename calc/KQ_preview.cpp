@@ -115,6 +115,15 @@ extern "C" {
 void KQ_UI_calcPreviewResolution(float* previewWidth, float* previewHeight, float* scale, float width, float height,
                                  float megapixels)
 {
+    float s = 1.0f;
+    KQ_PreviewResolution(previewWidth, previewHeight, &s, width, height, megapixels);
+    if (scale) *scale = s;
+    KQ_UI_SetPreviewScalingFactor(s);
+}
+
+void KQ_PreviewResolution(float* previewWidth, float* previewHeight, float* scale, float width, float height,
+                          float megapixels)
+{
     const float budget = megapixels * 1000000.0f;
     float f = 1.0f;
     if (width * height > budget) {
@@ -130,7 +139,6 @@ void KQ_UI_calcPreviewResolution(float* previewWidth, float* previewHeight, floa
     if (previewWidth) *previewWidth = pw;
     if (previewHeight) *previewHeight = ph;
     if (scale) *scale = s;
-    KQ_UI_SetPreviewScalingFactor(s);
 }
 
 float KQ_UI_GetPreviewScalingFactorFromResolution(int width1, int height1, int width2, int height2)

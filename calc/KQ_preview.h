@@ -24,6 +24,10 @@ extern "C" {
 // with KQ_UI_SetPreviewScalingFactor and in *scale when given.
 void KQ_UI_calcPreviewResolution(float* previewWidth, float* previewHeight, float* scale, float width, float height,
                                  float megapixels);
+// The same size and factor without storing the factor: for previews that are not the open
+// series' (the batch list's, made on its load threads side by side).
+void KQ_PreviewResolution(float* previewWidth, float* previewHeight, float* scale, float width, float height,
+                          float megapixels);
 // max(width2, height2) / max(width1, height1).
 float KQ_UI_GetPreviewScalingFactorFromResolution(int width1, int height1, int width2, int height2);
 

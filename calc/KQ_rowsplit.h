@@ -20,6 +20,7 @@
 
 #include "calc/KQ_calc.h"
 #include "calc/kernelthreads.h"
+#include "calc/tsanannotate.h"
 
 namespace kq {
 
@@ -77,11 +78,17 @@ void ForRowRanges(int rows, int tasks, bool parallel, F&& fn)
     }
     QVarLengthArray<QFuture<void>, 128> futures;
     for (int k = 0; k < n - 1; ++k) {
-        RowRange r = ranges[k];
-        futures.append(QtConcurrent::run(CKernelThreads::Pool(), [&fn, r] { fn(r.first, r.end); }));
+        RowRange const* r = &ranges[k];  // also the task's end address for TSan
+        futures.append(QtConcurrent::run(CKernelThreads::Pool(), TsanHandoff([&fn, r] {
+            fn(r->first, r->end);
+            TsanRelease(r);
+        })));
     }
     fn(ranges[n - 1].first, ranges[n - 1].end);
-    for (auto& f : futures) f.waitForFinished();
+    for (int k = 0; k < n - 1; ++k) {
+        futures[k].waitForFinished();
+        TsanAcquire(&ranges[k]);
+    }
 }
 
 // Tasks for a job over `rows` rows: the library's tasks-per-pass rule.

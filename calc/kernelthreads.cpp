@@ -3,6 +3,7 @@
 #include "calc/kernelthreads.h"
 
 #include "calc/KQ_progress.h"
+#include "calc/tsanannotate.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -19,14 +20,25 @@ QThreadPool* CKernelThreads::Pool()
     return &s_Pool;
 }
 
+// End addresses for TSan, one per queued task (slot = queue position). Tasks sharing a
+// slot would only happen past this many tasks between two waits.
+static char s_TaskTokens[1024];
+
 void CKernelThreads::AddTask(void (*task)(TaskFuncParams), TaskFuncParams args)
 {
-    s_FutureList.append(QtConcurrent::run(Pool(), task, args));
+    char const* token = &s_TaskTokens[s_FutureList.size() % sizeof s_TaskTokens];
+    s_FutureList.append(QtConcurrent::run(Pool(), kq::TsanHandoff([task, args, token] {
+        task(args);
+        kq::TsanRelease(token);
+    })));
 }
 
 void CKernelThreads::WaitTasks()
 {
-    for (auto& f : s_FutureList) f.waitForFinished();
+    for (qsizetype i = 0; i < s_FutureList.size(); ++i) {
+        s_FutureList[i].waitForFinished();
+        kq::TsanAcquire(&s_TaskTokens[i % sizeof s_TaskTokens]);
+    }
     s_FutureList.clear();
 }
 

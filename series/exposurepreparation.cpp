@@ -346,7 +346,7 @@ bool CExposureBatch::Load(QString const& strPath, FIBITMAP* pBitmap)
     m_iWidth = (int)FreeImage_GetWidth(pBitmap);
     m_iHeight = (int)FreeImage_GetHeight(pBitmap);
     float pw = 0.0f, ph = 0.0f;
-    KQ_UI_calcPreviewResolution(&pw, &ph, nullptr, (float)m_iWidth, (float)m_iHeight, PreviewMegapixels);
+    KQ_PreviewResolution(&pw, &ph, nullptr, (float)m_iWidth, (float)m_iHeight, PreviewMegapixels);
     m_iPreviewWidth = (int)pw;
     m_iPreviewHeight = (int)ph;
     return true;

@@ -11,6 +11,7 @@
 #include "series/serieshost.h"
 #include "series/seriesprogress.h"
 #include "calc/KQ_statistics.h"
+#include "calc/tsanannotate.h"
 #include "series/exposure.h"
 
 CLoadThread::CLoadThread(QString const& strPath, bool bLoad) : m_strPath(strPath), m_bLoad(bLoad) {}
@@ -29,6 +30,12 @@ EImageHeader CheckImageHeader(FREE_IMAGE_FORMAT fif, const char* szPath)
 
 void CLoadThread::run()
 {
+    // QThread::wait() joins inside Qt, unseen by TSan: the thread's end is released here and
+    // acquired where its results are read.
+    struct SEnd {
+        CLoadThread* p;
+        ~SEnd() { kq::TsanRelease(p); }
+    } end{this};
     // FreeImage takes the file system's own encoding, so non-ASCII names load.
     const QByteArray path = QFile::encodeName(m_strPath);
     const QString strName = CExposure::ExtractFileName(m_strPath);
@@ -144,6 +151,7 @@ void CImageLoader::Load()
 
     for (CLoadThread* pThread : m_vecThreads) {
         if (!pThread) continue;
+        kq::TsanAcquire(pThread);
         m_vecBitmaps.append(pThread->m_pBitmap);
         m_vecLuminances.append(pThread->m_fPreviewLuminance);
     }
@@ -159,6 +167,7 @@ void CImageLoader::LoadNext()
         SeriesProgress::Message(eProgressLoad, StartText(pThread), eMessageInfo);
         pThread->start(QThread::InheritPriority);
         pThread->wait();
+        kq::TsanAcquire(pThread);
         m_vecBitmaps.append(pThread->m_pBitmap);
         m_vecLuminances.append(pThread->m_fPreviewLuminance);
         delete pThread;
