@@ -346,10 +346,16 @@ bool HDRMainWindow::openProjectFile()
 {
     BusyScope busy(this);
     const SProjectPaths paths = ProjectPaths(m_strProjectPath);
-    if (m_strProjectPath.isEmpty() || !QFileInfo(m_strProjectPath).isFile() || !QFileInfo(paths.strDataFolder).isDir()) {
+    const QString strProjectPath = m_strProjectPath;
+    // Every refusal names the file it is about.
+    auto incomplete = [this, &strProjectPath] {
         QMessageBox box(QMessageBox::Warning, tr("Warnung"), tr("Projektdateien unvollständig."), QMessageBox::Cancel,
                         this);
+        box.setInformativeText(QDir::toNativeSeparators(strProjectPath));
         ModalAnswer::Exec(box);
+    };
+    if (m_strProjectPath.isEmpty() || !QFileInfo(m_strProjectPath).isFile() || !QFileInfo(paths.strDataFolder).isDir()) {
+        incomplete();
         m_strProjectPath.clear();
         updateWindowTitle();
         return false;
@@ -362,6 +368,7 @@ bool HDRMainWindow::openProjectFile()
     if (settings.status() != QSettings::NoError || !bNumber || iVersion != kProjectVersion) {
         HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Projektdateien sind nicht kompatibel."),
                           QString(), tr("Ok"));
+        box.setInformativeText(QDir::toNativeSeparators(strProjectPath));
         ModalAnswer::Exec(box);
         m_strProjectPath.clear();
         updateWindowTitle();
@@ -377,12 +384,14 @@ bool HDRMainWindow::openProjectFile()
         HDRProgressThread progress(1, 0);
         bLoaded = IProject::Load(settings, paths.strDataFolder);
     }
-    if (!bLoaded || m_pExposureSeries->m_Exposures.isEmpty()) {
-        // Nothing half loaded stays; nothing here was changed by the user.
+    // Nothing unusable stays open; nothing here was changed by the user.
+    auto refuse = [this, &incomplete] {
         saveProjectAct->setEnabled(false);
         newProject();
+        incomplete();
         return false;
-    }
+    };
+    if (m_pExposureSeries->m_Exposures.isEmpty()) return refuse();
     // The original pictures' paths come from the file: only a regular file is ever opened
     // through them, and only for reading (metadata, reverting a synthetic exposure); a device
     // or pipe is not. A file name is only a name: result names proposed from it, also the
@@ -396,14 +405,30 @@ bool HDRMainWindow::openProjectFile()
     }
 
     OperatorSettings(m_pExposureSeries->m_KernelName, m_pExposureSeries->m_pfParameters);
+    bool bFused = false;
     {
         HDRProgressThread progress(1, getProgressThreadDelay());
         m_pExposureSeries->HasStateChanged(true);
-        m_pExposureSeries->HDR();
+        bFused = m_pExposureSeries->HDR();
     }
+    // A partly loaded series is kept only when it fuses.
+    if (!bLoaded && !bFused) return refuse();
     postLoad(true, settings.value("PostProcessing", false).toBool());
-    saveProjectAct->setEnabled(false);
-    updateWindowTitle();
+    if (bLoaded) {
+        saveProjectAct->setEnabled(false);
+        updateWindowTitle();
+        return true;
+    }
+    // Partly loaded: it stays open without its path, so a save asks for a new name and the
+    // damaged original is never overwritten by what was read of it.
+    m_strProjectPath.clear();
+    SetProjectModified();
+    HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
+                      tr("Das Projekt wurde nur teilweise geladen. Beim Speichern wird nach einem neuen Namen gefragt; "
+                         "die Projektdateien bleiben unverändert."),
+                      QString(), tr("Ok"));
+    box.setInformativeText(QDir::toNativeSeparators(strProjectPath));
+    ModalAnswer::Exec(box);
     return true;
 }
 

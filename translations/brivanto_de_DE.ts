@@ -1362,6 +1362,10 @@
         <source>Kein Post-Processing gewählt: es wurde nichts gespeichert.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Das Projekt wurde nur teilweise geladen. Beim Speichern wird nach einem neuen Namen gefragt; die Projektdateien bleiben unverändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

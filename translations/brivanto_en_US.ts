@@ -1362,6 +1362,10 @@
         <source>Kein Post-Processing gewählt: es wurde nichts gespeichert.</source>
         <translation>No post-processing chosen: nothing was saved.</translation>
     </message>
+    <message>
+        <source>Das Projekt wurde nur teilweise geladen. Beim Speichern wird nach einem neuen Namen gefragt; die Projektdateien bleiben unverändert.</source>
+        <translation>The project was only partly loaded. Saving will ask for a new name; the project files stay unchanged.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

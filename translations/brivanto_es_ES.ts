@@ -1362,6 +1362,10 @@
         <source>Kein Post-Processing gewählt: es wurde nichts gespeichert.</source>
         <translation>No se eligió ningún posprocesado: no se guardó nada.</translation>
     </message>
+    <message>
+        <source>Das Projekt wurde nur teilweise geladen. Beim Speichern wird nach einem neuen Namen gefragt; die Projektdateien bleiben unverändert.</source>
+        <translation>El proyecto solo se ha cargado en parte. Al guardar se pedirá un nombre nuevo; los archivos del proyecto no se modifican.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

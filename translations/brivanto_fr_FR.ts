@@ -1362,6 +1362,10 @@
         <source>Kein Post-Processing gewählt: es wurde nichts gespeichert.</source>
         <translation>Aucun post-traitement choisi : rien n&apos;a été enregistré.</translation>
     </message>
+    <message>
+        <source>Das Projekt wurde nur teilweise geladen. Beim Speichern wird nach einem neuen Namen gefragt; die Projektdateien bleiben unverändert.</source>
+        <translation>Le projet n’a été chargé que partiellement. L’enregistrement demandera un nouveau nom ; les fichiers du projet restent inchangés.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

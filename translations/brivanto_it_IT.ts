@@ -1362,6 +1362,10 @@
         <source>Kein Post-Processing gewählt: es wurde nichts gespeichert.</source>
         <translation>Nessun post-processing scelto: non è stato salvato nulla.</translation>
     </message>
+    <message>
+        <source>Das Projekt wurde nur teilweise geladen. Beim Speichern wird nach einem neuen Namen gefragt; die Projektdateien bleiben unverändert.</source>
+        <translation>Il progetto è stato caricato solo in parte. Al salvataggio verrà chiesto un nuovo nome; i file del progetto restano invariati.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -120,6 +120,21 @@ private:
                                    : qsizetype(pSeries->m_iWidth) * pSeries->m_iHeight * 6);
     }
 
+    static QByteArray ReadAll(const QString& strPath)
+    {
+        QFile file(strPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Names and bytes of every entry in the folder, in name order.
+    static QByteArray FolderBytes(const QString& strFolder)
+    {
+        QByteArray all;
+        for (const QString& name : QDir(strFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name))
+            all += name.toUtf8() + '\0' + ReadAll(strFolder + "/" + name) + '\0';
+        return all;
+    }
+
     // Bit for bit, with the extent of any difference in the failure message.
     static bool Same(const QByteArray& a, const QByteArray& b, QString& strWhy)
     {
@@ -442,8 +457,107 @@ private slots:
         pFresh->openProject(strProject);
         QVERIFY(!pFresh->m_pExposureSeries);
         QVERIFY(pFresh->m_strProjectPath.isEmpty());
-        QVERIFY(!m_pAnswerer->m_Texts.isEmpty());
-        QVERIFY2(m_pAnswerer->m_Texts.first().startsWith(message), qPrintable(m_pAnswerer->m_Texts.join(';')));
+        // The German text as it stands, the file as the box's informative text.
+        QCOMPARE(m_pAnswerer->m_Texts, QStringList({message + "|" + QDir::toNativeSeparators(strProject)}));
+    }
+
+    // A damaged data file. A participant's own file: the series is usable, so the project stays
+    // open without its path and counts as modified; saving asks for a new name, the damaged
+    // project stays byte for byte as it was, and the saved one opens to the same picture. A
+    // file of the series: nothing usable is left, the project closes.
+    void damagedDataFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("a participant's own file") << "extra.dat" << true;
+        QTest::newRow("an exposure's picture") << "CMap0001.dat" << false;
+        QTest::newRow("an exposure's weight map") << "MWMap0000.dat" << false;
+    }
+
+    void damagedDataFiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, kept);
+        static const QByteArray s_Extra("participant data 0123456789");
+        // A participant with a data file of its own, checked whole when read back.
+        struct SDataParticipant : IProject {
+            void SaveProject(QSettings&, QString const& strFolder) const override
+            {
+                QFile data(strFolder + "/extra.dat");
+                if (!data.open(QIODevice::WriteOnly) || data.write(s_Extra) != s_Extra.size()) MarkFailed();
+            }
+            void LoadProject(QSettings&, QString const& strFolder) override
+            {
+                QFile data(strFolder + "/extra.dat");
+                if (!data.open(QIODevice::ReadOnly) || data.readAll() != s_Extra) MarkFailed();
+            }
+        };
+        const auto pParticipant = std::make_unique<SDataParticipant>();
+
+        HDRMainWindow* pWindow = LoadedWindow();
+        QVERIFY(pWindow);
+        const QString strFolder = Folder("damaged");
+        const QString strProject = strFolder + "/p.Brivanto";
+        QVERIFY(SaveAs(pWindow, strProject));
+        const QString strDamaged = strFolder + "/p.data/" + file;
+        QVERIFY(QFileInfo(strDamaged).isFile());
+        {
+            QFile damaged(strDamaged);
+            QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            damaged.write("damaged");
+        }
+        const QByteArray iniBefore = ReadAll(strProject);
+        const QByteArray dataBefore = FolderBytes(strFolder + "/p.data");
+
+        m_pAnswerer->m_strAnswer = kept ? "Ok" : QApplication::translate("QPlatformTheme", "Cancel");
+        m_pAnswerer->m_Texts.clear();
+        HDRMainWindow* pFresh = FreshWindow();
+        pFresh->openProject(strProject);
+        const QString strNative = QDir::toNativeSeparators(strProject);
+        QCOMPARE(ReadAll(strProject), iniBefore);
+        QCOMPARE(FolderBytes(strFolder + "/p.data"), dataBefore);
+        QVERIFY(pFresh->m_strProjectPath.isEmpty());
+        if (!kept) {
+            QVERIFY(!pFresh->m_pExposureSeries);
+            QVERIFY(!pFresh->saveProjectAsAct->isEnabled());
+            QCOMPARE(m_pAnswerer->m_Texts, QStringList({"Projektdateien unvollständig.|" + strNative}));
+            return;
+        }
+        QVERIFY(pFresh->m_pExposureSeries);
+        QCOMPARE(pFresh->m_pExposureSeries->m_Exposures.size(), 3);
+        QVERIFY(pFresh->saveProjectAct->isEnabled());
+        QVERIFY(!pFresh->windowTitle().contains("p.Brivanto"));
+        QCOMPARE(m_pAnswerer->m_Texts,
+                 QStringList({"Das Projekt wurde nur teilweise geladen. Beim Speichern wird nach einem neuen Namen "
+                              "gefragt; die Projektdateien bleiben unverändert.|" +
+                              strNative}));
+        const bool bPreview = pFresh->m_pExposureSeries->m_pPreviewBuffer != nullptr;
+        const QByteArray picture = ResultBytes(pFresh, bPreview);
+        QVERIFY(!picture.isEmpty());
+
+        // "Speichern" asks for a name; the answer is a new file beside the damaged one.
+        const QString strSaved = strFolder + "/saved.Brivanto";
+        int iAsked = 0;
+        pFresh->m_SaveFileDialog = [&](const QString&, const QString&, const QString&, QString&) {
+            ++iAsked;
+            return strSaved;
+        };
+        pFresh->saveProject();
+        QCOMPARE(iAsked, 1);
+        QVERIFY(!pFresh->saveProjectAct->isEnabled());
+        QCOMPARE(pFresh->m_strProjectPath, strSaved);
+        QCOMPARE(ReadAll(strProject), iniBefore);
+        QCOMPARE(FolderBytes(strFolder + "/p.data"), dataBefore);
+
+        m_pAnswerer->m_Texts.clear();
+        HDRMainWindow* pReopened = FreshWindow();
+        pReopened->openProject(strSaved);
+        QVERIFY(pReopened->m_pExposureSeries);
+        QCOMPARE(pReopened->m_strProjectPath, strSaved);
+        QVERIFY(!pReopened->saveProjectAct->isEnabled());
+        QVERIFY(m_pAnswerer->m_Texts.isEmpty());
+        QString strWhy;
+        QVERIFY2(Same(ResultBytes(pReopened, bPreview), picture, strWhy), qPrintable(strWhy));
     }
 
     void hostileProjectsOpenNothingAndReadNoOutsidePath()
@@ -465,17 +579,21 @@ private slots:
         for (CExposure* e : pFresh->m_pExposureSeries->m_Exposures) QVERIFY(e->m_strFilePath.isEmpty());
         pFresh->saveProjectAct->setEnabled(false);
 
-        // Sizes that do not fit the data files: nothing opens, no crash.
+        // Sizes that do not fit the data files: nothing opens, no crash, the user is told.
         {
             QSettings ini(strProject, QSettings::IniFormat);
             ini.setValue("ExposureSeries/Width", 4000000000.0);
             ini.setValue("ExposureSeries/Size", -5);
         }
+        m_pAnswerer->m_strAnswer = QApplication::translate("QPlatformTheme", "Cancel");
+        m_pAnswerer->m_Texts.clear();
         pFresh = FreshWindow();
         pFresh->openProject(strProject);
         QVERIFY(!pFresh->m_pExposureSeries);
         QVERIFY(pFresh->m_strProjectPath.isEmpty());
         QVERIFY(!pFresh->saveProjectAsAct->isEnabled());
+        QCOMPARE(m_pAnswerer->m_Texts,
+                 QStringList({"Projektdateien unvollständig.|" + QDir::toNativeSeparators(strProject)}));
     }
 
     // The pictures a project names elsewhere are followed for reading only: opening, saving

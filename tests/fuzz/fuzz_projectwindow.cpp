@@ -7,8 +7,10 @@
 // saved itself: even, the project file; odd, one of its data files (the second byte picks
 // which). After each input:
 // - the input's project file and data folder are byte-identical (opening never writes);
-// - an opened project is consistent and names its path; a refused one leaves no series and no
-//   path, and the user was told (a message box or a progress log with a warning or error);
+// - an opened project is consistent and names its path; a partly loaded one (a participant
+//   failed, the series fused) stays open without its path and counts as modified, and its save
+//   asks for a new name and opens again; a refused one leaves no series and no path; both
+//   partial and refused are told in a message box that names the project file;
 // - nothing the user had is lost: the good project, the user's preset and "options.ini" are
 //   byte-identical, and the good project opens again to the same fused-preview checksum.
 #include <QAbstractButton>
@@ -215,6 +217,40 @@ bool Told()
     return !Answers().boxes.isEmpty() || !Answers().holds.isEmpty();
 }
 
+// A message box whose informative text is the file's native path.
+bool BoxNames(const QString& strPath)
+{
+    const QString strSuffix = "|" + QDir::toNativeSeparators(strPath);
+    for (const QString& box : Answers().boxes)
+        if (box.endsWith(strSuffix)) return true;
+    return false;
+}
+
+// A partly loaded project: fused, and saved under a new name it opens again whole.
+void CheckPartial(HDRMainWindow& window)
+{
+    if (PreviewChecksum(window).isEmpty()) Fail("a partly loaded project has no fused picture");
+    const QString folder = fuzz::Home() + "/partial";
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    const QString strSaved = folder + "/teilweise.Brivanto";
+    int iAsked = 0;
+    window.m_SaveFileDialog = [&](const QString&, const QString&, const QString&, QString&) {
+        ++iAsked;
+        return strSaved;
+    };
+    window.saveProject();
+    window.m_SaveFileDialog = [](const QString&, const QString&, const QString&, QString&) { return QString(); };
+    if (iAsked != 1) Fail("saving a partly loaded project did not ask for a name");
+    if (window.saveProjectAct->isEnabled() || window.m_strProjectPath != strSaved) Fail("a partly loaded project was not saved");
+    const QByteArray checksum = PreviewChecksum(window);
+    window.newProject();
+    Answers() = {};
+    if (!OpenAndCheck(window, strSaved) || window.m_strProjectPath != strSaved) Fail("a saved partial project does not open");
+    if (PreviewChecksum(window) != checksum) Fail("a saved partial project opens to another preview");
+    if (Told()) Fail("a saved partial project opened with a message");
+}
+
 }  // namespace
 
 // The window, the good project and its first opening take longer than one input may: they
@@ -254,13 +290,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (series.m_Exposures.isEmpty() || series.m_Exposures.size() > CExposureSeries::MaxExposures) Fail("exposure count");
         for (const CExposure* e : series.m_Exposures)
             if (e->m_iWidth != series.m_iWidth || e->m_iHeight != series.m_iHeight) Fail("exposure size");
-        if (window.m_strProjectPath != ini) Fail("an opened project lost its path");
-        if (window.saveProjectAct->isEnabled()) Fail("an opened project counts as modified");
+        if (window.m_strProjectPath.isEmpty()) {
+            // Partly loaded.
+            if (!window.saveProjectAct->isEnabled()) Fail("a partly loaded project counts as unmodified");
+            if (!BoxNames(ini)) Fail("a partly loaded project without a message naming the file");
+        } else {
+            if (window.m_strProjectPath != ini) Fail("an opened project has another path");
+            if (window.saveProjectAct->isEnabled()) Fail("an opened project counts as modified");
+        }
     } else {
         if (!window.m_strProjectPath.isEmpty()) Fail("a refused project kept its path");
-        if (!Told()) Fail("a refused project without a message");
+        if (!BoxNames(ini)) Fail("a refused project without a message naming the file");
     }
     if (ReadAll(ini) != iniBefore || FolderBytes(dataFolder) != dataBefore) Fail("opening wrote the input project");
+    if (bOpened && window.m_strProjectPath.isEmpty()) {
+        CheckPartial(window);
+        if (ReadAll(ini) != iniBefore || FolderBytes(dataFolder) != dataBefore) Fail("saving a partial project wrote the input");
+    }
 
     window.newProject();
     if (window.m_pExposureSeries) Fail("the project did not close");
