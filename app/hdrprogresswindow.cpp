@@ -1,6 +1,7 @@
 #include "app/hdrprogresswindow.h"
 
 #include "calc/KQ_calc.h"
+#include "calc/tsanannotate.h"
 #include "app/modalanswer.h"
 #include "app/stylesheet.h"
 
@@ -388,7 +389,7 @@ void HDRProgressThread::Quit()
         if (std::max(m_uiPostedMaxType, m_pWindow->MaxType()) > 1)
             m_bWaitForContinue = true;
         bWaitForContinue = m_bWaitForContinue;
-        m_WaitCondition.wakeAll();
+        m_WaitCondition.notify_all();
     }
     if (bWaitForContinue)
     {
@@ -404,12 +405,14 @@ void HDRProgressThread::Quit()
         {
             {
                 QMutexLocker lock(&m_Mutex);
-                m_WaitCondition.wait(&m_Mutex, 50);
+                m_WaitCondition.wait_for(m_Mutex, std::chrono::milliseconds(50));
             }
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         }
     }
     wait();
+    // wait() joins inside Qt, unseen by TSan: run() released its end on this.
+    kq::TsanAcquire(this);
 }
 
 QString HDRProgressWindow::LogText() const
@@ -422,17 +425,21 @@ void HDRProgressThread::continueClicked()
     QMutexLocker lock(&m_Mutex);
     m_bWaitForContinue = false;
     // Lets the timing thread end at once instead of at its next slice.
-    m_WaitCondition.wakeAll();
+    m_WaitCondition.notify_all();
 }
 
 void HDRProgressThread::run()
 {
+    struct SEnd {
+        HDRProgressThread* p;
+        ~SEnd() { kq::TsanRelease(p); }
+    } end{this};
     QMutexLocker lock(&m_Mutex);
     if (m_bQuit && !m_bWaitForContinue)
         return;
     const QDeadlineTimer showAt(static_cast<qint64>(m_uiDelay));
     while (!m_bQuit && !showAt.hasExpired())
-        m_WaitCondition.wait(&m_Mutex, showAt);
+        m_WaitCondition.wait_for(m_Mutex, std::chrono::milliseconds(std::max<qint64>(0, showAt.remainingTime())));
     // An operation that ends within the delay without an error never shows
     // its window.
     if (m_bQuit && !m_bWaitForContinue)
@@ -441,9 +448,9 @@ void HDRProgressThread::run()
     emit showWindow();
     lock.relock();
     while (!m_bQuit)
-        m_WaitCondition.wait(&m_Mutex, 250);
+        m_WaitCondition.wait_for(m_Mutex, std::chrono::milliseconds(250));
     while (m_bWaitForContinue)
-        m_WaitCondition.wait(&m_Mutex, 250);
+        m_WaitCondition.wait_for(m_Mutex, std::chrono::milliseconds(250));
 }
 
 HDRProgressThread::SCategory* HDRProgressThread::GetCategory(unsigned id)

@@ -4,7 +4,7 @@
 #include <QMutex>
 #include <QString>
 #include <QThread>
-#include <QWaitCondition>
+#include <condition_variable>
 #include <QWidget>
 
 #include <vector>
@@ -172,7 +172,9 @@ private:
     // m_Mutex guards the flags, the categories and the highest posted type;
     // events are never processed while it is held.
     QMutex m_Mutex;
-    QWaitCondition m_WaitCondition;
+    // Waits unlock and relock m_Mutex through its own lock()/unlock(), which sanitizers see
+    // (QWaitCondition does that inside Qt, out of their sight).
+    std::condition_variable_any m_WaitCondition;
     bool m_bQuit = false;
     bool m_bWaitForContinue = false;
     // Highest type posted, counted at post time so that an error still in

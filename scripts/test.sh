@@ -39,3 +39,5 @@ fuzzbuild="${FUZZ_BUILD:-$root/build-fuzz}"
 step build-clang-sanitizer cmake --build "$fuzzbuild" -j "$jobs" --target clang_sanitizer_tests
 step tests-clang-sanitizer env "${sanitizers[@]}" \
   ctest --test-dir "$fuzzbuild" -L clang_sanitizer -j "$jobs" --output-on-failure
+# The batch run's worker/GUI hand-off under ThreadSanitizer (its own small build).
+step tsan bash "$root/scripts/tsan.sh"

@@ -2,9 +2,8 @@
 # The batch run's worker/GUI hand-off under ThreadSanitizer: builds only the run's test with
 # -fsanitize=thread and runs it. Qt and FreeImage are not instrumented: reports from inside
 # them are suppressed (tests/batch/tsan.supp); a report in our code fails the run.
-# Not yet part of scripts/test.sh: QThread::wait() joins inside Qt, so every thread whose
-# results are read after wait() needs the release/acquire pair of calc/tsanannotate.h (done for
-# the image loader; the alignment threads still report).
+# Threads whose results are read after QThread::wait() (joined inside Qt, unseen) mark the
+# edge with the release/acquire pair of calc/tsanannotate.h.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${JOBS:-$(nproc)}"

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "calc/KQ_preview.h"
+#include "calc/tsanannotate.h"
 #include "kernels/blur.h"
 #include "series/KQ_align.h"
 #include "series/KQ_deghost.h"
@@ -63,6 +64,9 @@ CAlignmentThread::~CAlignmentThread()
 void CAlignmentThread::run()
 {
     Execute();
+    // QThread::wait() joins inside Qt, unseen by TSan: the results are released here and
+    // acquired by the scheduler after its wait.
+    kq::TsanRelease(this);
 }
 
 void CAlignmentThread::Execute()
@@ -184,6 +188,8 @@ void CAlignmentScheduler::Process()
             if (pThread && pThread->isRunning()) pThread->wait();
         if (started == 0) break;
     }
+    for (CAlignmentThread* pThread : m_Threads)
+        if (pThread) kq::TsanAcquire(pThread);
 }
 
 void CAlignmentScheduler::DestroyThreads()
