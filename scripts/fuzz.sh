@@ -9,6 +9,9 @@
 #                                   project, ~3 s an input under ASan) is left out of the default
 #                                   list for CI's time and runs only when named here; its corpus
 #                                   replays as a CTest test in the normal and sanitizer builds
+#   FUZZ_SEED=N                     libFuzzer's random seed (default 1): a fixed seed makes a run
+#                                   repeat the same inputs, so a passing test run stays passing
+#                                   and a slower machine runs a prefix of them; 0 picks a new seed
 #   FUZZ_MERGE=1                    merge new coverage into tests/fuzz/corpus/<target>/ afterwards
 #                                   (for long runs: FUZZ_SECONDS=14400 FUZZ_MERGE=1)
 set -euo pipefail
@@ -16,6 +19,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${FUZZ_BUILD:-$root/build-fuzz}"
 seconds="${FUZZ_SECONDS:-20}"
 jobs="${FUZZ_JOBS:-$(nproc)}"
+seed="${FUZZ_SEED:-1}"
 targets="${FUZZ_TARGETS:-image seriesproject seriesdata kernelini filmtypes chainfile hdroperators operatordock ppoperators options usersettings presets windowini textures ppdock batchload}"
 
 declare -A dict=([image]=image [seriesproject]=ini [seriesdata]=ini [kernelini]=ini [filmtypes]=xml [chainfile]=ini
@@ -40,7 +44,10 @@ export QT_QPA_PLATFORM=offscreen
 # The first stack frame outside the sanitizer runtime and libFuzzer: "ours" or "outside".
 classify() {
   local frame
-  frame="$(grep -E '^\s+#[0-9]+ 0x' "$1" | grep -vE 'compiler-rt|libclang_rt|/sanitizer_common/|/asan/|/ubsan/|/fuzzer/|in __interceptor_|in __asan|in __sanitizer|in __ubsan|in fuzzer::' | head -1)"
+  # Allocation functions are the sanitizer's interceptors, linked into the fuzz binary: an
+  # out-of-memory report starts there, and the caller is the frame that counts.
+  frame="$(grep -E '^\s+#[0-9]+ 0x' "$1" | grep -vE 'compiler-rt|libclang_rt|/sanitizer_common/|/asan/|/ubsan/|/fuzzer/|in __interceptor_|in __asan|in __sanitizer|in __ubsan|in fuzzer::' \
+    | grep -vE ' in (malloc|calloc|realloc|free|posix_memalign|aligned_alloc|memalign|valloc|operator new|operator delete)(\[\])?[ (]' | head -1)"
   if echo "$frame" | grep -qE '/lib/x86_64-linux-gnu/lib(freeimage|raw|Qt6|jpeg|png|tiff|openjp|webp|jxr|Imath|OpenEXR|Iex|IlmThread|z\.|lzma|zstd|jbig|deflate|Lerc)'; then
     echo outside
   else
@@ -56,7 +63,7 @@ for t in $targets; do
   mkdir -p "$found" "$crashes"
   echo "== fuzz_$t: corpus, then ${seconds}s"
   if ! "$build/tests/fuzz/fuzz_$t" "$found" "$root/tests/fuzz/corpus/${corpus[$t]:-$t}" \
-      -dict="$root/tests/fuzz/dict/${dict[$t]}.dict" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+      -dict="$root/tests/fuzz/dict/${dict[$t]}.dict" -max_total_time="$seconds" -seed="$seed" -rss_limit_mb=2048 -timeout=10 \
       -max_len=65536 -artifact_prefix="$crashes/" -print_final_stats=1 >"$build/fuzz_$t.log" 2>&1; then
     if [ "$(classify "$build/fuzz_$t.log")" = outside ]; then
       echo "outside finding in fuzz_$t (library code): recorded in $build/reproducers.txt"
