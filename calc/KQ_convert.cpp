@@ -388,4 +388,38 @@ int KQ_UI_ConvertFromCompress(unsigned short* buffer, int width, int height)
     return KQ_OK;
 }
 
+// Eight values a step: short loops in instrumented builds, vector code in the others.
+void KQ_UI_PackLowBits(const unsigned short* values, long long count, unsigned char* bits)
+{
+    const long long full = count / 8;
+    for (long long k = 0; k < full; ++k) {
+        const unsigned short* v = values + k * 8;
+        bits[k] = (unsigned char)((v[0] & 1u) | (v[1] & 1u) << 1 | (v[2] & 1u) << 2 | (v[3] & 1u) << 3 |
+                                   (v[4] & 1u) << 4 | (v[5] & 1u) << 5 | (v[6] & 1u) << 6 | (v[7] & 1u) << 7);
+    }
+    if (full * 8 == count) return;
+    unsigned char last = 0;
+    for (long long i = full * 8; i < count; ++i) last |= (unsigned char)((values[i] & 1u) << (i & 7));
+    bits[full] = last;
+}
+
+void KQ_UI_RestoreLowBits(const unsigned char* bits, long long count, unsigned short* values)
+{
+    const long long full = count / 8;
+    for (long long k = 0; k < full; ++k) {
+        unsigned short* v = values + k * 8;
+        const unsigned b = bits[k];
+        v[0] = (unsigned short)((v[0] & ~1u) | (b & 1u));
+        v[1] = (unsigned short)((v[1] & ~1u) | (b >> 1 & 1u));
+        v[2] = (unsigned short)((v[2] & ~1u) | (b >> 2 & 1u));
+        v[3] = (unsigned short)((v[3] & ~1u) | (b >> 3 & 1u));
+        v[4] = (unsigned short)((v[4] & ~1u) | (b >> 4 & 1u));
+        v[5] = (unsigned short)((v[5] & ~1u) | (b >> 5 & 1u));
+        v[6] = (unsigned short)((v[6] & ~1u) | (b >> 6 & 1u));
+        v[7] = (unsigned short)((v[7] & ~1u) | (b >> 7 & 1u));
+    }
+    for (long long i = full * 8; i < count; ++i)
+        values[i] = (unsigned short)((values[i] & ~1u) | ((bits[full] >> (i & 7)) & 1u));
+}
+
 }  // extern "C"

@@ -64,6 +64,11 @@ int KQ_UI_ConvertFromCompress(unsigned short* buffer, int width, int height);
 // Saving a live picture goes through this so the picture keeps its lowest bits.
 int KQ_UI_ConvertToCompressCopy(const unsigned short* source, unsigned short* destination,
                                 int width, int height);
+// The bits the compressed form loses, kept apart: bit 0 of each of `count` values into
+// `bits`, eight to a byte, the first value in the lowest bit ((count + 7) / 8 bytes); and
+// back, bit 0 of every value replaced by its bit from `bits`.
+void KQ_UI_PackLowBits(const unsigned short* values, long long count, unsigned char* bits);
+void KQ_UI_RestoreLowBits(const unsigned char* bits, long long count, unsigned short* values);
 
 #ifdef __cplusplus
 }

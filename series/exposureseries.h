@@ -162,8 +162,10 @@ public:
     // transformed for compression. The compressed picture form keeps 15 of every value's 16
     // bits; with strLowBits given, a compressed picture is accompanied by a file of the lowest
     // bits, and loading puts them back when that file exists (projects without it load as the
-    // compressed form gives them). Results: bit 0 set when the picture files failed, bit 1
-    // when the map file did; 0 when both succeeded.
+    // compressed form gives them). Results: bit 0 set when the picture file failed, bit 1
+    // when the map file did (loading then leaves the map neutral, all zero), bit 2 when the
+    // low-bit file did on loading (the picture keeps the compressed form's values); 0 when all
+    // succeeded. Loading with an empty map name leaves the map as it is.
     static int SaveExposureData(CExposure const* pExposure, QString const& strPicture, QString const& strMap,
                                 QString const& strLowBits = QString());
     static int LoadExposureData(CExposure* pExposure, QString const& strPicture, QString const& strMap,

@@ -2,8 +2,10 @@
 // manual-map file per exposure in the data folder, written and read as scheduler jobs.
 //
 // Data files are outside input when read: every size comes from the INI file and is checked
-// against the files before anything is allocated, and a file that is missing, short, too long
-// or does not decompress fails the load instead of leaving a black picture behind. A file
+// against the files before anything is allocated, and a picture file that is missing, short,
+// too long or does not decompress fails the load instead of leaving a black picture behind.
+// The other files are optional: a bad one counts as missing, and the load is reported as
+// partial (the main window then keeps the project open without its path). A file
 // says by its content whether it is compressed, so a project loads whatever the compression
 // setting is now. Files are written under a temporary name and renamed into place, so a
 // failed save leaves the earlier file whole.
@@ -34,6 +36,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -94,7 +97,9 @@ bool InflateInto(QFile& file, const unsigned char header[6], char* pData, qint64
     z_stream z{};
     if (inflateInit(&z) != Z_OK) return false;
     std::unique_ptr<z_stream, void (*)(z_stream*)> guard(&z, [](z_stream* p) { inflateEnd(p); });
-    std::vector<unsigned char> in((size_t)kChunk);
+    // A read buffer no larger than what is left of the file: the maps are a few kilobytes.
+    const qint64 chunk = std::clamp<qint64>(file.size() - file.pos(), 1, kChunk);
+    const std::unique_ptr<unsigned char[]> in(new unsigned char[(size_t)chunk]);
     // The zlib header bytes were consumed by the detection; feed them first.
     unsigned char first[2] = {header[4], header[5]};
     z.next_in = first;
@@ -103,10 +108,10 @@ bool InflateInto(QFile& file, const unsigned char header[6], char* pData, qint64
     int ret = Z_OK;
     for (;;) {
         if (z.avail_in == 0) {
-            const qint64 got = file.read(reinterpret_cast<char*>(in.data()), kChunk);
+            const qint64 got = file.read(reinterpret_cast<char*>(in.get()), chunk);
             if (got < 0) return false;
             if (got == 0) return false;  // the stream ended before its end marker
-            z.next_in = in.data();
+            z.next_in = in.get();
             z.avail_in = (uInt)got;
         }
         const qint64 room = iLength - written;
@@ -143,6 +148,13 @@ struct SStoredExposure {
     float fGlobalWeight = 0.0f;
     float fExposureValue = 0.0f;
     float fAvgLuminance = 0.0f;
+};
+
+// Optional data files of one exposure found bad: they count as missing.
+struct SSkipped {
+    bool bLowBits = false;
+    bool bMap = false;
+    bool bPreviewMap = false;
 };
 
 // A missing key reads as 0; anything that is not a whole number in [min, max] is refused.
@@ -318,10 +330,8 @@ int CExposureSeries::SaveExposureData(CExposure const* pExposure, QString const&
             std::free(pCopy);
             if (!strLowBits.isEmpty() && !(result & 1)) {
                 // The bits the compressed form drops, value after value.
-                std::vector<unsigned char> bits((size_t)LowBitsBytes(pixels), 0);
-                const unsigned short* pValues = pExposure->m_pBuffer;
-                for (qint64 i = 0; i < pixels * 3; ++i)
-                    bits[(size_t)(i >> 3)] |= (unsigned char)((pValues[i] & 1u) << (i & 7));
+                std::vector<unsigned char> bits((size_t)LowBitsBytes(pixels));
+                KQ_UI_PackLowBits(pExposure->m_pBuffer, pixels * 3, bits.data());
                 result |= SaveDataBuffer(reinterpret_cast<const char*>(bits.data()), (qint64)bits.size(), strLowBits) ? 1 : 0;
             }
         } else {
@@ -350,19 +360,22 @@ int CExposureSeries::LoadExposureData(CExposure* pExposure, QString const& strPi
                  KQ_UI_ConvertFromCompress(pExposure->m_pBuffer, pExposure->m_iWidth, pExposure->m_iHeight) != KQ_OK)
             result |= 1;
         else if (bCompressed && !strLowBits.isEmpty() && QFileInfo::exists(strLowBits)) {
-            std::vector<unsigned char> bits((size_t)LowBitsBytes(pixels));
-            if (LoadDataBuffer(reinterpret_cast<char*>(bits.data()), (qint64)bits.size(), strLowBits) != 0) {
-                result |= 1;
-            } else {
-                unsigned short* pValues = pExposure->m_pBuffer;
-                for (qint64 i = 0; i < pixels * 3; ++i)
-                    pValues[i] = (unsigned short)((pValues[i] & ~1u) | ((bits[(size_t)(i >> 3)] >> (i & 7)) & 1u));
-            }
+            const qint64 bytes = LowBitsBytes(pixels);
+            const std::unique_ptr<unsigned char[]> bits(new unsigned char[(size_t)bytes]);
+            if (LoadDataBuffer(reinterpret_cast<char*>(bits.get()), bytes, strLowBits) != 0)
+                result |= 4;
+            else
+                KQ_UI_RestoreLowBits(bits.get(), pixels * 3, pExposure->m_pBuffer);
         }
     }
-    if (!pExposure->m_pManualWeightMap ||
-        LoadDataBuffer(reinterpret_cast<char*>(pExposure->m_pManualWeightMap), pixels * 2, strMap) != 0)
+    if (!pExposure->m_pManualWeightMap) {
         result |= 2;
+    } else if (!strMap.isEmpty() &&
+               LoadDataBuffer(reinterpret_cast<char*>(pExposure->m_pManualWeightMap), pixels * 2, strMap) != 0) {
+        // A missing map is a neutral one, never a part of a stream.
+        std::memset(pExposure->m_pManualWeightMap, 0, (size_t)pixels * 2);
+        result |= 2;
+    }
     return result;
 }
 
@@ -520,28 +533,35 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& strDataFol
         return;
     }
 
-    // Every data file must hold exactly the series' size.
+    // Every data file must hold exactly the series' size. A bad picture leaves nothing to
+    // fuse and fails the load; the lowest bits, the manual map and the preview map are
+    // optional, so a bad one counts as missing: the load goes on without it and is reported
+    // as partial, and the project keeps what could be read.
     const qint64 pixels = width * height;
     bool bFilesOk = true;
+    bool bPartial = false;
+    std::vector<SSkipped> skipped((size_t)count);
+    auto unreadable = [](const QString& path) {
+        SeriesProgress::Message(eProgressLoadProject,
+                                QCoreApplication::translate("CExposureSeries", "Dateifehler:") + " " + QDir::toNativeSeparators(path) + " " +
+                                    QCoreApplication::translate("CExposureSeries", "konnte nicht gelesen werden"),
+                                eMessageError);
+    };
     for (int k = 0; k < count; ++k) {
-        QStringList bad;
-        if (!stored[(size_t)k].bSynthetic && !DataFileHolds(PictureFileName(strDataFolder, k), pixels * 6))
-            bad << PictureFileName(strDataFolder, k);
-        // The lowest bits are optional; when there, they must fit the picture.
-        const QString strLow = LowBitsFileName(strDataFolder, k);
-        if (!stored[(size_t)k].bSynthetic && QFileInfo::exists(strLow) && !DataFileHolds(strLow, LowBitsBytes(pixels)))
-            bad << strLow;
-        const QString strPreviewMap = PreviewMapFileName(strDataFolder, k);
-        if (QFileInfo::exists(strPreviewMap) && !DataFileHolds(strPreviewMap, previewWidth * previewHeight * 2))
-            bad << strPreviewMap;
-        if (!DataFileHolds(MapFileName(strDataFolder, k), pixels * 2)) bad << MapFileName(strDataFolder, k);
-        for (const QString& path : bad) {
+        SSkipped& skip = skipped[(size_t)k];
+        if (!stored[(size_t)k].bSynthetic && !DataFileHolds(PictureFileName(strDataFolder, k), pixels * 6)) {
+            unreadable(PictureFileName(strDataFolder, k));
             bFilesOk = false;
-            SeriesProgress::Message(eProgressLoadProject,
-                                    QCoreApplication::translate("CExposureSeries", "Dateifehler:") + " " + QDir::toNativeSeparators(path) + " " +
-                                        QCoreApplication::translate("CExposureSeries", "konnte nicht gelesen werden"),
-                                    eMessageError);
         }
+        const QString strLow = LowBitsFileName(strDataFolder, k);
+        skip.bLowBits = !stored[(size_t)k].bSynthetic && QFileInfo::exists(strLow) && !DataFileHolds(strLow, LowBitsBytes(pixels));
+        const QString strPreviewMap = PreviewMapFileName(strDataFolder, k);
+        skip.bPreviewMap = QFileInfo::exists(strPreviewMap) && !DataFileHolds(strPreviewMap, previewWidth * previewHeight * 2);
+        skip.bMap = !DataFileHolds(MapFileName(strDataFolder, k), pixels * 2);
+        if (skip.bLowBits) unreadable(strLow);
+        if (skip.bPreviewMap) unreadable(strPreviewMap);
+        if (skip.bMap) unreadable(MapFileName(strDataFolder, k));
+        bPartial = bPartial || skip.bLowBits || skip.bPreviewMap || skip.bMap;
     }
     if (!bFilesOk) {
         fail();
@@ -592,8 +612,9 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& strDataFol
             CAlignmentThread* pJob = scheduler.Enqueue(eAlignLoadData);
             pJob->m_pExposure = m_Exposures[k];
             pJob->m_sFileName1 = PictureFileName(strDataFolder, k);
-            pJob->m_sFileName2 = MapFileName(strDataFolder, k);
-            pJob->m_sFileName3 = LowBitsFileName(strDataFolder, k);
+            // A file found bad is not read: its map stays neutral, its picture without them.
+            if (!skipped[(size_t)k].bMap) pJob->m_sFileName2 = MapFileName(strDataFolder, k);
+            if (!skipped[(size_t)k].bLowBits) pJob->m_sFileName3 = LowBitsFileName(strDataFolder, k);
             SeriesProgress::Message(eProgressLoadProject,
                                     QCoreApplication::translate("CExposureSeries", "Belichtungsreihenbild wird dekomprimiert") + Count(k + 1, count),
                                     eMessageInfo, 0.8f * (float)(k + 1) / (float)count);
@@ -603,19 +624,18 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& strDataFol
         bool bReadOk = true;
         for (int k = 0; k < count; ++k) {
             const int result = scheduler.m_Threads[k]->m_iResult;
-            if (result == 0) continue;
-            bReadOk = false;
-            if (result & 1)
-                SeriesProgress::Message(eProgressLoadProject,
-                                        QCoreApplication::translate("CExposureSeries", "Dateifehler:") + " " +
-                                            QDir::toNativeSeparators(PictureFileName(strDataFolder, k)) + " " +
-                                            QCoreApplication::translate("CExposureSeries", "konnte nicht gelesen werden"),
-                                        eMessageError);
-            if (result & 2)
-                SeriesProgress::Message(eProgressLoadProject,
-                                        QCoreApplication::translate("CExposureSeries", "Dateifehler:") + " " + QDir::toNativeSeparators(MapFileName(strDataFolder, k)) +
-                                            " " + QCoreApplication::translate("CExposureSeries", "konnte nicht gelesen werden"),
-                                        eMessageError);
+            // Only the picture is needed; a map or low-bit file that did not read whole is
+            // missing (the job left the map neutral and the picture without the bits).
+            if (result & 1) {
+                bReadOk = false;
+                unreadable(PictureFileName(strDataFolder, k));
+            }
+            if (result & 2) {
+                unreadable(MapFileName(strDataFolder, k));
+                skipped[(size_t)k].bMap = true;
+            }
+            if (result & 4) unreadable(LowBitsFileName(strDataFolder, k));
+            bPartial = bPartial || (result & 6) != 0;
         }
         if (!bReadOk) {
             fail();
@@ -634,22 +654,23 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& strDataFol
         for (CExposure* e : m_Exposures) scheduler.Enqueue(eAlignPreview2)->m_pExposure = e;
         scheduler.Process();
     }
-    // A stored preview map replaces the one scaled down from the full map.
+    // A stored preview map replaces the one scaled down from the full map; it is read into a
+    // copy, so one that fails leaves the scaled-down map.
     for (int k = 0; k < count; ++k) {
         CExposure* e = m_Exposures[k];
         const QString strPreviewMap = PreviewMapFileName(strDataFolder, k);
-        if (!QFileInfo::exists(strPreviewMap)) continue;
-        if (!e->m_pPreviewManualWeightMap ||
-            LoadDataBuffer(reinterpret_cast<char*>(e->m_pPreviewManualWeightMap),
-                           (qint64)m_iPreviewWidth * m_iPreviewHeight * 2, strPreviewMap) != 0) {
-            SeriesProgress::Message(eProgressLoadProject,
-                                    QCoreApplication::translate("CExposureSeries", "Dateifehler:") + " " +
-                                        QDir::toNativeSeparators(strPreviewMap) + " " +
-                                        QCoreApplication::translate("CExposureSeries", "konnte nicht gelesen werden"),
-                                    eMessageError);
-            fail();
-            return;
+        // Without its full map an exposure's preview map stays neutral too, so the preview
+        // shows what the full result will be.
+        const SSkipped& skip = skipped[(size_t)k];
+        if (skip.bMap || skip.bPreviewMap || !e->m_pPreviewManualWeightMap || !QFileInfo::exists(strPreviewMap)) continue;
+        const qint64 previewPixels = (qint64)m_iPreviewWidth * m_iPreviewHeight;
+        std::vector<short> previewMap((size_t)previewPixels);
+        if (LoadDataBuffer(reinterpret_cast<char*>(previewMap.data()), previewPixels * 2, strPreviewMap) != 0) {
+            unreadable(strPreviewMap);
+            bPartial = true;
+            continue;
         }
+        std::copy(previewMap.begin(), previewMap.end(), e->m_pPreviewManualWeightMap);
     }
 
     SeriesProgress::Message(eProgressLoadProject, QCoreApplication::translate("CExposureSeries", "Erzeuge synthetische Bilder"), eMessageInfo, 0.92f);
@@ -667,6 +688,8 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& strDataFol
     } else {
         UpdateSynthetics();
     }
+    // Partly loaded: the frame keeps the project open but not under its own name.
+    if (bPartial) MarkFailed();
     SeriesProgress::Message(eProgressLoadProject, QCoreApplication::translate("CExposureSeries", "Projekt geladen"), eMessageInfo, 1.0f);
     PrintTime(timer, "Zoom Previews");
 }

@@ -24,6 +24,7 @@
 #include "app/bundlepaths.h"
 #include "app/hdrmainwindow.h"
 #include "app/hdrprogresswindow.h"
+#include "app/modalanswer.h"
 #include "app/options.h"
 #include "app/serieshost.h"
 #include "batch/hdrbatchwindow.h"
@@ -461,23 +462,31 @@ private slots:
         QCOMPARE(m_pAnswerer->m_Texts, QStringList({message + "|" + QDir::toNativeSeparators(strProject)}));
     }
 
-    // A damaged data file. A participant's own file: the series is usable, so the project stays
-    // open without its path and counts as modified; saving asks for a new name, the damaged
-    // project stays byte for byte as it was, and the saved one opens to the same picture. A
-    // file of the series: nothing usable is left, the project closes.
+    // A damaged data file. A participant's own file, or an exposure's weight map (it counts as
+    // missing, a neutral map): the series is usable, so the project stays open without its
+    // path and counts as modified; saving asks for a new name, the damaged project stays byte
+    // for byte as it was, and the saved one opens to the same picture. An exposure's picture:
+    // nothing usable is left, the project closes. The series names its damaged file in the
+    // progress log.
     void damagedDataFiles_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("a participant's own file") << "extra.dat" << true;
-        QTest::newRow("an exposure's picture") << "CMap0001.dat" << false;
-        QTest::newRow("an exposure's weight map") << "MWMap0000.dat" << false;
+        QTest::addColumn<bool>("named");
+        QTest::newRow("a participant's own file") << "extra.dat" << true << false;
+        QTest::newRow("an exposure's picture") << "CMap0001.dat" << false << true;
+        QTest::newRow("an exposure's weight map") << "MWMap0001.dat" << true << true;
     }
 
     void damagedDataFiles()
     {
         QFETCH(QString, file);
         QFETCH(bool, kept);
+        QFETCH(bool, named);
+        // The progress logs that held for the user.
+        QStringList holds;
+        ModalAnswer::Install({nullptr, [&holds](const QString& strLog) { holds << strLog; }});
+        const auto uninstall = qScopeGuard([] { ModalAnswer::Install({}); });
         static const QByteArray s_Extra("participant data 0123456789");
         // A participant with a data file of its own, checked whole when read back.
         struct SDataParticipant : IProject {
@@ -517,6 +526,8 @@ private slots:
         QCOMPARE(ReadAll(strProject), iniBefore);
         QCOMPARE(FolderBytes(strFolder + "/p.data"), dataBefore);
         QVERIFY(pFresh->m_strProjectPath.isEmpty());
+        const QString strNamed = QDir::toNativeSeparators(strDamaged) + " konnte nicht gelesen werden";
+        QCOMPARE(holds.join('\n').contains(strNamed), named);
         if (!kept) {
             QVERIFY(!pFresh->m_pExposureSeries);
             QVERIFY(!pFresh->saveProjectAsAct->isEnabled());

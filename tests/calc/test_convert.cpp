@@ -344,3 +344,23 @@ TEST(CompressTest, NullBuffersAreReported)
 }
 
 }  // namespace
+
+// The lowest bits kept apart: bit i of the packed bytes is bit 0 of value i, for whole bytes
+// and a partial last one; restoring them into values with other low bits gives the values back.
+TEST(CompressTest, LowBitsPackAndRestore)
+{
+    for (const long long count : {1LL, 7LL, 8LL, 13LL, 64LL, 77LL}) {
+        SCOPED_TRACE(count);
+        std::vector<unsigned short> values((size_t)count);
+        for (long long i = 0; i < count; ++i) values[(size_t)i] = (unsigned short)(i * 40503u + (i % 3 == 0 ? 1u : 0u));
+        std::vector<unsigned char> bits((size_t)((count + 7) / 8), 0xAA);
+        KQ_UI_PackLowBits(values.data(), count, bits.data());
+        for (long long i = 0; i < count; ++i) EXPECT_EQ((bits[(size_t)(i / 8)] >> (i % 8)) & 1, values[(size_t)i] & 1) << i;
+        // Unused bits of a partial last byte are zero.
+        if (count % 8) EXPECT_EQ(bits.back() >> (count % 8), 0);
+        std::vector<unsigned short> restored = values;
+        for (unsigned short& v : restored) v ^= 1;
+        KQ_UI_RestoreLowBits(bits.data(), count, restored.data());
+        EXPECT_EQ(restored, values);
+    }
+}

@@ -12,11 +12,10 @@
 //   asks for a new name and opens again; a refused one leaves no series and no path; both
 //   partial and refused are told in a message box that names the project file;
 // - nothing the user had is lost: the good project, the user's preset and "options.ini" are
-//   byte-identical, and the good project opens again to the same fused-preview checksum.
+//   byte-identical, and the good project opens again to the same fused preview, byte for byte.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +39,9 @@ namespace {
 
 constexpr int kWidth = 512;  // the smallest picture a series takes is 500 x 500
 constexpr int kHeight = 500;
+// The user's presets in the user folder; the folder also holds settings that saving through a
+// dialog updates (the last folder used).
+const QStringList kPresetFiles = {"pp_*.ini"};
 
 // What the harness saw of the window's questions since the last reset.
 struct SAnswers {
@@ -68,12 +70,15 @@ QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Names and bytes of every file in the folder, in name order.
-QByteArray FolderBytes(const QString& folder)
+// Names, sizes and bytes of every file in the folder (of those that match filter), in name
+// order. Compared whole: a few megabytes, cheaper than hashing them.
+QByteArray FolderBytes(const QString& folder, const QStringList& filter = {})
 {
     QByteArray all;
-    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name))
-        all += name.toUtf8() + '\0' + QCryptographicHash::hash(ReadAll(folder + "/" + name), QCryptographicHash::Sha256);
+    for (const QString& name : QDir(folder).entryList(filter, QDir::Files | QDir::Hidden, QDir::Name)) {
+        const QByteArray bytes = ReadAll(folder + "/" + name);
+        all += name.toUtf8() + '\0' + QByteArray::number(bytes.size()) + '\0' + bytes;
+    }
     return all;
 }
 
@@ -84,8 +89,8 @@ void CopyFolder(const QString& from, const QString& to)
     for (const QString& name : QDir(from).entryList(QDir::Files, QDir::Name)) QFile::copy(from + "/" + name, to + "/" + name);
 }
 
-// The fused preview the window shows (the full result where there is no preview).
-QByteArray PreviewChecksum(const HDRMainWindow& window)
+// The fused preview the window shows (the full result where there is no preview), bytes.
+QByteArray PreviewBytes(const HDRMainWindow& window)
 {
     const CExposureSeries* pSeries = window.m_pExposureSeries;
     if (!pSeries) return {};
@@ -94,8 +99,7 @@ QByteArray PreviewChecksum(const HDRMainWindow& window)
     if (!pBuffer) return {};
     const qsizetype iValues = bPreview ? qsizetype(pSeries->m_iPreviewWidth) * pSeries->m_iPreviewHeight * 3
                                        : qsizetype(pSeries->m_iWidth) * pSeries->m_iHeight * 3;
-    return QCryptographicHash::hash(QByteArray(reinterpret_cast<const char*>(pBuffer), iValues * 2),
-                                    QCryptographicHash::Sha256);
+    return QByteArray(reinterpret_cast<const char*>(pBuffer), iValues * 2);
 }
 
 void InstallAnswerer()
@@ -115,7 +119,7 @@ struct SFixture {
     HDRMainWindow* pWindow = nullptr;
     QString strGoodIni, strGoodData;
     QStringList dataFiles;  // of the good project, in name order
-    QByteArray goodIni, goodData, userPresets, options, checksum;
+    QByteArray goodIni, goodData, userPresets, options, preview;
     QString strOwnPreset, strOptions;
 };
 
@@ -129,7 +133,7 @@ bool OpenAndCheck(HDRMainWindow& window, const QString& strPath)
 void CheckNothingLost(const SFixture& f)
 {
     if (ReadAll(f.strGoodIni) != f.goodIni || FolderBytes(f.strGoodData) != f.goodData) Fail("good project changed");
-    if (FolderBytes(HDRPresetsDockWidget::UserFolder()) != f.userPresets) Fail("user presets changed");
+    if (FolderBytes(HDRPresetsDockWidget::UserFolder(), kPresetFiles) != f.userPresets) Fail("user presets changed");
     if (ReadAll(f.strOptions) != f.options) Fail("options.ini changed");
 }
 
@@ -176,7 +180,7 @@ const SFixture& Fixture()
     KQ_UI_SetRawDevOnLoadMode(0);
     window.loadExposureLatitude(bracket);
     if (!window.m_pExposureSeries) Fail("the bracket did not load");
-    const QByteArray saved = PreviewChecksum(window);
+    const QByteArray saved = PreviewBytes(window);
     QDir().mkpath(home + "/good");
     f.strGoodIni = home + "/good/good.Brivanto";
     f.strGoodData = home + "/good/good.data";
@@ -186,14 +190,14 @@ const SFixture& Fixture()
     if (window.saveProjectAct->isEnabled() || !QFileInfo(f.strGoodIni).isFile()) Fail("the good project was not saved");
     window.newProject();
     if (!OpenAndCheck(window, f.strGoodIni)) Fail("the good project does not open");
-    f.checksum = PreviewChecksum(window);
-    if (f.checksum.isEmpty() || f.checksum != saved) Fail("the good project reopens to another preview");
+    f.preview = PreviewBytes(window);
+    if (f.preview.isEmpty() || f.preview != saved) Fail("the good project reopens to another preview");
     window.newProject();
 
     f.dataFiles = QDir(f.strGoodData).entryList(QDir::Files, QDir::Name);
     f.goodIni = ReadAll(f.strGoodIni);
     f.goodData = FolderBytes(f.strGoodData);
-    f.userPresets = FolderBytes(user);
+    f.userPresets = FolderBytes(user, kPresetFiles);
     f.strOptions = HDROptionsWindow::OptionsFilePath();
     if (!f.strOptions.startsWith(home)) Fail("options.ini outside the fuzz home");
     f.options = ReadAll(f.strOptions);
@@ -229,7 +233,7 @@ bool BoxNames(const QString& strPath)
 // A partly loaded project: fused, and saved under a new name it opens again whole.
 void CheckPartial(HDRMainWindow& window)
 {
-    if (PreviewChecksum(window).isEmpty()) Fail("a partly loaded project has no fused picture");
+    if (PreviewBytes(window).isEmpty()) Fail("a partly loaded project has no fused picture");
     const QString folder = fuzz::Home() + "/partial";
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
@@ -243,11 +247,11 @@ void CheckPartial(HDRMainWindow& window)
     window.m_SaveFileDialog = [](const QString&, const QString&, const QString&, QString&) { return QString(); };
     if (iAsked != 1) Fail("saving a partly loaded project did not ask for a name");
     if (window.saveProjectAct->isEnabled() || window.m_strProjectPath != strSaved) Fail("a partly loaded project was not saved");
-    const QByteArray checksum = PreviewChecksum(window);
+    const QByteArray preview = PreviewBytes(window);
     window.newProject();
     Answers() = {};
     if (!OpenAndCheck(window, strSaved) || window.m_strProjectPath != strSaved) Fail("a saved partial project does not open");
-    if (PreviewChecksum(window) != checksum) Fail("a saved partial project opens to another preview");
+    if (PreviewBytes(window) != preview) Fail("a saved partial project opens to another preview");
     if (Told()) Fail("a saved partial project opened with a message");
 }
 
@@ -312,7 +316,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (window.m_pExposureSeries) Fail("the project did not close");
     CheckNothingLost(f);
     Answers() = {};
-    if (!OpenAndCheck(window, f.strGoodIni) || PreviewChecksum(window) != f.checksum)
+    if (!OpenAndCheck(window, f.strGoodIni) || PreviewBytes(window) != f.preview)
         Fail("the good project no longer opens to the same preview");
     if (Told()) Fail("the good project opened with a message");
     window.newProject();

@@ -360,16 +360,20 @@ TEST_F(ProjectTest, CompressionSettingMayDifferBetweenSaveAndLoad)
 
 // A project written before the low-bit and preview-map files (or one whose such files were
 // removed) loads as before: pictures as the compressed form gives them, preview maps scaled
-// down from the full maps. Damaged files of either kind are refused like any data file.
-TEST_F(ProjectTest, LowBitAndPreviewMapFilesAreOptionalButChecked)
+// down from the full maps. A damaged optional file (low bits, manual map, preview map) counts
+// as missing: the load names the file, keeps every exposure as a missing file leaves it and
+// reports itself as partial.
+TEST_F(ProjectTest, OptionalFilesMissingOrDamagedCountAsMissing)
 {
     ModeGuard mode(true, false);
     std::vector<uint16_t> picture;
-    std::vector<int16_t> previewMap;
+    std::vector<int16_t> map, previewMap, firstMap;
     {
         CExposureSeries series;
         MakeSeries(series);
+        firstMap = Map(series.m_Exposures[0]);
         picture = Picture(series.m_Exposures[1]);
+        map = Map(series.m_Exposures[1]);
         previewMap = PreviewMap(series.m_Exposures[1]);
         ASSERT_TRUE(Save(series));
     }
@@ -379,8 +383,13 @@ TEST_F(ProjectTest, LowBitAndPreviewMapFilesAreOptionalButChecked)
     const QString strLow = CExposureSeries::LowBitsFileName(m_strData, 1);
     const QByteArray low = Read(strLow);
     ASSERT_FALSE(low.isEmpty());
-    // The bits really matter for this picture.
+    const QString strMap = CExposureSeries::MapFileName(m_strData, 1);
+    const QByteArray mapBytes = Read(strMap);
+    ASSERT_FALSE(mapBytes.isEmpty());
+    // The bits really matter for this picture, and the stored preview map is not the full
+    // map scaled down.
     ASSERT_NE(WithoutLowBit(picture, kW, kH), picture);
+    std::vector<int16_t> scaledDown;
     {
         ASSERT_TRUE(QFile::remove(strLow));
         QFile::remove(CExposureSeries::LowBitsFileName(m_strData, 0));
@@ -390,26 +399,58 @@ TEST_F(ProjectTest, LowBitAndPreviewMapFilesAreOptionalButChecked)
         ASSERT_TRUE(Load(loaded));
         EXPECT_TRUE(log.Texts(eMessageError).empty());
         EXPECT_EQ(Picture(loaded.m_Exposures[1]), WithoutLowBit(picture, kW, kH));
-        // Scaled down from the full map: not the map painted at the preview's size.
-        EXPECT_NE(PreviewMap(loaded.m_Exposures[1]), previewMap);
+        scaledDown = PreviewMap(loaded.m_Exposures[1]);
+        EXPECT_NE(scaledDown, previewMap);
     }
-    const std::tuple<const char*, QString, QByteArray> damaged[] = {
-        {"low bits truncated", strLow, low.left(low.size() / 2)},
-        {"low bits too long", strLow, qCompress(qUncompress(low) + "x")},
-        {"low bits empty", strLow, QByteArray()},
-        {"preview map truncated", strPreviewMap, qCompress(qUncompress(previewBytes).left(10))},
-        {"preview map raw, one byte long", strPreviewMap, qUncompress(previewBytes) + "x"},
+    const std::vector<int16_t> neutralMap((size_t)kW * kH, 0), neutralPreview((size_t)kPW * kPH, 0);
+    enum EWhat { eLow, eMap, ePreviewMap };
+    struct Case {
+        const char* name;
+        EWhat what;
+        QByteArray bytes;
+        bool bDelete;
     };
-    for (const auto& [name, path, bytes] : damaged) {
-        SCOPED_TRACE(name);
+    QByteArray corruptMap = mapBytes;
+    for (qsizetype i = 20; i < corruptMap.size() - 8; i += 5) corruptMap[i] = (char)(corruptMap[i] ^ 0x5A);
+    const Case cases[] = {
+        {"low bits truncated", eLow, low.left(low.size() / 2), false},
+        {"low bits too long", eLow, qCompress(qUncompress(low) + "x"), false},
+        {"low bits empty", eLow, QByteArray(), false},
+        {"map deleted", eMap, QByteArray(), true},
+        {"map empty", eMap, QByteArray(), false},
+        {"map with junk behind", eMap, mapBytes + "junk", false},
+        {"map raw, one byte long", eMap, qUncompress(mapBytes) + "x", false},
+        {"map stream corrupt", eMap, corruptMap, false},
+        {"preview map truncated", ePreviewMap, qCompress(qUncompress(previewBytes).left(10)), false},
+        {"preview map raw, one byte long", ePreviewMap, qUncompress(previewBytes) + "x", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Write(strLow, low);
         Write(strPreviewMap, previewBytes);
-        Write(path, bytes);
+        Write(strMap, mapBytes);
+        const QString path = c.what == eLow ? strLow : c.what == eMap ? strMap : strPreviewMap;
+        if (c.bDelete)
+            ASSERT_TRUE(QFile::remove(path));
+        else
+            Write(path, c.bytes);
         CExposureSeries loaded;
         MessageLog log;
         EXPECT_FALSE(Load(loaded));
-        EXPECT_TRUE(loaded.m_Exposures.isEmpty());
-        EXPECT_EQ(log.CountContaining("Projekt geladen", eMessageInfo), 0);
+        ASSERT_EQ(loaded.m_Exposures.size(), 3);
+        ASSERT_NE(loaded.m_pMaster, nullptr);
+        EXPECT_EQ(log.CountContaining("Projekt could not be loaded"), 0);
+        EXPECT_EQ(log.CountContaining("Projekt geladen", eMessageInfo), 1);
+        EXPECT_EQ(log.Texts(eMessageError).size(), 1u);
+        EXPECT_EQ(log.CountContaining(QDir::toNativeSeparators(path) + " konnte nicht gelesen werden", eMessageError), 1);
+        const CExposure* e = loaded.m_Exposures[1];
+        EXPECT_EQ(Picture(e), c.what == eLow ? WithoutLowBit(picture, kW, kH) : picture);
+        EXPECT_EQ(Map(e), c.what == eMap ? neutralMap : map);
+        // Without its full map the preview map is neutral as well; without a stored one it is
+        // the full map scaled down.
+        EXPECT_EQ(PreviewMap(e), c.what == eMap ? neutralPreview : c.what == ePreviewMap ? scaledDown : previewMap);
+        // The other exposures are whole.
+        EXPECT_EQ(Map(loaded.m_Exposures[0]), firstMap);
     }
 }
 
@@ -485,8 +526,8 @@ TEST_F(ProjectTest, MasterFromTheKeys)
     }
 }
 
-// Missing, short, long, corrupt and crafted data files: an error naming the file, "could not
-// be loaded", an empty series, and no "Projekt geladen".
+// Missing, short, long, corrupt and crafted picture files: an error naming the file, "could
+// not be loaded", an empty series, and no "Projekt geladen".
 TEST_F(ProjectTest, DamagedDataFilesAreRefused)
 {
     struct Case {
@@ -496,18 +537,13 @@ TEST_F(ProjectTest, DamagedDataFilesAreRefused)
         const char* file;
     };
     const auto picture = [](const QString& d) { return CExposureSeries::PictureFileName(d, 1); };
-    const auto map = [](const QString& d) { return CExposureSeries::MapFileName(d, 2); };
     const Case cases[] = {
         {"picture deleted", true, [&](const QString& d) { QFile::remove(picture(d)); }, "CMap0001.dat"},
-        {"map deleted", false, [&](const QString& d) { QFile::remove(map(d)); }, "MWMap0002.dat"},
         {"compressed picture truncated", true,
          [&](const QString& d) { Write(picture(d), Read(picture(d)).left(Read(picture(d)).size() / 2)); },
          "CMap0001.dat"},
         {"raw picture truncated", false, [&](const QString& d) { Write(picture(d), Read(picture(d)).left(100)); },
          "CMap0001.dat"},
-        {"raw map one byte long", false, [&](const QString& d) { Write(map(d), Read(map(d)) + "x"); }, "MWMap0002.dat"},
-        {"compressed map with junk behind", true, [&](const QString& d) { Write(map(d), Read(map(d)) + "junk"); },
-         "MWMap0002.dat"},
         {"compressed picture corrupt", true,
          [&](const QString& d) {
              QByteArray bytes = Read(picture(d));
@@ -523,7 +559,7 @@ TEST_F(ProjectTest, DamagedDataFilesAreRefused)
          },
          "CMap0001.dat"},
         {"header only", true, [&](const QString& d) { Write(picture(d), Read(picture(d)).left(6)); }, "CMap0001.dat"},
-        {"empty", false, [&](const QString& d) { Write(map(d), QByteArray()); }, "MWMap0002.dat"},
+        {"empty", false, [&](const QString& d) { Write(picture(d), QByteArray()); }, "CMap0001.dat"},
         {"folder in its place", false,
          [&](const QString& d) {
              QFile::remove(picture(d));
