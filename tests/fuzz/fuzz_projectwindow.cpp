@@ -10,7 +10,8 @@
 // - an opened project is consistent and names its path; a partly loaded one (a participant
 //   failed, the series fused) stays open without its path and counts as modified, and its save
 //   asks for a new name and opens again; a refused one leaves no series and no path; both
-//   partial and refused are told in a message box that names the project file;
+//   partial and refused are told in a message box that names the project file, and a
+//   replaced data file that kept the project from opening whole is named in the series' log;
 // - nothing the user had is lost: the good project, the user's preset and "options.ini" are
 //   byte-identical, and the good project opens again to the same fused preview, byte for byte.
 #include <QAbstractButton>
@@ -276,13 +277,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
     CopyFolder(f.strGoodData, dataFolder);
+    QString strDataFile;  // the data file the input replaces
     if (data[0] % 2 == 0) {
         if (!fuzz::WriteFile(ini, fuzz::Bytes(data + 1, size - 1))) return 0;
     } else {
         if (size < 2 || f.dataFiles.isEmpty()) return 0;
         if (!fuzz::WriteFile(ini, f.goodIni)) return 0;
-        const QString name = f.dataFiles[data[1] % f.dataFiles.size()];
-        if (!fuzz::WriteFile(dataFolder + "/" + name, fuzz::Bytes(data + 2, size - 2))) return 0;
+        strDataFile = dataFolder + "/" + f.dataFiles[data[1] % f.dataFiles.size()];
+        if (!fuzz::WriteFile(strDataFile, fuzz::Bytes(data + 2, size - 2))) return 0;
     }
     const QByteArray iniBefore = ReadAll(ini);
     const QByteArray dataBefore = FolderBytes(dataFolder);
@@ -306,6 +308,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!window.m_strProjectPath.isEmpty()) Fail("a refused project kept its path");
         if (!BoxNames(ini)) Fail("a refused project without a message naming the file");
     }
+    // A good project file with one data file replaced: when it did not open whole, that file
+    // is what the series names in its log.
+    if (!strDataFile.isEmpty() && (!bOpened || window.m_strProjectPath.isEmpty()) &&
+        !Answers().holds.join('\n').contains(QDir::toNativeSeparators(strDataFile)))
+        Fail("the damaged data file is not named");
     if (ReadAll(ini) != iniBefore || FolderBytes(dataFolder) != dataBefore) Fail("opening wrote the input project");
     if (bOpened && window.m_strProjectPath.isEmpty()) {
         CheckPartial(window);

@@ -1,6 +1,7 @@
 // The series' data files ("CMap%04i.dat", "MWMap%04i.dat"), raw and compressed. The first
 // input byte picks the mode (bit 0) and the file (bits 1-3); the rest replaces that file in a
-// copy of a good project's data folder.
+// copy of a good project's data folder. A damaged picture refuses the load and leaves nothing;
+// a damaged map counts as missing (a neutral map) and the load is partial.
 #include <cstdlib>
 
 #include "seriesproject.h"
@@ -25,10 +26,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     CExposureSeries series;
     QSettings settings(saved.strIni, QSettings::IniFormat);
-    if (IProject::Load(settings, work)) {
-        if (series.m_Exposures.size() != 3 || !series.m_pMaster) std::abort();
-    } else if (!series.m_Exposures.isEmpty() || series.m_pMaster) {
-        std::abort();
+    const bool bLoaded = IProject::Load(settings, work);
+    const bool bKept = series.m_Exposures.size() == 3 && series.m_pMaster;
+    if (bLoaded) {
+        if (!bKept) std::abort();
+    } else if (iFile < 2) {
+        // A picture that does not read leaves nothing.
+        if (!series.m_Exposures.isEmpty() || series.m_pMaster) std::abort();
+    } else {
+        // A map that does not read counts as missing: every exposure stays, that one's map
+        // neutral.
+        if (!bKept) std::abort();
+        const CExposure* e = series.m_Exposures[(iFile - 2) % 3];
+        const qint64 pixels = (qint64)e->m_iWidth * e->m_iHeight;
+        for (qint64 i = 0; i < pixels; ++i)
+            if (e->m_pManualWeightMap[i] != 0) std::abort();
     }
     return 0;
 }
