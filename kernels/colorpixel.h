@@ -57,6 +57,19 @@ inline int Index16(float x) { return SafeInt(x) & 0xFFFF; }
 // offset instead of two reads and a pick. One kernel runs at a time, as with KQ_temp_table.
 inline float g_curvePair[2 * 65536];
 
+// True when all 65536 entries of a table hold the same value (a flat curve, such as a mask
+// at full strength everywhere), given in v: a row may then take v instead of reading the
+// table, which is the same value without a gather. One pass without an early exit, so that it
+// vectorises.
+inline bool UniformTable(const float* t, float& v)
+{
+    const float t0 = t[0];
+    bool same = true;
+    for (int i = 1; i < 65536; ++i) same &= t[i] == t0;
+    v = t0;
+    return same;
+}
+
 // Index clamped to 0..65535 (for table reads of values that may reach past 1).
 inline int IndexClamp(float x)
 {
