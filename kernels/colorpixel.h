@@ -120,17 +120,34 @@ inline void ChunkRows(const TaskFuncParams& t, F&& f)
     }
 }
 
-// A row function `name` over n pixels of a private source copy: `body` computes one pixel from
-// s (source pixel) into d (destination pixel) with the context c of type Ctx. The restrict
-// pointers and the processor variants let the compiler vectorise the formulas; the context
-// is copied to a local first, so that a field read on one side of a pick is not a load the
+// Row range of a main pass cut into chunks of at most kRowChunk pixels: f(s, d, n) with s and
+// d the chunk's source and destination pixels, which may be the same memory.
+template <class F>
+inline void ChunkRowsInPlace(const TaskFuncParams& t, F&& f)
+{
+    const KQFilter::STaskValues* v = static_cast<const KQFilter::STaskValues*>(t.taskvalues);
+    const size_t sx = (size_t)v->sizex;
+    for (int y = t.first; y < t.end; ++y) {
+        const uint16_t* s = v->source + (size_t)y * sx * 3;
+        uint16_t* d = v->dest + (size_t)y * sx * 3;
+        for (size_t x0 = 0; x0 < sx; x0 += kRowChunk)
+            f(s + x0 * 3, d + x0 * 3, sx - x0 < kRowChunk ? sx - x0 : kRowChunk);
+    }
+}
+
+// A row function `name` over n pixels: `body` computes one pixel from s (source pixel) into d
+// (destination pixel) with the context c of type Ctx. Source and destination are the same
+// memory or apart; a pixel reads its three values before it writes them and no other pixel's,
+// so the loop carries no dependence (ivdep), and it vectorises without a private copy of the
+// source. The processor variants let the compiler use the widest vectors; the context is
+// copied to a local first, so that a field read on one side of a pick is not a load the
 // compiler must keep conditional.
 #define KQ_COLOR_ROW(name, Ctx, body)                                                                   \
-    KQ_ROW_VARIANTS void name(const uint16_t* __restrict src, uint16_t* __restrict dst, size_t n,     \
-                              const Ctx& ctx_)                                                         \
+    KQ_ROW_VARIANTS void name(const uint16_t* src, uint16_t* dst, size_t n, const Ctx& ctx_)          \
     {                                                                                                  \
         const Ctx c = ctx_;                                                                            \
-        for (size_t x = 0; x < n; ++x) {                                                               \
+        _Pragma("GCC ivdep") for (size_t x = 0; x < n; ++x)                                            \
+        {                                                                                              \
             const uint16_t* s = src + 3 * x;                                                           \
             uint16_t* d = dst + 3 * x;                                                                 \
             body;                                                                                      \
@@ -139,7 +156,7 @@ inline void ChunkRows(const TaskFuncParams& t, F&& f)
 
 // Runs a row function of KQ_COLOR_ROW over the task's rows.
 #define KQ_RUN_COLOR_ROWS(t, row, ctx) \
-    ChunkRows(t, [&](const uint16_t* in_, uint16_t* out_, size_t n_, size_t, int) { row(in_, out_, n_, ctx); })
+    ChunkRowsInPlace(t, [&](const uint16_t* in_, uint16_t* out_, size_t n_) { row(in_, out_, n_, ctx); })
 
 // Picture fields of the task values for a pass that reads source and writes destination.
 inline void SetPicture(int sizex, int sizey, const uint16_t* source, uint16_t* dest)
