@@ -96,8 +96,8 @@ inline float PaletteSim(const SPalette& k, int i, float x, float y, float z)
 // A row in three stages over stack buffers: the normalised colours; the saturation change,
 // one weight at a time in the formula's order (a weight of 0 adds nothing and is skipped, so
 // its table is not read); the HSV round trip. Each stage is a plain loop that vectorises.
-KQ_ROW_VARIANTS void PaletteRow(const uint16_t* __restrict src, uint16_t* __restrict dst, size_t n,
-                                const SPalette& k_)
+// Source and destination may be one buffer: the last stage reads a pixel before it writes it.
+KQ_ROW_VARIANTS void PaletteRow(const uint16_t* src, uint16_t* dst, size_t n, const SPalette& k_)
 {
     const SPalette k = k_;
     float nx[kRowChunk], ny[kRowChunk], nz[kRowChunk], dsat[kRowChunk];
@@ -131,6 +131,7 @@ KQ_ROW_VARIANTS void PaletteRow(const uint16_t* __restrict src, uint16_t* __rest
                 dsat[x] += a * T[Index16(PaletteSim(k, i, nx[x], ny[x], nz[x]) * 65535.0f)];
         }
     }
+#pragma GCC ivdep
     for (size_t x = 0; x < n; ++x) {
         const uint16_t* s = src + 3 * x;
         uint16_t* d = dst + 3 * x;
@@ -189,9 +190,10 @@ void KQ_TaskPre1_calcPixelPosterize(TaskFuncParams t)
     }
 }
 
-KQ_ROW_VARIANTS void PosterizeRow(const uint16_t* __restrict s, uint16_t* __restrict d, size_t n,
-                                  SLumWeights lw)
+// In place or apart: a pixel reads its own values before it writes them.
+KQ_ROW_VARIANTS void PosterizeRow(const uint16_t* s, uint16_t* d, size_t n, SLumWeights lw)
 {
+#pragma GCC ivdep
     for (size_t x = 0; x < n; ++x) {
         const int32_t r = s[3 * x], g = s[3 * x + 1], b = s[3 * x + 2];
         const float w = KQ_temp_table[((lw.wr * r + lw.wg * g + lw.wb * b) >> 14) & 0xFFFF] * kInv65535;
@@ -204,7 +206,7 @@ KQ_ROW_VARIANTS void PosterizeRow(const uint16_t* __restrict s, uint16_t* __rest
 void KQ_Task_calcPixelPosterize(TaskFuncParams t)
 {
     const SLumWeights lw = LumWeights(t.params, 16384.0f);
-    ChunkRows(t, [&](const uint16_t* in, uint16_t* out, size_t n, size_t, int) { PosterizeRow(in, out, n, lw); });
+    ChunkRowsInPlace(t, [&](const uint16_t* in, uint16_t* out, size_t n) { PosterizeRow(in, out, n, lw); });
 }
 
 // --- ColorSolarize -------------------------------------------------------------------------

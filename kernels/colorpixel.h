@@ -61,9 +61,10 @@ inline float g_curvePair[2 * 65536];
 // at full strength everywhere), given in v: a row may then take v instead of reading the
 // table, which is the same value without a gather. One pass without an early exit, so that it
 // vectorises.
-inline bool UniformTable(const float* t, float& v)
+template <class T>
+inline bool UniformTable(const T* t, T& v)
 {
-    const float t0 = t[0];
+    const T t0 = t[0];
     bool same = true;
     for (int i = 1; i < 65536; ++i) same &= t[i] == t0;
     v = t0;
