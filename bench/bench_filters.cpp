@@ -315,7 +315,7 @@ const int s_offeredRegistered = [] {
     return 0;
 }();
 
-// Hashes of every offered colour filter's 24 MP result at its defaults and at a second set of
+// Hashes of every offered colour filter's 24 MP result at its defaults and at four other sets of
 // slider values, with one and with eight threads: two builds that print the same lines write
 // the same bytes (bench_filters --hashes [Word ...]).
 uint64_t Fnv(const uint16_t* data, size_t n)
@@ -340,13 +340,21 @@ int PrintHashes(int argc, char** argv)
     KQ_UI_SetPanoramaMode(0);
     std::vector<uint16_t> pic(Picture24MP().size());
     for (const SOffered& k : kOffered)
-        for (int set = 0; wanted(k.word) && set < 2; ++set)
+        for (int set = 0; wanted(k.word) && set < 5; ++set)
             for (int threads : {1, 8}) {
                 kqtest::ThreadCountGuard guard(threads);
                 KQ_Params p = OfferedParams(k);
                 // Second set: every slider's first value moved towards one end.
                 if (set == 1)
                     for (int i = 0; i < 8; ++i) p.p[i][0] = 0.15f + 0.8f * p.p[i][0];
+                // Third and fourth: every slider apart from its neighbours, so that formulas
+                // with several weights (palette, sectors) have none of them neutral.
+                if (set == 2 || set == 3)
+                    for (int i = 0; i < 8; ++i) p.p[i][0] = set == 2 ? 0.05f + 0.12f * (float)i : 0.93f - 0.11f * (float)i;
+                // Fifth: the defaults with every curve rising from 0.2 to 0.85 (no flat mask).
+                if (set == 4)
+                    for (int i = 0; i < 8; ++i)
+                        for (int j = 1; j < 12; j += 2) p.p[i][j] = 0.2f + 0.13f * (float)(j / 2);
                 std::memcpy(pic.data(), Picture24MP().data(), pic.size() * 2);
                 k.f(kWidth, kHeight, pic.data(), pic.data(), 6, 6, &p);
                 std::printf("%-20s set %d threads %d %016llx\n", k.word, set, threads,

@@ -35,27 +35,34 @@ KQ_ROW_VARIANTS void KQ_Task_calcPixelNegative(TaskFuncParams t)
 // --- Sepia ---------------------------------------------------------------------------------
 
 float s_sepiaGain[3];
+bool s_sepiaFlat;  // the mask table holds one value, s_sepiaMask
+float s_sepiaMask;
 
 struct SSepiaCtx {
     const KQ_Params* p;
     float g[3];
+    float mask;
 };
 
+// Flat: the mask table holds c.mask everywhere and is not read.
+template <bool Flat>
 inline void SepiaPixel(const SSepiaCtx& c, const uint16_t* s, uint16_t* d)
 {
     const float r = ReadUnit(s[0]), g = ReadUnit(s[1]), b = ReadUnit(s[2]);
     const float u = c.p->lumr * r + c.p->lumg * g + c.p->lumb * b;
-    const float v = KQ_temp_table[Index16(u * 65535.0f)];
+    const float v = Flat ? c.mask : KQ_temp_table[Index16(u * 65535.0f)];
     d[0] = WriteUnit(r * (1.0f - v) + u * c.g[0] * v);
     d[1] = WriteUnit(g * (1.0f - v) + u * c.g[1] * v);
     d[2] = WriteUnit(b * (1.0f - v) + u * c.g[2] * v);
 }
-KQ_COLOR_ROW(SepiaRow, SSepiaCtx, SepiaPixel(c, s, d))
+KQ_COLOR_ROW(SepiaRow, SSepiaCtx, SepiaPixel<false>(c, s, d))
+KQ_COLOR_ROW(SepiaRowFlat, SSepiaCtx, SepiaPixel<true>(c, s, d))
 
 void KQ_Task_calcPixelSepia(TaskFuncParams t)
 {
-    const SSepiaCtx ctx{t.params, {s_sepiaGain[0], s_sepiaGain[1], s_sepiaGain[2]}};
-    KQ_RUN_COLOR_ROWS(t, SepiaRow, ctx);
+    const SSepiaCtx ctx{t.params, {s_sepiaGain[0], s_sepiaGain[1], s_sepiaGain[2]}, s_sepiaMask};
+    if (s_sepiaFlat) KQ_RUN_COLOR_ROWS(t, SepiaRowFlat, ctx);
+    else KQ_RUN_COLOR_ROWS(t, SepiaRow, ctx);
 }
 
 // --- ColorPalette --------------------------------------------------------------------------
@@ -80,27 +87,62 @@ void KQ_TaskPre1_calcPixelColorPalette(TaskFuncParams t)
     }
 }
 
-__attribute__((always_inline)) inline void PalettePixel(const SPalette& k, const uint16_t* s, uint16_t* d)
+// Likeness of the normalised colour (x, y, z) to reference colour i.
+inline float PaletteSim(const SPalette& k, int i, float x, float y, float z)
 {
-    const float c[3] = {ReadUnit(s[0]), ReadUnit(s[1]), ReadUnit(s[2])};
-    const KQ_float3 n = Normalize3(c[0] + 0.001f, c[1] + 0.001f, c[2] + 0.001f);
-    float sim[8];
-    for (int i = 0; i < 8; ++i)
-        sim[i] = 1.0f - 0.3333f * (std::fabs(n.x - k.ref[i].x) + std::fabs(n.y - k.ref[i].y) +
-                                   std::fabs(n.z - k.ref[i].z));
-    auto t4 = [&](int i) { return KQ_temp_table[Index16(sim[i] * 65535.0f)]; };
-    auto t7 = [&](int i) { return KQ_temp2_table[Index16(sim[i] * 65535.0f)]; };
-    auto t12 = [&](int i) { return KQ_temp3_table[Index16(sim[i] * 65535.0f)]; };
-    const float dsat = k.a[0] * t4(0) + k.a[1] * t12(1) + k.a[2] * t12(2) + k.a[3] * (sim[3] * sim[3] * sim[3]) +
-                       k.a[4] * t7(4) + k.a[5] * (sim[5] * sim[5]) + k.a[6] * t12(6) + k.a[7] * t12(7);
-    const SHSV hsv = ToHSV(c[0], c[1], c[2]);
-    const SRGB o = FromHSV(hsv.h, ClampF(hsv.s + dsat, 0.001f, 1.0f), hsv.v);
-    d[0] = WriteUnit(o.r);
-    d[1] = WriteUnit(o.g);
-    d[2] = WriteUnit(o.b);
+    return 1.0f - 0.3333f * (std::fabs(x - k.ref[i].x) + std::fabs(y - k.ref[i].y) + std::fabs(z - k.ref[i].z));
 }
 
-KQ_COLOR_ROW(PaletteRow, SPalette, PalettePixel(c, s, d))
+// A row in three stages over stack buffers: the normalised colours; the saturation change,
+// one weight at a time in the formula's order (a weight of 0 adds nothing and is skipped, so
+// its table is not read); the HSV round trip. Each stage is a plain loop that vectorises.
+// Source and destination may be one buffer: the last stage reads a pixel before it writes it.
+KQ_ROW_VARIANTS void PaletteRow(const uint16_t* src, uint16_t* dst, size_t n, const SPalette& k_)
+{
+    const SPalette k = k_;
+    float nx[kRowChunk], ny[kRowChunk], nz[kRowChunk], dsat[kRowChunk];
+    for (size_t x = 0; x < n; ++x) {
+        const uint16_t* s = src + 3 * x;
+        const KQ_float3 v = Normalize3(ReadUnit(s[0]) + 0.001f, ReadUnit(s[1]) + 0.001f, ReadUnit(s[2]) + 0.001f);
+        nx[x] = v.x;
+        ny[x] = v.y;
+        nz[x] = v.z;
+        dsat[x] = 0.0f;
+    }
+    // The powers 4, 12, 12, 3, 7, 2, 12, 12 of the eight likenesses; 3 and 2 are multiplied out.
+    const float* const table[8] = {KQ_temp_table,  KQ_temp3_table, KQ_temp3_table, nullptr,
+                                   KQ_temp2_table, nullptr,        KQ_temp3_table, KQ_temp3_table};
+    for (int i = 0; i < 8; ++i) {
+        const float a = k.a[i];
+        if (a == 0.0f) continue;
+        if (i == 3) {
+            for (size_t x = 0; x < n; ++x) {
+                const float q = PaletteSim(k, 3, nx[x], ny[x], nz[x]);
+                dsat[x] += a * (q * q * q);
+            }
+        } else if (i == 5) {
+            for (size_t x = 0; x < n; ++x) {
+                const float q = PaletteSim(k, 5, nx[x], ny[x], nz[x]);
+                dsat[x] += a * (q * q);
+            }
+        } else {
+            const float* __restrict T = table[i];
+            for (size_t x = 0; x < n; ++x)
+                dsat[x] += a * T[Index16(PaletteSim(k, i, nx[x], ny[x], nz[x]) * 65535.0f)];
+        }
+    }
+#pragma GCC ivdep
+    for (size_t x = 0; x < n; ++x) {
+        const uint16_t* s = src + 3 * x;
+        uint16_t* d = dst + 3 * x;
+        const float c[3] = {ReadUnit(s[0]), ReadUnit(s[1]), ReadUnit(s[2])};
+        const SHSV hsv = ToHSV(c[0], c[1], c[2]);
+        const SRGB o = FromHSV(hsv.h, ClampF(hsv.s + dsat[x], 0.001f, 1.0f), hsv.v);
+        d[0] = WriteUnit(o.r);
+        d[1] = WriteUnit(o.g);
+        d[2] = WriteUnit(o.b);
+    }
+}
 
 void KQ_Task_calcPixelColorPalette(TaskFuncParams t)
 {
@@ -148,9 +190,10 @@ void KQ_TaskPre1_calcPixelPosterize(TaskFuncParams t)
     }
 }
 
-KQ_ROW_VARIANTS void PosterizeRow(const uint16_t* __restrict s, uint16_t* __restrict d, size_t n,
-                                  SLumWeights lw)
+// In place or apart: a pixel reads its own values before it writes them.
+KQ_ROW_VARIANTS void PosterizeRow(const uint16_t* s, uint16_t* d, size_t n, SLumWeights lw)
 {
+#pragma GCC ivdep
     for (size_t x = 0; x < n; ++x) {
         const int32_t r = s[3 * x], g = s[3 * x + 1], b = s[3 * x + 2];
         const float w = KQ_temp_table[((lw.wr * r + lw.wg * g + lw.wb * b) >> 14) & 0xFFFF] * kInv65535;
@@ -163,7 +206,7 @@ KQ_ROW_VARIANTS void PosterizeRow(const uint16_t* __restrict s, uint16_t* __rest
 void KQ_Task_calcPixelPosterize(TaskFuncParams t)
 {
     const SLumWeights lw = LumWeights(t.params, 16384.0f);
-    ChunkRows(t, [&](const uint16_t* in, uint16_t* out, size_t n, size_t, int) { PosterizeRow(in, out, n, lw); });
+    ChunkRowsInPlace(t, [&](const uint16_t* in, uint16_t* out, size_t n) { PosterizeRow(in, out, n, lw); });
 }
 
 // --- ColorSolarize -------------------------------------------------------------------------
@@ -195,6 +238,8 @@ void KQ_Task_calcPixelColorSolarize(TaskFuncParams t)
 // --- SinCity and InvSinCity ----------------------------------------------------------------
 
 KQ_float3 s_sinCityRef;
+bool s_sinCityFlat;  // the gradation table holds one value, s_sinCityGrey
+float s_sinCityGrey;
 
 void KQ_TaskPre1_calcPixelSinCity(TaskFuncParams t)
 {
@@ -203,12 +248,13 @@ void KQ_TaskPre1_calcPixelSinCity(TaskFuncParams t)
 }
 
 // Grey u of the gradation curve, the boosted colour b and the hue distance delta to the
-// reference colour.
-inline float SinCityParts(const KQ_Params* p, const KQ_float3& ref, const uint16_t* s, float b[3])
+// reference colour. Flat: the gradation table holds grey everywhere and is not read.
+template <bool Flat>
+inline float SinCityParts(const KQ_Params* p, const KQ_float3& ref, float grey, const uint16_t* s, float b[3])
 {
     const float c[3] = {ReadUnit(s[0]), ReadUnit(s[1]), ReadUnit(s[2])};
     const float lum = p->lumr * c[0] + p->lumg * c[1] + p->lumb * c[2];
-    const float u = KQ_temp_table[Index16(lum * 65535.0f)];
+    const float u = Flat ? grey : KQ_temp_table[Index16(lum * 65535.0f)];
     const float tc[3] = {KQ_temp2_table[Index16(c[0] * 65535.0f)], KQ_temp2_table[Index16(c[1] * 65535.0f)],
                          KQ_temp2_table[Index16(c[2] * 65535.0f)]};
     const float ts = tc[0] + tc[1] + tc[2];
@@ -222,21 +268,24 @@ inline float SinCityParts(const KQ_Params* p, const KQ_float3& ref, const uint16
 struct SSinCityCtx {
     const KQ_Params* p;
     KQ_float3 ref;
+    float grey;
 };
 
+template <bool Flat>
 inline void SinCityPixel(const SSinCityCtx& c, const uint16_t* s, uint16_t* d)
 {
     float b[4];
-    const float u = SinCityParts(c.p, c.ref, s, b);
+    const float u = SinCityParts<Flat>(c.p, c.ref, c.grey, s, b);
     const float q1 = 1.0f - b[3];
     const float q2 = q1 * q1, q4 = q2 * q2, q = q4 * q4;
     for (int ch = 0; ch < 3; ++ch) d[ch] = WriteUnit(b[ch] * q + u * (1.0f - q));
 }
 
+template <bool Flat>
 inline void InvSinCityPixel(const SSinCityCtx& c, const uint16_t* s, uint16_t* d)
 {
     float b[4];
-    const float u = SinCityParts(c.p, c.ref, s, b);
+    const float u = SinCityParts<Flat>(c.p, c.ref, c.grey, s, b);
     const float dd = b[3] * 1.2f - 0.2f;
     if (dd < 0.0f) {
         d[0] = d[1] = d[2] = WriteUnit(u);
@@ -247,19 +296,23 @@ inline void InvSinCityPixel(const SSinCityCtx& c, const uint16_t* s, uint16_t* d
     for (int ch = 0; ch < 3; ++ch) d[ch] = WriteUnit(u * q + b[ch] * (1.0f - q));
 }
 
-KQ_COLOR_ROW(SinCityRow, SSinCityCtx, SinCityPixel(c, s, d))
-KQ_COLOR_ROW(InvSinCityRow, SSinCityCtx, InvSinCityPixel(c, s, d))
+KQ_COLOR_ROW(SinCityRow, SSinCityCtx, SinCityPixel<false>(c, s, d))
+KQ_COLOR_ROW(SinCityRowFlat, SSinCityCtx, SinCityPixel<true>(c, s, d))
+KQ_COLOR_ROW(InvSinCityRow, SSinCityCtx, InvSinCityPixel<false>(c, s, d))
+KQ_COLOR_ROW(InvSinCityRowFlat, SSinCityCtx, InvSinCityPixel<true>(c, s, d))
 
 void KQ_Task_calcPixelSinCity(TaskFuncParams t)
 {
-    const SSinCityCtx ctx{t.params, s_sinCityRef};
-    KQ_RUN_COLOR_ROWS(t, SinCityRow, ctx);
+    const SSinCityCtx ctx{t.params, s_sinCityRef, s_sinCityGrey};
+    if (s_sinCityFlat) KQ_RUN_COLOR_ROWS(t, SinCityRowFlat, ctx);
+    else KQ_RUN_COLOR_ROWS(t, SinCityRow, ctx);
 }
 
 void KQ_Task_calcPixelInvSinCity(TaskFuncParams t)
 {
-    const SSinCityCtx ctx{t.params, s_sinCityRef};
-    KQ_RUN_COLOR_ROWS(t, InvSinCityRow, ctx);
+    const SSinCityCtx ctx{t.params, s_sinCityRef, s_sinCityGrey};
+    if (s_sinCityFlat) KQ_RUN_COLOR_ROWS(t, InvSinCityRowFlat, ctx);
+    else KQ_RUN_COLOR_ROWS(t, InvSinCityRow, ctx);
 }
 
 int RunSinCity(int sizex, int sizey, unsigned short* source, unsigned short* destination, KQ_Params* params,
@@ -268,6 +321,7 @@ int RunSinCity(int sizex, int sizey, unsigned short* source, unsigned short* des
     const float* c = params->p[1];
     s_sinCityRef = KQ_normalize(c[2] + 0.001f, c[3] + 0.001f, c[4] + 0.001f);
     RunMaskTablePass(KQ_temp_table, params->p[0], params);
+    s_sinCityFlat = UniformTable(KQ_temp_table, s_sinCityGrey);
     RunValuePass(KQ_TaskPre1_calcPixelSinCity, params);
     SetPicture(sizex, sizey, source, destination);
     RunPixels(task, params, sizey, 8);
@@ -328,6 +382,7 @@ int KQ_calcPixelSepia(int sizex, int sizey, unsigned short* source, unsigned sho
     const float m = (c[2] + c[3] + c[4]) / 3.0f;
     for (int ch = 0; ch < 3; ++ch) s_sepiaGain[ch] = c[2 + ch] - m + 1.0f;
     RunMaskTablePass(KQ_temp_table, params->p[0], params);
+    s_sepiaFlat = UniformTable(KQ_temp_table, s_sepiaMask);
     SetPicture(sizex, sizey, source, destination);
     RunPixels(KQ_Task_calcPixelSepia, params, sizey, 8);
     return 0;

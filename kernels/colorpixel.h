@@ -57,6 +57,20 @@ inline int Index16(float x) { return SafeInt(x) & 0xFFFF; }
 // offset instead of two reads and a pick. One kernel runs at a time, as with KQ_temp_table.
 inline float g_curvePair[2 * 65536];
 
+// True when all 65536 entries of a table hold the same value (a flat curve, such as a mask
+// at full strength everywhere), given in v: a row may then take v instead of reading the
+// table, which is the same value without a gather. One pass without an early exit, so that it
+// vectorises.
+template <class T>
+inline bool UniformTable(const T* t, T& v)
+{
+    const T t0 = t[0];
+    bool same = true;
+    for (int i = 1; i < 65536; ++i) same &= t[i] == t0;
+    v = t0;
+    return same;
+}
+
 // Index clamped to 0..65535 (for table reads of values that may reach past 1).
 inline int IndexClamp(float x)
 {
@@ -107,17 +121,34 @@ inline void ChunkRows(const TaskFuncParams& t, F&& f)
     }
 }
 
-// A row function `name` over n pixels of a private source copy: `body` computes one pixel from
-// s (source pixel) into d (destination pixel) with the context c of type Ctx. The restrict
-// pointers and the processor variants let the compiler vectorise the formulas; the context
-// is copied to a local first, so that a field read on one side of a pick is not a load the
+// Row range of a main pass cut into chunks of at most kRowChunk pixels: f(s, d, n) with s and
+// d the chunk's source and destination pixels, which may be the same memory.
+template <class F>
+inline void ChunkRowsInPlace(const TaskFuncParams& t, F&& f)
+{
+    const KQFilter::STaskValues* v = static_cast<const KQFilter::STaskValues*>(t.taskvalues);
+    const size_t sx = (size_t)v->sizex;
+    for (int y = t.first; y < t.end; ++y) {
+        const uint16_t* s = v->source + (size_t)y * sx * 3;
+        uint16_t* d = v->dest + (size_t)y * sx * 3;
+        for (size_t x0 = 0; x0 < sx; x0 += kRowChunk)
+            f(s + x0 * 3, d + x0 * 3, sx - x0 < kRowChunk ? sx - x0 : kRowChunk);
+    }
+}
+
+// A row function `name` over n pixels: `body` computes one pixel from s (source pixel) into d
+// (destination pixel) with the context c of type Ctx. Source and destination are the same
+// memory or apart; a pixel reads its three values before it writes them and no other pixel's,
+// so the loop carries no dependence (ivdep), and it vectorises without a private copy of the
+// source. The processor variants let the compiler use the widest vectors; the context is
+// copied to a local first, so that a field read on one side of a pick is not a load the
 // compiler must keep conditional.
 #define KQ_COLOR_ROW(name, Ctx, body)                                                                   \
-    KQ_ROW_VARIANTS void name(const uint16_t* __restrict src, uint16_t* __restrict dst, size_t n,     \
-                              const Ctx& ctx_)                                                         \
+    KQ_ROW_VARIANTS void name(const uint16_t* src, uint16_t* dst, size_t n, const Ctx& ctx_)          \
     {                                                                                                  \
         const Ctx c = ctx_;                                                                            \
-        for (size_t x = 0; x < n; ++x) {                                                               \
+        _Pragma("GCC ivdep") for (size_t x = 0; x < n; ++x)                                            \
+        {                                                                                              \
             const uint16_t* s = src + 3 * x;                                                           \
             uint16_t* d = dst + 3 * x;                                                                 \
             body;                                                                                      \
@@ -126,7 +157,7 @@ inline void ChunkRows(const TaskFuncParams& t, F&& f)
 
 // Runs a row function of KQ_COLOR_ROW over the task's rows.
 #define KQ_RUN_COLOR_ROWS(t, row, ctx) \
-    ChunkRows(t, [&](const uint16_t* in_, uint16_t* out_, size_t n_, size_t, int) { row(in_, out_, n_, ctx); })
+    ChunkRowsInPlace(t, [&](const uint16_t* in_, uint16_t* out_, size_t n_) { row(in_, out_, n_, ctx); })
 
 // Picture fields of the task values for a pass that reads source and writes destination.
 inline void SetPicture(int sizex, int sizey, const uint16_t* source, uint16_t* dest)

@@ -27,8 +27,12 @@ namespace {
 
 struct SHSL {
     float hue, sat, val;
+    bool flat;   // the mask table holds `mask` everywhere
+    float mask;
 } s_hsl;
 
+// Flat: the mask table holds k.mask everywhere and is not read.
+template <bool Flat>
 inline void HSLPixel(const KQ_Params* p, const SHSL& k, const uint16_t* s, uint16_t* d)
 {
     const float c[3] = {ReadUnit(s[0]), ReadUnit(s[1]), ReadUnit(s[2])};
@@ -40,7 +44,7 @@ inline void HSLPixel(const KQ_Params* p, const SHSL& k, const uint16_t* s, uint1
     const float V = ClampF(hsv.v + k.val, 0.0f, 1.0f);
     const SRGB o = FromHSV(H, S, V);
     const float lum = p->lumr * c[0] + p->lumg * c[1] + p->lumb * c[2];
-    const float K = KQ_temp2_table[Index16(lum * 65535.0f)];
+    const float K = Flat ? k.mask : KQ_temp2_table[Index16(lum * 65535.0f)];
     d[0] = WriteUnit(c[0] * (1.0f - K) + o.r * K);
     d[1] = WriteUnit(c[1] * (1.0f - K) + o.g * K);
     d[2] = WriteUnit(c[2] * (1.0f - K) + o.b * K);
@@ -50,12 +54,14 @@ struct SHSLCtx {
     const KQ_Params* p;
     SHSL k;
 };
-KQ_COLOR_ROW(HSLRow, SHSLCtx, HSLPixel(c.p, c.k, s, d))
+KQ_COLOR_ROW(HSLRow, SHSLCtx, HSLPixel<false>(c.p, c.k, s, d))
+KQ_COLOR_ROW(HSLRowFlat, SHSLCtx, HSLPixel<true>(c.p, c.k, s, d))
 
 void KQ_Task_calcPixelHSL(TaskFuncParams t)
 {
     const SHSLCtx ctx{t.params, s_hsl};
-    KQ_RUN_COLOR_ROWS(t, HSLRow, ctx);
+    if (ctx.k.flat) KQ_RUN_COLOR_ROWS(t, HSLRowFlat, ctx);
+    else KQ_RUN_COLOR_ROWS(t, HSLRow, ctx);
 }
 
 // --- HueShift and HueExpose ----------------------------------------------------------------
@@ -151,22 +157,33 @@ void TwoCurvesTask(TaskFuncParams t)
     }
 }
 
-inline void ColorIntensityPixel(const SLumF& p, const uint16_t* s, uint16_t* d)
+// Flat: the mask table holds one value everywhere, m.mask, and is not read.
+struct SIntensityCtx {
+    SLumF lum;
+    float mask;
+};
+bool s_intensityFlat;
+float s_intensityMask;
+
+template <bool Flat>
+inline void ColorIntensityPixel(const SIntensityCtx& m, const uint16_t* s, uint16_t* d)
 {
     const float c[3] = {(float)s[0], (float)s[1], (float)s[2]};
     const float tc[3] = {KQ_temp_table[s[0]], KQ_temp_table[s[1]], KQ_temp_table[s[2]]};
     const float ts = tc[0] + tc[1] + tc[2];
     const float k = ts != 0.0f ? (c[0] + c[1] + c[2]) / ts : 1.0f;
-    const float A = KQ_temp2_table[TableLum(p, s)];
+    const float A = Flat ? m.mask : KQ_temp2_table[TableLum(m.lum, s)];
     for (int ch = 0; ch < 3; ++ch) d[ch] = WriteV(c[ch] * (1.0f - A) + MinF(65535.0f, k * tc[ch]) * A);
 }
 
-KQ_COLOR_ROW(ColorIntensityRow, SLumF, ColorIntensityPixel(c, s, d))
+KQ_COLOR_ROW(ColorIntensityRow, SIntensityCtx, ColorIntensityPixel<false>(c, s, d))
+KQ_COLOR_ROW(ColorIntensityRowFlat, SIntensityCtx, ColorIntensityPixel<true>(c, s, d))
 
 void KQ_Task_calcPixelColorIntensity(TaskFuncParams t)
 {
-    const SLumF lum = LumF(t.params);
-    KQ_RUN_COLOR_ROWS(t, ColorIntensityRow, lum);
+    const SIntensityCtx ctx{LumF(t.params), s_intensityMask};
+    if (s_intensityFlat) KQ_RUN_COLOR_ROWS(t, ColorIntensityRowFlat, ctx);
+    else KQ_RUN_COLOR_ROWS(t, ColorIntensityRow, ctx);
 }
 
 // The luminance picks the curve by its offset in the pair, so that rows of pixels vectorise
@@ -327,6 +344,7 @@ int KQ_calcPixelHSL(int sizex, int sizey, unsigned short* source, unsigned short
     s_hsl.sat = params->p[1][0] * 2.0f - 1.0f;
     s_hsl.val = params->p[2][0] * 2.0f - 1.0f;
     RunMaskTablePass(KQ_temp2_table, params->p[3], params);
+    s_hsl.flat = UniformTable(KQ_temp2_table, s_hsl.mask);
     SetPicture(sizex, sizey, source, destination);
     RunPixels(KQ_Task_calcPixelHSL, params, sizey, 8);
     return 0;
@@ -359,6 +377,7 @@ int KQ_calcPixelColorIntensity(int sizex, int sizey, unsigned short* source, uns
     s_curves.n1 = (float)(1.0 / std::pow(std::log(2.0), (double)e));
     RunValuePass(CurveTask, params);
     RunMaskTablePass(KQ_temp2_table, params->p[1], params);
+    s_intensityFlat = UniformTable(KQ_temp2_table, s_intensityMask);
     SetPicture(sizex, sizey, source, destination);
     RunPixels(KQ_Task_calcPixelColorIntensity, params, sizey, 8);
     return 0;

@@ -30,20 +30,36 @@ void KQ_TaskPre1_calcPixelGreyscale(TaskFuncParams t)
     for (int i = t.first; i < t.end; ++i) KQ_temp_table[i] = powf((float)i * kInv65535, 0.45454544f);
 }
 
-// Sum of the six sector weights (each 0..60) times their sliders for a hue h in degrees.
-// Every term is computed and kept or dropped by a select, so that rows of pixels vectorise.
+// Sum of the six sector weights (each 0..60) times their sliders for a hue h (0 <= h) in
+// degrees. A hue lies between two sector centres, so two terms are non-zero:
+// |h - cA| kA + |h - cB| kB with the centres and sliders of its 60-degree span picked by
+// selects (at the span edges the other terms are exact zeros and add nothing; from 360 on
+// only red's |300 - h| term is left), so that rows of pixels vectorise.
 inline float SectorSum(const SGreyscale& k, float h)
 {
-    float s = 0.0f;
-    s = h >= 300.0f ? s + std::fabs(300.0f - h) * k.red : s;
-    s = h <= 60.0f ? s + std::fabs(h - 60.0f) * k.red : s;
-    s = (h >= 0.0f && h < 60.0f) ? s + h * k.yellow : s;
-    s = (h >= 60.0f && h < 120.0f) ? s + (std::fabs(h - 120.0f) * k.yellow + std::fabs(60.0f - h) * k.green) : s;
-    s = (h >= 120.0f && h < 180.0f) ? s + (std::fabs(h - 180.0f) * k.green + std::fabs(120.0f - h) * k.cyan) : s;
-    s = (h >= 180.0f && h < 240.0f) ? s + (std::fabs(h - 240.0f) * k.cyan + std::fabs(180.0f - h) * k.blue) : s;
-    s = (h >= 240.0f && h < 300.0f) ? s + (std::fabs(h - 300.0f) * k.blue + std::fabs(240.0f - h) * k.violet) : s;
-    s = (h >= 300.0f && h < 360.0f) ? s + std::fabs(h - 360.0f) * k.violet : s;
-    return s;
+    float cA = 60.0f, kA = k.red, cB = 0.0f, kB = k.yellow;
+    const bool s1 = h >= 60.0f, s2 = h >= 120.0f, s3 = h >= 180.0f, s4 = h >= 240.0f, s5 = h >= 300.0f,
+               s6 = h >= 360.0f;
+    cA = s1 ? 120.0f : cA;
+    kA = s1 ? k.yellow : kA;
+    cB = s1 ? 60.0f : cB;
+    kB = s1 ? k.green : kB;
+    cA = s2 ? 180.0f : cA;
+    kA = s2 ? k.green : kA;
+    cB = s2 ? 120.0f : cB;
+    kB = s2 ? k.cyan : kB;
+    cA = s3 ? 240.0f : cA;
+    kA = s3 ? k.cyan : kA;
+    cB = s3 ? 180.0f : cB;
+    kB = s3 ? k.blue : kB;
+    cA = s4 ? 300.0f : cA;
+    kA = s4 ? k.blue : kA;
+    cB = s4 ? 240.0f : cB;
+    kB = s4 ? k.violet : kB;
+    kA = s5 ? k.red : kA;
+    cB = s5 ? 360.0f : cB;
+    kB = s6 ? 0.0f : kB;
+    return std::fabs(h - cA) * kA + std::fabs(h - cB) * kB;
 }
 
 inline void GreyscalePixel(const SGreyscale& k, const uint16_t* s, uint16_t* d)
@@ -131,6 +147,8 @@ void KQ_Task_calcPixelBlackWhite(TaskFuncParams t)
 
 struct SBleach {
     float y2, y3, colour, d;
+    bool flat;  // the mask table holds `mask` everywhere
+    float mask;
 } s_bleach;
 
 void KQ_TaskPre1_calcPixelBleachBypass(TaskFuncParams t)
@@ -142,10 +160,12 @@ void KQ_TaskPre1_calcPixelBleachBypass(TaskFuncParams t)
         KQ_temp_table[i] = i >= 1 ? KQ_temp_table[i] / ((float)i * kInv65535) : KQ_temp_table[i] * 65535.0f;
 }
 
-inline void BleachPixel(const KQ_Params* p, float d, const uint16_t* s, uint16_t* o)
+// Flat: the mask table holds `mask` everywhere and is not read.
+template <bool Flat>
+inline void BleachPixel(const KQ_Params* p, float d, float mask, const uint16_t* s, uint16_t* o)
 {
     const int idx = TableLum(p, s);
-    const float g = KQ_temp_table[idx], M = KQ_temp2_table[idx];
+    const float g = KQ_temp_table[idx], M = Flat ? mask : KQ_temp2_table[idx];
     const float c[3] = {(float)s[0], (float)s[1], (float)s[2]};
     float e[3];
     for (int ch = 0; ch < 3; ++ch) e[ch] = MinF(c[ch] * g, 65535.0f);
@@ -158,14 +178,16 @@ inline void BleachPixel(const KQ_Params* p, float d, const uint16_t* s, uint16_t
 
 struct SBleachCtx {
     const KQ_Params* p;
-    float d;
+    float d, mask;
 };
-KQ_COLOR_ROW(BleachRow, SBleachCtx, BleachPixel(c.p, c.d, s, d))
+KQ_COLOR_ROW(BleachRow, SBleachCtx, BleachPixel<false>(c.p, c.d, c.mask, s, d))
+KQ_COLOR_ROW(BleachRowFlat, SBleachCtx, BleachPixel<true>(c.p, c.d, c.mask, s, d))
 
 void KQ_Task_calcPixelBleachBypass(TaskFuncParams t)
 {
-    const SBleachCtx ctx{t.params, s_bleach.d};
-    KQ_RUN_COLOR_ROWS(t, BleachRow, ctx);
+    const SBleachCtx ctx{t.params, s_bleach.d, s_bleach.mask};
+    if (s_bleach.flat) KQ_RUN_COLOR_ROWS(t, BleachRowFlat, ctx);
+    else KQ_RUN_COLOR_ROWS(t, BleachRow, ctx);
 }
 
 }  // namespace
@@ -216,6 +238,7 @@ int KQ_calcPixelBleachBypass(int sizex, int sizey, unsigned short* source, unsig
     s_bleach.d = params->p[1][0];
     RunValuePass(KQ_TaskPre1_calcPixelBleachBypass, params);
     RunMaskTablePass(KQ_temp2_table, params->p[2], params);
+    s_bleach.flat = UniformTable(KQ_temp2_table, s_bleach.mask);
     SetPicture(sizex, sizey, source, destination);
     RunPixels(KQ_Task_calcPixelBleachBypass, params, sizey, 4);
     return 0;

@@ -50,8 +50,10 @@ struct SWhitebalance {
 // 65536 (picked colours in 0..1) keep the product in 32 unsigned bits; larger ones take the
 // 64-bit loop.
 template <class T>
-inline void WhitebalanceRowT(const uint16_t* __restrict s, uint16_t* __restrict d, size_t n, T g0, T g1, T g2)
+inline void WhitebalanceRowT(const uint16_t* s, uint16_t* d, size_t n, T g0, T g1, T g2)
 {
+    // In place or apart: a pixel reads its own values before it writes them.
+#pragma GCC ivdep
     for (size_t x = 0; x < n; ++x) {
         const T v0 = MinV<T>((s[3 * x] * g0) >> 14, 65535);
         const T v1 = MinV<T>((s[3 * x + 1] * g1) >> 14, 65535);
@@ -74,7 +76,7 @@ KQ_ROW_VARIANTS void WhitebalanceRow(const uint16_t* s, uint16_t* d, size_t n, c
 void KQ_Task_calcPixelWhitebalance(TaskFuncParams t)
 {
     const SWhitebalance k = s_whitebalance;
-    ChunkRows(t, [&](const uint16_t* in, uint16_t* out, size_t n, size_t, int) { WhitebalanceRow(in, out, n, k.gain); });
+    ChunkRowsInPlace(t, [&](const uint16_t* in, uint16_t* out, size_t n) { WhitebalanceRow(in, out, n, k.gain); });
 }
 
 // --- ColorTemperature ----------------------------------------------------------------------
@@ -82,6 +84,8 @@ void KQ_Task_calcPixelWhitebalance(TaskFuncParams t)
 struct STemperature {
     int64_t f[3];
     const float* knots;
+    bool flat;  // the mask table holds `mask` everywhere
+    int mask;
 } s_temperature;
 
 // Factors m - trunc(w_c * 16384), m = trunc(mean(w) * 16384) + 16384, of the gains of T.
@@ -106,13 +110,17 @@ void FixedMaskTask(TaskFuncParams t)
 }
 
 // 32-bit integer arithmetic: f_c <= 32768 and M <= 32767 keep every product below 2^31.
-KQ_ROW_VARIANTS void TemperatureRow(const uint16_t* __restrict s, uint16_t* __restrict d, size_t n,
-                                    const int32_t* f, SLumWeights lw)
+// Flat: the mask table holds `mask` everywhere and is not read. In place or apart: a pixel
+// reads its own values before it writes them.
+template <bool Flat>
+KQ_ROW_VARIANTS void TemperatureRow(const uint16_t* s, uint16_t* d, size_t n, const int32_t* f, SLumWeights lw,
+                                    int32_t mask)
 {
     const int32_t f0 = f[0], f1 = f[1], f2 = f[2];
+#pragma GCC ivdep
     for (size_t x = 0; x < n; ++x) {
         const int32_t r = s[3 * x], g = s[3 * x + 1], b = s[3 * x + 2];
-        const int32_t M = KQ_itemp_table[((lw.wr * r + lw.wg * g + lw.wb * b) >> 14) & 0xFFFF];
+        const int32_t M = Flat ? mask : KQ_itemp_table[((lw.wr * r + lw.wg * g + lw.wb * b) >> 14) & 0xFFFF];
         const int32_t e0 = MaxV(MinV((f0 * r) >> 14, 65535), 0);
         const int32_t e1 = MaxV(MinV((f1 * g) >> 14, 65535), 0);
         const int32_t e2 = MaxV(MinV((f2 * b) >> 14, 65535), 0);
@@ -127,7 +135,10 @@ void KQ_Task_calcPixelColorTemperature(TaskFuncParams t)
     const STemperature& k = s_temperature;
     const SLumWeights lw = LumWeights(t.params, 16384.0f);
     const int32_t f[3] = {(int32_t)k.f[0], (int32_t)k.f[1], (int32_t)k.f[2]};
-    ChunkRows(t, [&](const uint16_t* in, uint16_t* out, size_t n, size_t, int) { TemperatureRow(in, out, n, f, lw); });
+    if (k.flat)
+        ChunkRowsInPlace(t, [&](const uint16_t* in, uint16_t* out, size_t n) { TemperatureRow<true>(in, out, n, f, lw, k.mask); });
+    else
+        ChunkRowsInPlace(t, [&](const uint16_t* in, uint16_t* out, size_t n) { TemperatureRow<false>(in, out, n, f, lw, k.mask); });
 }
 
 // --- ColorTint -----------------------------------------------------------------------------
@@ -395,6 +406,7 @@ int KQ_calcPixelColorTemperature(int sizex, int sizey, unsigned short* source, u
     TemperatureFactors(1000.0f + 15500.0f * params->p[0][0], s_temperature.f);
     TaskParamsV.knots = params->p[1];
     RunValuePass(FixedMaskTask, params);
+    s_temperature.flat = UniformTable(KQ_itemp_table, s_temperature.mask);
     SetPicture(sizex, sizey, source, destination);
     RunPixels(KQ_Task_calcPixelColorTemperature, params, sizey, 8);
     return 0;
