@@ -120,6 +120,14 @@ KQ_BOX_CLONES void ColumnInit(Acc* cs, const T* row, int n)
     for (int x = 0; x < n; ++x) cs[x] = (Acc)(cs[x] + (Acc)row[x]);
 }
 
+// An edge row that a radius beyond the map's height brings into the first window many times:
+// `times` additions at once (the same sum modulo the accumulator's width).
+template <class T, class Acc>
+void ColumnInitTimes(Acc* cs, const T* row, int n, uint64_t times)
+{
+    for (int x = 0; x < n; ++x) cs[x] = (Acc)((uint64_t)cs[x] + times * (uint64_t)(Acc)row[x]);
+}
+
 // ((S >> 8) * g) >> 8 with g = 65536 / 2r, S unsigned.
 template <class Acc>
 struct SFixedUnsigned {
@@ -161,7 +169,10 @@ int Blur(int w, int h, int r, int passes, EBoxEdge edge, bool parallelWanted, co
     std::unique_ptr<T[]> pads(new (std::nothrow) T[padLength * (size_t)ranges]);
     std::unique_ptr<Acc[]> sums(new (std::nothrow) Acc[padLength * (size_t)ranges]);
     std::unique_ptr<Acc[]> colsum(new (std::nothrow) Acc[(size_t)w]);
-    if (!tmp || !pads || !sums || !colsum) return KQ_ERR_NOMEMORY;
+    // How often each row enters the first column window (rows -r .. r - 1 through the edge).
+    std::unique_ptr<uint32_t[]> rowTimes(new (std::nothrow) uint32_t[(size_t)h]());
+    if (!tmp || !pads || !sums || !colsum || !rowTimes) return KQ_ERR_NOMEMORY;
+    for (int i = -r; i < r; ++i) ++rowTimes[EdgeIndex(i, h, edge)];
 
     QVarLengthArray<RowRange, 128> rows;
     SplitRows(h, ranges, rows);
@@ -192,7 +203,13 @@ int Blur(int w, int h, int r, int passes, EBoxEdge edge, bool parallelWanted, co
             Acc* cs = colsum.get() + c0;
             const int n = c1 - c0;
             std::fill_n(cs, n, (Acc)0);
-            for (int i = -r; i < r; ++i) ColumnInit(cs, tmp + (size_t)EdgeIndex(i, h, edge) * w + c0, n);
+            for (int j = 0; j < h; ++j) {
+                const T* row = tmp + (size_t)j * w + c0;
+                if (rowTimes[j] == 1)
+                    ColumnInit(cs, row, n);
+                else if (rowTimes[j] > 1)
+                    ColumnInitTimes(cs, row, n, rowTimes[j]);
+            }
             for (int y = 0; y < h; ++y) {
                 const T* in = tmp + (size_t)EdgeIndex(y + r, h, edge) * w + c0;
                 const T* leave = tmp + (size_t)EdgeIndex(y - r, h, edge) * w + c0;

@@ -287,6 +287,8 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& sTitle, QWidget* pPa
     const QString sPageStyle = ReplaceStyleSheetCodes(QStringLiteral(
         "QWidget { background-color: transparent; } QToolTip { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
         "stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); }"));
+    // Set once: every style sheet change polishes all pages added so far again.
+    m_pParameterStack->setStyleSheet(sPageStyle);
     unsigned int uiRow = 0;
     for (int i = 0; i < operators.count(); ++i)
     {
@@ -295,7 +297,6 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& sTitle, QWidget* pPa
             continue;
         auto* pPage = new QWidget;
         m_pParameterStack->addWidget(pPage);
-        m_pParameterStack->setStyleSheet(sPageStyle);
         auto* pPageLayout = new QVBoxLayout(pPage);
         pPageLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 

@@ -12,7 +12,7 @@ build="$root/build-tsan"
 # is up: this build takes the default clone only (the threading is what it checks).
 flags="-fsanitize=thread -fno-omit-frame-pointer -D'target_clones(...)=unused'"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIVANTO_BENCH=OFF \
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIVANTO_BENCH=OFF -DBRIVANTO_LINE_TABLES=ON \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread -DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=thread
 cmake --build "$build" -j "$jobs" --target test_batchrun

@@ -58,9 +58,13 @@ std::vector<T> SlidingReference(const std::vector<T>& src, int w, int h, int r)
             s += src[(size_t)y * w + Edge(x + r + 1, w, false)] - src[(size_t)y * w + Edge(x - r + 1, w, false)];
         }
     }
+    // Rows -r + 1 .. r, counted once per row: with r far beyond the height the edge rows
+    // stand for most of them.
+    std::vector<int64_t> times(h, 0);
+    for (int j = -r + 1; j <= r; ++j) ++times[Edge(j, h, false)];
     for (int x = 0; x < w; ++x) {
         int64_t s = 0;
-        for (int j = -r + 1; j <= r; ++j) s += tmp[(size_t)Edge(j, h, false) * w + x];
+        for (int j = 0; j < h; ++j) s += times[j] * tmp[(size_t)j * w + x];
         for (int y = 0; y < h; ++y) {
             out[(size_t)y * w + x] = (T)Scale(s, r, T());
             s += tmp[(size_t)Edge(y + r + 1, h, false) * w + x] - tmp[(size_t)Edge(y - r + 1, h, false) * w + x];
