@@ -1,5 +1,6 @@
 // The series' keys in a project INI, loaded against a good data folder. A load that succeeds
-// leaves a consistent series; a refused one leaves none. Reading never writes the project.
+// or is partial leaves a consistent series; a refused one leaves none. Reading never writes
+// the project.
 #include <cstdlib>
 
 #include "seriesproject.h"
@@ -33,12 +34,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CExposureSeries series;
         QSettings settings(ini, QSettings::IniFormat);
         const bool bLoaded = IProject::Load(settings, saved.strData);
-        if (bLoaded) {
+        // A refused load leaves nothing; a partial one (keys that make an optional data file
+        // the wrong size: it counts as missing) reports failure but keeps a consistent series.
+        const bool bKept = !series.m_Exposures.isEmpty() || series.m_pMaster;
+        if (bLoaded || bKept) {
             if (series.m_Exposures.isEmpty() || series.m_Exposures.size() > 18 || !series.m_pMaster) std::abort();
+            if (!series.m_Exposures.contains(series.m_pMaster)) std::abort();
             for (const CExposure* e : series.m_Exposures)
-                if (e->m_iWidth != series.m_iWidth || e->m_iHeight != series.m_iHeight) std::abort();
-        } else if (!series.m_Exposures.isEmpty() || series.m_pMaster) {
-            std::abort();
+                if (e->m_iWidth != series.m_iWidth || e->m_iHeight != series.m_iHeight ||
+                    e->m_iPreviewWidth != series.m_iPreviewWidth || e->m_iPreviewHeight != series.m_iPreviewHeight)
+                    std::abort();
         }
     }
     if (ReadAll(ini) != input) std::abort();
