@@ -126,7 +126,7 @@ bool HDRMainWindow::saveProjectFile()
     HDRProgressThread progress(1, 0);
     HDRProgressThread::OpenCategory(eProgressSaveProject, false);
     HDRProgressThread::SetTitle(ProgressWindowTitle(ProgressTitle::SaveProject));
-    auto fileError = [this](const QString& strPath) {
+    auto fileError = [](const QString& strPath) {
         HDRProgressThread::AddMessage(eProgressSaveProject,
                                       tr("Dateifehler:") + " " + QDir::toNativeSeparators(strPath) + " " +
                                           tr("konnte nicht erstellt werden"),

@@ -35,11 +35,6 @@ const char* const s_szFactoryFilter = "pp_v%1_*.ini";
 const int s_iFactoryVersion = 2;
 const int s_iPreviewInterval = 20;
 
-QString FileName(const QString& path)
-{
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
-
 QStringList PresetFiles(const QString& folder, const QString& filter)
 {
     QStringList paths;

@@ -12,6 +12,10 @@
 #   FUZZ_SEED=N                     libFuzzer's random seed (default 1): a fixed seed makes a run
 #                                   repeat the same inputs, so a passing test run stays passing
 #                                   and a slower machine runs a prefix of them; 0 picks a new seed
+#   FUZZ_RUNS=ci                    also stop each target after the number of inputs in the table
+#                                   below (about 8 s on CI's machine), so a faster machine runs
+#                                   the same inputs as a slower one, not more; with the fixed seed
+#                                   a run checked here is the run CI makes; test.sh sets it
 #   FUZZ_MERGE=1                    merge new coverage into tests/fuzz/corpus/<target>/ afterwards
 #                                   (for long runs: FUZZ_SECONDS=14400 FUZZ_MERGE=1)
 set -euo pipefail
@@ -26,6 +30,11 @@ declare -A dict=([image]=image [seriesproject]=ini [seriesdata]=ini [kernelini]=
                  [hdroperators]=xml [operatordock]=ini [ppoperators]=xml [options]=ini [usersettings]=ini
                  [presets]=ini [windowini]=ini [textures]=image [ppdock]=ini [batchload]=image
                  [projectwindow]=ini)
+# Inputs per target under FUZZ_RUNS=ci, corpus replay included.
+declare -A runs=([image]=1400 [seriesproject]=2400 [seriesdata]=700 [kernelini]=4300 [filmtypes]=5000
+                 [chainfile]=14000 [hdroperators]=2200 [operatordock]=12000 [ppoperators]=500 [options]=300
+                 [usersettings]=10500 [presets]=1300 [windowini]=18500 [textures]=27000 [ppdock]=3600
+                 [batchload]=2000 [projectwindow]=200)
 # A target may replay another target's corpus: corpus[<target>]=<folder>.
 declare -A corpus=([batchload]=image)
 
@@ -61,8 +70,10 @@ for t in $targets; do
   found="$build/found/$t"
   crashes="$build/crashes/$t"
   mkdir -p "$found" "$crashes"
-  echo "== fuzz_$t: corpus, then ${seconds}s"
-  if ! "$build/tests/fuzz/fuzz_$t" "$found" "$root/tests/fuzz/corpus/${corpus[$t]:-$t}" \
+  limit=()
+  [ "${FUZZ_RUNS:-}" = ci ] && limit=(-runs="${runs[$t]}")
+  echo "== fuzz_$t: corpus, then ${seconds}s${limit:+ or ${runs[$t]} inputs}"
+  if ! "$build/tests/fuzz/fuzz_$t" "$found" "$root/tests/fuzz/corpus/${corpus[$t]:-$t}" "${limit[@]}" \
       -dict="$root/tests/fuzz/dict/${dict[$t]}.dict" -max_total_time="$seconds" -seed="$seed" -rss_limit_mb=2048 -timeout=10 \
       -max_len=65536 -artifact_prefix="$crashes/" -print_final_stats=1 >"$build/fuzz_$t.log" 2>&1; then
     if [ "$(classify "$build/fuzz_$t.log")" = outside ]; then

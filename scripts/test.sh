@@ -32,7 +32,7 @@ sanitizers=(ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 
 # Fuzzing: every target over its corpus, then a short bounded run each (a finding in our code
 # fails; one inside FreeImage, LibRaw or Qt is listed in build-fuzz/reproducers.txt).
-step fuzz env FUZZ_SECONDS="${FUZZ_SECONDS:-8}" bash "$root/scripts/fuzz.sh"
+step fuzz env FUZZ_SECONDS="${FUZZ_SECONDS:-8}" FUZZ_RUNS="${FUZZ_RUNS:-ci}" bash "$root/scripts/fuzz.sh"
 # The fuzz build's libraries carry ASan+UBSan: the engine tests, the window tests of the
 # sanitizers and the whole corpora (fuzz.sh cuts long seeds to its -max_len) run there.
 fuzzbuild="${FUZZ_BUILD:-$root/build-fuzz}"
