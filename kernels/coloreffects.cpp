@@ -96,7 +96,8 @@ inline float PaletteSim(const SPalette& k, int i, float x, float y, float z)
 // A row in three stages over stack buffers: the normalised colours; the saturation change,
 // one weight at a time in the formula's order (a weight of 0 adds nothing and is skipped, so
 // its table is not read); the HSV round trip. Each stage is a plain loop that vectorises.
-// Source and destination may be one buffer: the last stage reads a pixel before it writes it.
+// Source and destination may be one buffer: the chunk's source is read whole before the
+// destination is written.
 KQ_ROW_VARIANTS void PaletteRow(const uint16_t* src, uint16_t* dst, size_t n, const SPalette& k_)
 {
     const SPalette k = k_;
@@ -131,17 +132,17 @@ KQ_ROW_VARIANTS void PaletteRow(const uint16_t* src, uint16_t* dst, size_t n, co
                 dsat[x] += a * T[Index16(PaletteSim(k, i, nx[x], ny[x], nz[x]) * 65535.0f)];
         }
     }
-#pragma GCC ivdep
+    uint16_t o[3][kRowChunk];
     for (size_t x = 0; x < n; ++x) {
         const uint16_t* s = src + 3 * x;
-        uint16_t* d = dst + 3 * x;
         const float c[3] = {ReadUnit(s[0]), ReadUnit(s[1]), ReadUnit(s[2])};
         const SHSV hsv = ToHSV(c[0], c[1], c[2]);
-        const SRGB o = FromHSV(hsv.h, ClampF(hsv.s + dsat[x], 0.001f, 1.0f), hsv.v);
-        d[0] = WriteUnit(o.r);
-        d[1] = WriteUnit(o.g);
-        d[2] = WriteUnit(o.b);
+        const SRGB rgb = FromHSV(hsv.h, ClampF(hsv.s + dsat[x], 0.001f, 1.0f), hsv.v);
+        o[0][x] = WriteUnit(rgb.r);
+        o[1][x] = WriteUnit(rgb.g);
+        o[2][x] = WriteUnit(rgb.b);
     }
+    Interleave3(o, dst, n);
 }
 
 void KQ_Task_calcPixelColorPalette(TaskFuncParams t)

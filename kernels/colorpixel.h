@@ -155,6 +155,33 @@ inline void ChunkRowsInPlace(const TaskFuncParams& t, F&& f)
         }                                                                                              \
     }
 
+// Writes three planes of n channel values as n pixels. A row whose formula ends in a long
+// chain of picks (the HSV rows) otherwise stores each channel of each lane on its own; this
+// plain loop the compiler turns into a few vector permutes.
+inline void Interleave3(const uint16_t (&o)[3][kRowChunk], uint16_t* __restrict d, size_t n)
+{
+    for (size_t x = 0; x < n; ++x) {
+        d[3 * x] = o[0][x];
+        d[3 * x + 1] = o[1][x];
+        d[3 * x + 2] = o[2][x];
+    }
+}
+
+// KQ_COLOR_ROW for a body that writes its pixel to o[0][x], o[1][x], o[2][x] (three planes on
+// the stack), interleaved into the destination after the chunk: the source is read whole
+// before the destination is written, so the two may be the same memory.
+#define KQ_COLOR_ROW_PLANES(name, Ctx, body)                                                          \
+    KQ_ROW_VARIANTS void name(const uint16_t* src, uint16_t* dst, size_t n, const Ctx& ctx_)          \
+    {                                                                                                  \
+        const Ctx c = ctx_;                                                                            \
+        uint16_t o[3][kRowChunk];                                                                      \
+        for (size_t x = 0; x < n; ++x) {                                                               \
+            const uint16_t* s = src + 3 * x;                                                           \
+            body;                                                                                      \
+        }                                                                                              \
+        Interleave3(o, dst, n);                                                                        \
+    }
+
 // Runs a row function of KQ_COLOR_ROW over the task's rows.
 #define KQ_RUN_COLOR_ROWS(t, row, ctx) \
     ChunkRowsInPlace(t, [&](const uint16_t* in_, uint16_t* out_, size_t n_) { row(in_, out_, n_, ctx); })

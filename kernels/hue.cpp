@@ -33,7 +33,7 @@ struct SHSL {
 
 // Flat: the mask table holds k.mask everywhere and is not read.
 template <bool Flat>
-inline void HSLPixel(const KQ_Params* p, const SHSL& k, const uint16_t* s, uint16_t* d)
+inline void HSLPixel(const KQ_Params* p, const SHSL& k, const uint16_t* s, uint16_t& d0, uint16_t& d1, uint16_t& d2)
 {
     const float c[3] = {ReadUnit(s[0]), ReadUnit(s[1]), ReadUnit(s[2])};
     const SHSV hsv = ToHSV(c[0], c[1], c[2]);
@@ -45,17 +45,17 @@ inline void HSLPixel(const KQ_Params* p, const SHSL& k, const uint16_t* s, uint1
     const SRGB o = FromHSV(H, S, V);
     const float lum = p->lumr * c[0] + p->lumg * c[1] + p->lumb * c[2];
     const float K = Flat ? k.mask : KQ_temp2_table[Index16(lum * 65535.0f)];
-    d[0] = WriteUnit(c[0] * (1.0f - K) + o.r * K);
-    d[1] = WriteUnit(c[1] * (1.0f - K) + o.g * K);
-    d[2] = WriteUnit(c[2] * (1.0f - K) + o.b * K);
+    d0 = WriteUnit(c[0] * (1.0f - K) + o.r * K);
+    d1 = WriteUnit(c[1] * (1.0f - K) + o.g * K);
+    d2 = WriteUnit(c[2] * (1.0f - K) + o.b * K);
 }
 
 struct SHSLCtx {
     const KQ_Params* p;
     SHSL k;
 };
-KQ_COLOR_ROW(HSLRow, SHSLCtx, HSLPixel<false>(c.p, c.k, s, d))
-KQ_COLOR_ROW(HSLRowFlat, SHSLCtx, HSLPixel<true>(c.p, c.k, s, d))
+KQ_COLOR_ROW_PLANES(HSLRow, SHSLCtx, HSLPixel<false>(c.p, c.k, s, o[0][x], o[1][x], o[2][x]))
+KQ_COLOR_ROW_PLANES(HSLRowFlat, SHSLCtx, HSLPixel<true>(c.p, c.k, s, o[0][x], o[1][x], o[2][x]))
 
 void KQ_Task_calcPixelHSL(TaskFuncParams t)
 {
