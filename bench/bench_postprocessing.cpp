@@ -75,7 +75,7 @@ const std::vector<uint16_t>& Picture(int w, int h)
 {
     static std::vector<uint16_t> small = kqtest::MakePicture(1224, 817, 3);
     static std::vector<uint16_t> large = kqtest::MakePicture(6000, 4000, 3);
-    return w == 1224 ? small : large;
+    return w == 1224 && h == 817 ? small : large;
 }
 
 void BM_InitBufferTile(benchmark::State& state)
