@@ -26,7 +26,8 @@ static int KQ_calcforcemode = 0;
 int KQ_idealThreadCount = 32;
 double KQ_maxmemallocsize[4] = {0, 0, 0, 0};
 static float KQ_PreviewSize = 1.0f;
-static float KQ_previewscalefactor = 1.0f;
+// Set by every exposure a series loads, from its load threads (all with the same value).
+static std::atomic<float> KQ_previewscalefactor{1.0f};
 static float KQ_kernel_exponent = 4.0f;
 static int KQ_loopstep = 1;
 static float KQ_latitude_optimize_exponent = 1.7f;
@@ -91,8 +92,11 @@ double KQ_UI_GetMegapixelMaxMemAllocSize(int mode) { return KQ_maxmemallocsize[m
 
 void KQ_UI_SetPreviewSize(float v) { KQ_PreviewSize = v < 0.1f ? 0.1f : v; }
 float KQ_UI_GetPreviewSize(void) { return KQ_PreviewSize; }
-void KQ_UI_SetPreviewScalingFactor(float v) { KQ_previewscalefactor = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
-float KQ_UI_GetPreviewScalingFactor(void) { return KQ_previewscalefactor; }
+void KQ_UI_SetPreviewScalingFactor(float v)
+{
+    KQ_previewscalefactor.store(v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v), std::memory_order_relaxed);
+}
+float KQ_UI_GetPreviewScalingFactor(void) { return KQ_previewscalefactor.load(std::memory_order_relaxed); }
 void KQ_UI_SetKernelExponent(float v) { KQ_kernel_exponent = v; }
 float KQ_UI_GetKernelExponent(void) { return KQ_kernel_exponent; }
 void KQ_UI_SetLoopstep(int v) { KQ_loopstep = v; }
