@@ -30,16 +30,22 @@ FIBITMAP* Load(const QString& path)
     return thread.TakeBitmap();
 }
 
+// Each case runs in its own application and temporary folder.
+class BatchLoadThread : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    int argc = 1;
+    char name[16] = "test_batchload";
+    char* argv[2] = {name, nullptr};
+    QCoreApplication app{argc, argv};
+    QTemporaryDir dir;
+};
+
 }  // namespace
 
-TEST(BatchLoadThread, HeaderLargerThanMemoryIsNotDecoded)
+TEST_F(BatchLoadThread, HeaderLargerThanMemoryIsNotDecoded)
 {
-    int argc = 1;
-    char name[] = "test_batchload";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("bild.png");
     {
         FIBITMAP* dib = FreeImage_Allocate(64, 6, 24);
@@ -97,14 +103,8 @@ void WritePicture(const QString& path, int width, int height)
 // The scan prepares each picture on its load thread: a preview-only batch image, whatever the
 // program's preview mode, equal byte for byte to the one the GUI thread made before, with the
 // same luminance and level bitmap; the bitmap is freed once, on the worker.
-TEST(BatchLoadThread, PreparesPreviewOnlyImageOffTheGuiThread)
+TEST_F(BatchLoadThread, PreparesPreviewOnlyImageOffTheGuiThread)
 {
-    int argc = 1;
-    char name[] = "test_batchload";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("bild.png");
     const QString small = dir.filePath("klein.png");
     WritePicture(path, 1200, 900);
