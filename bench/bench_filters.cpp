@@ -7,7 +7,9 @@
 // The plain pass is 65535 - v over the picture's 144 MB, from the source into a second
 // buffer, split into rows over the pool like a kernel. The colour rows run in place and carry
 // "x_plain": their fastest run over the fastest plain pass with the same thread count (the
-// in-place Negative, the same arithmetic, runs at about 0.7 of it).
+// in-place Negative, the same arithmetic, runs at about 0.7 of it). Two floors carry the same
+// column: BM_FloorUnitRoundTrip (the channels through the unit conversion only) and
+// BM_FloorTableRead (the same with one read of a 65536-entry table per pixel).
 #include <benchmark/benchmark.h>
 
 #include <QThreadPool>
@@ -22,6 +24,7 @@
 
 #include "calc/KQ_calc.h"
 #include "kernels/KQ_calccl.h"
+#include "kernels/colorpixel.h"
 #include "kernels/filters.h"
 #include "kernels/kernels.h"
 #include "kernels/openclmanager.h"
@@ -312,6 +315,66 @@ const int s_offeredRegistered = [] {
         else b->Arg(1);
         b->Arg(8)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
     }
+    return 0;
+}();
+
+// Two floors of a colour row beside the plain pass, run like the rows (in place, chunked, over
+// the pool): the channels through the frame's unit conversion and nothing else, and the same
+// with one read of a 65536-entry table per pixel at its luminance, the form of the table rows.
+// A row's formula costs at least the floor of its form.
+float s_floorTable[65536];
+
+KQ_ROW_VARIANTS void UnitRoundTripRow(const uint16_t* s, uint16_t* d, size_t n)
+{
+#pragma GCC ivdep
+    for (size_t i = 0; i < 3 * n; ++i) d[i] = KQFilter::WriteUnit(KQFilter::ReadUnit(s[i]));
+}
+
+KQ_ROW_VARIANTS void TableReadRow(const uint16_t* s, uint16_t* d, size_t n, KQFilter::SLumWeights lw)
+{
+#pragma GCC ivdep
+    for (size_t x = 0; x < n; ++x) {
+        const float w = s_floorTable[KQFilter::Lum14(lw, s + 3 * x) & 0xFFFF];
+        const float r = KQFilter::ReadUnit(s[3 * x]), g = KQFilter::ReadUnit(s[3 * x + 1]),
+                    b = KQFilter::ReadUnit(s[3 * x + 2]);
+        d[3 * x] = KQFilter::WriteUnit(r * w);
+        d[3 * x + 1] = KQFilter::WriteUnit(g * w);
+        d[3 * x + 2] = KQFilter::WriteUnit(b * w);
+    }
+}
+
+void KQ_Task_unitRoundTrip(TaskFuncParams t)
+{
+    KQColor::ChunkRowsInPlace(t, [](const uint16_t* s, uint16_t* d, size_t n) { UnitRoundTripRow(s, d, n); });
+}
+
+void KQ_Task_tableRead(TaskFuncParams t)
+{
+    const KQFilter::SLumWeights lw = KQFilter::LumWeights(t.params, 16384.0f);
+    KQColor::ChunkRowsInPlace(t, [&](const uint16_t* s, uint16_t* d, size_t n) { TableReadRow(s, d, n, lw); });
+}
+
+template <void (*Task)(TaskFuncParams)>
+int FloorEntry(int sizex, int sizey, unsigned short* source, unsigned short* destination, int, int, KQ_Params* params)
+{
+    KQColor::SetPicture(sizex, sizey, source, destination);
+    KQColor::RunPixels(Task, params, sizey, 8);
+    return 0;
+}
+
+template <void (*Task)(TaskFuncParams)>
+void BM_Floor(benchmark::State& state)
+{
+    kqtest::InitLibrary();
+    for (int i = 0; i < 65536; ++i) s_floorTable[i] = 0.5f + 0.5f * (float)((i * 7919) & 1023) / 1023.0f;
+    const double plain = PlainPassSeconds((int)state.range(0));
+    state.counters["x_plain"] = RunInPlace(state, FloorEntry<Task>, kqtest::DefaultParams(), false) / plain;
+}
+
+const int s_floorsRegistered = [] {
+    for (auto* b : {benchmark::RegisterBenchmark("BM_FloorUnitRoundTrip", BM_Floor<KQ_Task_unitRoundTrip>),
+                    benchmark::RegisterBenchmark("BM_FloorTableRead", BM_Floor<KQ_Task_tableRead>)})
+        b->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
     return 0;
 }();
 
