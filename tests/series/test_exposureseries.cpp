@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -578,6 +581,229 @@ TEST_F(SeriesTest, BlackAndWhitePointStretchToFullScale)
     EXPECT_GE(hi, 65534);
 }
 
+// ---------------------------------------------------------------------------
+// The whole fusion against a slow reference: exact weighted means in doubles.
+
+// Three exposures of 20 x 12 with different content per channel, different global weights and
+// brush offsets (some strong enough to reach the weight floor of 32).
+struct SFusionScene {
+    static constexpr int w = 20, h = 12, n = 3;
+    std::vector<std::vector<unsigned short>> pics;
+    std::vector<std::vector<short>> offsets;
+    double globalWeight[n] = {1.0, 0.5, 0.2};
+
+    SFusionScene()
+    {
+        const double gains[n] = {0.35, 0.9, 1.7};
+        for (int k = 0; k < n; ++k) {
+            std::vector<unsigned short> pic((size_t)w * h * 3);
+            std::vector<short> off((size_t)w * h, 0);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    for (int c = 0; c < 3; ++c) {
+                        const double v = (2500.0 + 1400.0 * x + 2100.0 * y + 4000.0 * c +
+                                          300.0 * (kqtest::Hash16(x, y, c, 40 + k) % 7)) * gains[k];
+                        pic[((size_t)y * w + x) * 3 + c] = (unsigned short)std::min(65535.0, v);
+                    }
+                    const uint16_t r = kqtest::Hash16(x, y, 3, 90 + k);
+                    if (r % 5 == 0) off[(size_t)y * w + x] = (short)((int)(r % 40001) - 20000);
+                    if (x == 3 && y == 2 && k == 0) off[(size_t)y * w + x] = -32767;
+                }
+            pics.push_back(pic);
+            offsets.push_back(off);
+        }
+    }
+
+    // The automatic weight of exposure k: the "Durchschnitt" kernel stores the weight factor
+    // 0.75 g + 0.25 as int(f * 65534 + 1) in every pixel.
+    double StoredWeight(int k) const { return std::floor((0.75 * globalWeight[k] + 0.25) * 65534.0 + 1.0); }
+
+    // Normalised weight of exposure k at one pixel, by sum (mode 0) or largest wins (mode 1).
+    std::vector<double> Normalised(const std::vector<double>& a, int mode) const
+    {
+        std::vector<double> out(a.size(), 0.0);
+        if (a.size() <= 1) return a;
+        if (mode == 0) {
+            double s = 0;
+            for (double v : a) s += v;
+            const double q = std::floor(16777216.0 / s);
+            for (size_t k = 0; k < a.size(); ++k) out[k] = std::min(65535.0, std::floor(a[k] * q / 256.0));
+        } else {
+            const double m = *std::max_element(a.begin(), a.end());
+            const double c = (double)std::count(a.begin(), a.end(), m);
+            for (size_t k = 0; k < a.size(); ++k) out[k] = a[k] == m ? std::floor(m / c) : 0.0;
+        }
+        return out;
+    }
+
+    // Fused picture before the black and white point: sum_k d_k p_k / sum_k d_k with
+    // d_k = max(32, normalised weight + 2 x offset).
+    std::vector<double> Fused(const std::vector<std::vector<double>>& weights) const
+    {
+        std::vector<double> out((size_t)w * h * 3);
+        for (size_t i = 0; i < (size_t)w * h; ++i) {
+            double d[n], s = 0;
+            for (int k = 0; k < n; ++k) {
+                d[k] = std::max(32.0, weights[k][i] + 2.0 * offsets[k][i]);
+                s += d[k];
+            }
+            for (int c = 0; c < 3; ++c) {
+                double v = 0;
+                for (int k = 0; k < n; ++k) v += d[k] / s * pics[k][i * 3 + c];
+                out[i * 3 + c] = v;
+            }
+        }
+        return out;
+    }
+
+    // Black and white point: the extremes of the channel mean become 0 and full scale.
+    static std::vector<double> Stretched(const std::vector<double>& pic)
+    {
+        double lo = 1e300, hi = -1e300;
+        for (size_t i = 0; i < pic.size(); i += 3) {
+            const double m = (pic[i] + pic[i + 1] + pic[i + 2]) / 3.0;
+            lo = std::min(lo, m);
+            hi = std::max(hi, m);
+        }
+        std::vector<double> out(pic.size());
+        for (size_t i = 0; i < pic.size(); ++i) out[i] = std::clamp((pic[i] - lo) / (hi - lo) * 65535.0, 0.0, 65535.0);
+        return out;
+    }
+};
+
+// Largest error of a picture against the reference, and the stretch factor that scales the
+// fusion's truncation.
+struct SError {
+    double largest = 0, mean = 0;
+};
+SError Compare(const unsigned short* got, const std::vector<double>& expected)
+{
+    SError e;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const double d = std::fabs((double)got[i] - expected[i]);
+        e.largest = std::max(e.largest, d);
+        e.mean += d;
+    }
+    e.mean /= (double)expected.size();
+    return e;
+}
+
+// The fusion truncates each weight (units of 1/8192) and the reciprocal 2^30 / S: together
+// under (n + 2) / 8192 of full scale, about 37 for three exposures, before the stretch. The
+// black and white point adds one step of rounding.
+constexpr double kFusionLoss = (3 + 2) * 65535.0 / 8192.0;
+
+TEST_F(SeriesTest, FusionOfAnOrdinaryOperatorMatchesTheSlowReference)
+{
+    const SFusionScene scene;
+    std::vector<std::vector<double>> automatic;
+    for (int k = 0; k < scene.n; ++k) automatic.emplace_back((size_t)scene.w * scene.h, scene.StoredWeight(k));
+    std::vector<std::vector<double>> normalised(scene.n, std::vector<double>((size_t)scene.w * scene.h));
+    for (size_t i = 0; i < (size_t)scene.w * scene.h; ++i) {
+        const auto v = scene.Normalised({automatic[0][i], automatic[1][i], automatic[2][i]}, 0);
+        for (int k = 0; k < scene.n; ++k) normalised[k][i] = v[k];
+    }
+    const std::vector<double> fused = scene.Fused(normalised);
+    const std::vector<double> expected = SFusionScene::Stretched(fused);
+    double lo = 1e300, hi = -1e300;
+    for (size_t i = 0; i < fused.size(); i += 3) {
+        lo = std::min(lo, (fused[i] + fused[i + 1] + fused[i + 2]) / 3.0);
+        hi = std::max(hi, (fused[i] + fused[i + 1] + fused[i + 2]) / 3.0);
+    }
+    const double stretch = 65535.0 / (hi - lo);
+    ASSERT_GT(stretch, 1.05);  // the black and white point does work here
+
+    // Both passes (preview, then full size) fuse the same pictures here.
+    PreviewModeGuard preview(false);
+    CExposureSeries series;
+    for (int k = 0; k < scene.n; ++k) {
+        CExposure* e = MakeExposure(scene.w, scene.h, 0.2f + 0.3f * (float)k, [&](int x, int y, int c) {
+            return scene.pics[k][((size_t)y * scene.w + x) * 3 + c];
+        });
+        e->m_fGlobalWeight = (float)scene.globalWeight[k];
+        std::memcpy(e->m_pManualWeightMap, scene.offsets[k].data(), scene.offsets[k].size() * sizeof(short));
+        std::memcpy(e->m_pPreviewManualWeightMap, scene.offsets[k].data(), scene.offsets[k].size() * sizeof(short));
+        Append(series, e);
+    }
+    series.UpdateMaster();
+    series.m_KernelName = "KQ_calcPixelHDRaverage";
+    series.m_pfParameters[2][0] = 0.0f;  // no denoising
+    series.m_pfParameters[4][0] = 0.0f;  // no smoothing
+    // A mode left behind by an earlier fusion must not carry over.
+    KQ_UI_SetHDRNormalizeMode(1);
+    ASSERT_TRUE(series.HDR());
+    EXPECT_EQ(KQ_UI_GetHDRNormalizeMode(), 0);
+    ASSERT_NE(series.m_pBuffer, nullptr);
+    for (const unsigned short* result : {series.m_pPreviewBuffer, series.m_pBuffer}) {
+        const SError e = Compare(result, expected);
+        EXPECT_LE(e.largest, kFusionLoss * stretch + 1.0) << "mean error " << e.mean;
+        EXPECT_LE(e.mean, 8.0) << "largest error " << e.largest;
+    }
+}
+
+// The focus-stacking operators normalise by "largest wins". Their weight kernels have no
+// processor body in this build, so the fusion refuses them (above); the normalisation and
+// fusion jobs the fusion runs are checked here in that mode, in 32 stripes of one wave, on
+// per-pixel weights with ties.
+TEST_F(SeriesTest, LargestWinsFusionJobsMatchTheSlowReference)
+{
+    const SFusionScene scene;
+    const size_t pixels = (size_t)scene.w * scene.h;
+    std::vector<std::vector<unsigned short>> maps(scene.n, std::vector<unsigned short>(pixels));
+    std::vector<std::vector<double>> automatic(scene.n, std::vector<double>(pixels));
+    for (int k = 0; k < scene.n; ++k)
+        for (size_t i = 0; i < pixels; ++i) {
+            // Few distinct values, so that two or three exposures often share the largest.
+            const unsigned short v = (unsigned short)(1 + 16384 * (kqtest::Hash16((uint32_t)i, 0, 5, 60 + k) % 4));
+            maps[k][i] = v;
+            automatic[k][i] = v;
+        }
+    std::vector<std::vector<double>> normalised(scene.n, std::vector<double>(pixels));
+    int ties = 0;
+    for (size_t i = 0; i < pixels; ++i) {
+        const auto v = scene.Normalised({automatic[0][i], automatic[1][i], automatic[2][i]}, 1);
+        int winners = 0;
+        for (int k = 0; k < scene.n; ++k) {
+            normalised[k][i] = v[k];
+            winners += v[k] > 0;
+        }
+        ties += winners > 1;
+    }
+    ASSERT_GT(ties, 10);
+    const std::vector<double> expected = scene.Fused(normalised);
+
+    std::vector<std::vector<unsigned short>> pics = scene.pics;
+    std::vector<std::vector<short>> offsets = scene.offsets;
+    std::vector<unsigned short> result(pixels * 3, 0xABCD);
+    SHDRFusion f;
+    std::memset(&f, 0, sizeof f);
+    f.iWidth = scene.w;
+    f.iHeight = scene.h;
+    for (int k = 0; k < scene.n; ++k) {
+        f.pusImage[k] = pics[k].data();
+        f.pusWeightMap[k] = maps[k].data();
+        f.psManualMap[k] = offsets[k].data();
+    }
+    f.pusResult = result.data();
+    KQ_UI_SetHDRNormalizeMode(1);
+    for (EAlignmentType type : {eAlignNormalize, eAlignFusion}) {
+        CAlignmentScheduler scheduler(32);
+        for (int k = 1; k <= 32; ++k) {
+            CAlignmentThread* job = scheduler.Enqueue(type);
+            job->m_pFusion = &f;
+            job->m_iRowFrom = std::min((int)((k - 1) * scene.h * 0.03125), scene.h);
+            job->m_iRowTo = std::min((int)(k * scene.h * 0.03125), scene.h);
+        }
+        scheduler.Process();
+    }
+    KQ_UI_SetHDRNormalizeMode(0);
+    for (int k = 0; k < scene.n; ++k)
+        for (size_t i = 0; i < pixels; ++i) ASSERT_EQ(maps[k][i], normalised[k][i]) << "map " << k << " pixel " << i;
+    const SError e = Compare(result.data(), expected);
+    EXPECT_LE(e.largest, kFusionLoss) << "mean error " << e.mean;
+    EXPECT_LE(e.mean, 8.0) << "largest error " << e.largest;
+}
+
 TEST_F(SeriesTest, AWeightKernelThatCannotRunStopsTheFusion)
 {
     PreviewModeGuard preview(true);
@@ -752,6 +978,83 @@ TEST_F(SeriesTest, SchedulerLimitsAndJobs)
     }
     scheduler.Process();  // jobs run once
     EXPECT_EQ(scheduler.m_Threads.size(), 40);
+}
+
+// A job that counts how many jobs of its scheduler run at once. Each one holds until its whole
+// wave has arrived (the n-th arrival holds until ceil(n / limit) * limit jobs are in, or all
+// of them), so a wave of the limit really runs side by side before any job of it ends, and a
+// wave that starts one job too many, or too few, leaves a job waiting for arrivals that
+// cannot come: the deadline below only ends such a failed run.
+class CountingJob : public CAlignmentThread {
+public:
+    struct SShared {
+        std::mutex mutex;
+        std::condition_variable arrived;
+        int iLimit = 1, iJobs = 0;
+        int iArrivals = 0, iRunning = 0, iMostAtOnce = 0;
+        int iStranded = 0;  // jobs whose wave never filled
+    };
+    CountingJob(SShared& shared, int iIndex) : CAlignmentThread(eAlignNothing), m_Shared(shared)
+    {
+        m_iIndex = iIndex;
+    }
+    int m_iArrival = 0;  // 1-based order of arrival
+
+protected:
+    void run() override
+    {
+        std::unique_lock<std::mutex> lock(m_Shared.mutex);
+        m_iArrival = ++m_Shared.iArrivals;
+        m_Shared.iMostAtOnce = std::max(m_Shared.iMostAtOnce, ++m_Shared.iRunning);
+        const int wave = (m_iArrival + m_Shared.iLimit - 1) / m_Shared.iLimit;
+        const int waveFull = std::min(wave * m_Shared.iLimit, m_Shared.iJobs);
+        m_Shared.arrived.notify_all();
+        if (!m_Shared.arrived.wait_for(lock, std::chrono::seconds(20),
+                                       [&] { return m_Shared.iArrivals >= waveFull; }))
+            ++m_Shared.iStranded;
+        --m_Shared.iRunning;
+    }
+
+private:
+    SShared& m_Shared;
+};
+
+TEST_F(SeriesTest, SchedulerRunsExactlyTheLimitAtOnceInEnqueueOrder)
+{
+    struct Case {
+        int iThreads;
+        bool bMultithreading;
+        int iLimit;
+    };
+    // The limit follows the caller's count, at most 32, and 1 without multithreading.
+    const Case cases[] = {{3, true, 3}, {32, true, 32}, {100, true, 32}, {32, false, 1}};
+    for (const Case& c : cases) {
+        KQ_UI_SetUseMultithreadingMode(c.bMultithreading ? 1 : 0);
+        CountingJob::SShared shared;
+        shared.iLimit = c.iLimit;
+        shared.iJobs = 2 * c.iLimit + 1;  // two full waves and a last one of one job
+        {
+            CAlignmentScheduler scheduler(c.iThreads);
+            KQ_UI_SetUseMultithreadingMode(1);
+            ASSERT_EQ(scheduler.MaxThreads(), c.iLimit);
+            std::vector<CountingJob*> jobs;
+            for (int i = 0; i < shared.iJobs; ++i) {
+                jobs.push_back(new CountingJob(shared, i));
+                scheduler.m_Threads.append(jobs.back());
+            }
+            scheduler.Process();
+            EXPECT_TRUE(scheduler.AllFinished());
+            std::lock_guard<std::mutex> lock(shared.mutex);
+            EXPECT_EQ(shared.iStranded, 0) << c.iThreads << " threads: a wave did not hold exactly " << c.iLimit << " jobs";
+            EXPECT_EQ(shared.iMostAtOnce, c.iLimit) << c.iThreads << " threads";
+            EXPECT_EQ(shared.iArrivals, shared.iJobs);
+            // Waves take the jobs in enqueue order: job i runs in wave i / limit.
+            for (const CountingJob* job : jobs)
+                EXPECT_EQ((job->m_iArrival - 1) / c.iLimit, job->m_iIndex / c.iLimit)
+                    << c.iThreads << " threads, job " << job->m_iIndex;
+        }
+    }
+    KQ_UI_SetUseMultithreadingMode(1);
 }
 
 // Each job calls its function with the job's fields: the same result as calling it directly.
