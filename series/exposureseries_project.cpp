@@ -235,9 +235,13 @@ int CExposureSeries::SaveDataBuffer(const char* pData, qint64 iLength, QString c
     if (bCompress && iLength > kMaxPictureBytes) return 1;
     QSaveFile file(strPath);
     if (!file.open(QIODevice::WriteOnly)) return 1;
+    // The commit writes out what the file's buffer still holds, but a failure of that last
+    // write does not fail the commit (Qt 6.4): the earlier file would be replaced by a short
+    // one. Flushed first, a failed write leaves the earlier file and reports the failure.
+    auto commit = [&file] { return file.flush() && file.commit() ? 0 : 1; };
     if (!bCompress) {
         if (file.write(pData, iLength) != iLength) return 1;
-        return file.commit() ? 0 : 1;
+        return commit();
     }
     const unsigned char header[4] = {(unsigned char)(iLength >> 24), (unsigned char)(iLength >> 16),
                                      (unsigned char)(iLength >> 8), (unsigned char)iLength};
@@ -262,7 +266,7 @@ int CExposureSeries::SaveDataBuffer(const char* pData, qint64 iLength, QString c
         const qint64 have = (qint64)out.size() - (qint64)z.avail_out;
         if (have > 0 && file.write(reinterpret_cast<const char*>(out.data()), have) != have) return 1;
     } while (ret != Z_STREAM_END);
-    return file.commit() ? 0 : 1;
+    return commit();
 }
 
 bool CExposureSeries::DataFileHolds(QString const& strPath, qint64 iLength)

@@ -11,11 +11,15 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -674,6 +678,74 @@ TEST_F(ProjectTest, FailedWriteIsReportedAndKeepsEarlierFiles)
     MessageLog log2;
     EXPECT_FALSE(Save(series));
     EXPECT_EQ(log2.CountContaining("Dateifehler: Eine Datei konnte nicht geschrieben werden", eMessageError), 3);
+}
+
+// Files may not grow for the scope of one object (root is bound by the limit as well): a data
+// file opens, its few kilobytes wait in the file's buffer, and the commit that writes them out
+// fails. The signal of an exceeded limit is ignored meanwhile, so the write only fails.
+class NoFileGrowth {
+public:
+    NoFileGrowth()
+    {
+        m_bLimited = getrlimit(RLIMIT_FSIZE, &m_Old) == 0;
+        rlimit none = m_Old;
+        none.rlim_cur = 0;
+        m_bLimited = m_bLimited && setrlimit(RLIMIT_FSIZE, &none) == 0;
+        m_pOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~NoFileGrowth()
+    {
+        if (m_bLimited) setrlimit(RLIMIT_FSIZE, &m_Old);
+        std::signal(SIGXFSZ, m_pOldHandler);
+    }
+    bool Active() const { return m_bLimited; }
+
+private:
+    rlimit m_Old{};
+    bool m_bLimited = false;
+    void (*m_pOldHandler)(int) = nullptr;
+};
+
+// Every file's bytes, by name.
+std::map<QString, QByteArray> Contents(const QString& folder)
+{
+    std::map<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
+        files[name] = Read(folder + "/" + name);
+    return files;
+}
+
+// A data file that opened but could not be committed is a failure like any other: reported,
+// no success, the project does not count as saved, and the earlier files stay byte for byte.
+TEST_F(ProjectTest, ACommitThatFailsAfterTheFileOpenedIsReported)
+{
+    for (bool bCompress : {true, false}) {
+        SCOPED_TRACE(bCompress ? "compressed" : "raw");
+        ModeGuard mode(bCompress, false);
+        CExposureSeries series;
+        MakeSeries(series);
+        ASSERT_TRUE(Save(series));
+        const auto before = Contents(m_strData);
+        ASSERT_EQ(before.size(), bCompress ? 10u : 8u);  // low bits only beside compressed pictures
+        for (CExposure* e : series.m_Exposures) e->m_pManualWeightMap[0] ^= 0x0F0F;
+        series.m_Exposures[0]->m_pBuffer[0] ^= 0x0F00;
+        MessageLog log;
+        bool bSaved = true;
+        {
+            QSettings settings(m_Dir.filePath("other.Brivanto"), QSettings::IniFormat);
+            NoFileGrowth limit;
+            ASSERT_TRUE(limit.Active());
+            bSaved = IProject::Save(settings, m_strData);
+        }
+        EXPECT_FALSE(bSaved);
+        EXPECT_GE(log.CountContaining("Dateifehler: Eine Datei konnte nicht geschrieben werden", eMessageError), 1);
+        EXPECT_EQ(log.CountContaining("Projekt gespeichert"), 0);
+        EXPECT_EQ(Contents(m_strData), before);
+        // Saved again once files may grow: the new content arrives.
+        ASSERT_TRUE(Save(series));
+        EXPECT_NE(Contents(m_strData), before);
+        for (const QString& name : Files(m_strData)) ASSERT_TRUE(QFile::remove(m_strData + "/" + name));
+    }
 }
 
 // The two jobs alone: save writes only the map of a synthetic exposure; the load job flags
