@@ -35,6 +35,7 @@
 #include "series/preparationsettings.h"
 #include "panels/hdrinfodockwidget.h"
 #include "widgets/hdrdockwidget.h"
+#include "filelimit.h"
 #include "windowtest.h"
 
 namespace {
@@ -355,6 +356,8 @@ private slots:
         QTest::newRow("parent is a regular file") << "parent";
         QTest::newRow("data folder is a file") << "datafile";
         QTest::newRow("participant fails") << "participant";
+        QTest::newRow("files open but cannot be written out") << "commit";
+        QTest::newRow("project file cannot be replaced") << "projectfile";
     }
 
     void failingSaveKeepsThePreviousProject()
@@ -364,23 +367,31 @@ private slots:
         QVERIFY(pWindow);
         const QString strFolder = Folder("gamma");
         QString strProject = strFolder + "/gamma.Brivanto";
+        const QString strData = strFolder + "/gamma.data";
         QVERIFY(SaveAs(pWindow, strProject));
-        const QByteArray before = QFile(strProject).exists() ? QByteArray() : QByteArray();
-        QFile ini(strProject);
-        QVERIFY(ini.open(QIODevice::ReadOnly));
-        const QByteArray iniBefore = ini.readAll();
-        ini.close();
+        const QByteArray iniBefore = ReadAll(strProject);
+        const QByteArray dataBefore = FolderBytes(strData);
+        QVERIFY(!iniBefore.isEmpty());
+        QVERIFY(dataBefore.contains("CMap0000.dat"));
+        // What the failing save would write differs from what is there.
+        short* pMap = pWindow->m_pExposureSeries->m_Exposures[0]->m_pManualWeightMap;
+        QVERIFY(pMap);
+        pMap[0] ^= 0x0F0F;
 
-        struct SFailing : IProject {
+        // A participant that fails, or that takes the project file's place with a folder that
+        // holds a file once the new project is written (the file itself steps aside).
+        struct SParticipant : IProject {
+            std::function<void(QSettings&, QString const&)> save;
+            bool bFail = false;
             void SaveProject(QSettings& settings, QString const& strFolder) const override
             {
-                settings.setValue("Failing/Key", 1);
-                QFile(strFolder + "/junk.dat").open(QIODevice::WriteOnly);
-                MarkFailed();
+                save(settings, strFolder);
+                if (bFail) MarkFailed();
             }
             void LoadProject(QSettings&, QString const&) override {}
         };
-        std::unique_ptr<SFailing> pFailing;
+        std::unique_ptr<SParticipant> pParticipant;
+        const QString strAside = strFolder + "/aside.Brivanto";
         if (how == "parent") {
             QFile file(strFolder + "/plain");
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -391,26 +402,52 @@ private slots:
             QFile file(strFolder + "/eps.data");
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.close();
-        } else {
-            pFailing = std::make_unique<SFailing>();
+        } else if (how == "participant") {
+            pParticipant = std::make_unique<SParticipant>();
+            pParticipant->save = [](QSettings& settings, QString const& strFolder) {
+                settings.setValue("Failing/Key", 1);
+                QFile(strFolder + "/junk.dat").open(QIODevice::WriteOnly);
+            };
+            pParticipant->bFail = true;
+        } else if (how == "projectfile") {
+            pParticipant = std::make_unique<SParticipant>();
+            pParticipant->save = [strProject, strAside](QSettings&, QString const&) {
+                QFile::rename(strProject, strAside);
+                QDir().mkpath(strProject);
+                QFile inside(strProject + "/inside");
+                inside.open(QIODevice::WriteOnly);
+                inside.write("x");
+            };
         }
         pWindow->SetProjectModified();
-        pWindow->saveProject();
+        if (how == "commit") {
+            // Compressed data files that open but whose content cannot be written out.
+            const int iCompress = KQ_UI_GetBufferCompressionMode();
+            KQ_UI_SetBufferCompressionMode(1);
+            kqtest::NoFileGrowth limit;
+            QVERIFY(limit.Active());
+            pWindow->saveProject();
+            KQ_UI_SetBufferCompressionMode(iCompress);
+        } else {
+            pWindow->saveProject();
+        }
         QVERIFY(pWindow->saveProjectAct->isEnabled());
         QVERIFY(pWindow->windowTitle().contains(" - *"));
         // The path stays attached.
         QVERIFY(!pWindow->m_strProjectPath.isEmpty());
-        pFailing.reset();
+        pParticipant.reset();
+        if (how == "projectfile") {
+            QCOMPARE(ReadAll(strProject + "/inside"), QByteArray("x"));
+            QVERIFY(QDir(strProject).removeRecursively());
+            QVERIFY(QFile::rename(strAside, strProject));
+        }
 
-        QVERIFY(ini.open(QIODevice::ReadOnly));
-        QCOMPARE(ini.readAll(), iniBefore);
-        ini.close();
-        QVERIFY(!QFile::exists(strFolder + "/gamma.data/junk.dat"));
+        QCOMPARE(ReadAll(strProject), iniBefore);
+        QCOMPARE(FolderBytes(strData), dataBefore);
         QStringList left = QDir(strFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         left.removeAll("plain");
         left.removeAll("eps.data");
         QCOMPARE(left, QStringList({"gamma.Brivanto", "gamma.data"}));
-        Q_UNUSED(before);
 
         HDRMainWindow* pFresh = FreshWindow();
         pFresh->openProject(strProject);

@@ -11,12 +11,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <csignal>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -30,6 +27,7 @@
 #include "calc/KQ_convert.h"
 #include "series/alignmentthreads.h"
 #include "series/exposureseries.h"
+#include "filelimit.h"
 #include "seriestest.h"
 
 using namespace seriestest;
@@ -680,32 +678,6 @@ TEST_F(ProjectTest, FailedWriteIsReportedAndKeepsEarlierFiles)
     EXPECT_EQ(log2.CountContaining("Dateifehler: Eine Datei konnte nicht geschrieben werden", eMessageError), 3);
 }
 
-// Files may not grow for the scope of one object (root is bound by the limit as well): a data
-// file opens, its few kilobytes wait in the file's buffer, and the commit that writes them out
-// fails. The signal of an exceeded limit is ignored meanwhile, so the write only fails.
-class NoFileGrowth {
-public:
-    NoFileGrowth()
-    {
-        m_bLimited = getrlimit(RLIMIT_FSIZE, &m_Old) == 0;
-        rlimit none = m_Old;
-        none.rlim_cur = 0;
-        m_bLimited = m_bLimited && setrlimit(RLIMIT_FSIZE, &none) == 0;
-        m_pOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~NoFileGrowth()
-    {
-        if (m_bLimited) setrlimit(RLIMIT_FSIZE, &m_Old);
-        std::signal(SIGXFSZ, m_pOldHandler);
-    }
-    bool Active() const { return m_bLimited; }
-
-private:
-    rlimit m_Old{};
-    bool m_bLimited = false;
-    void (*m_pOldHandler)(int) = nullptr;
-};
-
 // Every file's bytes, by name.
 std::map<QString, QByteArray> Contents(const QString& folder)
 {
@@ -733,7 +705,7 @@ TEST_F(ProjectTest, ACommitThatFailsAfterTheFileOpenedIsReported)
         bool bSaved = true;
         {
             QSettings settings(m_Dir.filePath("other.Brivanto"), QSettings::IniFormat);
-            NoFileGrowth limit;
+            kqtest::NoFileGrowth limit;
             ASSERT_TRUE(limit.Active());
             bSaved = IProject::Save(settings, m_strData);
         }
