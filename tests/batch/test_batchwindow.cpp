@@ -522,7 +522,8 @@ private slots:
             QCOMPARE(series.last()->m_pExposureSeries->m_Exposures.first()->m_strFileName, QStringLiteral("C.png"));
 
             // Stop while loads are in flight, twice (each scan's first group held at the
-            // gate), then scan the first folder to the end.
+            // gate), then scan the first folder to the end; the discarded loads end while the
+            // last scan's first group is reading.
             QSignalSpy progress(w.m_pProgressBar, &QProgressBar::valueChanged);
             CloseGate(0);
             w.m_pSourceEdit->setText(tmpX.path());
@@ -531,6 +532,7 @@ private slots:
             w.recursiveClicked();
             QTRY_COMPARE_WITH_TIMEOUT(HeldAtGate(), 6, 30000);
             w.matchModeSelected(0);
+            QTRY_COMPARE_WITH_TIMEOUT(HeldAtGate(), 9, 30000);
             OpenGate();
             QTRY_VERIFY_WITH_TIMEOUT(w.PreviewsDone(), 60000);
             QVERIFY(progress.count() > 0);
