@@ -93,12 +93,22 @@ class TestPostProcessWorkflow : public QObject {
     std::unique_ptr<HDRMainWindow> m_pWindow;
     std::unique_ptr<ContinueClicker> m_pClicker;
 
-    HDRMainWindow* LoadedWindow()
+    // fPreviewSize: a preview budget in megapixels for this load (the window applies the stored
+    // one when it is built, so the bracket is then loaded after that); 0 loads through the
+    // command line's open request with the stored one.
+    HDRMainWindow* LoadedWindow(float fPreviewSize = 0.0f)
     {
         const QStringList paths = windowtest::WriteBracket(m_Images.path());
         if (paths.isEmpty()) return nullptr;
         m_pWindow.reset();
-        m_pWindow = std::make_unique<HDRMainWindow>(-1, paths.join(' '));
+        if (fPreviewSize > 0.0f) {
+            m_pWindow = std::make_unique<HDRMainWindow>(-1, QString());
+            KQ_UI_SetPreviewSize(fPreviewSize);
+            KQ_UI_SetRawDevOnLoadMode(0);
+            m_pWindow->loadExposureLatitude(paths);
+        } else {
+            m_pWindow = std::make_unique<HDRMainWindow>(-1, paths.join(' '));
+        }
         return m_pWindow->m_pExposureSeries ? m_pWindow.get() : nullptr;
     }
 
@@ -470,14 +480,16 @@ private slots:
     // Toggling preview mode in this phase reruns fusion and chain at the new size.
     void previewModeRedoesTheChain()
     {
-        KQ_UI_SetPreviewSize(0.1f);
-        HDRMainWindow* pWindow = LoadedWindow();
+        HDRMainWindow* pWindow = LoadedWindow(0.1f);
         QVERIFY(pWindow);
+        const int iPreviewWidth = pWindow->m_pExposureSeries->m_iPreviewWidth;
+        QVERIFY2(iPreviewWidth < kWidth, qPrintable(QString::number(iPreviewWidth)));
         HDRPostProcessingDockWidget* pPanel = pWindow->m_pPostProcessingDockWidget;
         pWindow->postProcessingAct->trigger();
         CPostProcessing chain;
         pWindow->updatePostProcessing(&chain, nullptr);
         pPanel->addNewOperator(pPanel->CatalogueItem(CatalogueIndex(pPanel, kToneMapping)));
+        QCOMPARE(CPostProcessing::GetBufferSize().width(), iPreviewWidth);
         KernelRecorder recorder;
         pWindow->m_pImagePreview->m_pPreviewModeButton->toggle();
         QCOMPARE(COptions::getInstance()->m_bPreviewMode, false);
