@@ -453,16 +453,20 @@ private slots:
     {
         QTest::addColumn<QString>("tool");
         QTest::addColumn<bool>("stamp");
-        QTest::newRow("erase") << "erase" << false;
-        QTest::newRow("flat") << "flat" << false;
-        QTest::newRow("flat with stamp") << "flat" << true;
-        QTest::newRow("brush (full-size map)") << "brush" << false;
+        QTest::addColumn<bool>("previewMode");  // the working picture: the preview or the full one
+        QTest::newRow("erase") << "erase" << false << true;
+        QTest::newRow("flat") << "flat" << false << true;
+        QTest::newRow("flat with stamp") << "flat" << true << true;
+        QTest::newRow("brush (full-size map)") << "brush" << false << true;
+        QTest::newRow("erase, full-size working picture") << "erase" << false << false;
+        QTest::newRow("flat, full-size working picture") << "flat" << false << false;
     }
 
     void dabsAtASmallerPreview()
     {
         QFETCH(QString, tool);
         QFETCH(bool, stamp);
+        QFETCH(bool, previewMode);
         // 0.1 MP for a 600 x 500 bracket: the preview is a bit over half the size.
         HDRMainWindow* pWindow = LoadedWindow(0.1f);
         QVERIFY(pWindow);
@@ -470,7 +474,8 @@ private slots:
         const float s = KQ_UI_GetPreviewScalingFactor();
         QVERIFY2(s > 0.3f && s < 0.8f, qPrintable(QString("%1, preview %2 x %3").arg(s).arg(pSeries->m_iPreviewWidth).arg(pSeries->m_iPreviewHeight)));
         QCOMPARE(pSeries->m_iPreviewWidth, int(float(kWidth) * s));
-        QVERIFY(COptions::getInstance()->m_bPreviewMode);
+        if (!previewMode) pWindow->m_pImagePreview->m_pPreviewModeButton->toggle();
+        QCOMPARE(COptions::getInstance()->m_bPreviewMode, previewMode);
         EnterPainting(pWindow);
         pWindow->paintColorGreenAct->trigger();  // the master
         const bool bFlat = tool == "flat";
@@ -491,7 +496,7 @@ private slots:
             preview.push_back(Copy(e->m_pPreviewManualWeightMap, e->m_iPreviewWidth, e->m_iPreviewHeight));
         }
 
-        // At 100 % in preview mode a label pixel is a preview pixel. The second point lies within
+        // At 100 % a label pixel is a pixel of the working picture. The second point lies within
         // 3 of the first and is skipped; the third is painted.
         QSignalSpy strokes(pWindow->m_pImagePreview, &HDRImagePreview::drawEnded);
         Stroke(pWindow, {QPoint(150, 120), QPoint(151, 121), QPoint(170, 128)});
@@ -504,10 +509,13 @@ private slots:
             for (int i = 0; i < 3; ++i) {
                 CExposure* e = pSeries->m_Exposures[i];
                 if (e != pMaster && !stamp) continue;
-                ReferenceDab(full[i], e->m_iWidth, e->m_iHeight, float(p.x()) / s, float(p.y()) / s,
+                const float x = float(p.x()), y = float(p.y());
+                const QPointF atFull = previewMode ? QPointF(x / s, y / s) : QPointF(x, y);
+                const QPointF atPreview = previewMode ? QPointF(x, y) : QPointF(x * s, y * s);
+                ReferenceDab(full[i], e->m_iWidth, e->m_iHeight, float(atFull.x()), float(atFull.y()),
                              fBrushSize / 2.0f, fStrength, bFlat);
-                ReferenceDab(preview[i], e->m_iPreviewWidth, e->m_iPreviewHeight, float(p.x()), float(p.y()),
-                             s * fBrushSize / 2.0f, fStrength, bFlat);
+                ReferenceDab(preview[i], e->m_iPreviewWidth, e->m_iPreviewHeight, float(atPreview.x()),
+                             float(atPreview.y()), s * fBrushSize / 2.0f, fStrength, bFlat);
             }
         }
         for (int i = 0; i < 3; ++i) {
