@@ -87,9 +87,9 @@ void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
         const QString strResults = m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::ePathResults) : QString();
         QString strFolder = strResults.isEmpty() ? pathfromFolderSettings("lastDialogPath") : strResults;
         if (strFolder.isEmpty()) strFolder = QDir::homePath();
-        // The proposal carries the format's ending: the dialog takes the last dot of a bare
-        // name ("f_+0.0") for an ending and would replace it.
-        // Without a remembered format the dialog shows its first filter.
+        // The proposal carries the ending of the format the dialog shows (the remembered one,
+        // else its first filter): it takes the last dot of a bare name ("f_+0.0") for an
+        // ending and would replace it.
         const ResultWriter::SFormat* pShown =
             pProposed ? pProposed : ResultWriter::FormatOfFilter(m_strSaveFilter.section(";;", 0, 0));
         const QString strStart =
