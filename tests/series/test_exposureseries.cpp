@@ -671,8 +671,7 @@ struct SFusionScene {
     }
 };
 
-// Largest error of a picture against the reference, and the stretch factor that scales the
-// fusion's truncation.
+// Largest and mean error of a picture against the reference.
 struct SError {
     double largest = 0, mean = 0;
 };
@@ -742,7 +741,7 @@ TEST_F(SeriesTest, FusionOfAnOrdinaryOperatorMatchesTheSlowReference)
 }
 
 // The focus-stacking operators normalise by "largest wins". Their weight kernels have no
-// processor body in this build, so the fusion refuses them (above); the normalisation and
+// processor body in this build, so the fusion refuses them (next test); the normalisation and
 // fusion jobs the fusion runs are checked here in that mode, in 32 stripes of one wave, on
 // per-pixel weights with ties.
 TEST_F(SeriesTest, LargestWinsFusionJobsMatchTheSlowReference)
