@@ -700,8 +700,9 @@ private slots:
         const QString factory = BundlePaths::Folder("settings");
         const QString user = BundlePaths::UserFolder();
         WritePreset(factory + "pp_v2_01_plain.ini", "Unverändert", {});
-        WritePreset(factory + "pp_v2_02_flip.ini", "Gespiegelt", {"KQ_calcPixelXFlip"});
-        WritePreset(user + "pp_vu_000001.ini", "Mein Spiegel", {"KQ_calcPixelXFlip", "KQ_calcPixelXFlip"});
+        // The catalogue's negative (65535 - v): twice it gives the picture back.
+        WritePreset(factory + "pp_v2_02_negative.ini", "Negativ", {"KQ_calcPixelNegative"});
+        WritePreset(user + "pp_vu_000001.ini", "Mein Doppelnegativ", {"KQ_calcPixelNegative", "KQ_calcPixelNegative"});
         auto* pGallery = new HDRPresetsDockWidget(QStringLiteral("Voreinstellungen"), nullptr, {});
         QCOMPARE(pGallery->GetPresetCount(), 3);
         auto* pSource = new HDRBatchGallerySource(pGallery);
@@ -734,11 +735,21 @@ private slots:
             };
             const QImage plain = picture();
             QVERIFY(!plain.isNull());
-            // The scene is not symmetric, so a mirrored picture is another picture.
-            QVERIFY(plain != plain.mirrored(true, false));
-            const int iFlip = listed.indexOf(pGallery->GetPresetGroupBox(1)->title());
-            pick(iFlip);
-            QCOMPARE(picture(), plain.mirrored(true, false));
+            const int iNegative = listed.indexOf(pGallery->GetPresetGroupBox(1)->title());
+            pick(iNegative);
+            // Every channel of the shown picture is the plain one's complement (within the
+            // rounding of the 8-bit thumbnail).
+            const QImage negative = picture();
+            QCOMPARE(negative.size(), plain.size());
+            int iWorst = 0;
+            for (int y = 0; y < plain.height(); ++y)
+                for (int x = 0; x < plain.width(); ++x) {
+                    const QRgb a = plain.pixel(x, y), b = negative.pixel(x, y);
+                    for (int c : {qRed(a) + qRed(b), qGreen(a) + qGreen(b), qBlue(a) + qBlue(b)})
+                        iWorst = std::max(iWorst, std::abs(c - 255));
+                }
+            QVERIFY2(iWorst <= 2, qPrintable(QString::number(iWorst)));
+            QVERIFY(negative != plain);
             pick(2);
             QCOMPARE(picture(), plain);
             pick(0);
@@ -748,7 +759,7 @@ private slots:
         // The gallery takes its source along; the window no longer asks it.
         delete pGallery;
         QCOMPARE(HDRBatchWindow::s_pPresetSource, nullptr);
-        for (const QString& f : {factory + "pp_v2_01_plain.ini", factory + "pp_v2_02_flip.ini", user + "pp_vu_000001.ini"})
+        for (const QString& f : {factory + "pp_v2_01_plain.ini", factory + "pp_v2_02_negative.ini", user + "pp_vu_000001.ini"})
             QFile::remove(f);
     }
 
