@@ -791,8 +791,8 @@ private slots:
         const QString factory = BundlePaths::Folder("settings");
         const QString user = BundlePaths::UserFolder();
         WritePreset(factory + "pp_v2_01_plain.ini", "Unverändert", {});
-        WritePreset(factory + "pp_v2_02_flip.ini", "Gespiegelt", {"KQ_calcPixelXFlip"});
-        WritePreset(user + "pp_vu_000001.ini", "Mein Spiegel", {"KQ_calcPixelXFlip", "KQ_calcPixelXFlip"});
+        WritePreset(factory + "pp_v2_02_negative.ini", "Negativ", {"KQ_calcPixelNegative"});
+        WritePreset(user + "pp_vu_000001.ini", "Doppelt negativ", {"KQ_calcPixelNegative", "KQ_calcPixelNegative"});
         auto* pGallery = new HDRPresetsDockWidget(QStringLiteral("Voreinstellungen"), nullptr, {});
         QCOMPARE(pGallery->GetPresetCount(), 3);
         auto* pSource = new HDRBatchGallerySource(pGallery);
@@ -825,11 +825,12 @@ private slots:
             };
             const QImage plain = picture();
             QVERIFY(!plain.isNull());
-            // The scene is not symmetric, so a mirrored picture is another picture.
-            QVERIFY(plain != plain.mirrored(true, false));
-            const int iFlip = listed.indexOf(pGallery->GetPresetGroupBox(1)->title());
-            pick(iFlip);
-            QCOMPARE(picture(), plain.mirrored(true, false));
+            QImage negative = plain;
+            negative.invertPixels();
+            QVERIFY(plain != negative);
+            const int iNegative = listed.indexOf(pGallery->GetPresetGroupBox(1)->title());
+            pick(iNegative);
+            QCOMPARE(picture(), negative);
             pick(2);
             QCOMPARE(picture(), plain);
             pick(0);
@@ -839,7 +840,7 @@ private slots:
         // The gallery takes its source along; the window no longer asks it.
         delete pGallery;
         QCOMPARE(HDRBatchWindow::s_pPresetSource, nullptr);
-        for (const QString& f : {factory + "pp_v2_01_plain.ini", factory + "pp_v2_02_flip.ini", user + "pp_vu_000001.ini"})
+        for (const QString& f : {factory + "pp_v2_01_plain.ini", factory + "pp_v2_02_negative.ini", user + "pp_vu_000001.ini"})
             QFile::remove(f);
     }
 
