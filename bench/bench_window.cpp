@@ -198,6 +198,12 @@ public:
     enum EExpect { ePicture, eQuestion };
     void Run(const std::string& strName, EExpect eExpect, const std::function<void()>& act)
     {
+        // The user works in the active window (shortcuts reach only it); a progress window that
+        // came and went may have taken the activation. Not part of the command's time.
+        if (!m_pWindow->isActiveWindow()) {
+            m_pWindow->activateWindow();
+            if (!QTest::qWaitForWindowActive(m_pWindow)) std::fprintf(stderr, "  the window is not active\n");
+        }
         QCoreApplication::processEvents();
         m_Probe.Begin();
         act();
@@ -309,11 +315,6 @@ void Trigger(HDRMainWindow* pWindow, QAction* pAction)
     if (QWidget* pButton = pWindow->m_pMainToolBar->widgetForAction(pAction)) {
         Click(pButton);
     } else if (!pAction->shortcut().isEmpty()) {
-        // Shortcuts reach only the active window.
-        if (!pWindow->isActiveWindow()) {
-            pWindow->activateWindow();
-            if (!QTest::qWaitForWindowActive(pWindow)) std::fprintf(stderr, "  the window is not active\n");
-        }
         QTest::keySequence(pWindow->windowHandle(), pAction->shortcut());
     } else {
         std::fprintf(stderr, "  %s: neither button nor shortcut\n", qPrintable(pAction->objectName()));
