@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <thread>
+#include <vector>
 
 #include "app/hdrmainwindow.h"
 #include "app/hdrprogresswindow.h"
@@ -413,24 +415,30 @@ void HDRMainWindow::weightDrawEnded(QVarLengthArray<QPoint, 256> PointList, f32 
     QElapsedTimer timer;
     timer.start();
     if (eTool == eBrush || eTool == eSoften) {
-        // One batch per point, at most one job per exposure, so no two jobs write one map.
-        const int iThreads = eTool == eBrush ? KQ_UI_getPossibleThreadsFromMemorySize(100, 100, 1)
-                                             : KQ_UI_getPossibleThreadsFromMemorySize(
-                                                   unsigned(fBrushSize) + 70, unsigned(fBrushSize) + 70, 5);
-        for (const WeightStroke::SPoint& point : points) {
-            CAlignmentScheduler scheduler(iThreads);
-            for (CExposure* e : pSeries->m_Exposures) {
-                if (e != pPainted && !bStamp) continue;
-                CAlignmentThread* pJob = scheduler.Enqueue(eTool == eBrush ? eAlignBrushPaint : eAlignBrushSmooth);
-                pJob->m_iWidth = e->m_iWidth;
-                pJob->m_iHeight = e->m_iHeight;
-                pJob->m_psMap = e->m_pManualWeightMap;
-                pJob->m_fBrushX = float(point.full.x());
-                pJob->m_fBrushY = float(point.full.y());
-                pJob->m_fBrushRadius = fFullRadius;
-                pJob->m_fBrushStrength = e == pPainted ? WeightStroke::BrushStrength : fStampStrength;
+        // Each map takes the stroke's dabs in order on one thread, so no two threads write one
+        // map. A thread per dab cost far more than the dab itself.
+        const int iThreads = std::max(1, eTool == eBrush ? KQ_UI_getPossibleThreadsFromMemorySize(100, 100, 1)
+                                                         : KQ_UI_getPossibleThreadsFromMemorySize(
+                                                               unsigned(fBrushSize) + 70, unsigned(fBrushSize) + 70, 5));
+        auto paintMap = [&](CExposure* e) {
+            const float fStrength = e == pPainted ? WeightStroke::BrushStrength : fStampStrength;
+            for (const WeightStroke::SPoint& point : points) {
+                const float fx = float(point.full.x()), fy = float(point.full.y());
+                if (eTool == eBrush)
+                    KQ_UI_BrushPaint(e->m_iWidth, e->m_iHeight, e->m_pManualWeightMap, fx, fy, fFullRadius, fStrength);
+                else
+                    KQ_UI_BrushSmooth(e->m_iWidth, e->m_iHeight, e->m_pManualWeightMap, fx, fy, fFullRadius);
             }
-            scheduler.Process();
+        };
+        std::vector<CExposure*> maps;
+        for (CExposure* e : pSeries->m_Exposures)
+            if (e == pPainted || bStamp) maps.push_back(e);
+        for (size_t iFirst = 0; iFirst < maps.size(); iFirst += size_t(iThreads)) {
+            const size_t iEnd = std::min(maps.size(), iFirst + size_t(iThreads));
+            std::vector<std::thread> helpers;
+            for (size_t i = iFirst + 1; i < iEnd; ++i) helpers.emplace_back(paintMap, maps[i]);
+            paintMap(maps[iFirst]);
+            for (std::thread& helper : helpers) helper.join();
         }
         const double dMs = Ms(timer);
         std::printf(eTool == eBrush ? "%6.4f ms Paint %d Brushes to MWeight, %d skipped\n"

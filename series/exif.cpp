@@ -44,8 +44,15 @@ void CExposure::LoadExif()
         if (fif == FIF_UNKNOWN) fif = FormatFromFileName(path.constData());
     }
     if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(fif)) {
-        // A RAW file's embedded preview carries its metadata.
-        FIBITMAP* pBitmap = FreeImage_Load(fif, path.constData(), fif == FIF_RAW ? RAW_PREVIEW : 0);
+        // A RAW file's embedded preview carries its metadata; of a JPEG or TIFF file only the
+        // header and metadata are read, not the picture (a full decode of the master cost the
+        // window a few hundred milliseconds after every project open).
+        int iFlags = 0;
+        if (fif == FIF_RAW)
+            iFlags = RAW_PREVIEW;
+        else if ((fif == FIF_JPEG || fif == FIF_TIFF) && FreeImage_FIFSupportsNoPixels(fif))
+            iFlags = FIF_LOAD_NOPIXELS;
+        FIBITMAP* pBitmap = FreeImage_Load(fif, path.constData(), iFlags);
         if (pBitmap) {
             ParseExif(pBitmap);
             FreeImage_Unload(pBitmap);
