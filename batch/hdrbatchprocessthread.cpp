@@ -8,6 +8,7 @@
 #include "batch/hdrbatchexposurewidget.h"
 #include "batch/hdrbatchwindow.h"
 #include "calc/KQ_calc.h"
+#include "calc/tsanannotate.h"
 
 HDRBatchProcessThread::HDRBatchProcessThread(HDRBatchWindow* pWindow, BatchRun::SPlan plan,
                                              QVector<HDRBatchExposureWidget*> widgets, std::atomic<bool>* pCancel)
@@ -20,6 +21,12 @@ HDRBatchProcessThread::HDRBatchProcessThread(HDRBatchWindow* pWindow, BatchRun::
 
 void HDRBatchProcessThread::run()
 {
+    // The window deletes the thread after wait() (joined inside Qt, unseen by TSan): the end
+    // of run() is released here and acquired there.
+    struct SEnd {
+        HDRBatchProcessThread* p;
+        ~SEnd() { kq::TsanRelease(p); }
+    } end{this};
     const int iActive = m_Plan.ActiveCount();
     KQ_UI_SetAnimCount(0);
     const int n = m_Plan.series.size();

@@ -5,6 +5,7 @@
 
 #include "calc/KQ_rowsplit.h"
 #include "calc/KQ_statistics.h"
+#include "calc/tsanannotate.h"
 #include "series/exposure.h"
 #include "series/imageloader.h"
 #include "series/serieshost.h"
@@ -20,6 +21,7 @@ HDRBatchLoadThread::HDRBatchLoadThread(QString const& strPath, EWork eWork)
 
 HDRBatchLoadThread::~HDRBatchLoadThread()
 {
+    kq::TsanAcquire(this);
     // Only reached once the thread has ended; whatever was never taken goes with it.
     QMutexLocker lock(&m_Mutex);
     Release(m_pBitmap);
@@ -94,6 +96,12 @@ CExposureBatch* HDRBatchLoadThread::Prepare(FIBITMAP* pBitmap, bool& bPrepared, 
 
 void HDRBatchLoadThread::run()
 {
+    // Deleted after finished() (joined inside Qt, unseen by TSan): the end of run() is
+    // released here and acquired by the destructor.
+    struct SEnd {
+        HDRBatchLoadThread* p;
+        ~SEnd() { kq::TsanRelease(p); }
+    } end{this};
     // The folder is outside input: whatever stands at the path now must be a regular file
     // (a FIFO swapped in after the listing would block the read).
     const QFileInfo info(m_strPath);
@@ -145,7 +153,14 @@ HDRBatchPreviewsThread::HDRBatchPreviewsThread(unsigned int uiNumPreviews)
 {
 }
 
+HDRBatchPreviewsThread::~HDRBatchPreviewsThread()
+{
+    // Deleted after wait() or finished(): the end of run() comes first (joined inside Qt).
+    kq::TsanAcquire(this);
+}
+
 void HDRBatchPreviewsThread::run()
 {
     for (unsigned int i = 0; i < m_uiNumPreviews && !m_bAbort.load(); ++i) emit calculatePreview(i);
+    kq::TsanRelease(this);
 }

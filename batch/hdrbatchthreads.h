@@ -72,6 +72,7 @@ class HDRBatchPreviewsThread : public QThread
 
 public:
     explicit HDRBatchPreviewsThread(unsigned int uiNumPreviews);
+    ~HDRBatchPreviewsThread() override;
 
     std::atomic<bool> m_bAbort{false};
 

@@ -11,6 +11,7 @@
 #include "batch/hdrbatchexposurewidget.h"
 #include "batch/hdrbatchprocessthread.h"
 #include "batch/hdrbatchwindow.h"
+#include "calc/tsanannotate.h"
 #include "panels/hdroperatordockwidget.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "postprocessing/postprocessing.h"
@@ -137,6 +138,7 @@ void HDRBatchWindow::releaseRun()
 {
     // finished() arrives while run() may still be unwinding: the thread goes only after wait().
     m_pBatchProcessThread->wait();
+    kq::TsanAcquire(m_pBatchProcessThread);
     delete m_pBatchProcessThread;
     m_pBatchProcessThread = nullptr;
     delete m_pProgress;
