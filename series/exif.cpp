@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "calc/safefile.h"
 #include "series/exposure.h"
 
 namespace {
@@ -39,13 +40,13 @@ void CExposure::LoadExif()
     m_ExifData.tables.clear();
     const QByteArray path = QFile::encodeName(m_strFilePath);
     FREE_IMAGE_FORMAT fif = FIF_UNKNOWN;
-    if (!QFileInfo::exists(m_strFilePath) || QFileInfo(m_strFilePath).isFile()) {  // a FIFO or device would block
-        fif = FreeImage_GetFileType(path.constData(), 0);
+    if (SafeFile::IsRegular(m_strFilePath)) {  // a FIFO or device would block
+        fif = SafeFile::ImageType(path.constData());
         if (fif == FIF_UNKNOWN) fif = FormatFromFileName(path.constData());
     }
     if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(fif)) {
         // A RAW file's embedded preview carries its metadata.
-        FIBITMAP* pBitmap = FreeImage_Load(fif, path.constData(), fif == FIF_RAW ? RAW_PREVIEW : 0);
+        FIBITMAP* pBitmap = SafeFile::LoadImage(fif, path.constData(), fif == FIF_RAW ? RAW_PREVIEW : 0);
         if (pBitmap) {
             ParseExif(pBitmap);
             FreeImage_Unload(pBitmap);
