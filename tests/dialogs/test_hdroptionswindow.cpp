@@ -226,7 +226,7 @@ private slots:
                    QByteArray(40000, 'a') + "\n"
             << QStringList() << 2.2;
         QTest::newRow("a long path to a folder is dropped")
-            << true << QByteArray("[paths]\nresults=@HOME@/" + QByteArray(2100, '.').replace("..", "./") + "\n")
+            << true << QByteArray("[paths]\nresults=@HOME@/" + QByteArray(4200, '.').replace("..", "./") + "\n")
             << QStringList() << 2.2;
         QTest::newRow("editors present replace the defaults")
             << true << QByteArray("[external]\neditor=/usr/bin/a\neditor_lr4=/usr/bin/b\neditor_cs6=\n")
@@ -349,7 +349,9 @@ private slots:
     void cancelRestoresWithoutWarning()
     {
         TempHome home;
-        home.WriteOptions("[paths]\nprojects=/stored\n");
+        const QString strStored = home.Path() + "/stored";
+        QVERIFY(QDir().mkpath(strStored));
+        home.WriteOptions("[paths]\nprojects=" + QFile::encodeName(strStored) + "\n");
         HDROptionsWindow window(nullptr);
         BoxCloser closer;
         window.show();
@@ -365,7 +367,7 @@ private slots:
 
         QTest::mouseClick(window.m_pCancelButton, Qt::LeftButton);
         QVERIFY(!window.isVisible());
-        QCOMPARE(window.m_pPathEdit[0]->text(), QStringLiteral("/stored"));
+        QCOMPARE(window.m_pPathEdit[0]->text(), strStored);
         QCOMPARE(window.m_pGammaSpinBox->value(), 2.2);
         QCOMPARE(window.m_pLanguageComboBox->currentIndex(), iLanguage);
         QCOMPARE(closer.m_Texts.size(), 1);
