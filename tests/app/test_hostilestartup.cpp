@@ -122,6 +122,14 @@ TEST(HostileSettingsFiles, StartAndCloseNeitherBlockNorWriteThroughLinks)
     EXPECT_LE(pWindow->frameGeometry().width(), available.width());
     EXPECT_LE(pWindow->frameGeometry().height(), available.height());
     EXPECT_TRUE(available.contains(pWindow->frameGeometry().topLeft()));
+    // Whatever a restore left (Qt trims some geometries itself, not all), the window is
+    // brought onto the screen and within its size.
+    pWindow->setGeometry(-40000, 50000, 32000, 32000);
+    pWindow->FitToScreen();
+    EXPECT_LE(pWindow->frameGeometry().width(), available.width());
+    EXPECT_LE(pWindow->frameGeometry().height(), available.height());
+    EXPECT_TRUE(available.contains(pWindow->frameGeometry().topLeft()));
+    EXPECT_TRUE(available.contains(pWindow->frameGeometry().bottomRight()));
 
     KQ_UI_SetAskForSaveProjectMode(0);
     pWindow->close();
