@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QString>
 
+#include "app/openrequest.h"
+
 class HDRApplication : public QApplication {
     Q_OBJECT
 
@@ -19,9 +21,12 @@ public:
     bool isRunning() { return false; }
     bool sendMessage(const QString&) { return false; }
 
+    // The pending request as text (for the log) and as the request the window interprets:
+    // the command line's paths one by one, or the last file-open text before the window.
     QString PendingRequest() const { return m_strPendingRequest; }
+    const SOpenRequest& PendingOpenRequest() const { return m_PendingOpenRequest; }
 
-    // The command-line arguments as one request: relative paths made absolute (start-up
+    // The command-line arguments as one request text: relative paths made absolute (start-up
     // changes the working folder before the request is read), joined by blanks, preceded by
     // the marker "-rawdevelopment " when that argument was given.
     static QString RequestFromArguments(const QStringList& arguments, const QString& strWorkingFolder);
@@ -34,4 +39,5 @@ public slots:
 
 private:
     QString m_strPendingRequest;
+    SOpenRequest m_PendingOpenRequest;
 };

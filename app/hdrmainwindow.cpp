@@ -40,7 +40,12 @@
 
 HDRMainWindow* g_pHDRMainWindow = nullptr;
 
-HDRMainWindow::HDRMainWindow(int, QString strPendingRequest) : QMainWindow(nullptr, Qt::WindowFlags())
+HDRMainWindow::HDRMainWindow(int iUnused, QString strPendingRequest)
+    : HDRMainWindow(iUnused, SOpenRequest::Parse(strPendingRequest))
+{
+}
+
+HDRMainWindow::HDRMainWindow(int, const SOpenRequest& pendingRequest) : QMainWindow(nullptr, Qt::WindowFlags())
 {
     // 2. Reachable by everything built from here on.
     g_pHDRMainWindow = this;
@@ -115,7 +120,7 @@ HDRMainWindow::HDRMainWindow(int, QString strPendingRequest) : QMainWindow(nullp
 
     // 18. The request that arrived before the window existed.
     m_bBuilt = true;
-    InterpretReceivedMessage(strPendingRequest);
+    InterpretOpenRequest(pendingRequest);
 }
 
 HDRMainWindow::~HDRMainWindow()

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "app/openrequest.h"
 #include "panels/hdrpreviewhost.h"
 #include "postprocessing/postprocessinghost.h"
 #include "series/exposureseries.h"
@@ -26,6 +27,7 @@ class QDropEvent;
 class QMenu;
 class QShortcut;
 class QToolBar;
+class QUrl;
 class HDRDockWidget;
 class HDRInfoDockWidget;
 
@@ -49,20 +51,6 @@ class CExposure;
 class CPostProcessing;
 class HDRPresetGroupBox;
 
-// What an open request asks for. The grammar is case-sensitive: the marker "-rawdevelopment "
-// anywhere, a project ending in ".Brivanto", one image or a list of images ending in ".jpg",
-// ".tiff", ".tif" or ".ppm".
-struct SOpenRequest {
-    enum EKind { eNothing, eProject, eImage, eImageList };
-    EKind eKind = eNothing;
-    bool bRawDevelopment = false;
-    QString strPath;        // project or single image
-    QStringList listPaths;  // image list
-    // The text the "Command Line Load:" line shows (after a project it is empty).
-    QString strLoadText;
-
-    static SOpenRequest Parse(QString strText);
-};
 
 class HDRMainWindow : public QMainWindow,
                       public IHDRKitHost,
@@ -76,13 +64,15 @@ public:
     // post-processing phase (presets or post-processing dock highlighted).
     enum EDockWidget { eNoDock = 0, eExposureDock = 1, eOperatorDock = 2, ePresetsDock = 3, ePostProcessingDock = 4 };
 
-    // The number is ignored; the text is the pending open request, interpreted last.
+    // The number is ignored; the text or request is the pending open request, interpreted last.
     HDRMainWindow(int iUnused, QString strPendingRequest);
+    HDRMainWindow(int iUnused, const SOpenRequest& pendingRequest);
     ~HDRMainWindow() override;
 
     // Open requests. Interpret runs one request now; Receive queues it while a long operation
     // runs (it is interpreted when the operation ends) and interprets it otherwise.
     void InterpretReceivedMessage(QString strText);
+    void InterpretOpenRequest(const SOpenRequest& request);
     void ReceiveOpenRequest(const QString& strText);
     bool IsBusy() const { return m_iBusy > 0; }
     // A long operation that pumps events holds this for its duration.
@@ -190,6 +180,8 @@ public:
     std::function<QStringList(const QString&, const QString&, const QString&)> m_OpenFilesDialog;
     // Answers the preview-mode question of saving; tests replace it.
     std::function<bool(const QString&)> m_AskRecompute;
+    // Hands the guide to the desktop (true when a program took it); tests replace it.
+    std::function<bool(const QUrl&)> m_OpenUrl;
 
     // Actions, in the order they are created.
     QAction* newProjectAct = nullptr;

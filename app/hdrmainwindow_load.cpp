@@ -66,8 +66,7 @@ void HDRMainWindow::loadExposureLatitude()
 
 void HDRMainWindow::loadExposureLatitude(QStringList FilePaths)
 {
-    if (m_pExposureSeries && !StartNewProject()) return;
-
+    // The dialog comes first: a Cancel leaves the open series as it was, unasked.
     if (FilePaths.isEmpty()) {
         bool bOptionsFolder = false;
         const QString strFolder = StartFolder(this, m_pOptionsWindow, HDROptionsWindow::ePathSeries, bOptionsFolder);
@@ -77,6 +76,7 @@ void HDRMainWindow::loadExposureLatitude(QStringList FilePaths)
         if (FilePaths.isEmpty()) return;
         if (!bOptionsFolder) pathToFolderSettings(FilePaths.first(), "lastDialogPath", true);
     }
+    if (m_pExposureSeries && !StartNewProject()) return;
 
     BusyScope busy(this);
     VecSExp vSExp;
@@ -103,7 +103,7 @@ void HDRMainWindow::loadImage()
 
 void HDRMainWindow::loadImage(QString FilePath)
 {
-    if (m_pExposureSeries && !StartNewProject()) return;
+    // The series load asks before it replaces the open series, after the dialog.
     if (FilePath.isEmpty()) {
         bool bOptionsFolder = false;
         const QString strFolder = StartFolder(this, m_pOptionsWindow, HDROptionsWindow::ePathSingle, bOptionsFolder);

@@ -335,7 +335,7 @@ bool HDRMainWindow::newProject()
 void HDRMainWindow::openProject(QString FilePath)
 {
     BusyScope busy(this);
-    if (m_pExposureSeries && !newProject()) return;
+    // The dialog comes first: a Cancel leaves the open project as it was, unasked.
     if (FilePath.isEmpty()) {
         bool bOptionsFolder = false;
         const QString strFolder = StartFolder(this, m_pOptionsWindow, bOptionsFolder);
@@ -345,6 +345,7 @@ void HDRMainWindow::openProject(QString FilePath)
         if (FilePath.isEmpty()) return;
         if (!bOptionsFolder) pathToFolderSettings(FilePath, "lastDialogPath", true);
     }
+    if (m_pExposureSeries && !newProject()) return;
     m_strProjectPath = FilePath;
     openProjectFile();
 }

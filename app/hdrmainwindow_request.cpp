@@ -1,5 +1,6 @@
 // Open requests: a project, one image or a list of images, optionally with the RAW
 // development window shown before the load.
+#include <QDir>
 #include <QTimer>
 
 #include <iostream>
@@ -72,6 +73,37 @@ SOpenRequest SOpenRequest::Parse(QString strText)
     return request;
 }
 
+SOpenRequest SOpenRequest::FromArguments(const QStringList& arguments, const QString& strWorkingFolder)
+{
+    SOpenRequest request;
+    const QDir working(strWorkingFolder);
+    QStringList paths;
+    for (const QString& strArgument : arguments) {
+        if (strArgument.isEmpty()) continue;
+        if (strArgument == QLatin1String("-rawdevelopment"))
+            request.bRawDevelopment = true;
+        else
+            paths.append(QDir::cleanPath(working.absoluteFilePath(strArgument)));
+    }
+    // The marker keeps its trailing blank wherever it was given.
+    request.strText = (request.bRawDevelopment ? g_strRawMarker : QString()) + paths.join(' ');
+    request.strLoadText = paths.join(' ');
+    // Each argument is one path, whatever its ending: a path the loader cannot read is named
+    // by the load.
+    if (paths.size() == 1 && paths.first().endsWith(g_strProjectSuffix)) {
+        request.eKind = eProject;
+        request.strPath = paths.first();
+        request.strLoadText.clear();
+    } else if (paths.size() == 1) {
+        request.eKind = eImage;
+        request.strPath = paths.first();
+    } else if (paths.size() > 1) {
+        request.eKind = eImageList;
+        request.listPaths = paths;
+    }
+    return request;
+}
+
 HDRMainWindow::BusyScope::BusyScope(HDRMainWindow* pWindow) : m_pWindow(pWindow)
 {
     ++m_pWindow->m_iBusy;
@@ -106,17 +138,21 @@ void HDRMainWindow::receiveMessage(QString strText)
 
 void HDRMainWindow::InterpretReceivedMessage(QString strText)
 {
+    InterpretOpenRequest(SOpenRequest::Parse(strText));
+}
+
+void HDRMainWindow::InterpretOpenRequest(const SOpenRequest& request)
+{
     // The loads pump events; requests that arrive meanwhile wait for this one.
     BusyScope busy(this);
 
     // A request that replaces a modified project asks to save it when asking is on.
     const int iRawDevOnLoad = KQ_UI_GetRawDevOnLoadMode();
 
-    if (!strText.isEmpty()) {
+    if (request.eKind != SOpenRequest::eNothing || request.bRawDevelopment || !request.strLoadText.isEmpty()) {
         const int iSuppressSynthetics = KQ_UI_GetSuppressAutoSyntheticsMode();
         KQ_UI_SetSuppressAutoSyntheticsMode(1);
 
-        const SOpenRequest request = SOpenRequest::Parse(strText);
         // Without the marker the load uses none of the RAW window's development groups.
         KQ_UI_SetRawDevOnLoadMode(request.bRawDevelopment ? 1 : 0);
         HDRRAWDevelopmentWindow* pRaw = m_pRAWDevelopmentWindow;

@@ -88,7 +88,13 @@ void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
         const QString strResults = m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::ePathResults) : QString();
         QString strFolder = strResults.isEmpty() ? pathfromFolderSettings("lastDialogPath") : strResults;
         if (strFolder.isEmpty()) strFolder = QDir::homePath();
-        const QString strStart = strFolder + "/" + ProposedResultName();
+        // The proposal carries the ending of the format the dialog shows (the remembered one,
+        // else its first filter): it takes the last dot of a bare name ("f_+0.0") for an
+        // ending and would replace it.
+        const ResultWriter::SFormat* pShown =
+            pProposed ? pProposed : ResultWriter::FormatOfFilter(m_strSaveFilter.section(";;", 0, 0));
+        const QString strStart =
+            strFolder + "/" + ProposedResultName() + (pShown ? QLatin1String(pShown->szEnding) : QLatin1String());
         if (m_SaveFileDialog)
             FilePath = m_SaveFileDialog(tr("Ergebnisbild speichern"), strStart, m_strSaveFilter, strSelected);
         else
@@ -185,7 +191,7 @@ void HDRMainWindow::exportExposureSeries(QString FilePath)
         QString strFolder = strResults.isEmpty() ? pathfromFolderSettings("lastDialogPath") : strResults;
         if (strFolder.isEmpty()) strFolder = QDir::homePath();
         const QString strFilter = "TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)";
-        const QString strStart = strFolder + "/" + ProposedResultName();
+        const QString strStart = strFolder + "/" + ProposedResultName() + ".tiff";
         if (m_SaveFileDialog)
             FilePath = m_SaveFileDialog(tr("Belichtungsreihe exportieren"), strStart, strFilter, strSelected);
         else

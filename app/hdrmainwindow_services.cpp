@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QUrl>
 
 #include <algorithm>
@@ -16,8 +18,10 @@
 #include "app/bundlepaths.h"
 #include "app/foldermemory.h"
 #include "app/hdrmainwindow.h"
+#include "app/modalanswer.h"
 #include "app/options.h"
 #include "dialogs/hdroptionswindow.h"
+#include "widgets/hdrdialogs.h"
 
 namespace {
 
@@ -72,7 +76,13 @@ void HDRMainWindow::help()
 {
     const QString strPath = HelpFilePath(COptions::getInstance()->GetLocale());
     std::cout << "Öffne: " << strPath.toStdString() << std::endl;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(strPath));
+    const QUrl url = QUrl::fromLocalFile(strPath);
+    // A missing guide, or one no program of the desktop opens, is said, naming the file.
+    if (QFileInfo(strPath).isFile() && (m_OpenUrl ? m_OpenUrl(url) : QDesktopServices::openUrl(url))) return;
+    HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Die Hilfe konnte nicht geöffnet werden."),
+                      QString(), tr("Ok"));
+    box.setInformativeText(QDir::toNativeSeparators(strPath));
+    ModalAnswer::Exec(box);
 }
 
 void HDRMainWindow::homepage()

@@ -10,9 +10,12 @@
 #include <QTimer>
 
 #include <fcntl.h>
+#include <tiffio.h>
 #include <unistd.h>
 
+#include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include "calc/KQ_calc.h"
@@ -87,6 +90,29 @@ void FreeImageErrorHandler(FREE_IMAGE_FORMAT fif, const char* szMessage)
     }
 }
 
+namespace {
+
+void TiffMessage(const char* szModule, const char* szFormat, va_list args)
+{
+    char szText[1024];
+    std::vsnprintf(szText, sizeof szText, szFormat ? szFormat : "", args);
+    // FreeImage looks up each EXIF tag it reads or writes in libtiff's table of the current
+    // directory, where EXIF tags are not: the answer "unknown tag" is about that lookup, not
+    // about the file.
+    if (szModule && std::strcmp(szModule, "TIFFFieldWithTag") == 0 && std::strstr(szText, "unknown tag")) return;
+    QByteArray text = szModule ? QByteArray(szModule) + ": " : QByteArray();
+    text += szText;
+    FreeImageErrorHandler(FIF_TIFF, text.constData());
+}
+
+}  // namespace
+
+void RouteTiffMessages()
+{
+    TIFFSetWarningHandler(TiffMessage);
+    TIFFSetErrorHandler(TiffMessage);
+}
+
 CBrivantoStartup::CBrivantoStartup(int& argc, char** argv)
 {
     // 1. The application object; from here on an open request waits in it.
@@ -149,11 +175,12 @@ CBrivantoStartup::CBrivantoStartup(int& argc, char** argv)
 
     // 13. FreeImage's messages.
     FreeImage_SetOutputMessage(FreeImageErrorHandler);
+    RouteTiffMessages();
 
     // 14., 15. The main window interprets the pending request last.
     const QString strRequest = m_pApplication->PendingRequest();
     std::cout << "Argc: " << argc << " Argv: " << strRequest.toStdString() << std::endl;
-    m_pMainWindow = std::make_unique<HDRMainWindow>(-1, strRequest);
+    m_pMainWindow = std::make_unique<HDRMainWindow>(-1, m_pApplication->PendingOpenRequest());
 
     // 16. Splash and window change over together, 2.5 s after the window was built.
     QTimer::singleShot(2500, m_pSplash.get(), &QSplashScreen::close);

@@ -98,8 +98,13 @@ public:
     // thread with a host installed the host's critical exit runs first; off the GUI thread
     // nothing is shown and the caller reports the failure.
     static bool InitBuffer(unsigned short* pSource, QSize sourceSize, QSize targetSize, bool bPreview);
+    // True when the catalogue of post-processing operators (the operator list the panel shows)
+    // offers the kernel.
+    static bool OffersKernel(const QString& kernel);
     // Runs film type and active steps in place over the preview or result buffer; w, h are the
-    // full size of the HDR result. Nothing happens while that buffer is not filled.
+    // full size of the HDR result. Nothing happens while that buffer is not filled. A step whose
+    // kernel the catalogue does not offer is not run: the picture passes it unchanged and the
+    // progress window names it.
     void Process(unsigned w, unsigned h, bool bPreview);
     void ProcessFilmType(unsigned w, unsigned h, bool bPreview, unsigned short* pBuffer, QSize bufferSize);
     bool IsMainKernelNeeded(const SOperator& op) const;
@@ -136,10 +141,16 @@ public:
                                            bool outputToCPU)>;
     // Replaces OpenCLManager::executeKernel; an empty function restores it.
     static void SetKernelRunner(KernelRunner runner);
+    // Says which kernels the catalogue offers; an empty function restores the program's.
+    using Catalogue = std::function<bool(const QString& kernel)>;
+    static void SetCatalogue(Catalogue catalogue);
     using BufferAllocator = void* (*)(size_t bytes);  // blocks are released with free()
     static void SetBufferAllocator(BufferAllocator allocator);
 
 private:
+    // Says on standard output and in the progress window that the step's kernel is not the
+    // catalogue's and the step was not run.
+    static void RefuseStep(const SOperator& op);
     // Base block of a pass: zero, loop step, luminance weights, scaling, kernel exponent.
     static void InitParams(KQ_Params& params, unsigned w, unsigned h, QSize bufferSize);
     static void RunPass(const char* name, unsigned short* pBuffer, QSize bufferSize, KQ_Params& params,

@@ -3,8 +3,11 @@
 // execution front; consecutive device passes keep the picture on the device through the two
 // transfer flags.
 #include <QCoreApplication>
+#include <QFile>
 #include <QMetaObject>
 #include <QPixmap>
+#include <QSet>
+#include <QXmlStreamReader>
 
 #include <sys/mman.h>
 
@@ -41,6 +44,26 @@ constexpr const char* kSubSharpen = "KQ_calcPixelSubSharpen";
 constexpr const char* kSubDeNoise = "KQ_calcPixelSubDeNoiseAverage";
 
 CPostProcessing::KernelRunner s_Runner;
+CPostProcessing::Catalogue s_Catalogue;
+
+// The kernels of the operators the catalogue shows, read once from the program's resource.
+const QSet<QString>& CatalogueKernels()
+{
+    static const QSet<QString> s_Kernels = [] {
+        QSet<QString> kernels;
+        QFile file(QStringLiteral(":/operators/PPOperators.xml"));
+        if (!file.open(QIODevice::ReadOnly)) return kernels;
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("operator")) continue;
+            const QXmlStreamAttributes attributes = xml.attributes();
+            if (attributes.value("visible") == QLatin1String("1") && attributes.value("version").toInt() <= 2)
+                kernels.insert(attributes.value("kernel").toString());
+        }
+        return kernels;
+    }();
+    return s_Kernels;
+}
 
 // A 24-megapixel buffer is 144 MB: blocks from 2 MB on are 2 MB aligned and asked for as
 // transparent huge pages, so the first fill does not fault on every 4 KB page.
@@ -216,6 +239,16 @@ void CPostProcessing::SetKernelRunner(KernelRunner runner)
     s_Runner = std::move(runner);
 }
 
+void CPostProcessing::SetCatalogue(Catalogue catalogue)
+{
+    s_Catalogue = std::move(catalogue);
+}
+
+bool CPostProcessing::OffersKernel(const QString& kernel)
+{
+    return s_Catalogue ? s_Catalogue(kernel) : CatalogueKernels().contains(kernel);
+}
+
 void CPostProcessing::ClearStepCache()
 {
     SRunGuard guard;
@@ -259,6 +292,19 @@ void CPostProcessing::RunPass(const char* name, unsigned short* pBuffer, QSize b
         std::printf("CPostProcessing: %s was not run (%d)\n", name, result);
         std::fflush(stdout);
     }
+}
+
+void CPostProcessing::RefuseStep(const SOperator& op)
+{
+    std::printf("CPostProcessing: %s is no post-processing operator, step not run\n", qPrintable(op.Kernel));
+    std::fflush(stdout);
+    // In the progress window of the run (of a preview too), which holds until it was read;
+    // without a progress window nothing more is said.
+    HDRProgressThread::AddMessage(
+        kProgressCategory,
+        QCoreApplication::translate("CPostProcessing", "Schritt nicht ausgeführt: %1 ist kein Post-Processing-Operator.")
+            .arg(op.Kernel.left(200)),
+        eMessageError);
 }
 
 void CPostProcessing::MarkProjectModified()
@@ -370,7 +416,7 @@ bool CPostProcessing::IsNextKernelCPU(unsigned i) const
 {
     for (qsizetype j = (qsizetype)i + 1; j < Operators.size(); ++j) {
         const SOperator& op = Operators[j];
-        if (!op.bActive) continue;
+        if (!op.bActive || !OffersKernel(op.Kernel)) continue;
         if (op.iprecalcSmooth > 0) return ForcesCPU(kImageSmooth);
         if (IsMainKernelNeeded(op)) return ForcesCPU(op.Kernel.toLatin1().constData());
         if (op.bCalcBW) return ForcesCPU(kBWPoint);
@@ -383,7 +429,7 @@ bool CPostProcessing::IsLastKernelCPU(unsigned i) const
 {
     for (qsizetype j = std::min<qsizetype>((qsizetype)i, Operators.size()) - 1; j >= 0; --j) {
         const SOperator& op = Operators[j];
-        if (!op.bActive) continue;
+        if (!op.bActive || !OffersKernel(op.Kernel)) continue;
         if (op.bCalcGradation) return ForcesCPU(kGradation);
         if (op.bCalcBW) return ForcesCPU(kBWPoint);
         if (IsMainKernelNeeded(op)) return ForcesCPU(op.Kernel.toLatin1().constData());
@@ -575,6 +621,15 @@ void CPostProcessing::Process(unsigned w, unsigned h, bool bPreview)
     for (int a = start; a < iActive; ++a) {
         const qsizetype i = active[(size_t)a];
         const SOperator& op = Operators[i];
+        if (!OffersKernel(op.Kernel)) {
+            // A step read from a file may name any kernel of the library; only the catalogue's
+            // operators run in a chain. The picture passes the step unchanged.
+            RefuseStep(op);
+            ++c;
+            if (bFull) HDRProgressThread::AddMessage(kProgressCategory, (float)c / n);
+            keep(a + 1, 0.0);
+            continue;
+        }
         const double tStep = KQ_UI_GetActualTime();
         const QByteArray kernel = op.Kernel.toLatin1();
         const bool bMain = IsMainKernelNeeded(op);

@@ -24,17 +24,17 @@ build="${FUZZ_BUILD:-$root/build-fuzz}"
 seconds="${FUZZ_SECONDS:-20}"
 jobs="${FUZZ_JOBS:-$(nproc)}"
 seed="${FUZZ_SEED:-1}"
-targets="${FUZZ_TARGETS:-image seriesproject seriesdata kernelini filmtypes chainfile hdroperators operatordock ppoperators options usersettings presets windowini textures ppdock batchload}"
+targets="${FUZZ_TARGETS:-image seriesproject seriesdata kernelini filmtypes chainfile hdroperators operatordock ppoperators options usersettings presets windowini textures ppdock batchload openrequest}"
 
 declare -A dict=([image]=image [seriesproject]=ini [seriesdata]=ini [kernelini]=ini [filmtypes]=xml [chainfile]=ini
                  [hdroperators]=xml [operatordock]=ini [ppoperators]=xml [options]=ini [usersettings]=ini
                  [presets]=ini [windowini]=ini [textures]=image [ppdock]=ini [batchload]=image
-                 [projectwindow]=ini)
+                 [projectwindow]=ini [openrequest]=request)
 # Inputs per target under FUZZ_RUNS=ci, corpus replay included.
 declare -A runs=([image]=1400 [seriesproject]=2400 [seriesdata]=700 [kernelini]=4300 [filmtypes]=5000
                  [chainfile]=14000 [hdroperators]=2200 [operatordock]=12000 [ppoperators]=500 [options]=300
                  [usersettings]=10500 [presets]=1300 [windowini]=18500 [textures]=27000 [ppdock]=3600
-                 [batchload]=2000 [projectwindow]=200)
+                 [batchload]=2000 [projectwindow]=200 [openrequest]=20000)
 # A target may replay another target's corpus: corpus[<target>]=<folder>.
 declare -A corpus=([batchload]=image)
 

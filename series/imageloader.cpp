@@ -133,20 +133,19 @@ void CImageLoader::Load()
 
     while (!AllFinished()) {
         // Start a wave: every thread of it is started before any is waited for.
-        int started = 0;
+        QVector<CLoadThread*> wave;
         for (CLoadThread* pThread : m_vecThreads) {
             if (!NotStarted(pThread)) continue;
             SeriesProgress::Message(eProgressLoad, StartText(pThread), eMessageInfo);
             pThread->start(QThread::InheritPriority);
-            ++started;
-            if (m_iMaxThreads > 0 && started >= m_iMaxThreads) break;
+            wave.append(pThread);
+            if (m_iMaxThreads > 0 && wave.size() >= m_iMaxThreads) break;
         }
-        // The wave ends when its slowest file is read.
-        for (CLoadThread* pThread : m_vecThreads) {
-            if (pThread && pThread->isRunning()) {
-                pThread->wait();
-                UpdateProgressBar();
-            }
+        // The wave ends when its slowest file is read. Every thread of it is waited for, even
+        // one that has ended already: the progress after the last wait counts them all.
+        for (CLoadThread* pThread : wave) {
+            pThread->wait();
+            UpdateProgressBar();
         }
     }
 

@@ -247,6 +247,13 @@
     </message>
 </context>
 <context>
+    <name>CPostProcessing</name>
+    <message>
+        <source>Schritt nicht ausgeführt: %1 ist kein Post-Processing-Operator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HDRAboutWindow</name>
     <message>
         <source>Über Brivanto</source>
@@ -1364,6 +1371,10 @@
     </message>
     <message>
         <source>Das Projekt wurde nur teilweise geladen. Beim Speichern wird nach einem neuen Namen gefragt; die Projektdateien bleiben unverändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Hilfe konnte nicht geöffnet werden.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -247,6 +247,13 @@
     </message>
 </context>
 <context>
+    <name>CPostProcessing</name>
+    <message>
+        <source>Schritt nicht ausgeführt: %1 ist kein Post-Processing-Operator.</source>
+        <translation>Step not run: %1 is not a post-processing operator.</translation>
+    </message>
+</context>
+<context>
     <name>HDRAboutWindow</name>
     <message>
         <source>Über Brivanto</source>
@@ -1365,6 +1372,10 @@
     <message>
         <source>Das Projekt wurde nur teilweise geladen. Beim Speichern wird nach einem neuen Namen gefragt; die Projektdateien bleiben unverändert.</source>
         <translation>The project was only partly loaded. Saving will ask for a new name; the project files stay unchanged.</translation>
+    </message>
+    <message>
+        <source>Die Hilfe konnte nicht geöffnet werden.</source>
+        <translation>The help could not be opened.</translation>
     </message>
 </context>
 <context>

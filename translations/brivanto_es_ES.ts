@@ -247,6 +247,13 @@
     </message>
 </context>
 <context>
+    <name>CPostProcessing</name>
+    <message>
+        <source>Schritt nicht ausgeführt: %1 ist kein Post-Processing-Operator.</source>
+        <translation>Paso no ejecutado: %1 no es un operador de posprocesado.</translation>
+    </message>
+</context>
+<context>
     <name>HDRAboutWindow</name>
     <message>
         <source>Über Brivanto</source>
@@ -1365,6 +1372,10 @@
     <message>
         <source>Das Projekt wurde nur teilweise geladen. Beim Speichern wird nach einem neuen Namen gefragt; die Projektdateien bleiben unverändert.</source>
         <translation>El proyecto solo se ha cargado en parte. Al guardar se pedirá un nombre nuevo; los archivos del proyecto no se modifican.</translation>
+    </message>
+    <message>
+        <source>Die Hilfe konnte nicht geöffnet werden.</source>
+        <translation>No se pudo abrir la ayuda.</translation>
     </message>
 </context>
 <context>

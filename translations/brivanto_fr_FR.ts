@@ -247,6 +247,13 @@
     </message>
 </context>
 <context>
+    <name>CPostProcessing</name>
+    <message>
+        <source>Schritt nicht ausgeführt: %1 ist kein Post-Processing-Operator.</source>
+        <translation>Étape non exécutée : %1 n’est pas un opérateur de post-traitement.</translation>
+    </message>
+</context>
+<context>
     <name>HDRAboutWindow</name>
     <message>
         <source>Über Brivanto</source>
@@ -1365,6 +1372,10 @@
     <message>
         <source>Das Projekt wurde nur teilweise geladen. Beim Speichern wird nach einem neuen Namen gefragt; die Projektdateien bleiben unverändert.</source>
         <translation>Le projet n’a été chargé que partiellement. L’enregistrement demandera un nouveau nom ; les fichiers du projet restent inchangés.</translation>
+    </message>
+    <message>
+        <source>Die Hilfe konnte nicht geöffnet werden.</source>
+        <translation>L’aide n’a pas pu être ouverte.</translation>
     </message>
 </context>
 <context>

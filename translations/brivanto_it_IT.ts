@@ -247,6 +247,13 @@
     </message>
 </context>
 <context>
+    <name>CPostProcessing</name>
+    <message>
+        <source>Schritt nicht ausgeführt: %1 ist kein Post-Processing-Operator.</source>
+        <translation>Passaggio non eseguito: %1 non è un operatore di post-elaborazione.</translation>
+    </message>
+</context>
+<context>
     <name>HDRAboutWindow</name>
     <message>
         <source>Über Brivanto</source>
@@ -1365,6 +1372,10 @@
     <message>
         <source>Das Projekt wurde nur teilweise geladen. Beim Speichern wird nach einem neuen Namen gefragt; die Projektdateien bleiben unverändert.</source>
         <translation>Il progetto è stato caricato solo in parte. Al salvataggio verrà chiesto un nuovo nome; i file del progetto restano invariati.</translation>
+    </message>
+    <message>
+        <source>Die Hilfe konnte nicht geöffnet werden.</source>
+        <translation>Impossibile aprire la guida.</translation>
     </message>
 </context>
 <context>

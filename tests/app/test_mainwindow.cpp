@@ -3,6 +3,10 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QUrl>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -21,6 +25,8 @@
 #include "app/bundlepaths.h"
 #include "series/project.h"
 #include "app/hdrmainwindow.h"
+#include "app/modalanswer.h"
+#include "app/options.h"
 #include "panels/hdrexifdockwidget.h"
 #include "panels/hdrimagepreview.h"
 #include "panels/hdrinfodockwidget.h"
@@ -781,6 +787,53 @@ private slots:
     {
         QCOMPARE(HDRMainWindow::HelpFilePath("en_US"), m_Env.Bundle() + "/help/help2_en_US.pdf");
         QCOMPARE(HDRMainWindow::HelpFilePath("de_DE"), m_Env.Bundle() + "/help/help2_de_DE.pdf");
+    }
+
+    // "Hilfe" opens the guide of the display language; a missing guide or a desktop that
+    // opens nothing is said in a message that names the file.
+    void helpThatCannotOpenNamesTheFile_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<bool>("viewer");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("opened") << true << true << false;
+        QTest::newRow("no viewer") << true << false << true;
+        QTest::newRow("missing guide") << false << true << true;
+    }
+
+    void helpThatCannotOpenNamesTheFile()
+    {
+        QFETCH(bool, present);
+        QFETCH(bool, viewer);
+        QFETCH(bool, message);
+        HDRMainWindow* pWindow = NewWindow();
+        const QString strGuide = HDRMainWindow::HelpFilePath(COptions::getInstance()->GetLocale());
+        QDir().mkpath(QFileInfo(strGuide).absolutePath());
+        QFile::remove(strGuide);
+        if (present) {
+            QFile guide(strGuide);
+            QVERIFY(guide.open(QIODevice::WriteOnly));
+            guide.write("%PDF-1.4\n");
+        }
+        QList<QUrl> handed;
+        pWindow->m_OpenUrl = [&](const QUrl& url) {
+            handed << url;
+            return viewer;
+        };
+        QStringList boxes;
+        ModalAnswer::Install({[&](QMessageBox& box) -> QAbstractButton* {
+                                  boxes << box.text() + "|" + box.informativeText();
+                                  return nullptr;
+                              },
+                              nullptr});
+        const auto uninstall = qScopeGuard([] { ModalAnswer::Install({}); });
+        pWindow->helpAct->trigger();
+        if (present) QCOMPARE(handed, QList<QUrl>{QUrl::fromLocalFile(strGuide)});
+        QCOMPARE(boxes.size(), message ? 1 : 0);
+        if (message)
+            QCOMPARE(boxes.first(),
+                     QString("Die Hilfe konnte nicht geöffnet werden.|") + QDir::toNativeSeparators(strGuide));
+        QFile::remove(strGuide);
     }
 
     void closingSavesStateAndAsksNothing()

@@ -14,8 +14,10 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "app/bundlepaths.h"
@@ -65,6 +67,41 @@ std::vector<short> Copy(const short* pMap, int iWidth, int iHeight)
     return std::vector<short>(pMap, pMap + size_t(iWidth) * size_t(iHeight));
 }
 
+// One dab written from its definition, slowly: on the disc of integer radius R = int(radius)
+// around the integer centre, row by row with half = int(sqrt(R² - dy²)), each pixel gets
+// int((R² - dy² - dx²) × strength / radius² × 32767) in single precision, the sum clamped to
+// ±32767; a flat dab sets the same disc to 0. Only pixels inside the map change.
+void ReferenceDab(std::vector<short>& map, int iWidth, int iHeight, float fX, float fY, float fRadius,
+                  float fStrength, bool bFlat)
+{
+    const int cx = int(fX), cy = int(fY), R = int(fRadius);
+    if (R < 1) return;
+    const float q = fStrength / (fRadius * fRadius);
+    for (int y = cy - R; y <= cy + R; ++y) {
+        if (y < 0 || y >= iHeight) continue;
+        const int o = R * R - (y - cy) * (y - cy);
+        const int iHalf = int(std::sqrt(double(o)));
+        for (int x = cx - iHalf; x <= cx + iHalf; ++x) {
+            if (x < 0 || x >= iWidth) continue;
+            short& v = map[size_t(y) * iWidth + x];
+            if (bFlat) {
+                v = 0;
+                continue;
+            }
+            float fAdd = float(o - (x - cx) * (x - cx)) * q;
+            fAdd = fAdd * 32767.0f;
+            v = short(std::clamp(int(v) + int(fAdd), -32767, 32767));
+        }
+    }
+}
+
+// A pattern of offsets, different per map, so that a dab's edge and a zeroed disc both show.
+void FillPattern(short* pMap, int iWidth, int iHeight, int iSeed)
+{
+    for (size_t k = 0; k < size_t(iWidth) * size_t(iHeight); ++k)
+        pMap[k] = short(int((k * 37 + size_t(iSeed) * 101) % 24001) - 12000);
+}
+
 }  // namespace
 
 class TestPainting : public QObject {
@@ -75,7 +112,8 @@ private:
     QTemporaryDir m_Images;
     std::unique_ptr<HDRMainWindow> m_pWindow;
 
-    HDRMainWindow* LoadedWindow()
+    // fPreviewSize: the preview budget in megapixels for this load; 0 keeps the stored one.
+    HDRMainWindow* LoadedWindow(float fPreviewSize = 0.0f)
     {
         const QStringList paths = windowtest::WriteBracket(m_Images.path() + "/bracket");
         if (paths.isEmpty()) return nullptr;
@@ -84,6 +122,8 @@ private:
         HDRMainWindow* pWindow = m_pWindow.get();
         // The tool bar reports its visibility only inside a shown window.
         pWindow->show();
+        // The window applies the stored preview size when it is built.
+        if (fPreviewSize > 0.0f) KQ_UI_SetPreviewSize(fPreviewSize);
         KQ_UI_SetRawDevOnLoadMode(0);
         pWindow->loadExposureLatitude(paths);
         if (!pWindow->m_pExposureSeries || pWindow->m_pExposureSeries->m_Exposures.size() != 3) return nullptr;
@@ -404,6 +444,102 @@ private slots:
         QTest::mouseClick(Label(pWindow), Qt::LeftButton, Qt::NoModifier, QPoint(300, 250));
         QCOMPARE(int(pMaster->m_pManualWeightMap[k]), 0);
         QCOMPARE(int(pMaster->m_pPreviewManualWeightMap[k]), 0);
+    }
+
+    // A preview smaller than the picture: each tool's dabs land on both maps at their own
+    // coordinates and radii (the preview's scaled by the preview scaling factor), byte for
+    // byte as the dab's definition gives them.
+    void dabsAtASmallerPreview_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<bool>("stamp");
+        QTest::addColumn<bool>("previewMode");  // the working picture: the preview or the full one
+        QTest::newRow("erase") << "erase" << false << true;
+        QTest::newRow("flat") << "flat" << false << true;
+        QTest::newRow("flat with stamp") << "flat" << true << true;
+        QTest::newRow("brush (full-size map)") << "brush" << false << true;
+        QTest::newRow("erase, full-size working picture") << "erase" << false << false;
+        QTest::newRow("flat, full-size working picture") << "flat" << false << false;
+    }
+
+    void dabsAtASmallerPreview()
+    {
+        QFETCH(QString, tool);
+        QFETCH(bool, stamp);
+        QFETCH(bool, previewMode);
+        // 0.1 MP for a 600 x 500 bracket: the preview is a bit over half the size.
+        HDRMainWindow* pWindow = LoadedWindow(0.1f);
+        QVERIFY(pWindow);
+        CExposureSeries* pSeries = pWindow->m_pExposureSeries;
+        const float s = KQ_UI_GetPreviewScalingFactor();
+        QVERIFY2(s > 0.3f && s < 0.8f, qPrintable(QString("%1, preview %2 x %3").arg(s).arg(pSeries->m_iPreviewWidth).arg(pSeries->m_iPreviewHeight)));
+        QCOMPARE(pSeries->m_iPreviewWidth, int(float(kWidth) * s));
+        if (!previewMode) pWindow->m_pImagePreview->m_pPreviewModeButton->toggle();
+        QCOMPARE(COptions::getInstance()->m_bPreviewMode, previewMode);
+        EnterPainting(pWindow);
+        pWindow->paintColorGreenAct->trigger();  // the master
+        const bool bFlat = tool == "flat";
+        const bool bBrush = tool == "brush";
+        (bFlat ? pWindow->paintFlatAct : bBrush ? pWindow->paintBrushAct : pWindow->paintEraseAct)->trigger();
+        if (stamp) pWindow->paintStampAct->trigger();
+        QCOMPARE(pWindow->paintStampAct->isChecked(), stamp);
+        pWindow->m_pImagePreview->actualSizeClicked();
+        QCOMPARE(pWindow->m_pImagePreview->GetZoom(), 100);
+
+        CExposure* pMaster = pSeries->m_Exposures[1];
+        std::vector<std::vector<short>> full, preview;
+        for (int i = 0; i < 3; ++i) {
+            CExposure* e = pSeries->m_Exposures[i];
+            FillPattern(e->m_pManualWeightMap, e->m_iWidth, e->m_iHeight, 2 * i);
+            FillPattern(e->m_pPreviewManualWeightMap, e->m_iPreviewWidth, e->m_iPreviewHeight, 2 * i + 1);
+            full.push_back(Copy(e->m_pManualWeightMap, e->m_iWidth, e->m_iHeight));
+            preview.push_back(Copy(e->m_pPreviewManualWeightMap, e->m_iPreviewWidth, e->m_iPreviewHeight));
+        }
+
+        // At 100 % a label pixel is a pixel of the working picture. The second point lies within
+        // 3 of the first and is skipped; the third is painted.
+        QSignalSpy strokes(pWindow->m_pImagePreview, &HDRImagePreview::drawEnded);
+        Stroke(pWindow, {QPoint(150, 120), QPoint(151, 121), QPoint(170, 128)});
+        QCOMPARE(strokes.size(), 1);
+        const float fBrushSize = strokes.first().at(1).toFloat();
+        QCOMPARE(fBrushSize, 600.0f * 0.1f * 0.5f);  // medium size, in full-picture pixels
+
+        const float fStrength = bBrush ? 0.05f : -0.03f;
+        for (QPoint p : {QPoint(150, 120), QPoint(170, 128)}) {
+            for (int i = 0; i < 3; ++i) {
+                CExposure* e = pSeries->m_Exposures[i];
+                if (e != pMaster && !stamp) continue;
+                const float x = float(p.x()), y = float(p.y());
+                const QPointF atFull = previewMode ? QPointF(x / s, y / s) : QPointF(x, y);
+                const QPointF atPreview = previewMode ? QPointF(x, y) : QPointF(x * s, y * s);
+                ReferenceDab(full[i], e->m_iWidth, e->m_iHeight, float(atFull.x()), float(atFull.y()),
+                             fBrushSize / 2.0f, fStrength, bFlat);
+                ReferenceDab(preview[i], e->m_iPreviewWidth, e->m_iPreviewHeight, float(atPreview.x()),
+                             float(atPreview.y()), s * fBrushSize / 2.0f, fStrength, bFlat);
+            }
+        }
+        for (int i = 0; i < 3; ++i) {
+            CExposure* e = pSeries->m_Exposures[i];
+            const std::vector<short> gotFull = Copy(e->m_pManualWeightMap, e->m_iWidth, e->m_iHeight);
+            const std::vector<short> gotPreview =
+                Copy(e->m_pPreviewManualWeightMap, e->m_iPreviewWidth, e->m_iPreviewHeight);
+            for (auto [pGot, pWant, iWidth, szMap] :
+                 {std::tuple(&gotFull, &full[i], e->m_iWidth, "full"),
+                  std::tuple(&gotPreview, &preview[i], e->m_iPreviewWidth, "preview")}) {
+                // The brush paints the full-size map only; its preview is rebuilt from that.
+                if (bBrush && pGot == &gotPreview) continue;
+                const auto mismatch = std::mismatch(pGot->begin(), pGot->end(), pWant->begin());
+                if (mismatch.first == pGot->end()) continue;
+                const long k = long(mismatch.first - pGot->begin());
+                QFAIL(qPrintable(QString("exposure %1, %2 map at %3,%4: %5, expected %6")
+                                     .arg(i)
+                                     .arg(szMap)
+                                     .arg(k % iWidth)
+                                     .arg(k / iWidth)
+                                     .arg(*mismatch.first)
+                                     .arg(*mismatch.second)));
+            }
+        }
     }
 
     void wholeMapQuestions()

@@ -93,12 +93,22 @@ class TestPostProcessWorkflow : public QObject {
     std::unique_ptr<HDRMainWindow> m_pWindow;
     std::unique_ptr<ContinueClicker> m_pClicker;
 
-    HDRMainWindow* LoadedWindow()
+    // fPreviewSize: a preview budget in megapixels for this load (the window applies the stored
+    // one when it is built, so the bracket is then loaded after that); 0 loads through the
+    // command line's open request with the stored one.
+    HDRMainWindow* LoadedWindow(float fPreviewSize = 0.0f)
     {
         const QStringList paths = windowtest::WriteBracket(m_Images.path());
         if (paths.isEmpty()) return nullptr;
         m_pWindow.reset();
-        m_pWindow = std::make_unique<HDRMainWindow>(-1, paths.join(' '));
+        if (fPreviewSize > 0.0f) {
+            m_pWindow = std::make_unique<HDRMainWindow>(-1, QString());
+            KQ_UI_SetPreviewSize(fPreviewSize);
+            KQ_UI_SetRawDevOnLoadMode(0);
+            m_pWindow->loadExposureLatitude(paths);
+        } else {
+            m_pWindow = std::make_unique<HDRMainWindow>(-1, paths.join(' '));
+        }
         return m_pWindow->m_pExposureSeries ? m_pWindow.get() : nullptr;
     }
 
@@ -350,6 +360,63 @@ private slots:
         RemovePresets();
     }
 
+    // Real time off, a weight edited but not yet fused: switching to post-processing fuses it
+    // first, so the chain runs over the picture the edit gives, not the one shown before.
+    void phaseSwitchFusesAPendingEdit()
+    {
+        CopyPresets();
+        HDRMainWindow* pWindow = LoadedWindow();
+        QVERIFY(pWindow);
+        CExposureSeries* pSeries = pWindow->m_pExposureSeries;
+        CExposure* pDark = pSeries->m_Exposures[0];
+        const size_t uiValues = size_t(pSeries->m_iPreviewWidth) * pSeries->m_iPreviewHeight * 3;
+        auto fused = [&] { return std::vector<unsigned short>(pSeries->m_pPreviewBuffer, pSeries->m_pPreviewBuffer + uiValues); };
+
+        // The picture of the new weight, fused at once with real time on; then the old weight again.
+        const float fWeight = pDark->m_fGlobalWeight;
+        const float fNewWeight = fWeight > 0.5f ? 0.1f : 0.9f;
+        const std::vector<unsigned short> before = fused();
+        pWindow->globalWeightChanged(pDark, fNewWeight);
+        const std::vector<unsigned short> expected = fused();
+        QVERIFY(expected != before);
+        pWindow->globalWeightChanged(pDark, fWeight);
+        QVERIFY(fused() == before);
+
+        // Real time off: the edit waits for the refresh button.
+        pWindow->m_pImagePreview->m_pRealTimeButton->setChecked(false);
+        KernelRecorder recorder;
+        pWindow->globalWeightChanged(pDark, fNewWeight);
+        QCOMPARE(recorder.Runs("KQ_calcPixelbwpoint"), 0);
+        QVERIFY(pWindow->m_pImagePreview->GetRefreshButtonEnabled());
+        QVERIFY(fused() == before);
+
+        pWindow->postProcessingAct->trigger();
+        QVERIFY(!pWindow->IsHDRPhase());
+        // One fusion pass (it ends with the black-and-white point of its result), before the
+        // chain's first kernel.
+        const auto first = [&](const char* name) {
+            for (size_t k = 0; k < recorder.m_Calls.size(); ++k)
+                if (recorder.m_Calls[k].first == name) return long(k);
+            return -1L;
+        };
+        CPostProcessing* pChain = pWindow->m_pCurrentPostProcessing;
+        QVERIFY(pChain && !pChain->Operators.isEmpty());
+        const long lFusion = first("KQ_calcPixelbwpoint");
+        const long lChain = first(pChain->Operators.first().Kernel.toLatin1().constData());
+        QVERIFY2(lFusion >= 0, "no fusion pass");
+        QVERIFY2(lChain > lFusion, qPrintable(QString("fusion at %1, chain at %2").arg(lFusion).arg(lChain)));
+        QVERIFY(fused() == expected);
+        QVERIFY(!pWindow->m_pImagePreview->GetRefreshButtonEnabled());
+
+        // The main picture is the chain over the new fusion.
+        QCOMPARE(CPostProcessing::GetBufferSize(), QSize(pSeries->m_iPreviewWidth, pSeries->m_iPreviewHeight));
+        const unsigned short* pShown = CPostProcessing::GetBuffer();
+        const std::vector<unsigned short> shown(pShown, pShown + uiValues);
+        QVERIFY(shown == ChainOutput(*pChain, pWindow));
+        m_pWindow.reset();
+        RemovePresets();
+    }
+
     // Deleting the chosen preset while the panel edits its chain: the gallery applies another
     // tile; deleting the last one leaves no current chain, and edits, refresh and save then
     // touch nothing of the deleted tiles (run under the sanitizers too).
@@ -413,14 +480,16 @@ private slots:
     // Toggling preview mode in this phase reruns fusion and chain at the new size.
     void previewModeRedoesTheChain()
     {
-        KQ_UI_SetPreviewSize(0.1f);
-        HDRMainWindow* pWindow = LoadedWindow();
+        HDRMainWindow* pWindow = LoadedWindow(0.1f);
         QVERIFY(pWindow);
+        const int iPreviewWidth = pWindow->m_pExposureSeries->m_iPreviewWidth;
+        QVERIFY2(iPreviewWidth < kWidth, qPrintable(QString::number(iPreviewWidth)));
         HDRPostProcessingDockWidget* pPanel = pWindow->m_pPostProcessingDockWidget;
         pWindow->postProcessingAct->trigger();
         CPostProcessing chain;
         pWindow->updatePostProcessing(&chain, nullptr);
         pPanel->addNewOperator(pPanel->CatalogueItem(CatalogueIndex(pPanel, kToneMapping)));
+        QCOMPARE(CPostProcessing::GetBufferSize().width(), iPreviewWidth);
         KernelRecorder recorder;
         pWindow->m_pImagePreview->m_pPreviewModeButton->toggle();
         QCOMPARE(COptions::getInstance()->m_bPreviewMode, false);

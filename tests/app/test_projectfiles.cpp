@@ -966,6 +966,92 @@ private slots:
         QCOMPARE(m_pAnswerer->m_Texts.size(), 2);
     }
 
+    // The commands that replace the open series through a file dialog show the dialog first:
+    // its Cancel leaves the series and the project's state as they were and asks nothing; only
+    // a chosen file leads to the save question, whose three answers keep their meaning.
+    void aCancelledOpenDialogChangesNothing_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("answer");  // "" cancels the dialog, else the question's answer
+        QTest::addColumn<bool>("replaced");
+        for (const char* szCommand : {"series", "image", "project"}) {
+            QTest::addRow("%s, dialog cancelled", szCommand) << szCommand << "" << false;
+            QTest::addRow("%s, Abbrechen", szCommand) << szCommand << "Abbrechen" << false;
+            QTest::addRow("%s, Nein", szCommand) << szCommand << "Nein" << true;
+            QTest::addRow("%s, Ja", szCommand) << szCommand << "Ja" << true;
+        }
+    }
+
+    void aCancelledOpenDialogChangesNothing()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, answer);
+        QFETCH(bool, replaced);
+        const QString strFolder = Folder("cancel");
+        const QString strOther = strFolder + "/other.Brivanto";
+        HDRMainWindow* pWindow = LoadedWindow();
+        QVERIFY(pWindow);
+        QVERIFY(SaveAs(pWindow, strOther));
+        // The open series has two pictures: neither command's result has two.
+        pWindow = FreshWindow();
+        pWindow->loadExposureLatitude(m_Bracket.mid(0, 2));
+        QVERIFY(pWindow->m_pExposureSeries);
+        auto pictures = [pWindow] {
+            int n = 0;
+            for (CExposure* pExposure : pWindow->m_pExposureSeries->m_Exposures) n += pExposure->m_bSynthetic ? 0 : 1;
+            return n;
+        };
+        QCOMPARE(pictures(), 2);
+        pWindow->SetProjectModified();
+        const QString strSaved = strFolder + "/saved.Brivanto";
+        pWindow->m_SaveFileDialog = [strSaved](const QString&, const QString&, const QString&, QString&) {
+            return strSaved;
+        };
+
+        // What happened, in order: the dialog and the save question.
+        QStringList events;
+        pWindow->m_OpenFilesDialog = [&](const QString& strTitle, const QString&, const QString&) {
+            events << "dialog " + strTitle;
+            if (answer.isEmpty()) return QStringList();
+            if (command == "project") return QStringList{strOther};
+            return command == "series" ? m_Bracket : QStringList{m_Bracket.first()};
+        };
+        ModalAnswer::Install({[&](QMessageBox& box) -> QAbstractButton* {
+                                  events << "question " + box.informativeText();
+                                  for (QAbstractButton* pButton : box.buttons())
+                                      if (pButton->text() == answer) return pButton;
+                                  return nullptr;
+                              },
+                              nullptr});
+        const auto uninstall = qScopeGuard([] { ModalAnswer::Install({}); });
+
+        CExposureSeries* pBefore = pWindow->m_pExposureSeries;
+        if (command == "series")
+            pWindow->loadExposureLatitudeAct->trigger();
+        else if (command == "image")
+            pWindow->loadImageAct->trigger();
+        else
+            pWindow->openProjectAct->trigger();
+
+        const QString strTitle = command == "series" ? "Belichtungsreihe laden"
+                                 : command == "image" ? "Einzelbild laden"
+                                                      : "Projekt laden";
+        QStringList expected{"dialog " + strTitle};
+        if (!answer.isEmpty()) expected << "question Projekt nicht gespeichert. Speichern?";
+        QCOMPARE(events, expected);
+        QCOMPARE(QFile::exists(strSaved), answer == "Ja");
+        if (!replaced) {
+            QCOMPARE(pWindow->m_pExposureSeries, pBefore);
+            QCOMPARE(pictures(), 2);
+            QVERIFY(pWindow->saveProjectAct->isEnabled());
+            QVERIFY(pWindow->m_pInfoDockWidgetStart->isHidden());
+            return;
+        }
+        QVERIFY(pWindow->m_pExposureSeries);
+        QCOMPARE(pictures(), command == "image" ? 1 : 3);
+        if (command == "project") QCOMPARE(pWindow->m_strProjectPath, strOther);
+    }
+
     void dropsDispatchByWhatWasDropped()
     {
         const QString strFolder = Folder("drops");

@@ -14,11 +14,18 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
 #include "calc/KQ_calc.h"
 #include "app/bundlepaths.h"
 #include "app/hdrapplication.h"
 #include "app/hdrmainwindow.h"
 #include "app/options.h"
+#include "app/resultwriter.h"
 #include "app/startup.h"
 #include "bracketscene.h"
 
@@ -52,6 +59,40 @@ std::string CaptureStdout(F fn)
     return out;
 }
 
+struct SOutput {
+    std::string strOut;
+    std::string strErr;
+};
+
+// Runs fn with standard output and standard error going into files and returns both.
+template <typename F>
+SOutput CaptureOutput(F fn)
+{
+    SOutput output;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    FILE* pOut = std::tmpfile();
+    FILE* pErr = std::tmpfile();
+    if (!pOut || !pErr) return {"", "no temporary file"};
+    const int iOut = ::dup(STDOUT_FILENO), iErr = ::dup(STDERR_FILENO);
+    ::dup2(::fileno(pOut), STDOUT_FILENO);
+    ::dup2(::fileno(pErr), STDERR_FILENO);
+    fn();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::dup2(iOut, STDOUT_FILENO);
+    ::dup2(iErr, STDERR_FILENO);
+    ::close(iOut);
+    ::close(iErr);
+    for (auto [pFile, pText] : {std::pair{pOut, &output.strOut}, std::pair{pErr, &output.strErr}}) {
+        std::rewind(pFile);
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pFile)) > 0;) pText->append(buffer, n);
+        std::fclose(pFile);
+    }
+    return output;
+}
+
 }  // namespace
 
 TEST(FreeImageMessages, FormatLineOnlyForAKnownFormat)
@@ -74,6 +115,30 @@ TEST(CommandLineRequest, RelativePathsBecomeAbsoluteAndTheMarkerLeads)
     EXPECT_EQ(HDRApplication::RequestFromArguments({"a.jpg", "-rawdevelopment"}, "/w").toStdString(),
               "-rawdevelopment /w/a.jpg");
     EXPECT_EQ(HDRApplication::RequestFromArguments({"p.Brivanto"}, "/w").toStdString(), "/w/p.Brivanto");
+}
+
+// Each argument is one path whatever its ending; the split at endings is only for a
+// request text of the operating system.
+TEST(CommandLineRequest, EachArgumentIsOnePath)
+{
+    const SOpenRequest mixed = SOpenRequest::FromArguments({"a.jpg", "b.tif", "/x/c d.tiff", "e.CR2", "f.png"}, "/w");
+    EXPECT_EQ(mixed.eKind, SOpenRequest::eImageList);
+    EXPECT_EQ(mixed.listPaths.join('|').toStdString(), "/w/a.jpg|/w/b.tif|/x/c d.tiff|/w/e.CR2|/w/f.png");
+    EXPECT_FALSE(mixed.bRawDevelopment);
+
+    const SOpenRequest one = SOpenRequest::FromArguments({"-rawdevelopment", "sub/x.tif"}, "/w");
+    EXPECT_EQ(one.eKind, SOpenRequest::eImage);
+    EXPECT_EQ(one.strPath.toStdString(), "/w/sub/x.tif");
+    EXPECT_TRUE(one.bRawDevelopment);
+    EXPECT_EQ(one.strText.toStdString(), "-rawdevelopment /w/sub/x.tif");
+
+    const SOpenRequest project = SOpenRequest::FromArguments({"p.Brivanto"}, "/w");
+    EXPECT_EQ(project.eKind, SOpenRequest::eProject);
+    EXPECT_EQ(project.strPath.toStdString(), "/w/p.Brivanto");
+    EXPECT_TRUE(project.strLoadText.isEmpty());
+
+    EXPECT_EQ(SOpenRequest::FromArguments({}, "/w").eKind, SOpenRequest::eNothing);
+    EXPECT_EQ(SOpenRequest::FromArguments({""}, "/w").eKind, SOpenRequest::eNothing);
 }
 
 class Startup : public ::testing::Test {
@@ -213,6 +278,44 @@ TEST_F(Startup, FileOpenEventsWaitForTheWindowThenGoToIt)
     EXPECT_TRUE(QCoreApplication::sendEvent(pApp, &third));
     EXPECT_EQ(loads, QStringList({"/x/third.jpg"}));
     pWindow->m_RequestTargets = {};
+}
+
+// Every TIFF FreeImage reads or writes makes libtiff speak (dozens of lines a file, from
+// each loading thread): after start-up none of it reaches standard error; a message about a
+// damaged file comes through the image-library handler, and the lookups of EXIF tags that
+// FreeImage makes on our own results and on the photographs are not reported at all.
+TEST_F(Startup, TiffMessagesGoThroughTheImageLibraryHandler)
+{
+    const QString strFolder = s_pImages->path();
+    const QString strPhoto = strFolder + "/photo16.tiff";
+    const QString strResult = strFolder + "/result16.tiff";
+    const QString strDamaged = strFolder + "/damaged.tif";
+    ASSERT_TRUE(bracketscene::Write(QFile::encodeName(strPhoto).toStdString(), "tiff", 64, 48, 0.0));
+    // A directory that lacks the strips: libtiff refuses it.
+    QFile damaged(strDamaged);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    const char bytes[] = {'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0, 0, 1, 3, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    damaged.write(bytes, sizeof bytes);
+    damaged.close();
+
+    std::vector<unsigned short> picture(64 * 48 * 3, 30000);
+    const SOutput output = CaptureOutput([&] {
+        ASSERT_TRUE(ResultWriter::SaveImageFile(strResult, picture.data(), 64, 48, strPhoto));
+        std::vector<std::thread> loads;
+        for (int i = 0; i < 4; ++i)
+            loads.emplace_back([&, i] {
+                const QByteArray path = QFile::encodeName(i % 2 ? strResult : strPhoto);
+                FIBITMAP* pBitmap = FreeImage_Load(FIF_TIFF, path.constData(), 0);
+                EXPECT_TRUE(pBitmap) << path.constData();
+                if (pBitmap) FreeImage_Unload(pBitmap);
+            });
+        for (std::thread& load : loads) load.join();
+        EXPECT_FALSE(FreeImage_Load(FIF_TIFF, QFile::encodeName(strDamaged).constData(), 0));
+    });
+    EXPECT_EQ(output.strErr, "");
+    EXPECT_EQ(output.strOut.find("unknown tag"), std::string::npos) << output.strOut;
+    EXPECT_NE(output.strOut.find("*** TIFF Format\nMissingRequired: "), std::string::npos) << output.strOut;
+    EXPECT_NE(output.strOut.find("StripOffsets"), std::string::npos) << output.strOut;
 }
 
 TEST_F(Startup, ShutdownReleasesInItsOrder)

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "app/bundlepaths.h"
 #include "app/hdrmainwindow.h"
 #include "app/hdrprogresswindow.h"
+#include "app/modalanswer.h"
 #include "app/options.h"
 #include "app/resultwriter.h"
 #include "calc/KQ_calc.h"
@@ -131,6 +133,39 @@ private slots:
     }
 
     void cleanup() { m_pWindow.reset(); }
+
+    // The command line's paths are taken one by one, whatever their endings; a path that
+    // cannot be loaded is named in the load's log and the others still make the series.
+    void commandLinePathsOfMixedEndingsAllLoad()
+    {
+        const QString strFolder = m_Images.path() + "/mixed endings";
+        QDir().mkpath(strFolder);
+        struct SPicture {
+            const char* szName;
+            const char* szEnding;
+            double dEv;
+        };
+        const SPicture pictures[] = {{"b_middle.jpg", "jpg", 0.0}, {"c_dark.tif", "tif", -2.0}, {"a_bright.tiff", "tiff", 2.0}};
+        QStringList arguments;
+        for (const SPicture& picture : pictures) {
+            QVERIFY(bracketscene::Write(QFile::encodeName(strFolder + "/" + picture.szName).toStdString(),
+                                        picture.szEnding, kWidth, kHeight, picture.dEv));
+            arguments << picture.szName;
+        }
+        arguments << "gone.tif";
+        QStringList holds;
+        ModalAnswer::Install({nullptr, [&holds](const QString& strLog) { holds << strLog; }});
+        const auto uninstall = qScopeGuard([] { ModalAnswer::Install({}); });
+        m_pWindow = std::make_unique<HDRMainWindow>(-1, SOpenRequest::FromArguments(arguments, strFolder));
+        CExposureSeries* pSeries = m_pWindow->m_pExposureSeries;
+        QVERIFY(pSeries);
+        QStringList loaded;
+        for (CExposure* pExposure : pSeries->m_Exposures)
+            if (!pExposure->m_bSynthetic) loaded << pExposure->m_strFileName;
+        loaded.sort();
+        QCOMPARE(loaded, QStringList({"a_bright.tiff", "b_middle.jpg", "c_dark.tif"}));
+        QVERIFY2(holds.join('\n').contains("gone.tif"), qPrintable(holds.join('\n')));
+    }
 
     void commandLineLoadsFusesAndShows()
     {
@@ -254,8 +289,8 @@ private slots:
         QString strStartPath;
         pWindow->m_SaveFileDialog = [&](const QString&, const QString& strStart, const QString& strFilters,
                                         QString& strSelected) -> QString {
-            if (strFilters != pWindow->m_strSaveFilter) return QString();
             strStartPath = strStart;
+            if (strFilters != pWindow->m_strSaveFilter) return QString();
             proposed << strSelected;
             if (!strAnswerFilter.isEmpty()) strSelected = strAnswerFilter;
             return strAnswer;
@@ -264,7 +299,7 @@ private slots:
         strAnswer.clear();
         pWindow->saveResultImage();
         QCOMPARE(proposed.last(), QString("Jpeg 8-Bit (*.jpg)"));
-        QCOMPARE(strStartPath, QDir::homePath() + "/b_middle");
+        QCOMPARE(strStartPath, QDir::homePath() + "/b_middle.jpg");
         QVERIFY(!QFile::exists(m_Env.Home() + "/Brivanto/lastsaveformat.ini"));
 
         // A name without ending gets the chosen filter's ending.
@@ -278,7 +313,18 @@ private slots:
         strAnswer.clear();
         pWindow->saveResultImage();
         QCOMPARE(proposed.last(), QString("PNG 16-Bit (*.png)"));
-        QCOMPARE(strStartPath, m_Images.path() + "/b_middle");
+        QCOMPARE(strStartPath, m_Images.path() + "/b_middle.png");
+
+        // A master named with dots keeps its name up to the last one, and the proposal ends
+        // with the format's ending, so the dialog has no dot of the name to take for one.
+        pWindow->m_pExposureSeries->m_pMaster->m_strFileName = "f_+0.0.jpg";
+        pWindow->saveResultImage();
+        QCOMPARE(strStartPath, m_Images.path() + "/f_+0.0.png");
+        pWindow->exportExposureSeries();
+        QCOMPARE(strStartPath, m_Images.path() + "/f_+0.0.tiff");
+        pWindow->m_pExposureSeries->m_pMaster->m_strFileName = "noending";
+        pWindow->saveResultImage();
+        QCOMPARE(strStartPath, m_Images.path() + "/noending.png");
     }
 
     void unknownEndingsWriteNothingAndSayIt_data()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include <QFileInfo>
 #include <QtTest>
@@ -25,6 +26,7 @@
 #include <FreeImage.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <cmath>
 #include <mutex>
@@ -64,15 +66,80 @@ FIBITMAP* CountingLoad(FREE_IMAGE_FORMAT fif, const char* szPath, int flags)
     }
     return pBitmap;
 }
-// Loads that end in reverse file order: the earlier the name, the longer it takes.
+// Loads that end in reverse file order: a name of g_ReverseTurns is read only after every
+// later name of it has been read; g_ReadOrder records the order in which reads ended.
+std::mutex g_TurnMutex;
+std::condition_variable g_TurnTaken;
+QStringList g_ReverseTurns;
+QStringList g_ReadOrder;
 FIBITMAP* ReverseOrderLoad(FREE_IMAGE_FORMAT fif, const char* szPath, int flags)
 {
     const QString name = QFileInfo(QString::fromLocal8Bit(szPath)).fileName();
-    // "A_0.png" -> 0, "A_2.png" -> 2, "B_0.png" -> 10 ...
-    const int key = name.size() > 2 ? (name.at(0).toUpper().unicode() - 'A') * 10 + (name.at(2).unicode() - '0') : 0;
-    std::this_thread::sleep_for(std::chrono::milliseconds(15 * (60 - std::clamp(key, 0, 60))));
+    {
+        // A name waits for its turn; should a later one never come, the order check fails.
+        std::unique_lock<std::mutex> lock(g_TurnMutex);
+        g_TurnTaken.wait_for(lock, std::chrono::seconds(30), [&name] {
+            return !g_ReverseTurns.contains(name) || g_ReverseTurns.last() == name;
+        });
+    }
+    FIBITMAP* pBitmap = CountingLoad(fif, szPath, flags);
+    std::lock_guard<std::mutex> lock(g_TurnMutex);
+    g_ReverseTurns.removeOne(name);
+    g_ReadOrder.append(name);
+    g_TurnTaken.notify_all();
+    return pBitmap;
+}
+
+// Loads that stop at a gate until the test opens it: the test, not the scheduler, decides
+// which loads are in flight when the window is told to stop.
+std::mutex g_GateMutex;
+std::condition_variable g_GateOpened;
+bool g_bGateClosed = false;
+int g_iGatePasses = 0;          // loads let through while the gate is closed
+QVector<QThread*> g_GateHeld;  // threads waiting at the gate
+FIBITMAP* GatedLoad(FREE_IMAGE_FORMAT fif, const char* szPath, int flags)
+{
+    {
+        std::unique_lock<std::mutex> lock(g_GateMutex);
+        if (g_bGateClosed && g_iGatePasses > 0) {
+            --g_iGatePasses;
+        } else if (g_bGateClosed) {
+            g_GateHeld.append(QThread::currentThread());
+            g_GateOpened.wait(lock, [] { return !g_bGateClosed; });
+        }
+    }
     return CountingLoad(fif, szPath, flags);
 }
+void CloseGate(int iPasses)
+{
+    std::lock_guard<std::mutex> lock(g_GateMutex);
+    g_bGateClosed = true;
+    g_iGatePasses = iPasses;
+    g_GateHeld.clear();
+}
+int HeldAtGate()
+{
+    std::lock_guard<std::mutex> lock(g_GateMutex);
+    return g_GateHeld.size();
+}
+// Lets every held load go on; returns the threads that were held.
+QVector<QThread*> OpenGate()
+{
+    std::lock_guard<std::mutex> lock(g_GateMutex);
+    g_bGateClosed = false;
+    g_GateOpened.notify_all();
+    return std::exchange(g_GateHeld, {});
+}
+// Loads go through the gate while it lives; it is open again however the test ends.
+struct GateScope {
+    GateScope() { HDRBatchLoadThread::s_pfnLoad = &GatedLoad; }
+    ~GateScope()
+    {
+        OpenGate();
+        HDRBatchLoadThread::s_pfnLoad = &CountingLoad;
+    }
+};
+
 void CountingUnload(FIBITMAP* pBitmap)
 {
     {
@@ -411,31 +478,39 @@ private slots:
         WriteBracket(tmpX.path(), "B", true, 800, 600);
         WriteScenePng(tmpY.path() + "/C.png", 1024, 768, 0.0, false);
         ResetBitmapCounts();
+        // Groups of three: the first (A_0..A_2) is read and grouped, the second waits at the gate.
+        HDRBatchWindow::s_iAutomaticLoadGroup = 3;
+        const GateScope gate;
         {
             HDRBatchWindow w(nullptr, nullptr, nullptr);
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
+            CloseGate(3);
             w.m_pSourceEdit->setText(tmpX.path());
             w.pathChanged(tmpX.path());
-            QTRY_VERIFY_WITH_TIMEOUT(g_iLoads > 0, 10000);
-            // Let the running group finish without handing its finished() to the window: the
-            // signals wait in the queue while the scan is replaced.
-            QThread::msleep(400);
+            QTRY_COMPARE_WITH_TIMEOUT(HeldAtGate(), 3, 30000);
+            // The running group finishes without handing its finished() to the window: the GUI
+            // thread runs no event loop from here until the scan is replaced, so the signals
+            // wait in the queue. The call queued behind them tells when they have been handled.
+            for (QThread* pThread : OpenGate()) QVERIFY(pThread->wait(30000));
+            bool bStaleHandled = false;
+            QMetaObject::invokeMethod(&w, [&bStaleHandled] { bStaleHandled = true; }, Qt::QueuedConnection);
             // Images grouped before the switch stay: a new folder adds to the list.
             int imagesBefore = 0;
             for (auto* p : Present(w)) imagesBefore += p->Count();
             const int seriesBefore = Present(w).size();
+            QCOMPARE(imagesBefore, 3);
             QSignalSpy progressY(w.m_pProgressBar, &QProgressBar::valueChanged);
             w.m_pSourceEdit->setText(tmpY.path());
             w.pathChanged(tmpY.path());
             QTRY_VERIFY_WITH_TIMEOUT(w.PreviewsDone(), 60000);
+            QVERIFY(bStaleHandled);
             // One image: 80 once it is grouped, 100 after its preview; a stale finished()
             // processed as an image of this scan would have reached 80 a second time.
             QList<int> values;
             for (const QList<QVariant>& v : progressY) values.append(v.first().toInt());
             QCOMPARE(values.last(), 100);
             QCOMPARE(values.count(80), 1);
-            QTest::qWait(200);
             // Only the new folder's picture was added; the old group's queued finished()
             // signals grouped nothing and started nothing.
             const auto series = Present(w);
@@ -446,14 +521,19 @@ private slots:
             QCOMPARE(series.last()->Count(), 1);
             QCOMPARE(series.last()->m_pExposureSeries->m_Exposures.first()->m_strFileName, QStringLiteral("C.png"));
 
-            // Stop while loads are in flight, twice, then scan the first folder to the end.
+            // Stop while loads are in flight, twice (each scan's first group held at the
+            // gate), then scan the first folder to the end; the discarded loads end while the
+            // last scan's first group is reading.
             QSignalSpy progress(w.m_pProgressBar, &QProgressBar::valueChanged);
+            CloseGate(0);
             w.m_pSourceEdit->setText(tmpX.path());
             w.pathChanged(tmpX.path());
-            QTRY_VERIFY_WITH_TIMEOUT(w.IsLoading(), 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(HeldAtGate(), 3, 30000);
             w.recursiveClicked();
-            QTest::qWait(5);
+            QTRY_COMPARE_WITH_TIMEOUT(HeldAtGate(), 6, 30000);
             w.matchModeSelected(0);
+            QTRY_COMPARE_WITH_TIMEOUT(HeldAtGate(), 9, 30000);
+            OpenGate();
             QTRY_VERIFY_WITH_TIMEOUT(w.PreviewsDone(), 60000);
             QVERIFY(progress.count() > 0);
             QCOMPARE(Present(w).size(), 2);
@@ -559,9 +639,20 @@ private slots:
         };
         const QStringList serial = scan(1);
         QCOMPARE(serial, (QStringList{"A_0.png,A_1.png,A_2.png", "B_0.png,B_1.png,B_2.png"}));
+        const QStringList names = {"A_0.png", "A_1.png", "A_2.png", "B_0.png", "B_1.png", "B_2.png"};
+        {
+            std::lock_guard<std::mutex> lock(g_TurnMutex);
+            g_ReverseTurns = names;
+            g_ReadOrder.clear();
+        }
         HDRBatchLoadThread::s_pfnLoad = &ReverseOrderLoad;
         const QStringList parallel = scan(6);
         HDRBatchLoadThread::s_pfnLoad = &CountingLoad;
+        QStringList reversed(names.rbegin(), names.rend());
+        {
+            std::lock_guard<std::mutex> lock(g_TurnMutex);
+            QCOMPARE(g_ReadOrder, reversed);
+        }
         QCOMPARE(parallel, serial);
     }
 

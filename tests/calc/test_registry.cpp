@@ -414,24 +414,23 @@ TEST_F(Registry, DispatcherRejectsUnknownNames)
     }
 }
 
-// Registered kernels whose processor entry is not in this build answer their own code.
+// A registered kernel whose processor entry is not in this build (a row without an entry)
+// answers its own code with a diagnostic line and writes nothing.
 TEST_F(Registry, DispatcherReportsKernelsNotBuilt)
 {
-    int checked = 0;
-    for (int i = 0; i < KQ_KernelCount(); ++i) {
-        const KQ_KernelInfo* k = KQ_KernelAt(i);
-        if (k->entry || (k->flags & KQ_KF_OPENCL_ONLY)) continue;
-        std::vector<uint16_t> src = kqtest::MakePicture(3, 2), dst(src.size(), 9);
-        KQ_Params p = kqtest::DefaultParams();
-        testing::internal::CaptureStdout();
-        int r = KQ_UI_executeKernel(k->name, 3, 2, src.data(), dst.data(), 6, 6, &p, -1, 0.f, 0.f);
-        std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(r, KQ_ERR_NOT_BUILT) << k->name;
-        EXPECT_NE(out.find(std::string(k->name) + " is not built"), std::string::npos) << out;
-        EXPECT_EQ(dst, std::vector<uint16_t>(src.size(), 9)) << k->name;
-        ++checked;
-    }
-    if (checked == 0) GTEST_SKIP() << "every registered kernel is built";
+    static const KQ_KernelInfo row = {"KQ_calcPixelTestNotBuilt", nullptr, KQ_RADIUS_NONE, 0, nullptr, 6, 6};
+    ASSERT_EQ(KQ_RegisterTestKernel(&row), 0);
+    const std::vector<uint16_t> before = kqtest::MakePicture(3, 2);
+    std::vector<uint16_t> src = before, dst(src.size(), 9);
+    KQ_Params p = kqtest::DefaultParams();
+    testing::internal::CaptureStdout();
+    const int r = KQ_UI_executeKernel(row.name, 3, 2, src.data(), dst.data(), 6, 6, &p, -1, 0.f, 0.f);
+    const std::string out = testing::internal::GetCapturedStdout();
+    KQ_ClearTestKernels();
+    EXPECT_EQ(r, KQ_ERR_NOT_BUILT);
+    EXPECT_NE(out.find("KQ_calcPixelTestNotBuilt is not built"), std::string::npos) << out;
+    EXPECT_EQ(dst, std::vector<uint16_t>(src.size(), 9));
+    EXPECT_EQ(src, before);
 }
 
 // The two OpenCL-only weight kernels compute nothing and leave the map as it was.

@@ -217,6 +217,10 @@ def chainfile():
     put(t, "operator_gap", head + op(0) + op(2) + op(3))
     put(t, "operator_index_huge", head + "[Operator_999999999]\nKernel=x\n")
     put(t, "kernel_path", head + op(0, kernel="../../x"))
+    # Kernels of the library that the catalogue does not offer: the mirror (a hidden entry),
+    # the fusion's pre-pass, a name of no kernel; the catalogue steps around them still run.
+    put(t, "kernel_not_offered", head + op(0) + op(1, "KQ_calcPixelXFlip") + op(2, "KQ_calcPixelCombinedPrePass")
+        + op(3, "KQ_calcPixelNoSuchKernel") + op(4, "KQ_calcPixelBasicTools"))
     put(t, "timestamp_huge", "[General]\nTimeStamp=-1\nDisplayName=\xff\nCategory=../../x\n")
 
 
@@ -479,7 +483,21 @@ def projectwindow():
         put(t, "data_cut_" + n[5:], body[: 2 + (len(body) - 2) // 2])
         flipped(t, "data_" + n[5:], body, 61)
 
+# ---------------------------------------------------------------------------- open requests
+def openrequest():
+    t = "openrequest"
+    # Command-line arguments, NUL-separated.
+    put(t, "mixed_endings", "\0".join(["b.jpg", "c.tif", "a.tiff", "d.ppm", "e.CR2", "f.png", "g.JPG"]))
+    put(t, "marker_and_blanks", "\0".join(["-rawdevelopment", "with blank.tif", "x.jpg y.jpg", "/abs/z.tiff"]))
+    put(t, "project_among_images", "\0".join(["a.jpg", "p.Brivanto", "b.tif"]))
+    put(t, "one_project", "../p.Brivanto")
+    put(t, "empty_arguments", "\0\0a.jpg\0\0")
+    # The same bytes read as one request text.
+    put(t, "text_list", "/a/b.jpg /a/c.jpg|/a/d.jpg")
+
+
 def main():
+    openrequest()
     images()
     kernelini()
     chainfile()

@@ -230,8 +230,12 @@ private slots:
         m_pPreview->zoomInClicked();
         QVERIFY(!m_pPreview->IsFitChecked());
         const int iZoom = m_pPreview->GetZoom();
+        // The view has taken the new size (its resize is what a fit would follow).
+        const QSize before = m_pPreview->m_pScrollArea->size();
+        QSignalSpy resized(m_pPreview->m_pScrollArea, &_QScrollArea::sizeUpdated);
         m_pHost->resize(1000, 860);
-        QTest::qWait(20);
+        QTRY_VERIFY(!resized.isEmpty() && m_pPreview->m_pScrollArea->width() > before.width() &&
+                    m_pPreview->m_pScrollArea->height() > before.height());
         QCOMPARE(m_pPreview->GetZoom(), iZoom);
 
         // No picture, or one without height: the zoom stays, nothing divides by zero.

@@ -360,7 +360,9 @@ private slots:
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
         int iMenus = 0;
-        auto closeMenu = [&iMenus] {
+        int iLooks = 0;
+        auto closeMenu = [&iMenus, &iLooks] {
+            ++iLooks;
             if (QWidget* pPopup = QApplication::activePopupWidget())
             {
                 ++iMenus;
@@ -384,7 +386,8 @@ private slots:
         QTimer::singleShot(50, closeMenu);
         QContextMenuEvent overNothing(QContextMenuEvent::Mouse, emptyPos, pList->viewport()->mapToGlobal(emptyPos));
         QApplication::sendEvent(pList->viewport(), &overNothing);
-        QTest::qWait(100);
+        // The timer has looked for a menu (one opened later than the event would be seen too).
+        QTRY_COMPARE(iLooks, 2);
         QCOMPARE(iMenus, 1);
         QVERIFY(!pList->m_pContextItem);
     }

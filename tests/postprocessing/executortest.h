@@ -106,10 +106,13 @@ protected:
         KQ_UI_SetFilmTypeAfterPPMode(1);
         recorder.Install();
         SetCurrentFilmTypeTable(nullptr);
+        // The test kernels stand in for the catalogue's operators.
+        CPostProcessing::SetCatalogue([](const QString& kernel) { return kernel.startsWith("KQ_calcPixelTest"); });
     }
     void TearDown() override
     {
         CPostProcessing::SetKernelRunner({});
+        CPostProcessing::SetCatalogue({});
         CPostProcessing::SetBufferAllocator(nullptr);
         CPostProcessing::DeleteBuffer();
         SetCurrentFilmTypeTable(nullptr);

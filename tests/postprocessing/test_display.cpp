@@ -1,10 +1,11 @@
-// Pixmaps and histograms of the shared buffers, and the progress a run posts: these need a
-// GUI application.
+// Pixmaps and histograms of the shared buffers, the progress a run posts and the steps it
+// refuses: these need a GUI application.
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
 
 #include "app/hdrprogresswindow.h"
+#include "app/modalanswer.h"
 
 #include "executortest.h"
 #include "series/exposure.h"
@@ -133,4 +134,48 @@ TEST_F(DisplayTest, ProgressOfARun)
     idle.Process(32, 32, false);
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_EQ(posts[0].second, 1.0f);
+}
+
+// A chain from a file may name any kernel of the library: only those the catalogue offers
+// run; the others (the mirror, the fusion's pre-pass, a test kernel, a name of no kernel) are
+// passed over, each named in the run's progress window, and the steps after them still run.
+TEST_F(DisplayTest, OnlyTheCatalogueKernelsRun)
+{
+    CPostProcessing::SetCatalogue({});  // the program's catalogue
+    EXPECT_TRUE(CPostProcessing::OffersKernel("KQ_calcPixelSharpen"));
+    EXPECT_TRUE(CPostProcessing::OffersKernel("KQ_calcPixelTMfattal"));
+    const char* refused[] = {"KQ_calcPixelXFlip", "KQ_calcPixelCombinedPrePass", kDevice, "KQ_calcPixelNoSuchKernel"};
+    for (const char* szKernel : refused) EXPECT_FALSE(CPostProcessing::OffersKernel(szKernel)) << szKernel;
+
+    QStringList holds;
+    ModalAnswer::Install({nullptr, [&holds](const QString& strLog) { holds << strLog; }});
+    for (const bool bPreview : {false, true}) {
+        SCOPED_TRACE(bPreview ? "preview" : "result");
+        holds.clear();
+        recorder.passes.clear();
+        Fill(16, 8, bPreview);
+        CPostProcessing chain;
+        chain.Operators.append(Step("KQ_calcPixelSharpen", 0.5f));
+        for (const char* szKernel : refused) {
+            SOperator op = Step(szKernel, 0.5f);
+            op.iprecalcSmooth = 40;  // nor its pre-smoothing
+            op.bCalcBW = true;       // nor its passes after the kernel
+            chain.Operators.append(op);
+        }
+        chain.Operators.append(Step("KQ_calcPixelBasicTools", 0.5f));
+        {
+            HDRProgressThread reporter(1, 600000);  // never shows on its own
+            HDRProgressThread::OpenCategory(5, false);
+            chain.Process(16, 8, bPreview);
+        }
+        std::vector<std::string> names;
+        for (const pptest::SPass& pass : recorder.passes) names.push_back(pass.name);
+        EXPECT_EQ(names, (std::vector<std::string>{"KQ_calcPixelSharpen", "KQ_calcPixelBasicTools"}));
+        // The error holds the window: its log names every refused kernel.
+        ASSERT_EQ(holds.size(), 1);
+        for (const char* szKernel : refused)
+            EXPECT_TRUE(holds.first().contains(QString("Schritt nicht ausgeführt: %1 ist kein Post-Processing-Operator.").arg(szKernel)))
+                << holds.first().toStdString();
+    }
+    ModalAnswer::Install({});
 }

@@ -599,6 +599,8 @@ TEST_F(ExecutorTest, FailingPassesDoNotStopTheChain)
     ASSERT_EQ(KQ_RegisterTestKernel(&kAddOneInfo), 0);
     ASSERT_EQ(KQ_RegisterTestKernel(&kNotBuiltInfo), 0);
     CPostProcessing::SetKernelRunner({});  // the real execution front
+    // Every name counts as offered here: the front's own refusals are the subject.
+    CPostProcessing::SetCatalogue([](const QString&) { return true; });
     std::vector<int> results;
     std::vector<std::string> names;
     OpenCLManager::setObserver([&](const OpenCLManager::SKernelCall& call) {

@@ -67,6 +67,42 @@ struct SEdit {
     bool changes;  // the result differs from the one before
 };
 
+// Applies the edits one after another to a chain from makeChain over a picture of the seed;
+// before each run the expected bytes come from a run with nothing kept.
+void CheckEdits(const std::function<void(CPostProcessing&)>& makeChain, int iSeed, const std::vector<SEdit>& edits)
+{
+    SState state;
+    makeChain(state.chain);
+    state.source = kqtest::MakePicture(kWidth, kHeight, iSeed);
+
+    // The expected bytes for every state, each from scratch.
+    std::vector<std::vector<uint16_t>> expected;
+    {
+        SState walk;
+        makeChain(walk.chain);
+        walk.source = state.source;
+        for (const SEdit& edit : edits) {
+            edit.apply(walk);
+            expected.push_back(RunFromScratch(walk));
+        }
+    }
+    CPostProcessing::ClearStepCache();
+    std::vector<uint16_t> previous;
+    for (size_t k = 0; k < edits.size(); ++k) {
+        SCOPED_TRACE(edits[k].label);
+        edits[k].apply(state);
+        int skipped = -1;
+        const std::vector<uint16_t> got = RunChain(state, &skipped);
+        EXPECT_EQ(skipped, edits[k].skipped);
+        EXPECT_TRUE(got == expected[k]);
+        // A stale picture cannot pass for the new one.
+        if (edits[k].changes) {
+            EXPECT_FALSE(got == previous);
+        }
+        previous = got;
+    }
+}
+
 class StepCacheTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -111,34 +147,52 @@ TEST_F(StepCacheTest, RestartGivesTheBytesOfAFullRun)
         {"edit at step 3 after all that", slider(3, 0.1f), 3, true},
     };
 
-    SState state;
-    MakeChain(state.chain);
-    state.source = kqtest::MakePicture(kWidth, kHeight, 5);
+    CheckEdits(MakeChain, 5, edits);
+}
 
-    // The expected bytes for every state, each from scratch.
-    std::vector<std::vector<uint16_t>> expected;
-    {
-        SState walk;
-        MakeChain(walk.chain);
-        walk.source = state.source;
-        for (const SEdit& edit : edits) {
-            edit.apply(walk);
-            expected.push_back(RunFromScratch(walk));
-        }
-    }
-    CPostProcessing::ClearStepCache();
-    std::vector<uint16_t> previous;
-    for (size_t k = 0; k < edits.size(); ++k) {
-        SCOPED_TRACE(edits[k].label);
-        edits[k].apply(state);
-        int skipped = -1;
-        const std::vector<uint16_t> got = RunChain(state, &skipped);
-        EXPECT_EQ(skipped, edits[k].skipped);
-        EXPECT_TRUE(got == expected[k]);
-        // A stale picture cannot pass for the new one.
-        if (edits[k].changes) EXPECT_FALSE(got == previous);
-        previous = got;
-    }
+// Every kind of value a step holds is part of what its picture was made from, not only the
+// first value of each row: a slider row after the first, a knot of a gradation curve and of a
+// masking curve, a position, a colour and the layer's opacity.
+TEST_F(StepCacheTest, EveryValueOfARowCounts)
+{
+    // The chain above plus a vignette (sliders, position, colour, layer) and a gradation curve:
+    // seven active steps, the vignette at 5 and the curve at 6.
+    auto makeChain = [](CPostProcessing& chain) {
+        MakeChain(chain);
+        SOperator vignette;
+        vignette.Kernel = QStringLiteral("KQ_calcPixelVignette");
+        vignette.bActive = true;
+        const std::vector<SParameter> rows = {
+            {0, {0.3f}}, {0, {0.4f}}, {0, {0.5f}},   // intensity (darker), sharpness, aspect
+            {1, {0.45f, 0.55f}},                     // centre
+            {3, {0.5f, 0.5f, 0.9f, 0.8f, 0.6f}},     // tint: wheel position, then red, green, blue
+            {5, {0.0f, 100.0f}},                     // layer: normal, full opacity
+        };
+        for (const SParameter& row : rows) vignette.Parameters.append(row);
+        chain.Operators.append(vignette);
+        SOperator curve;
+        curve.Kernel = QStringLiteral("KQ_calcPixelGradationLagrange");
+        curve.bActive = true;
+        curve.Parameters.append({2, {0.0f, 0.0f, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 1.0f, 1.0f}});
+        curve.Parameters.append({5, {0.0f, 100.0f}});
+        chain.Operators.append(curve);
+    };
+    auto value = [](int step, int row, int index, float v) {
+        return [step, row, index, v](SState& s) { s.chain.Operators[step].Parameters[row].pfValues[index] = v; };
+    };
+    const std::vector<SEdit> edits = {
+        {"first run", [](SState&) {}, 0, false},
+        {"same chain again", [](SState&) {}, 7, false},
+        {"second slider of the tone mapping", value(0, 1, 0, 0.4f), 0, true},
+        {"a knot of the tone mapping's masking curve", value(0, 5, 5, 0.2f), 0, true},
+        {"a knot of the gradation curve", value(7, 0, 5, 0.75f), 6, true},
+        {"the vignette's centre, y", value(6, 3, 1, 0.2f), 5, true},
+        {"the vignette's tint, blue", value(6, 4, 4, 0.1f), 5, true},
+        // No kernel reads its layer row, yet it is part of the step: the step runs again.
+        {"the vignette's layer opacity", value(6, 5, 1, 40.0f), 5, false},
+        {"a knot of the masking curve of the second sharpening", value(5, 1, 7, 0.1f), 4, true},
+    };
+    CheckEdits(makeChain, 11, edits);
 }
 
 // A film type before the steps is part of what the kept pictures were made from.

@@ -299,8 +299,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.m_pInfoButton->click();
         bool bMenuSeen = false;
+        int iLooks = 0;
         QTimer watcher;
-        connect(&watcher, &QTimer::timeout, [&bMenuSeen] {
+        connect(&watcher, &QTimer::timeout, [&bMenuSeen, &iLooks] {
+            ++iLooks;
             if (QWidget* pPopup = QApplication::activePopupWidget())
             {
                 bMenuSeen = true;
@@ -311,7 +313,9 @@ private slots:
         QWidget* pViewport = dialog.m_pInfoBrowser->viewport();
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), pViewport->mapToGlobal(QPoint(10, 10)));
         QApplication::sendEvent(pViewport, &event);
-        QTest::qWait(100);
+        // The watcher has looked twice since the event: a menu opened by it would have been seen.
+        const int iLooksBefore = iLooks;
+        QTRY_VERIFY(iLooks >= iLooksBefore + 2);
         QVERIFY(!bMenuSeen);
         QCOMPARE(dialog.m_pInfoBrowser->verticalScrollBar()->contextMenuPolicy(), Qt::NoContextMenu);
     }
