@@ -251,9 +251,16 @@ TEST(SafeFileFilter, ByteOrderMarkAndCrLfReadLikeAnyOther)
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.path() + "/bom.ini";
     ASSERT_TRUE(WriteFile(path, "\xEF\xBB\xBF[General]\r\nVersion=200\r\nName=a b\r\n[g]\r\nk=1\r\n"));
+    {
+        // Qt reads such a file with a format error, which a project check takes for damage.
+        const QSettings plain(path, QSettings::IniFormat);
+        plain.allKeys();
+        EXPECT_NE(plain.status(), QSettings::NoError);
+    }
     SafeSettings s(path);
     EXPECT_TRUE(s.Read());
     EXPECT_EQ(s.Settings().value("Version").toString(), "200");
+    EXPECT_EQ(s.Settings().status(), QSettings::NoError);
     EXPECT_EQ(s.Settings().value("Name").toString(), "a b");
     EXPECT_EQ(s.Settings().value("g/k").toString(), "1");
 }
