@@ -288,6 +288,8 @@ bool WriteAtomically(const QString& strPath, const QByteArray& data)
     const QString strTarget = WriteTarget(strPath);
     if (strTarget.isEmpty()) return false;
     const QFileInfo info(strTarget);
+    // As QSettings did: a missing folder of the file is made.
+    if (!QDir().mkpath(info.absolutePath())) return false;
     QTemporaryFile temporary(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
     if (!temporary.open()) return false;
     if (temporary.write(data) != data.size() || !temporary.flush() || ::fsync(temporary.handle()) != 0) return false;
