@@ -4,6 +4,7 @@
 #include <QSettings>
 
 #include "app/bundlepaths.h"
+#include "calc/safefile.h"
 
 QString FolderMemory::FilePath()
 {
@@ -17,14 +18,14 @@ QString FolderMemory::pathToFolderSettings(QString strPath, QString strKey, bool
         const qsizetype iCut = strPath.lastIndexOf('/');
         if (iCut >= 0) strPath.truncate(iCut);
     }
-    QSettings settings(FilePath(), QSettings::IniFormat);
-    settings.setValue(strKey, strPath);
+    SafeSettings settings(FilePath());
+    settings.Settings().setValue(strKey, strPath);
+    settings.Save();
     return strPath;
 }
 
 QString FolderMemory::pathfromFolderSettings(QString strKey)
 {
-    if (!QFileInfo::exists(FilePath())) return QString();
-    QSettings settings(FilePath(), QSettings::IniFormat);
-    return settings.value(strKey).toString();
+    const SafeSettings settings(FilePath());
+    return settings.Settings().value(strKey).toString();
 }

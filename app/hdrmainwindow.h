@@ -104,6 +104,8 @@ public:
 
     // Window state and title.
     void persistentWindowState(bool bSave);
+    // Keeps a restored window on the screen that holds its centre, no larger than it.
+    void FitToScreen();
     void updateWindowTitle();
     static QString WindowStateFilePath();
     static QString ComposeWindowTitle(const QString& strName, const QString& strEdition, const QString& strProjectPath,

@@ -29,6 +29,7 @@
 #include "app/modalanswer.h"
 #include "app/options.h"
 #include "calc/KQ_calc.h"
+#include "calc/safefile.h"
 #include "dialogs/hdroptionswindow.h"
 #include "panels/hdrexifdockwidget.h"
 #include "panels/hdrexposuredockwidget.h"
@@ -135,7 +136,10 @@ bool HDRMainWindow::saveProjectFile()
 
     const SProjectPaths paths = ProjectPaths(m_strProjectPath);
     QDir folder(paths.strFolder);
-    if (m_strProjectPath.isEmpty() || !folder.exists() || QFileInfo(m_strProjectPath).isDir()) {
+    // The project file is replaced only when it is a regular file (a link to one keeps the
+    // link) or missing: never a folder, pipe or device, named directly or through a link.
+    const QString strProjectTarget = SafeFile::WriteTarget(m_strProjectPath);
+    if (m_strProjectPath.isEmpty() || !folder.exists() || strProjectTarget.isEmpty()) {
         fileError(m_strProjectPath);
         return false;
     }
@@ -154,6 +158,8 @@ bool HDRMainWindow::saveProjectFile()
         return false;
     }
     stagingIni.close();
+    // The new data folder gets the permissions of any other new folder (not the temporary's 0700).
+    QFile::setPermissions(staging.path(), SafeFile::NewFolderPermissions());
     bool bSaved = false;
     {
         QSettings settings(stagingIni.fileName(), QSettings::IniFormat);
@@ -185,7 +191,8 @@ bool HDRMainWindow::saveProjectFile()
         fileError(paths.strDataFolder);
         return false;
     }
-    if (!Rename(stagingIni.fileName(), m_strProjectPath)) {
+    // The old file's permissions, or the umask's for a new one.
+    if (!SafeFile::Replace(stagingIni.fileName(), strProjectTarget)) {
         Rename(paths.strDataFolder, staging.path());
         Rename(oldData.path(), paths.strDataFolder);
         fileError(m_strProjectPath);
@@ -348,25 +355,35 @@ bool HDRMainWindow::openProjectFile()
     BusyScope busy(this);
     const SProjectPaths paths = ProjectPaths(m_strProjectPath);
     const QString strProjectPath = m_strProjectPath;
-    // Every refusal names the file it is about.
-    auto incomplete = [this, &strProjectPath] {
+    // Every refusal names the file it is about, and every damaged data file found.
+    QStringList damaged;
+    auto named = [&strProjectPath, &damaged] {
+        QStringList lines{QDir::toNativeSeparators(strProjectPath)};
+        for (const QString& path : damaged) lines << QDir::toNativeSeparators(path);
+        return lines.join('\n');
+    };
+    auto incomplete = [this, &named] {
         QMessageBox box(QMessageBox::Warning, tr("Warnung"), tr("Projektdateien unvollständig."), QMessageBox::Cancel,
                         this);
-        box.setInformativeText(QDir::toNativeSeparators(strProjectPath));
+        box.setInformativeText(named());
         ModalAnswer::Exec(box);
     };
-    if (m_strProjectPath.isEmpty() || !QFileInfo(m_strProjectPath).isFile() || !QFileInfo(paths.strDataFolder).isDir()) {
+    if (m_strProjectPath.isEmpty() || !SafeFile::IsRegular(m_strProjectPath) || !QFileInfo(paths.strDataFolder).isDir()) {
         incomplete();
         m_strProjectPath.clear();
         updateWindowTitle();
         return false;
     }
 
-    QSettings settings(m_strProjectPath, QSettings::IniFormat);
+    // The keys are read from a copy taken without blocking; a value in a binary notation
+    // makes the whole file unusable.
+    SafeSettings file(m_strProjectPath);
+    QSettings& settings = file.Settings();
     // Read as a whole number: a value that a narrower conversion would wrap to 200 is not 200.
     bool bNumber = false;
     const qlonglong iVersion = settings.value("Version").toString().trimmed().toLongLong(&bNumber);
-    if (settings.status() != QSettings::NoError || !bNumber || iVersion != kProjectVersion) {
+    if (!file.Read() || file.HadBinaryValues() || settings.status() != QSettings::NoError || !bNumber ||
+        iVersion != kProjectVersion) {
         HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Projektdateien sind nicht kompatibel."),
                           QString(), tr("Ok"));
         box.setInformativeText(QDir::toNativeSeparators(strProjectPath));
@@ -385,6 +402,7 @@ bool HDRMainWindow::openProjectFile()
         HDRProgressThread progress(1, 0);
         bLoaded = IProject::Load(settings, paths.strDataFolder);
     }
+    damaged = m_pExposureSeries->m_DamagedFiles;
     // Nothing unusable stays open; nothing here was changed by the user.
     auto refuse = [this, &incomplete] {
         saveProjectAct->setEnabled(false);
@@ -428,7 +446,7 @@ bool HDRMainWindow::openProjectFile()
                       tr("Das Projekt wurde nur teilweise geladen. Beim Speichern wird nach einem neuen Namen gefragt; "
                          "die Projektdateien bleiben unverändert."),
                       QString(), tr("Ok"));
-    box.setInformativeText(QDir::toNativeSeparators(strProjectPath));
+    box.setInformativeText(named());
     ModalAnswer::Exec(box);
     return true;
 }

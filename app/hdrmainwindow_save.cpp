@@ -18,6 +18,7 @@
 #include "app/options.h"
 #include "app/resultwriter.h"
 #include "calc/KQ_calc.h"
+#include "calc/safefile.h"
 #include "dialogs/hdroptionswindow.h"
 #include "panels/hdrimagepreview.h"
 #include "widgets/hdrdialogs.h"
@@ -35,9 +36,9 @@ const char* const kQuestionStyle = "QPushButton{min-width:50px; min-height: 20px
 
 int HDRMainWindow::LastSavedFormat()
 {
-    if (!QFileInfo::exists(LastSaveFormatFile())) return 1;
-    QSettings settings(LastSaveFormatFile(), QSettings::IniFormat);
-    return int(settings.value("lastSavedFormat", 0u).toUInt());
+    const SafeSettings settings(LastSaveFormatFile());
+    if (!settings.Read()) return 1;
+    return int(settings.Settings().value("lastSavedFormat", 0u).toUInt());
 }
 
 QString HDRMainWindow::ProposedResultName() const
@@ -109,8 +110,9 @@ void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
 
     if (!bSendTo) {
         if (const ResultWriter::SFormat* pFormat = ResultWriter::FormatOfPath(FilePath)) {
-            QSettings settings(LastSaveFormatFile(), QSettings::IniFormat);
-            settings.setValue("lastSavedFormat", unsigned(pFormat->iCode));
+            SafeSettings settings(LastSaveFormatFile());
+            settings.Settings().setValue("lastSavedFormat", unsigned(pFormat->iCode));
+            settings.Save();
         }
     }
 

@@ -14,6 +14,7 @@
 #include <iostream>
 
 #include "calc/KQ_calc.h"
+#include "calc/safefile.h"
 #include "app/bundlepaths.h"
 #include "app/foldermemory.h"
 #include "app/hdrmainwindow.h"
@@ -51,9 +52,8 @@ void HDRMainWindow::LoadTexture(const QString& strFileName, int iSlot, int iWidt
     const QString strPath = BundlePaths::BundleFolder() + "/textures/" + strFileName;
     // Only a regular file, and never more than the slot holds: a FIFO would block start-up
     // and an oversized file would be read whole for nothing.
-    if (!QFileInfo(strPath).isFile()) return;
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly)) return;
+    QFile file;
+    if (!SafeFile::OpenForReading(file, strPath)) return;
     void* pSlot = KQ_UI_GetTexturePointer(iSlot);
     if (!pSlot) return;
     const qint64 iSlotBytes = qint64(iWidth) * iHeight * iBytesPerPixel;

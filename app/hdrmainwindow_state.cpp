@@ -2,12 +2,19 @@
 #include <QAction>
 #include <QDir>
 #include <QPushButton>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
+
+#include <algorithm>
+#include <cstdio>
 
 #include "app/bundlepaths.h"
 #include "app/hdrmainwindow.h"
 #include "app/programtexts.h"
 #include "app/windowstate.h"
+#include "calc/safefile.h"
 #include "panels/hdrimagepreview.h"
 #include "panels/hdrinfodockwidget.h"
 #include "widgets/hdrdockwidget.h"
@@ -33,17 +40,26 @@ std::optional<bool> ReadBool(const QSettings& settings, const QString& key)
     return settings.value(key).toBool();
 }
 
+// The window's own saved geometry and layout: Qt's byte arrays, bounded in size.
+constexpr qsizetype kMaxWindowBytes = 64 * 1024;
+
 std::optional<QByteArray> ReadBytes(const QSettings& settings, const QString& key)
 {
     if (!settings.contains(key)) return std::nullopt;
-    return settings.value(key).toByteArray();
+    const QVariant value = settings.value(key);
+    if (value.metaType().id() != QMetaType::QByteArray) return std::nullopt;
+    const QByteArray bytes = value.toByteArray();
+    if (bytes.size() > kMaxWindowBytes) return std::nullopt;
+    return bytes;
 }
 
 }  // namespace
 
 SWindowState SWindowState::Read(const QString& path)
 {
-    const QSettings settings(path, QSettings::IniFormat);
+    // Only these two keys may hold a byte array; no other binary value is decoded.
+    const SafeSettings file(path, {QStringLiteral("window/geometry"), QStringLiteral("window/state")});
+    const QSettings& settings = file.Settings();
     SWindowState state;
     state.geometry = ReadBytes(settings, "window/geometry");
     state.state = ReadBytes(settings, "window/state");
@@ -67,7 +83,8 @@ void HDRMainWindow::persistentWindowState(bool bSave)
     HDRDockWidget* pPresets = m_pDocks[eSlotPresets];
 
     if (bSave) {
-        QSettings settings(WindowStateFilePath(), QSettings::IniFormat);
+        SafeSettings file(WindowStateFilePath(), {QStringLiteral("window/geometry"), QStringLiteral("window/state")});
+        QSettings& settings = file.Settings();
         settings.setValue("window/geometry", saveGeometry());
         settings.setValue("window/state", saveState(0));
         // A dock that is not part of the window has no size to keep.
@@ -83,12 +100,13 @@ void HDRMainWindow::persistentWindowState(bool bSave)
         settings.setValue("framecoloract/checked", frameColorAct->isChecked());
         if (m_pImagePreview)
             settings.setValue("imagepreview/additional/checked", m_pImagePreview->m_pGeometryButton->isChecked());
-        settings.sync();
+        if (!file.Save())
+            std::printf("Window state could not be written: %s\n", QFile::encodeName(file.Path()).constData());
         return;
     }
 
     const SWindowState state = SWindowState::Read(WindowStateFilePath());
-    if (state.geometry) restoreGeometry(*state.geometry);
+    if (state.geometry && restoreGeometry(*state.geometry)) FitToScreen();
     if (state.state) restoreState(*state.state, 0);
     if (pPresets && state.presetsDock) pPresets->resize(*state.presetsDock);
     if (state.infoChecked) showInfoAct->setChecked(*state.infoChecked);
@@ -104,6 +122,24 @@ void HDRMainWindow::persistentWindowState(bool bSave)
 
     m_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
     m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
+}
+
+void HDRMainWindow::FitToScreen()
+{
+    if (isMaximized() || isFullScreen()) return;
+    QScreen* pScreen = QGuiApplication::screenAt(geometry().center());
+    if (!pScreen) pScreen = QGuiApplication::primaryScreen();
+    if (!pScreen) return;
+    // The frame must fit the screen's free area: the client area is smaller by the frame.
+    const QRect available = pScreen->availableGeometry();
+    const QRect client = geometry();
+    const QRect frame = frameGeometry();
+    const QSize margins(frame.width() - client.width(), frame.height() - client.height());
+    const QSize size = client.size().boundedTo(available.size() - margins).expandedTo(minimumSize());
+    const int iX = std::clamp(frame.x(), available.left(), std::max(available.left(), available.right() + 1 - size.width() - margins.width()));
+    const int iY = std::clamp(frame.y(), available.top(), std::max(available.top(), available.bottom() + 1 - size.height() - margins.height()));
+    if (size != client.size()) resize(size);
+    if (QPoint(iX, iY) != frame.topLeft()) move(iX, iY);
 }
 
 QString HDRMainWindow::ComposeWindowTitle(const QString& strName, const QString& strEdition,

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/bundlepaths.h"
+#include "calc/safefile.h"
 
 COptions* COptions::m_pInstance = nullptr;
 
@@ -92,9 +93,10 @@ bool COptions::IsLocaleAvailable(const QString& strLocale) const
 void COptions::SetLocale(const QString& strLocale)
 {
     if (!CheckValidLocale(strLocale)) return;
-    QSettings settings(LanguageFilePath(), QSettings::IniFormat);
-    settings.setValue("locale", strLocale);
-    settings.sync();
+    SafeSettings settings(LanguageFilePath());
+    settings.Settings().setValue("locale", strLocale);
+    if (!settings.Save())
+        std::printf("Language could not be written: %s\n", QFile::encodeName(LanguageFilePath()).constData());
     m_strLocale = strLocale;
 }
 
@@ -110,9 +112,9 @@ void COptions::init()
     m_bRealTimeMode = true;
 
     QString strLocale;
-    if (QFileInfo::exists(LanguageFilePath())) {
-        QSettings settings(LanguageFilePath(), QSettings::IniFormat);
-        strLocale = settings.value("locale").toString();
+    if (SafeFile::Probe(LanguageFilePath()) != SafeFile::EKind::Missing) {
+        const SafeSettings settings(LanguageFilePath());
+        strLocale = settings.Settings().value("locale").toString();
     } else {
         strLocale = SystemLocaleName();
     }

@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "app/programtexts.h"
+#include "calc/safefile.h"
 #include "calc/KQ_calc.h"
 #include "calc/KQ_convert.h"
 #include "kernels/openclmanager.h"
@@ -82,14 +83,14 @@ FIBITMAP* LoadMaster(const QString& strMasterPath)
 {
     if (strMasterPath.isEmpty()) return nullptr;
     const QByteArray path = QFile::encodeName(strMasterPath);
-    FREE_IMAGE_FORMAT eFif = FreeImage_GetFileType(path.constData(), 0);
+    FREE_IMAGE_FORMAT eFif = SafeFile::ImageType(path.constData());
     if (eFif == FIF_UNKNOWN) eFif = FreeImage_GetFIFFromFilename(path.constData());
     if (eFif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(eFif)) return nullptr;
     int iFlags = eFif == FIF_RAW ? RAW_PREVIEW : 0;
     // The pixels are never used; formats that can skip them load the header and metadata only.
     if (FreeImage_FIFSupportsNoPixels(eFif)) iFlags |= FIF_LOAD_NOPIXELS;
     std::cout << "Load Master to CloneMetaData: " << strMasterPath.toStdString() << std::endl;
-    return FreeImage_Load(eFif, path.constData(), iFlags);
+    return SafeFile::LoadImage(eFif, path.constData(), iFlags);
 }
 
 // Picture row height - 1 - i fills scanline i: FreeImage keeps scanline 0 at the bottom.

@@ -23,7 +23,7 @@ QKeySequence FromText(const QString& strText)
 }  // namespace
 
 HDRShortcutFile::HDRShortcutFile(const QString& strFilePath)
-    : m_pShortcutSettings(std::make_unique<QSettings>(strFilePath, QSettings::IniFormat))
+    : m_pShortcutSettings(std::make_unique<SafeSettings>(strFilePath))
 {
 }
 
@@ -140,8 +140,9 @@ QKeySequence::StandardKey HDRShortcutFile::getStandardKey(const QString& strName
 bool HDRShortcutFile::Lookup(const QString& strName, QKeySequence* pSequence) const
 {
     const QString strKey = QString("%1/%2").arg(m_strShortcutGroup, strName);
-    if (!m_pShortcutSettings->contains(strKey)) return false;
-    const QString strValue = m_pShortcutSettings->value(strKey).toString();
+    const QSettings& settings = m_pShortcutSettings->Settings();
+    if (!settings.contains(strKey)) return false;
+    const QString strValue = settings.value(strKey).toString();
     if (strValue.isEmpty()) return false;
     if (strValue.startsWith(kStandardPrefix, Qt::CaseSensitive))
         *pSequence = QKeySequence(getStandardKey(strValue.mid(kStandardPrefix.size())));

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "calc/safefile.h"
+
 #include <memory>
 
 class QAction;
@@ -52,6 +54,6 @@ public:
     QShortcut* createShortcut(QObject* pParent, const QString& strName) const;
 
 private:
-    std::unique_ptr<QSettings> m_pShortcutSettings;
+    std::unique_ptr<SafeSettings> m_pShortcutSettings;
     QString m_strShortcutGroup;
 };

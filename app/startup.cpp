@@ -122,9 +122,9 @@ CBrivantoStartup::CBrivantoStartup(int& argc, char** argv)
     // 2. "plugin.ini" records the application folder. The per-user folder is created first,
     // so the first run keeps its files and its log.
     QDir().mkpath(BundlePaths::UserFolder());
-    m_pPluginSettings = std::make_unique<QSettings>(BundlePaths::UserFolder() + "plugin.ini", QSettings::IniFormat);
-    m_pPluginSettings->setValue("ApplicationPath", QCoreApplication::applicationDirPath());
-    m_pPluginSettings->sync();
+    m_pPluginSettings = std::make_unique<SafeSettings>(BundlePaths::UserFolder() + "plugin.ini");
+    m_pPluginSettings->Settings().setValue("ApplicationPath", QCoreApplication::applicationDirPath());
+    m_pPluginSettings->Save();
 
     // 3. The log.
     StartLogging();

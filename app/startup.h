@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "calc/safefile.h"
+
 #include <functional>
 #include <memory>
 
@@ -57,7 +59,7 @@ private:
     void SplashMessage(const char* szText);
 
     std::unique_ptr<HDRApplication> m_pApplication;
-    std::unique_ptr<QSettings> m_pPluginSettings;
+    std::unique_ptr<SafeSettings> m_pPluginSettings;
     std::unique_ptr<QPixmap> m_pSplashPixmap;
     std::unique_ptr<QSplashScreen> m_pSplash;
     std::unique_ptr<HDRMainWindow> m_pMainWindow;

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QSettings>
 
+#include "calc/safefile.h"
+
 #include <atomic>
 
 // clang-format off
@@ -84,8 +86,8 @@ int StyleCodeFromFolderSettings()
 
 void StyleCodeToFolderSettings(int iStyleCode)
 {
-    QSettings settings(QDir::homePath() + QStringLiteral("/Brivanto/stylecode.ini"), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("stylecode"), iStyleCode);
-    settings.sync();
+    SafeSettings settings(QDir::homePath() + QStringLiteral("/Brivanto/stylecode.ini"));
+    settings.Settings().setValue(QStringLiteral("stylecode"), iStyleCode);
+    settings.Save();
     SetCurrentStyleCode(iStyleCode);
 }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "calc/KQ_rowsplit.h"
+#include "calc/safefile.h"
 #include "calc/KQ_statistics.h"
 #include "calc/tsanannotate.h"
 #include "series/exposure.h"
@@ -11,7 +12,7 @@
 #include "series/serieshost.h"
 
 void (*HDRBatchLoadThread::s_pfnUnload)(FIBITMAP*) = &FreeImage_Unload;
-FIBITMAP* (*HDRBatchLoadThread::s_pfnLoad)(FREE_IMAGE_FORMAT, const char*, int) = &FreeImage_Load;
+FIBITMAP* (*HDRBatchLoadThread::s_pfnLoad)(FREE_IMAGE_FORMAT, const char*, int) = &SafeFile::LoadImage;
 
 HDRBatchLoadThread::HDRBatchLoadThread(QString const& strPath, EWork eWork)
     : m_strPath(strPath)
@@ -104,11 +105,10 @@ void HDRBatchLoadThread::run()
     } end{this};
     // The folder is outside input: whatever stands at the path now must be a regular file
     // (a FIFO swapped in after the listing would block the read).
-    const QFileInfo info(m_strPath);
-    if (!info.isFile()) return;
+    if (!SafeFile::IsRegular(m_strPath)) return;
 
     const QByteArray path = QFile::encodeName(m_strPath);
-    FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.constData(), 0);
+    FREE_IMAGE_FORMAT fif = SafeFile::ImageType(path.constData());
     if (fif == FIF_UNKNOWN) fif = FormatFromFileName(path.constData());
     FIBITMAP* pBitmap = nullptr;
     // A header larger than the memory available (or without pixels) is not decoded.

@@ -2,6 +2,7 @@
 
 #include "calc/KQ_calc.h"
 #include "calc/KQ_painters.h"
+#include "calc/safefile.h"
 #include "app/bundlepaths.h"
 #include "app/hdrpixmapcreator.h"
 #include "app/options.h"
@@ -45,6 +46,8 @@ const char* const HDROptionsWindow::LOCALES[6] = {"de_DE", "en_GB", "en_US", "fr
 namespace
 {
 constexpr int kPageWidth = 798;
+// The longest path the system takes (PATH_MAX).
+constexpr qsizetype kMaxPathLength = 4096;
 
 const char* const kPathKeys[HDROptionsWindow::ePathCount] = {"paths/projects", "paths/series", "paths/single",
                                                               "paths/results"};
@@ -704,13 +707,18 @@ void HDROptionsWindow::FromLocale()
 
 void HDROptionsWindow::FromSettings()
 {
-    const QSettings settings(OptionsFilePath(), QSettings::IniFormat);
+    const SafeSettings file(OptionsFilePath());
+    const QSettings& settings = file.Settings();
 
-    // Paths and the first editor: a missing (or unreadable) key empties the entry.
+    // Paths and the first editor: a missing (or unreadable) key empties the entry. A path
+    // that is not an existing folder, or longer than any path can be, is dropped too, so the
+    // next write does not keep it.
     for (int i = 0; i < ePathCount; ++i)
     {
         QString sValue;
         ReadString(settings, kPathKeys[i], sValue);
+        if (sValue.size() > kMaxPathLength || (!sValue.isEmpty() && !QFileInfo(sValue).isDir()))
+            sValue.clear();
         m_pPathEdit[i]->setText(sValue);
     }
     {
@@ -754,7 +762,8 @@ bool HDROptionsWindow::Apply(bool bInteractive)
     QDir().mkpath(QFileInfo(sPath).absolutePath());
     bool bWritten = false;
     {
-        QSettings settings(sPath, QSettings::IniFormat);
+        SafeSettings file(sPath);
+        QSettings& settings = file.Settings();
         settings.clear();
         for (int i = 0; i < ePathCount; ++i)
             settings.setValue(QLatin1String(kPathKeys[i]), m_pPathEdit[i]->text());
@@ -769,8 +778,7 @@ bool HDROptionsWindow::Apply(bool bInteractive)
         settings.setValue(QStringLiteral("previewsize/value"), m_pPreviewSizeSpinBox->value());
         KQ_UI_SetPreviewSize(static_cast<float>(m_pPreviewSizeSpinBox->value()));
         m_pApplyButton->setEnabled(false);
-        settings.sync();
-        bWritten = settings.status() == QSettings::NoError;
+        bWritten = file.Save();
     }
     if (bWritten)
         return true;

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 
+#include "calc/safefile.h"
 #include "kernels/KQ_calccl.h"
 #include "kernels/colorspaces.h"
 
@@ -283,21 +284,20 @@ bool OpenCLManager::kernelSpeedToSettings()
 {
     const QString path = QString::fromStdString(kernelSettingsPath());
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSettings settings(path, QSettings::IniFormat);
+    SafeSettings file(path);
     for (const SKey& k : s_Keys) {
         const int* flag = k.kernel ? KQ_KernelBenchFlag(k.kernel) : &forceCPU_KQ_loaded;
-        settings.setValue(QString::fromLatin1(k.key), flag ? *flag : 0);
+        file.Settings().setValue(QString::fromLatin1(k.key), flag ? *flag : 0);
     }
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return file.Save();
 }
 
 bool OpenCLManager::kernelSpeedFromSettings()
 {
     const QString path = QString::fromStdString(kernelSettingsPath());
-    if (!QFileInfo::exists(path)) return false;
-    QSettings settings(path, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError) return false;
+    SafeSettings file(path);
+    if (!file.Read()) return false;
+    QSettings& settings = file.Settings();
     const unsigned long long loaded = (unsigned long long)ReadUnsigned(settings, "forceCPU_KQ_loaded") + 1;
     if (loaded > 19) {
         forceCPU_KQ_loaded = 0;
@@ -309,6 +309,6 @@ bool OpenCLManager::kernelSpeedFromSettings()
         if (!k.kernel || std::strcmp(k.kernel, "KQ_calcPixelFastHDRabsdist") == 0) continue;
         if (int* flag = KQ_KernelBenchFlag(k.kernel)) *flag = ReadUnsigned(settings, k.key) ? 1 : 0;
     }
-    settings.sync();
+    file.Save();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "app/stylesheet.h"
 #include "widgets/hdrslider.h"
+#include "calc/safefile.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -195,8 +196,8 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& sTitle, QWidget* pPa
 {
     QDomDocument catalogue;
     {
-        QFile file(s_strCataloguePath);
-        if (file.open(QIODevice::ReadOnly))
+        QFile file;
+        if (SafeFile::OpenForReading(file, s_strCataloguePath))
         {
             QString sError;
             int iLine = 0, iColumn = 0;

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "app/bundlepaths.h"
+#include "calc/safefile.h"
 
 const char* const CFilmTypeTable::s_ColumnNames[Columns] = {"gradation",  "brightness", "contrast",
                                                              "denoisesharp", "saturation", "temperature",
@@ -79,8 +80,8 @@ bool CFilmTypeTable::Parse(const QByteArray& xml)
 
 bool CFilmTypeTable::Load(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!SafeFile::OpenForReading(file, path)) {
         Clear();
         PrintNames();
         return false;

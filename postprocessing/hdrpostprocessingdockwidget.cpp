@@ -21,6 +21,7 @@
 #include <cstdio>
 
 #include "calc/KQ_calc.h"
+#include "calc/safefile.h"
 #include "panels/hdrpositionpicker.h"
 #include "postprocessing/hdrpostprocesslistwidgets.h"
 #include "widgets/hdrcollapsible.h"
@@ -95,9 +96,9 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(QString const& title, Q
 
     // 3. The catalogue.
     QDomDocument document;
-    QFile file(catalogPath);
+    QFile file;
     bool bCatalogue = false;
-    if (file.open(QIODevice::ReadOnly)) {
+    if (SafeFile::OpenForReading(file, catalogPath)) {
         const QByteArray xml = file.readAll();
         file.close();
         QString strError;

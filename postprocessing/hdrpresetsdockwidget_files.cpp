@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QSettings>
 
+#include "calc/safefile.h"
+
 #include <cstdio>
 
 #include "app/foldermemory.h"
@@ -77,7 +79,7 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, QString const& strDa
         if (name.startsWith(QLatin1String("pp_vu_"))) {
             std::printf("%s", qPrintable(name));
             std::fflush(stdout);
-            const quint32 uiStamp = QSettings(strCopy, QSettings::IniFormat).value("TimeStamp").toUInt();
+            const quint32 uiStamp = SafeSettings(strCopy).Settings().value("TimeStamp").toUInt();
             // The user tile with this file name and stamp; else the only user tile with the stamp.
             HDRPresetGroupBox* pOnly = nullptr;
             int iStampMatches = 0;
@@ -137,7 +139,8 @@ QString HDRPresetsDockWidget::DialogStartFolder()
 
 int HDRPresetsDockWidget::CheckSettingsImportable(const QString& path)
 {
-    QSettings settings(path, QSettings::IniFormat);
+    const SafeSettings file(path);
+    const QSettings& settings = file.Settings();
     int iResult = eImportable;
     if (!settings.contains("TimeStamp")) iResult = eNoTimeStamp;
     if (!settings.contains("DisplayName")) iResult = eNoDisplayName;
@@ -157,7 +160,8 @@ int HDRPresetsDockWidget::CheckSettingsImportable(const QString& path)
                                          std::pair{UserFolder(), QStringLiteral("pp_vu_*.ini")}}) {
         const QDir dir(folder);
         for (const QString& name : dir.entryList({filter}, QDir::Files)) {
-            QSettings other(dir.filePath(name), QSettings::IniFormat);
+            const SafeSettings otherFile(dir.filePath(name));
+            const QSettings& other = otherFile.Settings();
             if (other.value("TimeStamp").toString() == strStamp && other.value("DisplayName").toString() == strName &&
                 other.value("Category").toString() == strCategory)
                 return eAlreadyPresent;
@@ -177,12 +181,12 @@ QString HDRPresetsDockWidget::ImportFiles(const QStringList& paths)
             // The copy takes a fresh name of our own: nothing of the file decides where it goes.
             QDir().mkpath(UserFolder());
             const QString strTarget = createNewPresetFilePath();
-            if (!QFile::copy(path, strTarget)) {
-                QFile::remove(strTarget);
+            // The bytes that were checked are the bytes copied, by the same non-blocking read.
+            const std::optional<QByteArray> data = SafeFile::ReadAll(path, SafeFile::kMaxSettingsBytes);
+            if (!data || !SafeFile::WriteAtomically(strTarget, *data)) {
                 HDRPresetGroupBox::ReportFailure(this, tr("Die Voreinstellung konnte nicht angelegt werden: %1").arg(strTarget));
                 continue;
             }
-            QFile::setPermissions(strTarget, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
             createNewPresetFromFilePath(strTarget);
             parts[0] << name;
         } else if (iResult == eAlreadyPresent) {

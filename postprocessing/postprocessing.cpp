@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QHash>
 #include <QSettings>
+
+#include "calc/safefile.h"
 #include <QStringList>
 
 #include <algorithm>
@@ -69,7 +71,8 @@ int CPostProcessing::GetLayerIconIndex(int row) const
 bool CPostProcessing::ToSettings()
 {
     if (SettingsPath.isEmpty()) return false;
-    QSettings settings(SettingsPath, QSettings::IniFormat);
+    SafeSettings file(SettingsPath);
+    QSettings& settings = file.Settings();
     settings.clear();
     settings.setValue("TimeStamp", TimeStamp);
     settings.setValue("DisplayName", DisplayName);
@@ -102,8 +105,7 @@ bool CPostProcessing::ToSettings()
         }
         settings.endGroup();
     }
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return file.Save();
 }
 
 bool CPostProcessing::ToSettings(const QString& path)
@@ -116,7 +118,7 @@ bool CPostProcessing::ToSettings(const QString& path)
 }
 
 // One step group; the settings are positioned inside it.
-static SOperator ReadOperator(QSettings& settings)
+static SOperator ReadOperator(QSettings& settings, const QString& strFile)
 {
     SOperator op;
     op.Kernel = settings.value("Kernel").toString();
@@ -124,7 +126,7 @@ static SOperator ReadOperator(QSettings& settings)
     op.eType = settings.value("eType").toInt();
     // The type indexes the panel's colour and filter tables.
     if (op.eType < 0 || op.eType > 6) {
-        std::printf("ERROR in %s: %s eType %d read as 0\n", QFile::encodeName(settings.fileName()).constData(),
+        std::printf("ERROR in %s: %s eType %d read as 0\n", QFile::encodeName(strFile).constData(),
                     settings.group().toUtf8().constData(), op.eType);
         op.eType = 0;
     }
@@ -144,7 +146,7 @@ static SOperator ReadOperator(QSettings& settings)
         SParameter parameter;
         parameter.eType = settings.value("eType").toInt();
         if (parameter.eType < 0 || parameter.eType > 5) {
-            std::printf("ERROR in %s: %s eType %d read as 0\n", QFile::encodeName(settings.fileName()).constData(),
+            std::printf("ERROR in %s: %s eType %d read as 0\n", QFile::encodeName(strFile).constData(),
                         settings.group().toUtf8().constData(), parameter.eType);
             parameter.eType = 0;
         }
@@ -170,7 +172,8 @@ void CPostProcessing::FromSettings()
         Category.clear();
     }
     if (SettingsPath.isEmpty()) return;
-    QSettings settings(SettingsPath, QSettings::IniFormat);
+    SafeSettings file(SettingsPath);
+    QSettings& settings = file.Settings();
     if (!bAppendMode) {
         TimeStamp = settings.value("TimeStamp").toUInt();
         DisplayName = settings.value("DisplayName").toString();
@@ -182,7 +185,7 @@ void CPostProcessing::FromSettings()
     for (int i = 0; i < groups.size(); ++i) {
         if (groups[i] != QString::asprintf("Operator_%06i", i)) break;
         settings.beginGroup(groups[i]);
-        Operators.append(ReadOperator(settings));
+        Operators.append(ReadOperator(settings, SettingsPath));
         settings.endGroup();
     }
 }

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "calc/safefile.h"
 #include "series/exposure.h"
 
 namespace {
@@ -39,8 +40,8 @@ void CExposure::LoadExif()
     m_ExifData.tables.clear();
     const QByteArray path = QFile::encodeName(m_strFilePath);
     FREE_IMAGE_FORMAT fif = FIF_UNKNOWN;
-    if (!QFileInfo::exists(m_strFilePath) || QFileInfo(m_strFilePath).isFile()) {  // a FIFO or device would block
-        fif = FreeImage_GetFileType(path.constData(), 0);
+    if (SafeFile::IsRegular(m_strFilePath)) {  // a FIFO or device would block
+        fif = SafeFile::ImageType(path.constData());
         if (fif == FIF_UNKNOWN) fif = FormatFromFileName(path.constData());
     }
     if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(fif)) {
@@ -52,7 +53,7 @@ void CExposure::LoadExif()
             iFlags = RAW_PREVIEW;
         else if ((fif == FIF_JPEG || fif == FIF_TIFF) && FreeImage_FIFSupportsNoPixels(fif))
             iFlags = FIF_LOAD_NOPIXELS;
-        FIBITMAP* pBitmap = FreeImage_Load(fif, path.constData(), iFlags);
+        FIBITMAP* pBitmap = SafeFile::LoadImage(fif, path.constData(), iFlags);
         if (pBitmap) {
             ParseExif(pBitmap);
             FreeImage_Unload(pBitmap);

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <FreeImage.h>
@@ -145,6 +146,8 @@ public:
     // failed load leaves the series empty.
     void SaveProject(QSettings& settings, QString const& strDataFolder) const override;
     void LoadProject(QSettings& settings, QString const& strDataFolder) override;
+    // The data files the last project load found damaged or unreadable, each once, in order.
+    QStringList m_DamagedFiles;
 
     // One data file. Written to a temporary name and renamed into place; with the buffer
     // compression mode on, in Qt's qCompress form (4-byte big-endian length, zlib stream) at

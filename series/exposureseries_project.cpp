@@ -43,6 +43,7 @@
 
 #include "calc/KQ_calc.h"
 #include "calc/KQ_convert.h"
+#include "calc/safefile.h"
 #include "series/alignmentthreads.h"
 #include "series/seriesprogress.h"
 
@@ -271,8 +272,8 @@ int CExposureSeries::SaveDataBuffer(const char* pData, qint64 iLength, QString c
 
 bool CExposureSeries::DataFileHolds(QString const& strPath, qint64 iLength)
 {
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    QFile file;
+    if (!SafeFile::OpenForReading(file, strPath)) return false;
     const qint64 size = file.size();
     // A raw file of the right size, or a compressed one that says it unpacks to it. Whether
     // it really does is only known when it is read.
@@ -288,8 +289,8 @@ int CExposureSeries::LoadDataBuffer(char* pData, qint64 iLength, QString const& 
 {
     if (pbCompressed) *pbCompressed = false;
     if (!pData || iLength < 0) return 1;
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly)) return 1;
+    QFile file;
+    if (!SafeFile::OpenForReading(file, strPath)) return 1;
     const qint64 size = file.size();
     unsigned char header[6];
     const qint64 got = file.read(reinterpret_cast<char*>(header), 6);
@@ -481,6 +482,7 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& strDataFol
     for (CExposure* e : m_Exposures) delete e;
     m_Exposures.clear();
     m_pMaster = nullptr;
+    m_DamagedFiles.clear();
 
     auto fail = [this]() {
         for (CExposure* e : m_Exposures) delete e;
@@ -545,7 +547,8 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& strDataFol
     bool bFilesOk = true;
     bool bPartial = false;
     std::vector<SSkipped> skipped((size_t)count);
-    auto unreadable = [](const QString& path) {
+    auto unreadable = [this](const QString& path) {
+        if (!m_DamagedFiles.contains(path)) m_DamagedFiles << path;
         SeriesProgress::Message(eProgressLoadProject,
                                 QCoreApplication::translate("CExposureSeries", "Dateifehler:") + " " + QDir::toNativeSeparators(path) + " " +
                                     QCoreApplication::translate("CExposureSeries", "konnte nicht gelesen werden"),

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "calc/KQ_calc.h"
+#include "calc/safefile.h"
 #include "series/serieshost.h"
 #include "series/seriesprogress.h"
 #include "calc/KQ_statistics.h"
@@ -19,7 +20,7 @@ CLoadThread::CLoadThread(QString const& strPath, bool bLoad) : m_strPath(strPath
 EImageHeader CheckImageHeader(FREE_IMAGE_FORMAT fif, const char* szPath)
 {
     if (fif == FIF_RAW || !FreeImage_FIFSupportsNoPixels(fif)) return EImageHeader::eUnreadable;
-    FIBITMAP* pHeader = FreeImage_Load(fif, szPath, FIF_LOAD_NOPIXELS);
+    FIBITMAP* pHeader = SafeFile::LoadImage(fif, szPath, FIF_LOAD_NOPIXELS);
     if (!pHeader) return EImageHeader::eUnreadable;
     const unsigned long long pixels = (unsigned long long)FreeImage_GetWidth(pHeader) * FreeImage_GetHeight(pHeader);
     const unsigned long long bytes = pixels * ((FreeImage_GetBPP(pHeader) + 7) / 8 + 6);
@@ -39,11 +40,11 @@ void CLoadThread::run()
     // FreeImage takes the file system's own encoding, so non-ASCII names load.
     const QByteArray path = QFile::encodeName(m_strPath);
     const QString strName = CExposure::ExtractFileName(m_strPath);
-    // A path that exists but is no regular file (a FIFO, a device, a folder) is never opened:
-    // a FIFO would block the loader.
+    // Only a regular file is opened (a FIFO would block the loader), checked on the very
+    // descriptor that is read.
     FREE_IMAGE_FORMAT fif = FIF_UNKNOWN;
-    if (!QFileInfo::exists(m_strPath) || QFileInfo(m_strPath).isFile()) {
-        fif = FreeImage_GetFileType(path.constData(), 0);
+    if (SafeFile::IsRegular(m_strPath)) {
+        fif = SafeFile::ImageType(path.constData());
         if (fif == FIF_UNKNOWN) fif = FormatFromFileName(path.constData());
     }
     if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) {
@@ -71,12 +72,12 @@ void CLoadThread::run()
     if (fif == FIF_JPEG) {
         SeriesProgress::Message(eProgressLoad, strName + ": " + tr("Bild ist verlustbehaftet"), eMessageWarning);
         const double start = KQ_UI_GetActualTime();
-        m_pBitmap = FreeImage_Load(FIF_JPEG, path.constData(), JPEG_ACCURATE);
+        m_pBitmap = SafeFile::LoadImage(FIF_JPEG, path.constData(), JPEG_ACCURATE);
         std::printf("%6.2f ms Load: %s\n", KQ_UI_CalcTimeDifference(start), path.constData());
     } else if (fif == FIF_RAW) {
         // The camera's own rendering (embedded preview) tells how bright the developed
         // picture should be.
-        FIBITMAP* pPreview = FreeImage_Load(FIF_RAW, path.constData(), RAW_PREVIEW);
+        FIBITMAP* pPreview = SafeFile::LoadImage(FIF_RAW, path.constData(), RAW_PREVIEW);
         if (pPreview) {
             const unsigned width = FreeImage_GetWidth(pPreview);
             const unsigned height = FreeImage_GetHeight(pPreview);
@@ -90,10 +91,10 @@ void CLoadThread::run()
             FreeImage_Unload(pPreview);
         }
         const double start = KQ_UI_GetActualTime();
-        m_pBitmap = FreeImage_Load(FIF_RAW, path.constData(), RAW_DEFAULT);
+        m_pBitmap = SafeFile::LoadImage(FIF_RAW, path.constData(), RAW_DEFAULT);
         std::printf("%6.2f ms Load: %s\n", KQ_UI_CalcTimeDifference(start), path.constData());
     } else {
-        m_pBitmap = FreeImage_Load(fif, path.constData(), 0);
+        m_pBitmap = SafeFile::LoadImage(fif, path.constData(), 0);
     }
     std::fflush(stdout);
 }

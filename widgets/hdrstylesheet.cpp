@@ -1,6 +1,7 @@
 #include "hdrstylesheet.h"
 
 #include "app/stylesheet.h"
+#include "calc/safefile.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -8,8 +9,8 @@
 
 bool ReadStyleSheetFromCSS(QString& sStyleSheet, const QString& sPath)
 {
-    QFile file(sPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (!SafeFile::OpenForReading(file, sPath))
         return false;
     QTextStream stream(&file);
     sStyleSheet = ReplaceStyleSheetCodes(stream.readAll());

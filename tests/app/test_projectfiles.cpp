@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
@@ -17,6 +18,10 @@
 #include <QTimer>
 #include <QUrl>
 #include <QScopeGuard>
+#include <qplatformdefs.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -565,10 +570,12 @@ private slots:
         QVERIFY(pFresh->m_strProjectPath.isEmpty());
         const QString strNamed = QDir::toNativeSeparators(strDamaged) + " konnte nicht gelesen werden";
         QCOMPARE(holds.join('\n').contains(strNamed), named);
+        // The box names the project and the damaged data file the series found.
+        const QString strListed = strNative + (named ? "\n" + QDir::toNativeSeparators(strDamaged) : QString());
         if (!kept) {
             QVERIFY(!pFresh->m_pExposureSeries);
             QVERIFY(!pFresh->saveProjectAsAct->isEnabled());
-            QCOMPARE(m_pAnswerer->m_Texts, QStringList({"Projektdateien unvollständig.|" + strNative}));
+            QCOMPARE(m_pAnswerer->m_Texts, QStringList({"Projektdateien unvollständig.|" + strListed}));
             return;
         }
         QVERIFY(pFresh->m_pExposureSeries);
@@ -578,7 +585,7 @@ private slots:
         QCOMPARE(m_pAnswerer->m_Texts,
                  QStringList({"Das Projekt wurde nur teilweise geladen. Beim Speichern wird nach einem neuen Namen "
                               "gefragt; die Projektdateien bleiben unverändert.|" +
-                              strNative}));
+                              strListed}));
         const bool bPreview = pFresh->m_pExposureSeries->m_pPreviewBuffer != nullptr;
         const QByteArray picture = ResultBytes(pFresh, bPreview);
         QVERIFY(!picture.isEmpty());
@@ -642,6 +649,192 @@ private slots:
         QVERIFY(!pFresh->saveProjectAsAct->isEnabled());
         QCOMPARE(m_pAnswerer->m_Texts,
                  QStringList({"Projektdateien unvollständig.|" + QDir::toNativeSeparators(strProject)}));
+    }
+
+    // A project path that names no regular file (a FIFO, a link loop, a folder) opens nothing
+    // and never blocks; a project file with a value in Qt's binary notation is refused as
+    // damaged before the value is decoded. Each refusal names the file.
+    void projectFilesThatAreNotProjectsAreRefusedNamed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        const QString strIncomplete = "Projektdateien unvollständig.";
+        const QString strIncompatible = "Projektdateien sind nicht kompatibel.";
+        QTest::newRow("fifo") << "fifo" << strIncomplete;
+        QTest::newRow("link to a fifo") << "fifolink" << strIncomplete;
+        QTest::newRow("link loop") << "loop" << strIncomplete;
+        QTest::newRow("folder") << "folder" << strIncomplete;
+        QTest::newRow("variant value") << "variant" << strIncompatible;
+        QTest::newRow("escaped variant value") << "escaped" << strIncompatible;
+    }
+
+    void projectFilesThatAreNotProjectsAreRefusedNamed()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        HDRMainWindow* pWindow = LoadedWindow();
+        QVERIFY(pWindow);
+        const QString strFolder = Folder("notproject");
+        const QString strProject = strFolder + "/p.Brivanto";
+        QVERIFY(SaveAs(pWindow, strProject));
+        pWindow->saveProjectAct->setEnabled(false);
+        const QByteArray fifoPath = QFile::encodeName(strFolder + "/fifo");
+        QVERIFY(::mkfifo(fifoPath.constData(), 0644) == 0);
+        auto replace = [&](const QByteArray& target) {
+            return QFile::remove(strProject) && ::symlink(target.constData(), QFile::encodeName(strProject).constData()) == 0;
+        };
+        if (kind == "fifo") {
+            QVERIFY(QFile::remove(strProject));
+            QVERIFY(::mkfifo(QFile::encodeName(strProject).constData(), 0644) == 0);
+        } else if (kind == "fifolink") {
+            QVERIFY(replace(fifoPath));
+        } else if (kind == "loop") {
+            QVERIFY(replace(QFile::encodeName(strProject)));
+        } else if (kind == "folder") {
+            QVERIFY(QFile::remove(strProject));
+            QVERIFY(QDir(strFolder).mkdir("p.Brivanto"));
+        } else {
+            // A list claiming 2^31-1 items: Qt would try to allocate for all of them.
+            QByteArray ini = ReadAll(strProject);
+            const QByteArray bomb = kind == "variant" ? QByteArray("@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)")
+                                                      : QByteArray("\\x40Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)");
+            ini.replace("[ExposureSeries]\n", "[ExposureSeries]\nBomb=" + bomb + "\n");
+            QVERIFY(ini.contains("Bomb="));
+            QFile file(strProject);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(ini);
+        }
+        const QString strCancel = QApplication::translate("QPlatformTheme", "Cancel");
+        m_pAnswerer->m_strAnswer = message.contains("unvollst") ? strCancel : QString("Ok");
+        m_pAnswerer->m_Texts.clear();
+        HDRMainWindow* pFresh = FreshWindow();
+        pFresh->openProject(strProject);
+        QVERIFY(!pFresh->m_pExposureSeries);
+        QVERIFY(pFresh->m_strProjectPath.isEmpty());
+        QCOMPARE(m_pAnswerer->m_Texts, QStringList({message + "|" + QDir::toNativeSeparators(strProject)}));
+        // The FIFO is still one: nothing was written into or over it.
+        QT_STATBUF st;
+        QVERIFY(QT_STAT(fifoPath.constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+    }
+
+    // A data file that is a FIFO, a link loop or damaged: the load neither blocks nor stops
+    // at the first one, and every damaged file is named.
+    void everyDamagedDataFileIsNamed()
+    {
+        QStringList holds;
+        ModalAnswer::Install({nullptr, [&holds](const QString& strLog) { holds << strLog; }});
+        const auto uninstall = qScopeGuard([] { ModalAnswer::Install({}); });
+        HDRMainWindow* pWindow = LoadedWindow();
+        QVERIFY(pWindow);
+        const QString strFolder = Folder("damagedall");
+        const QString strProject = strFolder + "/p.Brivanto";
+        QVERIFY(SaveAs(pWindow, strProject));
+        pWindow->saveProjectAct->setEnabled(false);
+        const QString strData = strFolder + "/p.data/";
+        const QStringList damaged = {strData + "MWMap0000.dat", strData + "MWMap0001.dat", strData + "MWMap0002.dat"};
+        for (const QString& path : damaged) QVERIFY(QFileInfo(path).isFile());
+        QVERIFY(QFile::remove(damaged[0]));
+        QVERIFY(::mkfifo(QFile::encodeName(damaged[0]).constData(), 0644) == 0);
+        QVERIFY(QFile::remove(damaged[1]));
+        QVERIFY(::symlink(QFile::encodeName(damaged[1]).constData(), QFile::encodeName(damaged[1]).constData()) == 0);
+        {
+            QFile file(damaged[2]);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("damaged");
+        }
+        m_pAnswerer->m_strAnswer = "Ok";
+        m_pAnswerer->m_Texts.clear();
+        HDRMainWindow* pFresh = FreshWindow();
+        pFresh->openProject(strProject);
+        // The weight maps are optional: the series stays open, without the project's name.
+        QVERIFY(pFresh->m_pExposureSeries);
+        QVERIFY(pFresh->m_strProjectPath.isEmpty());
+        const QString strLog = holds.join('\n');
+        for (const QString& path : damaged)
+            QVERIFY2(strLog.contains(QDir::toNativeSeparators(path) + " konnte nicht gelesen werden"), qPrintable(strLog));
+        // The partial-load warning lists them too.
+        QCOMPARE(m_pAnswerer->m_Texts.size(), 1);
+        for (const QString& path : damaged)
+            QVERIFY2(m_pAnswerer->m_Texts.first().contains(QDir::toNativeSeparators(path)), qPrintable(m_pAnswerer->m_Texts.first()));
+        QT_STATBUF st;
+        QVERIFY(QT_STAT(QFile::encodeName(damaged[0]).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+    }
+
+    // A project written elsewhere with a byte order mark and CRLF line ends opens like any other.
+    void byteOrderMarkAndCrLfOpen()
+    {
+        HDRMainWindow* pWindow = LoadedWindow();
+        QVERIFY(pWindow);
+        const QString strFolder = Folder("bomcrlf");
+        const QString strProject = strFolder + "/p.Brivanto";
+        QVERIFY(SaveAs(pWindow, strProject));
+        pWindow->saveProjectAct->setEnabled(false);
+        QByteArray ini = ReadAll(strProject);
+        QVERIFY(!ini.contains('\r'));
+        ini.replace("\n", "\r\n");
+        {
+            QFile file(strProject);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("\xEF\xBB\xBF" + ini);
+        }
+        m_pAnswerer->m_strAnswer = "Ok";
+        m_pAnswerer->m_Texts.clear();
+        HDRMainWindow* pFresh = FreshWindow();
+        pFresh->openProject(strProject);
+        QVERIFY(pFresh->m_pExposureSeries);
+        QCOMPARE(pFresh->m_pExposureSeries->m_Exposures.size(), 3);
+        QCOMPARE(pFresh->m_strProjectPath, strProject);
+        QVERIFY2(m_pAnswerer->m_Texts.isEmpty(), qPrintable(m_pAnswerer->m_Texts.join('\n')));
+    }
+
+    // A save replaces only a regular file: through a link to one the link stays and its file
+    // is the project; a link to a FIFO or a device is left alone and the failure named. New
+    // project files and data folders get the umask's permissions.
+    void saveReplacesOnlyRegularFilesWithUsualPermissions()
+    {
+        HDRMainWindow* pWindow = LoadedWindow();
+        QVERIFY(pWindow);
+        const QString strFolder = Folder("savelinks");
+        const mode_t mask = ::umask(022);
+        ::umask(mask);
+        const QString strProject = strFolder + "/p.Brivanto";
+        QVERIFY(SaveAs(pWindow, strProject));
+        QT_STATBUF st;
+        QVERIFY(QT_STAT(QFile::encodeName(strProject).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, 0666u & ~mask);
+        QVERIFY(QT_STAT(QFile::encodeName(strFolder + "/p.data").constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, 0777u & ~mask);
+        for (const QString& name : QDir(strFolder + "/p.data").entryList(QDir::Files)) {
+            QVERIFY(QT_STAT(QFile::encodeName(strFolder + "/p.data/" + name).constData(), &st) == 0);
+            QVERIFY2((st.st_mode & 07777) == (0666u & ~mask), qPrintable(name));
+        }
+
+        // Through a link to a regular file elsewhere: the link stays, the file is the project.
+        const QString strElsewhere = Folder("savelinks-target") + "/real.Brivanto";
+        QVERIFY(QFile::copy(strProject, strElsewhere));
+        const QString strLinked = strFolder + "/linked.Brivanto";
+        QVERIFY(::symlink(QFile::encodeName(strElsewhere).constData(), QFile::encodeName(strLinked).constData()) == 0);
+        pWindow->SetProjectModified();
+        QVERIFY(SaveAs(pWindow, strLinked));
+        QVERIFY(QFileInfo(strLinked).isSymLink());
+        QCOMPARE(QFileInfo(strLinked).symLinkTarget(), strElsewhere);
+        QVERIFY(ReadAll(strElsewhere).contains("Version=200"));
+
+        // Through a link to a FIFO: nothing happens to it, the save fails naming the file.
+        const QString strFifo = strFolder + "/fifo";
+        QVERIFY(::mkfifo(QFile::encodeName(strFifo).constData(), 0644) == 0);
+        const QString strToFifo = strFolder + "/tofifo.Brivanto";
+        QVERIFY(::symlink(QFile::encodeName(strFifo).constData(), QFile::encodeName(strToFifo).constData()) == 0);
+        QStringList holds;
+        ModalAnswer::Install({nullptr, [&holds](const QString& strLog) { holds << strLog; }});
+        const auto uninstall = qScopeGuard([] { ModalAnswer::Install({}); });
+        pWindow->SetProjectModified();
+        QVERIFY(!SaveAs(pWindow, strToFifo));
+        QVERIFY(QFileInfo(strToFifo).isSymLink());
+        QVERIFY(QT_STAT(QFile::encodeName(strFifo).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        QVERIFY2(holds.join('\n').contains(QDir::toNativeSeparators(strToFifo)), qPrintable(holds.join('\n')));
+        const QStringList left = QDir(strFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        QCOMPARE(left, QStringList({"fifo", "linked.Brivanto", "linked.data", "p.Brivanto", "p.data", "tofifo.Brivanto"}));
     }
 
     // The pictures a project names elsewhere are followed for reading only: opening, saving

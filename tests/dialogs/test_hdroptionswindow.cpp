@@ -72,6 +72,7 @@ public:
         qputenv("HOME", m_Dir.path().toLocal8Bit());
     }
     ~TempHome() { qputenv("HOME", m_OldHome); }
+    QString Path() const { return m_Dir.path(); }
     QString UserFolder() const { return m_Dir.path() + "/Brivanto/"; }
     QString OptionsFile() const { return UserFolder() + "options.ini"; }
     void WriteOptions(const QByteArray& bytes) const
@@ -184,7 +185,9 @@ private slots:
     {
         QTest::addColumn<bool>("bFile");
         QTest::addColumn<QByteArray>("input");
-        QTest::addColumn<QStringList>("changed"); // "key=value" that differ from the defaults
+        // "key=value" that differ from the defaults; "@HOME@" is the test's home folder, and a
+        // path value there is made an existing folder.
+        QTest::addColumn<QStringList>("changed");
         QTest::addColumn<double>("gamma");
 
         QTest::newRow("no file") << false << QByteArray() << QStringList() << 2.2;
@@ -194,8 +197,8 @@ private slots:
         QTest::newRow("previewsize 0.5 is not read") << true << QByteArray("[previewsize]\nvalue=0.5\n")
                                                      << QStringList() << 2.2;
         QTest::newRow("unknown key is gone")
-            << true << QByteArray("[foo]\nbar=1\n[paths]\nprojects=/nowhere/p\nzzz=1\n")
-            << QStringList{"paths/projects=/nowhere/p"} << 2.2;
+            << true << QByteArray("[foo]\nbar=1\n[paths]\nprojects=@HOME@/p\nzzz=1\n")
+            << QStringList{"paths/projects=@HOME@/p"} << 2.2;
         QTest::newRow("gamma 0 -> 0.1") << true << QByteArray("[gamma]\nvalue=0\n") << QStringList{"gamma/value=0.1"}
                                         << 0.1;
         QTest::newRow("gamma 3.3") << true << QByteArray("[gamma]\nvalue=3.3\n") << QStringList{"gamma/value=3.3"}
@@ -207,14 +210,24 @@ private slots:
         QTest::newRow("gamma inf -> 2.2") << true << QByteArray("[gamma]\nvalue=inf\n") << QStringList() << 2.2;
         QTest::newRow("gamma list -> 2.2") << true << QByteArray("[gamma]\nvalue=1, 2\n") << QStringList() << 2.2;
         QTest::newRow("path list counts as missing")
-            << true << QByteArray("[paths]\nsingle=a, b\nresults=\"c, d\"\n") << QStringList{"paths/results=c, d"}
+            << true << QByteArray("[paths]\nsingle=a, b\nresults=\"@HOME@/c, d\"\n") << QStringList{"paths/results=@HOME@/c, d"}
             << 2.2;
         QTest::newRow("escaped path of an older writer")
-            << true << QByteArray("[paths]\nseries=/nowhere/\\x00e4rger\n")
-            << QStringList{QString::fromUtf8("paths/series=/nowhere/\xc3\xa4rger")} << 2.2;
+            << true << QByteArray("[paths]\nseries=@HOME@/\\x00e4rger\n")
+            << QStringList{QString::fromUtf8("paths/series=@HOME@/\xc3\xa4rger")} << 2.2;
         QTest::newRow("non-UTF-8 path")
-            << true << QByteArray("[paths]\nprojects=/nowhere/\xe4rger\n")
-            << QStringList{QString::fromUtf8("paths/projects=/nowhere/\xef\xbf\xbdrger")} << 2.2;
+            << true << QByteArray("[paths]\nprojects=@HOME@/\xe4rger\n")
+            << QStringList{QString::fromUtf8("paths/projects=@HOME@/\xef\xbf\xbdrger")} << 2.2;
+        // Folders that are missing, a device, a file, or longer than any path are dropped
+        // before the file is written again.
+        QTest::newRow("paths that are no folders are dropped")
+            << true
+            << QByteArray("[paths]\nprojects=/nowhere/p\nseries=/dev/null\nsingle=@HOME@/Brivanto/options.ini\nresults=@HOME@/") +
+                   QByteArray(40000, 'a') + "\n"
+            << QStringList() << 2.2;
+        QTest::newRow("a long path to a folder is dropped")
+            << true << QByteArray("[paths]\nresults=@HOME@/" + QByteArray(4200, '.').replace("..", "./") + "\n")
+            << QStringList() << 2.2;
         QTest::newRow("editors present replace the defaults")
             << true << QByteArray("[external]\neditor=/usr/bin/a\neditor_lr4=/usr/bin/b\neditor_cs6=\n")
             << QStringList{"external/editor=/usr/bin/a", "external/editor_lr4=/usr/bin/b", "external/editor_cs6="}
@@ -231,6 +244,13 @@ private slots:
         QFETCH(double, gamma);
 
         TempHome home;
+        input.replace("@HOME@", QFile::encodeName(home.Path()));
+        for (QString& sChange : changed)
+        {
+            sChange.replace("@HOME@", home.Path());
+            if (sChange.startsWith("paths/"))
+                QVERIFY(QDir().mkpath(sChange.section('=', 1)));
+        }
         if (bFile)
             home.WriteOptions(input);
         // Library values that the start-up apply must replace.
@@ -329,7 +349,9 @@ private slots:
     void cancelRestoresWithoutWarning()
     {
         TempHome home;
-        home.WriteOptions("[paths]\nprojects=/stored\n");
+        const QString strStored = home.Path() + "/stored";
+        QVERIFY(QDir().mkpath(strStored));
+        home.WriteOptions("[paths]\nprojects=" + QFile::encodeName(strStored) + "\n");
         HDROptionsWindow window(nullptr);
         BoxCloser closer;
         window.show();
@@ -345,7 +367,7 @@ private slots:
 
         QTest::mouseClick(window.m_pCancelButton, Qt::LeftButton);
         QVERIFY(!window.isVisible());
-        QCOMPARE(window.m_pPathEdit[0]->text(), QStringLiteral("/stored"));
+        QCOMPARE(window.m_pPathEdit[0]->text(), strStored);
         QCOMPARE(window.m_pGammaSpinBox->value(), 2.2);
         QCOMPARE(window.m_pLanguageComboBox->currentIndex(), iLanguage);
         QCOMPARE(closer.m_Texts.size(), 1);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "calc/safefile.h"
 #include "panels/hdroperatordockwidget.h"
 #include "widgetapp.h"
 
@@ -15,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!fuzz::WriteFile(path, fuzz::Bytes(data, size))) return 0;
     static HDROperatorDockWidget* s_pDock = new HDROperatorDockWidget(QStringLiteral("HDR"));
     {
-        QSettings settings(path, QSettings::IniFormat);
+        // As the program reads a project: a copy taken without blocking, binary values left out.
+        SafeSettings file(path);
+        QSettings& settings = file.Settings();
         s_pDock->LoadProject(settings, fuzz::Home());
     }
     float values[HDROperatorDockWidget::ParameterCount];

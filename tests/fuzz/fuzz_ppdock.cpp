@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "calc/safefile.h"
 #include "calc/KQ_calc.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "widgets/hdrslider.h"
@@ -19,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!fuzz::WriteFile(path, input)) return 0;
     static HDRPostProcessingDockWidget* s_pDock = new HDRPostProcessingDockWidget(QStringLiteral("PP"), nullptr, {});
     {
-        QSettings settings(path, QSettings::IniFormat);
+        // As the program reads a project: a copy taken without blocking, binary values left out.
+        SafeSettings file(path);
+        QSettings& settings = file.Settings();
         s_pDock->LoadProject(settings, fuzz::Home());
     }
     const int iMode = KQ_UI_GetFilmTypeAfterPPMode();

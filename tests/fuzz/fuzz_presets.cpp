@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 
+#include "calc/safefile.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "widgetapp.h"
 
@@ -73,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QString copy = folder + "/pp_vu_000001.ini";
         if (!fuzz::WriteFile(copy, content)) return 0;
         HDRPresetsDockWidget dock("Voreinstellungen", nullptr, {});
-        QSettings settings(copy, QSettings::IniFormat);
+        SafeSettings file(copy);
+        QSettings& settings = file.Settings();
         dock.LoadProject(settings, folder);
         if (ReadAll(copy) != content) std::abort();
         if (UserFiles() != QStringList{QStringLiteral("pp_vu_000001.ini")}) std::abort();

@@ -225,9 +225,10 @@ bool Told()
 // A message box whose informative text is the file's native path.
 bool BoxNames(const QString& strPath)
 {
-    const QString strSuffix = "|" + QDir::toNativeSeparators(strPath);
+    // The project's path is the informative text's first line; damaged data files follow it.
+    const QString strNative = QDir::toNativeSeparators(strPath);
     for (const QString& box : Answers().boxes)
-        if (box.endsWith(strSuffix)) return true;
+        if (box.section('|', 1).section('\n', 0, 0) == strNative) return true;
     return false;
 }
 

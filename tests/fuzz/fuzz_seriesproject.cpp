@@ -3,6 +3,7 @@
 // the project.
 #include <cstdlib>
 
+#include "calc/safefile.h"
 #include "seriesproject.h"
 
 namespace {
@@ -32,7 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const QByteArray s_DataBefore = FolderBytes(saved.strData);
     {
         CExposureSeries series;
-        QSettings settings(ini, QSettings::IniFormat);
+        // As the program reads a project: a copy taken without blocking, binary values left out.
+        SafeSettings file(ini);
+        QSettings& settings = file.Settings();
         const bool bLoaded = IProject::Load(settings, saved.strData);
         // A refused load leaves nothing; a partial one (keys that make an optional data file
         // the wrong size: it counts as missing) reports failure but keeps a consistent series.

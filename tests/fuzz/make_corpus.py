@@ -172,6 +172,12 @@ def ini_common(t):
     put(t, "variant_types", "[General]\nx=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x10Garbage)\ny=@ByteArray(\\xff\\0)\n"
         "z=@Rect(1 2 3)\nw=@Size(-1 -1)\nv=@Point(nan inf)\nu=a, b, c\n")
     put(t, "path_values", "[General]\npath=../../x\nfile=/etc/passwd\nlocale=../../x\n")
+    # A list claiming 2^31-1 items, in each form Qt's reader turns into the binary notation:
+    # plain, quoted, escaped, split over a continued line, inside a list.
+    bomb = "Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)"
+    put(t, "variant_bomb", "[General]\na=@%s\nb=\"@%s\"\nc=\\x40%s\nd=\\100%s\ne=@Var\\\n%s\nf=x, @%s\n"
+        "[g]\nk=1\n" % (bomb, bomb, bomb, bomb, bomb[3:], bomb))
+    put(t, "bom_crlf", "\ufeff[General]\r\nk=1\r\nlocale=de_DE\r\n[g]\r\nv=2\r\n")
 
 
 def kernelini():
@@ -317,7 +323,7 @@ def options():
 def usersettings():
     t = "usersettings"
     for prefix, kind in [(b"\x00", "shortcuts"), (b"\x01", "language"), (b"\x02", "lastsave")]:
-        for name in ["empty", "non_utf8", "binary", "variant_types", "path_values", "deep_groups"]:
+        for name in ["empty", "non_utf8", "binary", "variant_types", "path_values", "deep_groups", "variant_bomb", "bom_crlf"]:
             with open(os.path.join(ROOT, "kernelini", name), "rb") as f:
                 put(t, kind + "_" + name, prefix + f.read())
     with open(os.path.join(REPO, "settings", "shortcuts.ini"), "rb") as f:
@@ -460,6 +466,9 @@ def projectwindow():
         ini("series_%s_%s" % (key.decode(), v.decode()), good.replace(b"\n" + key + b"=", b"\n" + key + b"=" + v + b"\n_old=", 1))
     ini("file_names_pathlike", good.replace(b"FileName=", b"FileName=../../", 1).replace(b"FilePath=", b"FilePath=/dev/zero\n_old=", 1))
     ini("only_frame", b"[General]\nVersion=200\nPostProcessing=true\n")
+    # The good project as another editor may save it, and with a list claiming 2^31-1 items.
+    ini("bom_crlf", b"\xef\xbb\xbf" + good.replace(b"\n", b"\r\n"))
+    ini("variant_bomb", good.replace(b"PostProcessing=", b"Bomb=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\nPostProcessing=", 1))
     truncations(t, "ini_good", b"\x00" + good, [len(good) // 4, len(good) // 2, 3 * len(good) // 4])
     flipped(t, "ini_good", b"\x00" + good, 97)
     # Every data file (the second byte picks it in name order) empty and cut to a few bytes;

@@ -1,6 +1,7 @@
 #include "freeimagespy.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdint>
 
@@ -83,6 +84,12 @@ extern "C" FIBITMAP* DLL_CALLCONV FreeImage_Load(FREE_IMAGE_FORMAT fif, const ch
         delay = probe ? 0 : g_iDelayMs;
         if (recording) {
             call.path = filename ? filename : "";
+            // The loader hands FreeImage the descriptor it checked; the record keeps the file's name.
+            if (call.path.rfind("/proc/self/fd/", 0) == 0) {
+                char target[4096];
+                const ssize_t n = readlink(filename, target, sizeof target - 1);
+                if (n > 0) call.path.assign(target, size_t(n));
+            }
             call.flags = flags;
             call.start = std::chrono::steady_clock::now();
             call.concurrentAtStart = ++g_iRunning;
