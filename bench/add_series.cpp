@@ -4,7 +4,8 @@
 //     Runs CExposureSeries::AddSeries on the files with the default preparation settings and
 //     de-ghosting switched on (load, prepare, synthetic exposures, align with shift and mesh,
 //     de-ghost, fuse at full size), writes the fused result as a 16-bit TIFF and prints each
-//     stage's time, the alignment result per exposure, the crop, the total and the peak memory.
+//     stage's time with the resident memory at its end and the peak so far, the alignment
+//     result per exposure, the crop, the total and the peak memory.
 //   add_series shift IN.tif OUT.tif DX DY
 //     Writes IN moved by (DX, DY) pixels as a 16-bit TIFF: pixel (x, y) of OUT shows
 //     (x - DX, y - DY) of IN, edges repeated.
@@ -40,14 +41,32 @@ double PeakMegabytes()
     return (double)usage.ru_maxrss / 1024.0;
 }
 
-// Notes when each phase opens its progress category and keeps the alignment's result lines.
+// Resident and peak resident memory of the process in MB (VmRSS, VmHWM).
+void ResidentMegabytes(double& rss, double& hwm)
+{
+    rss = hwm = 0.0;
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return;
+    char line[256];
+    while (std::fgets(line, sizeof line, f)) {
+        long kb = 0;
+        if (std::sscanf(line, "VmRSS: %ld kB", &kb) == 1) rss = (double)kb / 1024.0;
+        if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) hwm = (double)kb / 1024.0;
+    }
+    std::fclose(f);
+}
+
+// Notes when each phase opens its progress category (with the memory then) and keeps the
+// alignment's result lines.
 class StageClock : public IProgressReporter {
 public:
     StageClock() { m_Timer.start(); }
     void OpenCategory(unsigned category, bool) override
     {
         QMutexLocker lock(&m_Mutex);
-        m_Stages.push_back({category, (double)m_Timer.nsecsElapsed() / 1.0e6});
+        double rss = 0.0, hwm = 0.0;
+        ResidentMegabytes(rss, hwm);
+        m_Stages.push_back({category, (double)m_Timer.nsecsElapsed() / 1.0e6, rss, hwm});
     }
     void Post(unsigned category, const char* utf8Text, EMessageType type, float) override
     {
@@ -64,6 +83,7 @@ public:
     struct SStage {
         unsigned category;
         double ms;
+        double rss, hwm;  // MB when the phase opened
     };
     QElapsedTimer m_Timer;
     QMutex m_Mutex;
@@ -129,16 +149,31 @@ int Run(const char* szOut, const std::vector<const char*>& files)
     std::printf("=== add_series: %d files, %d exposures, %d x %d -> %d x %d ===\n", (int)files.size(),
                 (int)series.m_Exposures.size(), originalWidth, originalHeight, series.m_iWidth, series.m_iHeight);
     // A phase lasts until the next one opens; the image loader reopens the load category.
-    std::vector<std::pair<unsigned, double>> phases;
+    // Memory: resident when the phase ends, and the process's peak up to then.
+    struct SPhase {
+        unsigned category;
+        double ms, rss, hwm;
+    };
+    double rssEnd = 0.0, hwmEnd = 0.0;
+    ResidentMegabytes(rssEnd, hwmEnd);
+    std::vector<SPhase> phases;
     for (size_t i = 0; i < clock.m_Stages.size(); ++i) {
-        const double end = i + 1 < clock.m_Stages.size() ? clock.m_Stages[i + 1].ms : road;
+        const bool last = i + 1 >= clock.m_Stages.size();
+        const double end = last ? road : clock.m_Stages[i + 1].ms;
+        const double rss = last ? rssEnd : clock.m_Stages[i + 1].rss;
+        const double hwm = last ? hwmEnd : clock.m_Stages[i + 1].hwm;
         const unsigned c = clock.m_Stages[i].category;
-        if (!phases.empty() && phases.back().first == c)
-            phases.back().second += end - clock.m_Stages[i].ms;
-        else
-            phases.push_back({c, end - clock.m_Stages[i].ms});
+        if (!phases.empty() && phases.back().category == c) {
+            phases.back().ms += end - clock.m_Stages[i].ms;
+            phases.back().rss = rss;
+            phases.back().hwm = hwm;
+        } else {
+            phases.push_back({c, end - clock.m_Stages[i].ms, rss, hwm});
+        }
     }
-    for (const auto& p : phases) std::printf("stage %-22s %10.1f ms\n", StageName(p.first), p.second);
+    for (const SPhase& p : phases)
+        std::printf("stage %-22s %10.1f ms   resident %7.1f MB, peak so far %7.1f MB\n", StageName(p.category), p.ms,
+                    p.rss, p.hwm);
     std::printf("stage %-22s %10.1f ms\n", "write", writeMs);
     for (const std::string& a : clock.m_Alignment) std::printf("aligned: %s\n", a.c_str());
     for (const std::string& e : clock.m_Errors) std::printf("error: %s\n", e.c_str());

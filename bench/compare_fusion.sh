@@ -8,12 +8,13 @@
 #
 #   bench/compare_fusion.sh [build-dir] [work-dir]
 # SOURCE=<picture> picks another scene (any format FreeImage reads; default: the camera RAW
-# sample of rawtran-doc).
+# sample of rawtran-doc); COUNTS="3 9" picks the series lengths.
 set -euo pipefail
 
 BUILD=${1:-build}
 WORK=${2:-${TMPDIR:-/tmp}/brivanto-compare-fusion}
 SOURCE=${SOURCE:-/usr/share/doc/rawtran/IMG_5952.CR2}
+COUNTS=${COUNTS:-"3 9"}
 FUSE="$BUILD/bench/fuse_series"
 TIME=/usr/bin/time
 
@@ -33,7 +34,7 @@ fi
 
 mkdir -p "$WORK"
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
-for N in 3 9; do
+for N in $COUNTS; do
   DIR="$WORK/frames$N"
   if [ ! -f "$DIR/exposure$(printf %02d $((N - 1))).tif" ]; then
     mkdir -p "$DIR"

@@ -1,11 +1,12 @@
 // Command-line yardstick for the HDR fusion.
 //
-//   fuse_series [-r] OUT.tif IN1 IN2 ...
+//   fuse_series [-j N] [-r] OUT.tif IN1 IN2 ...
 //     Loads the files as the program does (parallel loader, preparation with the default
 //     settings, no alignment), fuses them with the default HDR operator ("Entropie", Nacht-Tag
 //     0.5, Glättung 0.5) at full size, writes the result as a 16-bit TIFF and prints one line
 //     per stage, the total and the peak memory. With -r it fuses a second time afterwards and
-//     prints that call's time as well (the result buffers exist by then).
+//     prints that call's time as well (the result buffers exist by then). -j N runs the
+//     kernels on N threads instead of one per core.
 //   fuse_series make DIR COUNT SOURCE [WIDTH HEIGHT]
 //     Writes COUNT 16-bit TIFF exposures of one scene (SOURCE, any format FreeImage reads,
 //     scaled to WIDTH x HEIGHT, 6000 x 4000 by default) re-exposed from -2 EV to +2 EV in
@@ -204,8 +205,16 @@ int Fuse(const char* szOut, const std::vector<const char*>& files, bool bRepeat)
 
 int main(int argc, char** argv)
 {
+    // -j N (first): N kernel threads instead of one per core.
+    int threads = (int)std::max(1u, std::thread::hardware_concurrency());
+    if (argc >= 3 && std::strcmp(argv[1], "-j") == 0) {
+        threads = std::clamp(std::atoi(argv[2]), 1, 256);
+        argv[2] = argv[0];
+        argv += 2;
+        argc -= 2;
+    }
     FreeImage_Initialise();
-    KQ_UI_Init("", (int)std::max(1u, std::thread::hardware_concurrency()));
+    KQ_UI_Init("", threads);
     KQ_UI_SetMaxMemAllocSize(KQ_CALCMODE_CPU, 1073741824.0);
     KQ_UI_SetMaxMemAllocSize(KQ_CALCMODE_OCL_CPU, 0.0);
     KQ_UI_SetMaxMemAllocSize(KQ_CALCMODE_OCL_GPU, 0.0);
@@ -221,7 +230,7 @@ int main(int argc, char** argv)
     } else if (argc >= 3) {
         rc = Fuse(argv[1], std::vector<const char*>(argv + 2, argv + argc), false);
     } else {
-        std::fprintf(stderr, "usage: %s [-r] OUT.tif IN1 IN2 ... | make DIR COUNT SOURCE [WIDTH HEIGHT]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [-j N] [-r] OUT.tif IN1 IN2 ... | make DIR COUNT SOURCE [WIDTH HEIGHT]\n", argv[0]);
     }
     KQ_UI_Release();
     FreeImage_DeInitialise();

@@ -267,13 +267,18 @@ extern "C" {
 int KQ_calcPixelCombinedPrePass(int sizex, int sizey, unsigned short* source, unsigned short* dest, int, int,
                                 KQ_Params* params)
 {
-    const size_t bytes = KQFilter::PictureBytes(sizex, sizey, 6);
-    void* scratch = KQFilter::Scratch(bytes);
-    if (!scratch) return KQ_ERR_NOMEMORY;
-    // The pre-pass reads a neighbourhood of the source: staged, also out of place.
-    const KQFilter::SStaged staged = KQFilter::Stage(scratch, source, dest, bytes, true);
+    // The noise reduction reads a neighbourhood of the source: staged, also out of place.
+    // Without it every pixel reads only itself and is written straight to the destination.
+    const bool neighbourhood = params->p[0][0] >= 0.0f;
+    unsigned short* out = dest;
+    if (neighbourhood) {
+        const size_t bytes = KQFilter::PictureBytes(sizex, sizey, 6);
+        void* scratch = KQFilter::Scratch(bytes);
+        if (!scratch) return KQ_ERR_NOMEMORY;
+        out = KQFilter::Stage(scratch, source, dest, bytes, true).out;
+    }
     SetupCommon(sizex, sizey, source, dest, params);
-    s_pv.scratch = staged.out;
+    s_pv.scratch = out;
     s_pv.panorama = KQ_UI_GetPanoramaMode() != 0;
     s_pv.denoise = params->p[0][0];
     s_pv.denoise4 = std::pow(s_pv.denoise, 4.0f);
@@ -286,7 +291,7 @@ int KQ_calcPixelCombinedPrePass(int sizex, int sizey, unsigned short* source, un
 
     KQ_RunMainPass(KQ_Task_calcPixelCombinedPrePass, Base(params), sizey, 0);
     // The copy back as row tasks: a 24-megapixel copy is memory bound on one thread.
-    KQ_RunRowPass(KQ_Task_copyScratch, Base(params), sizey);
+    if (neighbourhood) KQ_RunRowPass(KQ_Task_copyScratch, Base(params), sizey);
     return KQ_OK;
 }
 

@@ -448,8 +448,10 @@ int KQ_UI_buildAlignmentDetail(const unsigned short* master, unsigned short* pic
     if (acceptance >= 0.8f) accept = std::min(acceptance, 0.9999999f);
 
     if (!master || !picture || width <= 0 || height <= 0) return KQ_ERR_NOBUFFER;
+    // The moved picture is only made for the warp, after the search: jobs running side by
+    // side then hold their copies for a short while each, not for the whole search.
     SearchBuffers buf;
-    if (!masterBitmap || !buf.allocate(width, height, true)) return KQ_ERR_NOMEMORY;
+    if (!masterBitmap || !buf.allocate(width, height, false)) return KQ_ERR_NOMEMORY;
     auto rest = std::unique_ptr<AlignMesh>(new (std::nothrow) AlignMesh);
     auto searched = std::unique_ptr<AlignMesh>(new (std::nothrow) AlignMesh);
     if (!rest || !searched) return KQ_ERR_NOMEMORY;
@@ -589,6 +591,8 @@ int KQ_UI_buildAlignmentDetail(const unsigned short* master, unsigned short* pic
     }
 
     // Warp, two triangles per cell, only those with a moved corner.
+    buf.moved = tryAlloc<unsigned short>(pixelCount(width, height) * 3);
+    if (!buf.moved) return KQ_ERR_NOMEMORY;
     unsigned short* moved = buf.moved.get();
     std::memcpy(moved, picture, pixelCount(width, height) * 6);
     auto node = [&](int i, int j) {

@@ -43,21 +43,24 @@ size_t Pixels(int width, int height)
     return (size_t)width * (size_t)height;
 }
 
-// Zeroed blocks. A picture of 24 megapixels takes 144 MB: in 4 KB pages the first touch of
-// every page faults (some 37,000 faults, about 0.4 s here even spread over 8 threads), so
-// blocks from 2 MB on are 2 MB aligned and asked for as transparent huge pages (72 faults).
+// Zeroed blocks. A fresh block from the system is zero already, so it is not cleared here:
+// its pages are first touched (and mapped) by whoever writes them, which is a parallel kernel
+// for the pictures and maps, and a block that is only read (a manual weight map nobody paints)
+// keeps sharing the zero page and costs no memory. A picture of 24 megapixels takes 144 MB:
+// in 4 KB pages its first touch faults some 37,000 times, so the 2 MB aligned inside of a
+// large block is asked for as transparent huge pages (72 faults).
 // Every block is released with free().
 void* AllocateZeroed(size_t bytes)
 {
-    constexpr size_t kHuge = (size_t)2 << 20;
-    if (bytes < kHuge) return std::calloc(1, bytes);
-    const size_t rounded = (bytes + kHuge - 1) / kHuge * kHuge;
-    void* p = nullptr;
-    if (posix_memalign(&p, kHuge, rounded) != 0) return nullptr;
+    constexpr uintptr_t kHuge = (uintptr_t)2 << 20;
+    void* p = std::calloc(1, bytes);
 #ifdef MADV_HUGEPAGE
-    madvise(p, rounded, MADV_HUGEPAGE);
+    if (p && bytes >= 2 * kHuge) {
+        const uintptr_t first = ((uintptr_t)p + kHuge - 1) & ~(kHuge - 1);
+        const uintptr_t last = ((uintptr_t)p + bytes) & ~(kHuge - 1);
+        if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    }
 #endif
-    std::memset(p, 0, bytes);
     return p;
 }
 
@@ -506,27 +509,27 @@ void CExposure::Mirror()
     Transform([](int x, int y, int w, int, int& nx, int& ny) { nx = w - 1 - x; ny = y; }, false);
 }
 
-bool CExposure::Resize(int left, int top, int right, int bottom, unsigned short* pScratch)
+bool CExposure::Resize(int left, int top, int right, int bottom)
 {
     const int nw = right - left;
     const int nh = bottom - top;
-    if (nw <= 0 || nh <= 0 || left < 0 || top < 0 || right > m_iWidth || bottom > m_iHeight || !pScratch) return false;
+    if (nw <= 0 || nh <= 0 || left < 0 || top < 0 || right > m_iWidth || bottom > m_iHeight) return false;
     const size_t area = Pixels(nw, nh);
     int pw = 0, ph = 0;
     PreviewSize(nw, nh, KQ_UI_GetPreviewSize(), pw, ph);
     const size_t previewArea = Pixels(pw, ph);
 
-    // Allocate everything first so that a failure leaves the exposure as it was.
-    unsigned short* pBuffer = Allocate<unsigned short>(area * 3);
+    // Allocate everything first so that a failure leaves the exposure as it was. The picture
+    // and the manual map are cropped in their own blocks: a copy would hold a second picture
+    // in memory for every exposure.
+    unsigned short* pEmpty = m_pBuffer ? nullptr : Allocate<unsigned short>(area * 3);
     unsigned short* pWeights = Allocate<unsigned short>(area);
-    short* pManual = m_pManualWeightMap ? Allocate<short>(area) : nullptr;
     unsigned short* pPreview = Allocate<unsigned short>(previewArea * 3);
     unsigned short* pPreviewWeights = Allocate<unsigned short>(previewArea);
     short* pPreviewManual = Allocate<short>(previewArea);
-    if (!pBuffer || !pWeights || (m_pManualWeightMap && !pManual) || !pPreview || !pPreviewWeights || !pPreviewManual) {
-        std::free(pBuffer);
+    if ((!m_pBuffer && !pEmpty) || !pWeights || !pPreview || !pPreviewWeights || !pPreviewManual) {
+        std::free(pEmpty);
         std::free(pWeights);
-        std::free(pManual);
         std::free(pPreview);
         std::free(pPreviewWeights);
         std::free(pPreviewManual);
@@ -534,30 +537,28 @@ bool CExposure::Resize(int left, int top, int right, int bottom, unsigned short*
         return false;
     }
 
-    if (m_pBuffer) {
-        std::memcpy(pScratch, m_pBuffer, Pixels(m_iWidth, m_iHeight) * 6);
-        for (int y = 0; y < nh; ++y)
-            std::memcpy(pBuffer + (size_t)y * nw * 3, pScratch + ((size_t)(y + top) * m_iWidth + left) * 3,
-                        (size_t)nw * 6);
-    } else {
-        std::memset(pBuffer, 0, area * 6);
-    }
-    if (m_pManualWeightMap) {
-        short* scratch = reinterpret_cast<short*>(pScratch);
-        std::memcpy(scratch, m_pManualWeightMap, Pixels(m_iWidth, m_iHeight) * 2);
-        for (int y = 0; y < nh; ++y)
-            std::memcpy(pManual + (size_t)y * nw, scratch + (size_t)(y + top) * m_iWidth + left, (size_t)nw * 2);
-    }
-    std::memset(pPreviewManual, 0, previewArea * 2);
+    // Row y moves from (y + top, left) to y x nw: never ahead of a row still to be read. A
+    // manual map is mostly empty and never written there: its untouched pages stay unmapped
+    // zero pages, so a row is only written where it changes. The block then gives back what
+    // lies past the crop (a failed shrink keeps the whole block).
+    auto crop = [&](auto*& pBlock, size_t values, bool bSparse) {
+        using T = std::remove_reference_t<decltype(*pBlock)>;
+        const size_t rowBytes = (size_t)nw * values * sizeof(T);
+        for (int y = 0; y < nh; ++y) {
+            T* to = pBlock + (size_t)y * nw * values;
+            const T* from = pBlock + ((size_t)(y + top) * m_iWidth + left) * values;
+            if (to != from && (!bSparse || std::memcmp(to, from, rowBytes) != 0)) std::memmove(to, from, rowBytes);
+        }
+        if (void* p = std::realloc(pBlock, area * values * sizeof(T))) pBlock = static_cast<T*>(p);
+    };
+    if (m_pBuffer)
+        crop(m_pBuffer, 3, false);
+    else
+        m_pBuffer = pEmpty;
+    if (m_pManualWeightMap) crop(m_pManualWeightMap, 1, true);
 
-    std::free(m_pBuffer);
-    m_pBuffer = pBuffer;
     std::free(m_pWeightMap);
     m_pWeightMap = pWeights;
-    if (m_pManualWeightMap) {
-        std::free(m_pManualWeightMap);
-        m_pManualWeightMap = pManual;
-    }
     std::free(m_pPreviewBuffer);
     m_pPreviewBuffer = pPreview;
     std::free(m_pPreviewWeightMap);

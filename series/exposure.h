@@ -133,9 +133,9 @@ public:
     void RotateRight();
     void Flip();
     void Mirror();
-    // Crops to [left, right) x [top, bottom). scratch holds at least m_iWidth x m_iHeight x 6
-    // bytes. False (exposure unchanged) for an empty or outside rectangle or when memory fails.
-    bool Resize(int left, int top, int right, int bottom, unsigned short* pScratch);
+    // Crops to [left, right) x [top, bottom), the picture and the manual map in their own
+    // blocks. False (exposure unchanged) for an empty or outside rectangle or when memory fails.
+    bool Resize(int left, int top, int right, int bottom);
     // Recomputes the preview size and re-allocates preview picture and maps; the caller fills
     // the preview picture. False (with the out-of-memory message) when memory fails.
     bool RecalcPreview();

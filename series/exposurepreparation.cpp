@@ -91,10 +91,12 @@ bool CExposure::ConvertToExposure(FIBITMAP*& pBitmap, float fPreviewLuminance)
         return false;
     }
     FreePicturesAndWeightMaps();
+    KQ_UI_SetTime();
     if (!CreateBuffer()) {
         Unload(pBitmap);
         return false;
     }
+    std::printf("%11.4f ms CreateBuffer\n", KQ_UI_GetTimeDifference());
 
     KQ_UI_SetTime();
     own_FreeImage_ConvertToRGB16(pBitmap, m_pBuffer, true);
@@ -114,8 +116,10 @@ bool CExposure::ConvertToExposure(FIBITMAP*& pBitmap, float fPreviewLuminance)
     float(&p)[9][16] = params.p;
     // A development step that did not run is reported, not passed over.
     auto develop = [&](const char* szKernel) {
+        KQ_UI_SetTime();
         const int result = RunKernel(szKernel, m_iWidth, m_iHeight, m_pBuffer, m_pBuffer, &params);
         if (result != KQ_OK) PostKernelFailure(eProgressPrepare, szKernel, result, eMessageWarning);
+        std::printf("%11.4f ms %s\n", KQ_UI_GetTimeDifference(), szKernel);
     };
 
     if (settings.bDeNoise && settings.bHotPixel) {

@@ -443,12 +443,10 @@ int CExposureSeries::Resize(int left, int top, int right, int bottom)
     // Every exposure has the series' size, or none is cropped.
     for (const CExposure* e : m_Exposures)
         if (e->m_iWidth != m_iWidth || e->m_iHeight != m_iHeight) return -1;
-    unsigned short* pTemp = static_cast<unsigned short*>(std::malloc((size_t)m_iWidth * (size_t)m_iHeight * 6));
-    if (!pTemp) return -1;
     int pw = 0, ph = 0;
     PreviewSizeFor(right - left, bottom - top, pw, ph);
     for (CExposure* e : m_Exposures)
-        if (!e->Resize(left, top, right, bottom, pTemp)) CropInPlace(e, left, top, right, bottom, pw, ph);
+        if (!e->Resize(left, top, right, bottom)) CropInPlace(e, left, top, right, bottom, pw, ph);
     m_iWidth = right - left;
     m_iHeight = bottom - top;
     m_iPreviewWidth = pw;
@@ -464,7 +462,6 @@ int CExposureSeries::Resize(int left, int top, int right, int bottom)
     std::free(sm_pbRGBA);
     sm_pbRGBA = static_cast<unsigned char*>(std::malloc((size_t)m_iWidth * (size_t)m_iHeight * 4));
     sm_uiRGBAWords = sm_pbRGBA ? (size_t)m_iWidth * (size_t)m_iHeight : 0;
-    std::free(pTemp);
     return 0;
 }
 

@@ -324,15 +324,15 @@ TEST(ImageModel, CropKeepsTheRectangle)
     FillCoded(e.m_pBuffer, W, H);
     FillCodedMap(e.m_pManualWeightMap, W, H);
     FillCodedMap(e.m_pPreviewManualWeightMap, W, H, 9);
-    std::vector<unsigned short> scratch((size_t)W * H * 3);
+    for (int i = 0; i < W * H; ++i) e.m_pWeightMap[i] = 500;
 
     // Rectangles outside the picture or empty are refused and change nothing.
-    EXPECT_FALSE(e.Resize(2, 1, 2, 4, scratch.data()));
-    EXPECT_FALSE(e.Resize(-1, 0, 3, 3, scratch.data()));
-    EXPECT_FALSE(e.Resize(0, 0, W + 1, H, scratch.data()));
+    EXPECT_FALSE(e.Resize(2, 1, 2, 4));
+    EXPECT_FALSE(e.Resize(-1, 0, 3, 3));
+    EXPECT_FALSE(e.Resize(0, 0, W + 1, H));
     EXPECT_EQ(e.m_iWidth, W);
 
-    ASSERT_TRUE(e.Resize(2, 1, 6, 4, scratch.data()));
+    ASSERT_TRUE(e.Resize(2, 1, 6, 4));
     ASSERT_EQ(e.m_iWidth, 4);
     ASSERT_EQ(e.m_iHeight, 3);
     // 12 pixels fit the 1-megapixel budget: the preview is the full size again.
@@ -343,6 +343,8 @@ TEST(ImageModel, CropKeepsTheRectangle)
             for (int c = 0; c < 3; ++c) ASSERT_EQ(e.m_pBuffer[((size_t)y * 4 + x) * 3 + c], Code(x + 2, y + 1, c));
             ASSERT_EQ(e.m_pManualWeightMap[y * 4 + x], (short)((x + 2) - 7 * (y + 1)));
             ASSERT_EQ(e.m_pPreviewManualWeightMap[y * 4 + x], 0);
+            // The automatic map of the crop starts empty, it is rebuilt by the next fusion.
+            ASSERT_EQ(e.m_pWeightMap[y * 4 + x], 0);
         }
     ASSERT_NE(e.m_pWeightMap, nullptr);
     ASSERT_NE(e.m_pPreviewBuffer, nullptr);
