@@ -629,7 +629,7 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, QString const
     settings.setValue("PostProcessingDock/FilmTypPrePost", KQ_UI_GetFilmTypeAfterPPMode());
 }
 
-void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, QString const&)
+void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, QString const& strDataFolder)
 {
     m_pTonemappingSection->Collapse(settings.value("PostProcessingDock/ToneMapping", false).toBool());
     m_pFilterSection->Collapse(settings.value("PostProcessingDock/PostProcess", false).toBool());
@@ -671,7 +671,8 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, QString const
                        ? settings.value("PostProcessingDock/FilmTypPrePost").toString().trimmed().toInt(&bNumber)
                        : 1;
     if (!bNumber || (iPrePost != 0 && iPrePost != 1)) {
-        std::printf("PostProcessingDock/FilmTypPrePost out of range in %s\n", qPrintable(settings.fileName()));
+        // The settings object reads a private copy: name the project by its data folder.
+        std::printf("PostProcessingDock/FilmTypPrePost out of range in the project of %s\n", qPrintable(strDataFolder));
         iPrePost = 1;
     }
     KQ_UI_SetFilmTypeAfterPPMode(iPrePost);
