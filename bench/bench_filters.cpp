@@ -25,7 +25,6 @@
 #include "calc/KQ_calc.h"
 #include "kernels/KQ_calccl.h"
 #include "kernels/colorpixel.h"
-#include "kernels/filters.h"
 #include "kernels/kernels.h"
 #include "kernels/openclmanager.h"
 #include "testutil.h"

@@ -1,5 +1,5 @@
-// Kernel registry and dispatcher. One table row per kernel; every query and the dispatcher
-// look the name up exactly and answer from the row.
+// Kernel registry and dispatcher. One table row per kernel (kernels/kernelrows.h); every query
+// and the dispatcher look the name up exactly and answer from the row.
 #include "kernels/KQ_calccl.h"
 
 #include <algorithm>
@@ -77,6 +77,8 @@ constexpr int OCLONLY = KQ_KF_OPENCL_ONLY;
 constexpr int WEIGHT = KQ_KF_WEIGHT;
 constexpr int BENCH = KQ_KF_BENCH;
 constexpr int BENCH_UNREAD = KQ_KF_BENCH_UNREAD;
+constexpr int BENCH_UNLOADED = KQ_KF_BENCH_UNLOADED;
+constexpr int BENCH_UNMEASURED = KQ_KF_BENCH_UNMEASURED;
 constexpr int DEV = KQ_KF_DEVICE;
 
 constexpr int RGB = 6;  // 16-bit RGB picture
@@ -93,132 +95,29 @@ constexpr KQ_RadiusRule R2 = KQ_RADIUS_2;
 constexpr KQ_RadiusRule R1 = KQ_RADIUS_1;
 constexpr KQ_RadiusRule RP = KQ_RADIUS_P00;
 
-// The registry, in dispatcher order; the two OpenCL-only kernels close it.
-// Columns: name, processor entry, radius rule, flags, neutral test, source and destination
-// bytes a pixel (RGB picture, MAP one value a pixel).
-// A row whose kernel is not in this build has nullptr as its entry and answers
-// KQ_ERR_NOT_BUILT; when the kernel lands, replace that nullptr by its entry function
-// (declared in kernels/kernels.h) and change nothing else in the row.
+constexpr int NOTWIN = -1;
+
+// Entries by the row's kind: the standard entry, the adapter of an entry without a parameter
+// block, or none.
+#define KQ_ENTRY_ENTRY(word) KQ_calcPixel##word
+#define KQ_ENTRY_NOPARAMS(word) word##Entry
+#define KQ_ENTRY_DEVICEONLY(word) nullptr
+
+// The registry, in dispatcher order, as its rows in kernels/kernelrows.h state it.
 const KQ_KernelInfo s_Kernels[] = {
-    {"KQ_calcPixelCombinedPrePass", KQ_calcPixelCombinedPrePass, R2, CPU | BENCH_UNREAD, nullptr, RGB, RGB},
-    {"KQ_calcPixelYFlip", YFlipEntry, R0, FULL | BENCH | DEV, nullptr, RGB, RGB},
-    {"KQ_calcPixelXFlip", XFlipEntry, R0, BENCH | DEV, nullptr, RGB, RGB},
-    {"KQ_calcPixelEnhance", KQ_calcPixelEnhance, R500P, PANO, nullptr, RGB, RGB},
-    {"KQ_calcPixelColorEnhance", KQ_calcPixelColorEnhance, R500P, PANO, nullptr, RGB, RGB},
-    {"KQ_calcPixelArtworkEnhance", KQ_calcPixelArtworkEnhance, R500P, PANO, nullptr, RGB, RGB},
-    {"KQ_calcPixelOilpaint", KQ_calcPixelOilpaint, R500P, PANO, nullptr, RGB, RGB},
-    {"KQ_calcPixelTMmeandiff", KQ_calcPixelTMmeandiff, R500P, TONEMAP | PANO, nullptr, RGB, RGB},
-    {"KQ_calcPixelTMmeanlog", KQ_calcPixelTMmeanlog, R500P, TONEMAP | PANO, nullptr, RGB, RGB},
-    {"KQ_calcPixelTMmeanlin", KQ_calcPixelTMmeanlin, R500P, TONEMAP | PANO, nullptr, RGB, RGB},
-    {"KQ_calcPixelTMmeanexp", KQ_calcPixelTMmeanexp, R500P, TONEMAP | PANO, nullptr, RGB, RGB},
-    {"KQ_calcPixelTMfattal", KQ_calcPixelTMfattal, R500P, TONEMAP | PANO, nullptr, RGB, RGB},
-    {"KQ_calcPixelTMgradlum", KQ_calcPixelTMgradlum, R500P, TONEMAP | PANO, nullptr, RGB, RGB},
-    {"KQ_calcPixelTMconstgradlum", KQ_calcPixelTMconstgradlum, R500P, TONEMAP | PANO, nullptr, RGB, RGB},
-    {"KQ_calcPixelTMsigmoid", KQ_calcPixelTMsigmoid, R500P, TONEMAP | PANO, nullptr, RGB, RGB},
-    {"KQ_calcPixelTMlummeangrad", KQ_calcPixelTMlummeangrad, R500P, TONEMAP | PANO, nullptr, RGB, RGB},
-    {"KQ_calcPixelDeNoiseAverage", KQ_calcPixelDeNoiseAverage, R2, NOSCALE | PANO | BENCH | DEV, NeutralStrength, RGB, RGB},
-    {"KQ_calcPixelSubDeNoiseAverage", KQ_calcPixelSubDeNoiseAverage, R2, NOSCALE | PANO | DEV, nullptr, RGB, RGB},
-    {"KQ_calcPixelDeNoiseMedian", KQ_calcPixelDeNoiseMedian, R1, NOSCALE | PANO | BENCH | DEV, NeutralStrength, RGB, RGB},
-    {"KQ_calcPixelDeNoiseVariance", KQ_calcPixelDeNoiseVariance, R50P, PANO | DEV, nullptr, RGB, RGB},
-    {"KQ_calcPixelDeNoiseMinMax", KQ_calcPixelDeNoiseMinMax, R1, NOSCALE | PANO | DEV, NeutralStrength, RGB, RGB},
-    {"KQ_calcPixelSyntheticExposePicture", KQ_calcPixelSyntheticExposePicture, R0, BENCH | DEV, nullptr, RGB, RGB},
-    {"KQ_calcPixelReExposePicture", KQ_calcPixelReExposePicture, R0, BENCH | DEV, nullptr, RGB, RGB},
-    {"KQ_calcPixelLocalWhitebalance", KQ_calcPixelLocalWhitebalance, R500P, PANO | BENCH, NeutralSecondSlider, RGB, RGB},
-    {"KQ_calcPixelColorIntensity", KQ_calcPixelColorIntensity, R0, BENCH | DEV, NeutralMiddle1, RGB, RGB},
-    {"KQ_calcPixelColorTemperature", KQ_calcPixelColorTemperature, R0, BENCH | DEV, NeutralColorTemperature, RGB, RGB},
-    {"KQ_calcPixelDaytime", KQ_calcPixelDaytime, R0, DEV, nullptr, RGB, RGB},
-    {"KQ_calcPixelColorTint", KQ_calcPixelColorTint, R0, BENCH | DEV, NeutralStrength, RGB, RGB},
-    {"KQ_calcPixelbwpoint", KQ_calcPixelbwpoint, R0, CPU | DEV, nullptr, RGB, RGB},
-    {"KQ_calcPixelmanualbwpoint", KQ_calcPixelmanualbwpoint, R0, BENCH | DEV, NeutralManualBW, RGB, RGB},
-    {"KQ_calcPixelautomaticbwpoint", KQ_calcPixelautomaticbwpoint, R0, CPU | DEV, nullptr, RGB, RGB},
-    {"KQ_calcPixelLightShadow", KQ_calcPixelLightShadow, R0, BENCH | DEV, NeutralLightShadow, RGB, RGB},
-    {"KQ_calcPixelColorLightShadow", KQ_calcPixelColorLightShadow, R0, BENCH | DEV, NeutralMiddle2, RGB, RGB},
-    {"KQ_calcPixelChromaticAberration", KQ_calcPixelChromaticAberration, R50P, PANO, nullptr, RGB, RGB},
-    {"KQ_calcPixelComicPaint", KQ_calcPixelComicPaint, R50P, PANO, nullptr, RGB, RGB},
-    {"KQ_calcPixelPencilPaint", KQ_calcPixelPencilPaint, R25S, PANO, nullptr, RGB, RGB},
-    {"KQ_calcPixelChannelSmooth", KQ_calcPixelChannelSmooth, R500P, PANO, nullptr, RGB, RGB},
-    {"KQ_calcPixelImageSmooth", KQ_calcPixelImageSmooth, R500P, PANO, NeutralSecondSlider, RGB, RGB},
-    {"KQ_calcPixelVeilingGlare", KQ_calcPixelVeilingGlare, R500P, PANO, nullptr, RGB, RGB},
-    {"KQ_calcPixelLocalContrast", KQ_calcPixelLocalContrast, R500P, PANO, nullptr, RGB, RGB},
-    {"KQ_calcPixelColorSmooth", KQ_calcPixelColorSmooth, R500P, PANO, nullptr, RGB, RGB},
-    {"KQ_calcPixelSkySmooth", KQ_calcPixelSkySmooth, R500P, PANO, nullptr, RGB, RGB},
-    {"KQ_calcPixelImageBloom", KQ_calcPixelImageBloom, R500P, PANO, NeutralSecondSlider, RGB, RGB},
-    {"KQ_calcPixelSharpen", KQ_calcPixelSharpen, R1, PANO | BENCH, NeutralStrength, RGB, RGB},
-    {"KQ_calcPixelSubSharpen", KQ_calcPixelSubSharpen, R1, PANO, nullptr, RGB, RGB},
-    {"KQ_calcPixelBasicTools", KQ_calcPixelBasicTools, R0, BENCH | DEV, NeutralMiddle3, RGB, RGB},
-    {"KQ_calcPixelAddGrain", KQ_calcPixelAddGrain, R0, CPU, NeutralStrength, RGB, RGB},
-    {"KQ_calcPixelHSL", KQ_calcPixelHSL, R0, BENCH | DEV, NeutralMiddle3, RGB, RGB},
-    {"KQ_calcPixelHueShift", KQ_calcPixelHueShift, R0, DEV, NeutralMiddle6, RGB, RGB},
-    {"KQ_calcPixelHueExpose", KQ_calcPixelHueExpose, R0, DEV, NeutralMiddle6, RGB, RGB},
-    {"KQ_calcPixelVignette", KQ_calcPixelVignette, R0, FULL | BENCH, nullptr, RGB, RGB},
-    {"KQ_calcPixelCenterLight", KQ_calcPixelCenterLight, R0, FULL, nullptr, RGB, RGB},
-    {"KQ_calcPixelLensCorrection", KQ_calcPixelLensCorrection, R0, FULL | BENCH, nullptr, RGB, RGB},
-    {"KQ_calcPixelFocus", KQ_calcPixelFocus, R500P, 0, nullptr, RGB, RGB},
-    {"KQ_calcPixelTiltShift", KQ_calcPixelTiltShift, R500P, FULL, nullptr, RGB, RGB},
-    {"KQ_calcPixelTiltFog", KQ_calcPixelTiltFog, R0, FULL, nullptr, RGB, RGB},
-    {"KQ_calcPixelTiltColor", KQ_calcPixelTiltColor, R0, FULL, nullptr, RGB, RGB},
-    {"KQ_calcPixelHistogramEqualize", KQ_calcPixelHistogramEqualize, R0, CPU, nullptr, RGB, RGB},
-    {"KQ_calcPixelWhitebalance", KQ_calcPixelWhitebalance, R0, BENCH | DEV, NeutralWhitebalance, RGB, RGB},
-    {"KQ_calcPixelGradationLagrange", KQ_calcPixelGradationLagrange, R0, BENCH | DEV, NeutralGradation, RGB, RGB},
-    {"KQ_calcPixelBleachBypass", KQ_calcPixelBleachBypass, R0, BENCH | DEV, nullptr, RGB, RGB},
-    {"KQ_calcPixelPosterize", KQ_calcPixelPosterize, R0, BENCH | DEV, nullptr, RGB, RGB},
-    {"KQ_calcPixelLightTuner", KQ_calcPixelLightTuner, R50P, PANO, nullptr, RGB, RGB},
-    {"KQ_calcPixelWaxPaint", KQ_calcPixelWaxPaint, R50P, PANO, nullptr, RGB, RGB},
-    {"KQ_calcPixelPlastics", KQ_calcPixelPlastics, R50P, PANO, nullptr, RGB, RGB},
-    {"KQ_calcPixelAddReflector", KQ_calcPixelAddReflector, R50S, PANO, nullptr, RGB, RGB},
-    {"KQ_calcPixelUnderWater", KQ_calcPixelUnderWater, R0, FULL | BENCH, nullptr, RGB, RGB},
-    {"KQ_calcPixelColorSolarize", KQ_calcPixelColorSolarize, R0, BENCH | DEV, nullptr, RGB, RGB},
-    {"KQ_calcPixelGreyscale", KQ_calcPixelGreyscale, R0, BENCH | DEV, nullptr, RGB, RGB},
-    {"KQ_calcPixelNegative", KQ_calcPixelNegative, R0, BENCH | DEV, nullptr, RGB, RGB},
-    {"KQ_calcPixelGammaColor", KQ_calcPixelGammaColor, R0, BENCH | DEV, nullptr, RGB, RGB},
-    {"KQ_calcPixelSepia", KQ_calcPixelSepia, R0, BENCH | DEV, nullptr, RGB, RGB},
-    {"KQ_calcPixelColorBalance", KQ_calcPixelColorBalance, R0, BENCH | DEV, NeutralMiddle3, RGB, RGB},
-    {"KQ_calcPixelColorPalette", KQ_calcPixelColorPalette, R0, BENCH | DEV, NeutralMiddle8, RGB, RGB},
-    {"KQ_calcPixelC64", KQ_calcPixelC64, R0, CPU, nullptr, RGB, RGB},
-    {"KQ_calcPixelBubble", KQ_calcPixelBubble, R0, CPU, nullptr, RGB, RGB},
-    {"KQ_calcPixelAirbag", KQ_calcPixelAirbag, R0, NOSCALE | FULL | BENCH, nullptr, RGB, RGB},
-    {"KQ_calcPixelRotate", KQ_calcPixelRotate, R0, NOSCALE | FULL, NeutralRotate, RGB, RGB},
-    {"KQ_calcPixelTwirl", KQ_calcPixelTwirl, R0, NOSCALE | FULL, nullptr, RGB, RGB},
-    {"KQ_calcPixelMagnet", KQ_calcPixelMagnet, R0, NOSCALE | FULL, nullptr, RGB, RGB},
-    {"KQ_calcPixelWarp", KQ_calcPixelWarp, R500P, NOSCALE | FULL, nullptr, RGB, RGB},
-    {"KQ_calcPixelDirBlur", KQ_calcPixelDirBlur, R500S, NOSCALE | FULL, nullptr, RGB, RGB},
-    {"KQ_calcPixelRadialBlur", KQ_calcPixelRadialBlur, R200P, NOSCALE | FULL, NeutralRadialBlur, RGB, RGB},
-    {"KQ_calcPixelWaveDistort", KQ_calcPixelWaveDistort, R0, FULL | BENCH, nullptr, RGB, RGB},
-    {"KQ_calcPixelBorder", KQ_calcPixelBorder, R0, 0, nullptr, RGB, RGB},
-    {"KQ_calcPixelColorSpaceConversion", KQ_calcPixelColorSpaceConversion, R0, BENCH | DEV, nullptr, RGB, RGB},
-    {"KQ_calcPixelSinCity", KQ_calcPixelSinCity, R0, DEV, nullptr, RGB, RGB},
-    {"KQ_calcPixelInvSinCity", KQ_calcPixelInvSinCity, R0, DEV, nullptr, RGB, RGB},
-    {"KQ_calcPixelStars", KQ_calcPixelStars, R0, CPU, nullptr, RGB, RGB},
-    {"KQ_calcPixelMoon", KQ_calcPixelMoon, R0, CPU, nullptr, RGB, RGB},
-    {"KQ_calcPixelGlasStruct", KQ_calcPixelGlasStruct, R0, CPU, nullptr, RGB, RGB},
-    {"KQ_calcPixelCubify", KQ_calcPixelCubify, R0, CPU, nullptr, RGB, RGB},
-    {"KQ_calcPixelStructureCloth", KQ_calcPixelStructureCloth, R0, CPU, nullptr, RGB, RGB},
-    {"KQ_calcPixelStructureCrack", KQ_calcPixelStructureCrack, R0, CPU, nullptr, RGB, RGB},
-    {"KQ_calcPixelStructurePaper", KQ_calcPixelStructurePaper, R0, CPU, nullptr, RGB, RGB},
-    {"KQ_calcPixelBlackWhite", KQ_calcPixelBlackWhite, R500P, CPU, nullptr, RGB, RGB},
-    {"KQ_calcPixelLensFlare", KQ_calcPixelLensFlare, R0, CPU, nullptr, RGB, RGB},
-    {"KQ_calcPixelRain", KQ_calcPixelRain, R0, CPU, nullptr, RGB, RGB},
-    {"KQ_calcPixelRegenbogen", KQ_calcPixelRegenbogen, R0, CPU, nullptr, RGB, RGB},
-    {"KQ_calcPixelHDRaverage", KQ_calcPixelHDRaverage, R0, WEIGHT | BENCH | DEV, nullptr, RGB, MAP},
-    {"KQ_calcPixelFastHDRentropy", KQ_calcPixelFastHDRentropy, R0, WEIGHT | BENCH | DEV, nullptr, RGB, MAP},
-    {"KQ_calcPixelFastHDRdistance", KQ_calcPixelFastHDRdistance, R0, WEIGHT | BENCH | DEV, nullptr, RGB, MAP},
-    {"KQ_calcPixelFastHDRrgrbgb", KQ_calcPixelFastHDRrgrbgb, R0, WEIGHT | BENCH | DEV, nullptr, RGB, MAP},
-    {"KQ_calcPixelHDRlumentropy", KQ_calcPixelHDRlumentropy, R50P, WEIGHT | BENCH | DEV, nullptr, RGB, MAP},
-    {"KQ_calcPixelHDRlumrgb", KQ_calcPixelHDRlumrgb, R50P, WEIGHT | BENCH | DEV, nullptr, RGB, MAP},
-    {"KQ_calcPixelHDRlinear", KQ_calcPixelHDRlinear, R50P, WEIGHT | BENCH | DEV, nullptr, RGB, MAP},
-    {"KQ_calcPixelHDRloglinear", KQ_calcPixelHDRloglinear, R50P, WEIGHT | BENCH | DEV, nullptr, RGB, MAP},
-    {"KQ_calcPixelHDRquadriclinear", KQ_calcPixelHDRquadriclinear, R50P, WEIGHT | BENCH | DEV, nullptr, RGB, MAP},
-    {"KQ_calcPixelHDRsatlig", KQ_calcPixelHDRsatlig, R50P, WEIGHT | BENCH | DEV, nullptr, RGB, MAP},
-    {"KQ_calcPixelFastHDRabsdist", KQ_calcPixelFastHDRabsdist, R0, WEIGHT | BENCH_UNREAD | DEV, nullptr, RGB, MAP},
-    {"KQ_calcPixelHDRlinBlurHorVer", KQ_calcPixelHDRlinBlurHorVer, RP, CPU | DEV, nullptr, MAP, MAP},
-    {"KQ_calcPixelHDRfocusstackrgb", nullptr, R50P, OCLONLY, nullptr, RGB, MAP},
-    {"KQ_calcPixelHDRfocusstackvar", nullptr, R50P, OCLONLY, nullptr, RGB, MAP},
+#define KQ_ROW(word, kind, radius, flags, neutral, source, destination, benchKey, tolerance)         \
+    {"KQ_calcPixel" #word, KQ_ENTRY_##kind(word), radius, (flags) | ((tolerance) >= 0 ? DEV : 0), neutral, \
+     source, destination, benchKey, tolerance},
+#include "kernels/kernelrows.h"
+#undef KQ_ROW
 };
+#undef KQ_ENTRY_ENTRY
+#undef KQ_ENTRY_NOPARAMS
+#undef KQ_ENTRY_DEVICEONLY
 
 constexpr int s_iKernelCount = (int)(sizeof s_Kernels / sizeof s_Kernels[0]);
-static_assert(s_iKernelCount == 113, "111 processor kernels and 2 OpenCL-only kernels");
 
-// One benchmark flag per row; only rows with KQ_KF_BENCH or KQ_KF_BENCH_UNREAD hand theirs out.
+// One benchmark flag per row; only rows with a benchmark key hand theirs out.
 int s_BenchFlags[s_iKernelCount];
 
 constexpr int kMaxTestKernels = 8;
@@ -277,7 +176,7 @@ int KQ_KernelCount(void) { return s_iKernelCount; }
 int* KQ_KernelBenchFlag(const char* name)
 {
     const KQ_KernelInfo* k = name ? FindBuiltIn(name) : nullptr;
-    if (!k || !(k->flags & (KQ_KF_BENCH | KQ_KF_BENCH_UNREAD))) return nullptr;
+    if (!k || !k->benchKey) return nullptr;
     return &s_BenchFlags[k - s_Kernels];
 }
 

@@ -45,20 +45,21 @@ typedef enum KQ_RadiusRule {
 
 // Kernel flags.
 enum {
-    KQ_KF_NOSCALE = 1 << 0,      // the radius must not be scaled
-    KQ_KF_TONEMAP = 1 << 1,      // a tone-mapping kernel
-    KQ_KF_FULLSIZE = 1 << 2,     // needs the whole picture at once
-    KQ_KF_CPU = 1 << 3,          // always runs on the processor
-    KQ_KF_PANORAMA_CPU = 1 << 4, // runs on the processor while panorama mode is on
-    KQ_KF_OPENCL_ONLY = 1 << 5,  // no processor implementation exists (only the radius is known)
-    KQ_KF_WEIGHT = 1 << 6,       // an HDR weight kernel the fusion may run (picture in, map out)
-    KQ_KF_BENCH = 1 << 7,        // has a benchmark flag, read by the processor-only test
-    KQ_KF_BENCH_UNREAD = 1 << 8, // has a benchmark flag that the processor-only test ignores
-    KQ_KF_DEVICE = 1 << 9        // has an OpenCL twin of the same name in KQ_calc.cl
+    KQ_KF_NOSCALE = 1 << 0,           // the radius must not be scaled
+    KQ_KF_TONEMAP = 1 << 1,           // a tone-mapping kernel
+    KQ_KF_FULLSIZE = 1 << 2,          // needs the whole picture at once
+    KQ_KF_CPU = 1 << 3,               // always runs on the processor
+    KQ_KF_PANORAMA_CPU = 1 << 4,      // runs on the processor while panorama mode is on
+    KQ_KF_OPENCL_ONLY = 1 << 5,       // no processor implementation exists (only the radius is known)
+    KQ_KF_WEIGHT = 1 << 6,            // an HDR weight kernel the fusion may run (picture in, map out)
+    KQ_KF_BENCH = 1 << 7,             // has a benchmark flag, read by the processor-only test
+    KQ_KF_BENCH_UNREAD = 1 << 8,      // has a benchmark flag that the processor-only test ignores
+    KQ_KF_DEVICE = 1 << 9,            // has an OpenCL twin of the same name in KQ_calc.cl
+    KQ_KF_BENCH_UNLOADED = 1 << 10,   // its benchmark flag is written to the settings file, never read back
+    KQ_KF_BENCH_UNMEASURED = 1 << 11  // its benchmark flag keeps what was loaded: the benchmark skips it
 };
 
-// Everything the library knows about a kernel; adding a kernel is one row of the table in
-// KQ_calccl.cpp plus its file.
+// Everything the library knows about a kernel, as its row in kernels/kernelrows.h states it.
 typedef struct KQ_KernelInfo {
     const char* name;
     KQ_KernelFunc entry;     // processor entry; null while the kernel is not in this build
@@ -67,6 +68,8 @@ typedef struct KQ_KernelInfo {
     KQ_NeutralTest neutral;  // null: never neutral
     int srcBpp;              // bytes a pixel of the source: 6 (RGB picture) or 2 (map)
     int dstBpp;              // bytes a pixel of the destination
+    const char* benchKey;    // key of the benchmark flag in the settings file; null: no flag
+    int deviceTolerance;     // largest difference of the OpenCL twin in 16-bit steps (with KQ_KF_DEVICE)
 } KQ_KernelInfo;
 
 // Registry access. KQ_FindKernel matches exactly and answers null for an unknown name.
@@ -81,7 +84,8 @@ int KQ_ValidateKernelRun(const KQ_KernelInfo* info, int width, int height, const
                          const KQ_Params* params);
 
 // Benchmark flag of a kernel (1 when the processor was measured faster than the device);
-// null for a kernel without one. Nothing in the program measures, so they stay 0.
+// null for a kernel without one (a row without a benchmark key). Nothing in the program
+// measures, so they stay 0.
 int* KQ_KernelBenchFlag(const char* name);
 
 // Queries (answers for an unknown name in brackets).
@@ -112,56 +116,4 @@ void KQ_ForceKernelResult(const char* name, int code);
 
 #ifdef __cplusplus
 }
-#endif
-
-#ifdef __cplusplus
-// The benchmark flags under the names the benchmark settings file uses.
-#define KQ_BENCH_ACCESSOR(word) \
-    inline int& forceCPU_KQ_calcPixel##word() { return *KQ_KernelBenchFlag("KQ_calcPixel" #word); }
-KQ_BENCH_ACCESSOR(ReExposePicture)
-KQ_BENCH_ACCESSOR(SyntheticExposePicture)
-KQ_BENCH_ACCESSOR(manualbwpoint)
-KQ_BENCH_ACCESSOR(BasicTools)
-KQ_BENCH_ACCESSOR(ColorTint)
-KQ_BENCH_ACCESSOR(Negative)
-KQ_BENCH_ACCESSOR(Greyscale)
-KQ_BENCH_ACCESSOR(ColorSolarize)
-KQ_BENCH_ACCESSOR(GammaColor)
-KQ_BENCH_ACCESSOR(ColorBalance)
-KQ_BENCH_ACCESSOR(ColorIntensity)
-KQ_BENCH_ACCESSOR(ColorTemperature)
-KQ_BENCH_ACCESSOR(Whitebalance)
-KQ_BENCH_ACCESSOR(GradationLagrange)
-KQ_BENCH_ACCESSOR(BleachBypass)
-KQ_BENCH_ACCESSOR(XFlip)
-KQ_BENCH_ACCESSOR(YFlip)
-KQ_BENCH_ACCESSOR(UnderWater)
-KQ_BENCH_ACCESSOR(DeNoiseMedian)
-KQ_BENCH_ACCESSOR(DeNoiseAverage)
-KQ_BENCH_ACCESSOR(CombinedPrePass)
-KQ_BENCH_ACCESSOR(Sepia)
-KQ_BENCH_ACCESSOR(Posterize)
-KQ_BENCH_ACCESSOR(Sharpen)
-KQ_BENCH_ACCESSOR(LocalWhitebalance)
-KQ_BENCH_ACCESSOR(LightShadow)
-KQ_BENCH_ACCESSOR(ColorLightShadow)
-KQ_BENCH_ACCESSOR(HSL)
-KQ_BENCH_ACCESSOR(Vignette)
-KQ_BENCH_ACCESSOR(LensCorrection)
-KQ_BENCH_ACCESSOR(Airbag)
-KQ_BENCH_ACCESSOR(WaveDistort)
-KQ_BENCH_ACCESSOR(ColorPalette)
-KQ_BENCH_ACCESSOR(ColorSpaceConversion)
-KQ_BENCH_ACCESSOR(HDRaverage)
-KQ_BENCH_ACCESSOR(FastHDRentropy)
-KQ_BENCH_ACCESSOR(FastHDRrgrbgb)
-KQ_BENCH_ACCESSOR(FastHDRdistance)
-KQ_BENCH_ACCESSOR(HDRlumentropy)
-KQ_BENCH_ACCESSOR(HDRlumrgb)
-KQ_BENCH_ACCESSOR(HDRlinear)
-KQ_BENCH_ACCESSOR(HDRloglinear)
-KQ_BENCH_ACCESSOR(HDRquadriclinear)
-KQ_BENCH_ACCESSOR(HDRsatlig)
-KQ_BENCH_ACCESSOR(FastHDRabsdist)
-#undef KQ_BENCH_ACCESSOR
 #endif

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "kernels/filterframe.h"
-#include "kernels/filters.h"
+#include "kernels/kernels.h"
 
 using namespace KQFilter;
 

@@ -15,7 +15,7 @@
 #include <cstring>
 
 #include "kernels/filterframe.h"
-#include "kernels/filters.h"
+#include "kernels/kernels.h"
 
 using namespace KQFilter;
 

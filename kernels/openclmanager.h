@@ -11,7 +11,7 @@
 
 extern "C" {
 // Load counter of the stored kernel speed results ("kernel.ini"); the per-kernel flags are the
-// registry's benchmark flags (forceCPU_KQ_calcPixel* accessors in KQ_calccl.h).
+// registry's benchmark flags (KQ_KernelBenchFlag, keys from the rows' benchmark keys).
 extern int forceCPU_KQ_loaded;
 }
 

@@ -63,19 +63,25 @@ protected:
     void TearDown() override { KQ_UI_SetPanoramaMode(0); }
 };
 
+// The kernels listed here keep their names and their order; rows added later may sit
+// anywhere between them. Every name is registered once.
 TEST_F(Registry, HoldsEveryNameInDispatcherOrder)
 {
     const std::vector<std::string> names = AllNames();
-    ASSERT_EQ(KQ_KernelCount(), 113);
-    ASSERT_EQ(names.size(), 113u);
-    for (int i = 0; i < 113; ++i) {
+    const int count = KQ_KernelCount();
+    ASSERT_GE(count, (int)names.size());
+    std::set<std::string> seen;
+    size_t next = 0;
+    for (int i = 0; i < count; ++i) {
         const KQ_KernelInfo* k = KQ_KernelAt(i);
         ASSERT_NE(k, nullptr);
-        EXPECT_EQ(names[i], k->name) << "row " << i;
-        EXPECT_EQ(KQ_FindKernel(names[i].c_str()), k) << names[i];
+        EXPECT_TRUE(seen.insert(k->name).second) << k->name << " registered twice";
+        EXPECT_EQ(KQ_FindKernel(k->name), k) << k->name;
+        if (next < names.size() && names[next] == k->name) ++next;
     }
+    EXPECT_EQ(next, names.size()) << "missing or out of order: " << (next < names.size() ? names[next] : "");
     EXPECT_EQ(KQ_KernelAt(-1), nullptr);
-    EXPECT_EQ(KQ_KernelAt(113), nullptr);
+    EXPECT_EQ(KQ_KernelAt(count), nullptr);
 }
 
 // Names are matched exactly: prefixes, extensions, other case and the empty name are unknown.
@@ -188,49 +194,49 @@ TEST_F(Registry, ProcessorOnlyRules)
     struct Bench {
         const char* word;
         int* flag;
-    } bench[] = {{"Airbag", &forceCPU_KQ_calcPixelAirbag()},
-                 {"BasicTools", &forceCPU_KQ_calcPixelBasicTools()},
-                 {"BleachBypass", &forceCPU_KQ_calcPixelBleachBypass()},
-                 {"ColorBalance", &forceCPU_KQ_calcPixelColorBalance()},
-                 {"ColorIntensity", &forceCPU_KQ_calcPixelColorIntensity()},
-                 {"ColorLightShadow", &forceCPU_KQ_calcPixelColorLightShadow()},
-                 {"ColorPalette", &forceCPU_KQ_calcPixelColorPalette()},
-                 {"ColorSolarize", &forceCPU_KQ_calcPixelColorSolarize()},
-                 {"ColorSpaceConversion", &forceCPU_KQ_calcPixelColorSpaceConversion()},
-                 {"ColorTemperature", &forceCPU_KQ_calcPixelColorTemperature()},
-                 {"ColorTint", &forceCPU_KQ_calcPixelColorTint()},
-                 {"DeNoiseAverage", &forceCPU_KQ_calcPixelDeNoiseAverage()},
-                 {"DeNoiseMedian", &forceCPU_KQ_calcPixelDeNoiseMedian()},
-                 {"FastHDRdistance", &forceCPU_KQ_calcPixelFastHDRdistance()},
-                 {"FastHDRentropy", &forceCPU_KQ_calcPixelFastHDRentropy()},
-                 {"FastHDRrgrbgb", &forceCPU_KQ_calcPixelFastHDRrgrbgb()},
-                 {"GammaColor", &forceCPU_KQ_calcPixelGammaColor()},
-                 {"GradationLagrange", &forceCPU_KQ_calcPixelGradationLagrange()},
-                 {"Greyscale", &forceCPU_KQ_calcPixelGreyscale()},
-                 {"HDRaverage", &forceCPU_KQ_calcPixelHDRaverage()},
-                 {"HDRlinear", &forceCPU_KQ_calcPixelHDRlinear()},
-                 {"HDRloglinear", &forceCPU_KQ_calcPixelHDRloglinear()},
-                 {"HDRlumentropy", &forceCPU_KQ_calcPixelHDRlumentropy()},
-                 {"HDRlumrgb", &forceCPU_KQ_calcPixelHDRlumrgb()},
-                 {"HDRquadriclinear", &forceCPU_KQ_calcPixelHDRquadriclinear()},
-                 {"HDRsatlig", &forceCPU_KQ_calcPixelHDRsatlig()},
-                 {"HSL", &forceCPU_KQ_calcPixelHSL()},
-                 {"LensCorrection", &forceCPU_KQ_calcPixelLensCorrection()},
-                 {"LightShadow", &forceCPU_KQ_calcPixelLightShadow()},
-                 {"LocalWhitebalance", &forceCPU_KQ_calcPixelLocalWhitebalance()},
-                 {"Negative", &forceCPU_KQ_calcPixelNegative()},
-                 {"Posterize", &forceCPU_KQ_calcPixelPosterize()},
-                 {"ReExposePicture", &forceCPU_KQ_calcPixelReExposePicture()},
-                 {"Sepia", &forceCPU_KQ_calcPixelSepia()},
-                 {"Sharpen", &forceCPU_KQ_calcPixelSharpen()},
-                 {"SyntheticExposePicture", &forceCPU_KQ_calcPixelSyntheticExposePicture()},
-                 {"UnderWater", &forceCPU_KQ_calcPixelUnderWater()},
-                 {"Vignette", &forceCPU_KQ_calcPixelVignette()},
-                 {"WaveDistort", &forceCPU_KQ_calcPixelWaveDistort()},
-                 {"Whitebalance", &forceCPU_KQ_calcPixelWhitebalance()},
-                 {"XFlip", &forceCPU_KQ_calcPixelXFlip()},
-                 {"YFlip", &forceCPU_KQ_calcPixelYFlip()},
-                 {"manualbwpoint", &forceCPU_KQ_calcPixelmanualbwpoint()}};
+    } bench[] = {{"Airbag", KQ_KernelBenchFlag("KQ_calcPixelAirbag")},
+                 {"BasicTools", KQ_KernelBenchFlag("KQ_calcPixelBasicTools")},
+                 {"BleachBypass", KQ_KernelBenchFlag("KQ_calcPixelBleachBypass")},
+                 {"ColorBalance", KQ_KernelBenchFlag("KQ_calcPixelColorBalance")},
+                 {"ColorIntensity", KQ_KernelBenchFlag("KQ_calcPixelColorIntensity")},
+                 {"ColorLightShadow", KQ_KernelBenchFlag("KQ_calcPixelColorLightShadow")},
+                 {"ColorPalette", KQ_KernelBenchFlag("KQ_calcPixelColorPalette")},
+                 {"ColorSolarize", KQ_KernelBenchFlag("KQ_calcPixelColorSolarize")},
+                 {"ColorSpaceConversion", KQ_KernelBenchFlag("KQ_calcPixelColorSpaceConversion")},
+                 {"ColorTemperature", KQ_KernelBenchFlag("KQ_calcPixelColorTemperature")},
+                 {"ColorTint", KQ_KernelBenchFlag("KQ_calcPixelColorTint")},
+                 {"DeNoiseAverage", KQ_KernelBenchFlag("KQ_calcPixelDeNoiseAverage")},
+                 {"DeNoiseMedian", KQ_KernelBenchFlag("KQ_calcPixelDeNoiseMedian")},
+                 {"FastHDRdistance", KQ_KernelBenchFlag("KQ_calcPixelFastHDRdistance")},
+                 {"FastHDRentropy", KQ_KernelBenchFlag("KQ_calcPixelFastHDRentropy")},
+                 {"FastHDRrgrbgb", KQ_KernelBenchFlag("KQ_calcPixelFastHDRrgrbgb")},
+                 {"GammaColor", KQ_KernelBenchFlag("KQ_calcPixelGammaColor")},
+                 {"GradationLagrange", KQ_KernelBenchFlag("KQ_calcPixelGradationLagrange")},
+                 {"Greyscale", KQ_KernelBenchFlag("KQ_calcPixelGreyscale")},
+                 {"HDRaverage", KQ_KernelBenchFlag("KQ_calcPixelHDRaverage")},
+                 {"HDRlinear", KQ_KernelBenchFlag("KQ_calcPixelHDRlinear")},
+                 {"HDRloglinear", KQ_KernelBenchFlag("KQ_calcPixelHDRloglinear")},
+                 {"HDRlumentropy", KQ_KernelBenchFlag("KQ_calcPixelHDRlumentropy")},
+                 {"HDRlumrgb", KQ_KernelBenchFlag("KQ_calcPixelHDRlumrgb")},
+                 {"HDRquadriclinear", KQ_KernelBenchFlag("KQ_calcPixelHDRquadriclinear")},
+                 {"HDRsatlig", KQ_KernelBenchFlag("KQ_calcPixelHDRsatlig")},
+                 {"HSL", KQ_KernelBenchFlag("KQ_calcPixelHSL")},
+                 {"LensCorrection", KQ_KernelBenchFlag("KQ_calcPixelLensCorrection")},
+                 {"LightShadow", KQ_KernelBenchFlag("KQ_calcPixelLightShadow")},
+                 {"LocalWhitebalance", KQ_KernelBenchFlag("KQ_calcPixelLocalWhitebalance")},
+                 {"Negative", KQ_KernelBenchFlag("KQ_calcPixelNegative")},
+                 {"Posterize", KQ_KernelBenchFlag("KQ_calcPixelPosterize")},
+                 {"ReExposePicture", KQ_KernelBenchFlag("KQ_calcPixelReExposePicture")},
+                 {"Sepia", KQ_KernelBenchFlag("KQ_calcPixelSepia")},
+                 {"Sharpen", KQ_KernelBenchFlag("KQ_calcPixelSharpen")},
+                 {"SyntheticExposePicture", KQ_KernelBenchFlag("KQ_calcPixelSyntheticExposePicture")},
+                 {"UnderWater", KQ_KernelBenchFlag("KQ_calcPixelUnderWater")},
+                 {"Vignette", KQ_KernelBenchFlag("KQ_calcPixelVignette")},
+                 {"WaveDistort", KQ_KernelBenchFlag("KQ_calcPixelWaveDistort")},
+                 {"Whitebalance", KQ_KernelBenchFlag("KQ_calcPixelWhitebalance")},
+                 {"XFlip", KQ_KernelBenchFlag("KQ_calcPixelXFlip")},
+                 {"YFlip", KQ_KernelBenchFlag("KQ_calcPixelYFlip")},
+                 {"manualbwpoint", KQ_KernelBenchFlag("KQ_calcPixelmanualbwpoint")}};
     ASSERT_EQ(sizeof bench / sizeof bench[0], 43u);
     std::set<std::string> benched;
     for (const Bench& b : bench) benched.insert(Full(b.word));
@@ -248,9 +254,9 @@ TEST_F(Registry, ProcessorOnlyRules)
         *b.flag = 0;
     }
     // Flags that exist but are not read.
-    forceCPU_KQ_calcPixelFastHDRabsdist() = 1;
+    *KQ_KernelBenchFlag("KQ_calcPixelFastHDRabsdist") = 1;
     EXPECT_EQ(KQ_UI_checkKernelForcesCPU("KQ_calcPixelFastHDRabsdist"), 0);
-    forceCPU_KQ_calcPixelFastHDRabsdist() = 0;
+    *KQ_KernelBenchFlag("KQ_calcPixelFastHDRabsdist") = 0;
 
     // Panorama mode adds its list, whatever the benchmark flags say.
     KQ_UI_SetPanoramaMode(1);
@@ -418,7 +424,7 @@ TEST_F(Registry, DispatcherRejectsUnknownNames)
 // answers its own code with a diagnostic line and writes nothing.
 TEST_F(Registry, DispatcherReportsKernelsNotBuilt)
 {
-    static const KQ_KernelInfo row = {"KQ_calcPixelTestNotBuilt", nullptr, KQ_RADIUS_NONE, 0, nullptr, 6, 6};
+    static const KQ_KernelInfo row = {"KQ_calcPixelTestNotBuilt", nullptr, KQ_RADIUS_NONE, 0, nullptr, 6, 6, nullptr, -1};
     ASSERT_EQ(KQ_RegisterTestKernel(&row), 0);
     const std::vector<uint16_t> before = kqtest::MakePicture(3, 2);
     std::vector<uint16_t> src = before, dst(src.size(), 9);
@@ -449,8 +455,8 @@ TEST_F(Registry, OpenCLOnlyKernelsLeaveTheMapAlone)
 // Test kernels are found after the table, never in place of a registered name.
 TEST_F(Registry, TestSeamRefusesRegisteredNames)
 {
-    static const KQ_KernelInfo shadow = {"KQ_calcPixelSharpen", nullptr, KQ_RADIUS_NONE, 0, nullptr, 6, 6};
-    static const KQ_KernelInfo extra = {"KQ_calcPixelTestExtra", nullptr, KQ_RADIUS_2, KQ_KF_TONEMAP, nullptr, 6, 6};
+    static const KQ_KernelInfo shadow = {"KQ_calcPixelSharpen", nullptr, KQ_RADIUS_NONE, 0, nullptr, 6, 6, nullptr, -1};
+    static const KQ_KernelInfo extra = {"KQ_calcPixelTestExtra", nullptr, KQ_RADIUS_2, KQ_KF_TONEMAP, nullptr, 6, 6, nullptr, -1};
     EXPECT_EQ(KQ_RegisterTestKernel(&shadow), -1);
     EXPECT_EQ(KQ_RegisterTestKernel(&extra), 0);
     EXPECT_EQ(KQ_FindKernel("KQ_calcPixelTestExtra"), &extra);

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "calc/KQ_calc.h"
-#include "kernels/filters.h"
+#include "kernels/kernels.h"
 #include "testutil.h"
 
 namespace kqtest {

@@ -145,41 +145,47 @@ TEST_F(KernelIni, RoundTripAndExpiry)
     EXPECT_FALSE(m->kernelSpeedFromSettings());  // no file yet
 
     forceCPU_KQ_loaded = 0;
-    forceCPU_KQ_calcPixelSepia() = 1;
-    forceCPU_KQ_calcPixelHDRlinear() = 1;
-    forceCPU_KQ_calcPixelLocalWhitebalance() = 1;
-    forceCPU_KQ_calcPixelNegative() = 0;
-    forceCPU_KQ_calcPixelFastHDRabsdist() = 1;
+    *KQ_KernelBenchFlag("KQ_calcPixelSepia") = 1;
+    *KQ_KernelBenchFlag("KQ_calcPixelHDRlinear") = 1;
+    *KQ_KernelBenchFlag("KQ_calcPixelLocalWhitebalance") = 1;
+    *KQ_KernelBenchFlag("KQ_calcPixelNegative") = 0;
+    *KQ_KernelBenchFlag("KQ_calcPixelFastHDRabsdist") = 1;
     ASSERT_TRUE(m->kernelSpeedToSettings());
     {
         QSettings s(Path(), QSettings::IniFormat);
-        EXPECT_EQ(s.allKeys().size(), 46);
+        // The load counter and one key a benchmarked row, each under the row's key.
+        int keys = 1;
+        for (const KQ_KernelInfo* k : Benchmarked()) {
+            EXPECT_TRUE(s.contains(QString::fromLatin1(k->benchKey))) << k->benchKey;
+            ++keys;
+        }
+        EXPECT_EQ(s.allKeys().size(), keys);
         EXPECT_EQ(s.value("forceCPU_KQ_calcPixelLocalWhiteBalance").toInt(), 1);
         EXPECT_EQ(s.value("forceCPU_KQ_calcPixelFastHDRabsdist").toInt(), 1);
         EXPECT_EQ(s.value("forceCPU_KQ_loaded").toInt(), 0);
     }
 
-    forceCPU_KQ_calcPixelSepia() = 0;
-    forceCPU_KQ_calcPixelHDRlinear() = 0;
-    forceCPU_KQ_calcPixelLocalWhitebalance() = 0;
-    forceCPU_KQ_calcPixelNegative() = 1;
-    forceCPU_KQ_calcPixelFastHDRabsdist() = 0;
+    *KQ_KernelBenchFlag("KQ_calcPixelSepia") = 0;
+    *KQ_KernelBenchFlag("KQ_calcPixelHDRlinear") = 0;
+    *KQ_KernelBenchFlag("KQ_calcPixelLocalWhitebalance") = 0;
+    *KQ_KernelBenchFlag("KQ_calcPixelNegative") = 1;
+    *KQ_KernelBenchFlag("KQ_calcPixelFastHDRabsdist") = 0;
     // 19 loads are served, the 20th finds the results expired and resets the counter.
     for (int n = 1; n <= 19; ++n) {
         ASSERT_TRUE(m->kernelSpeedFromSettings()) << "load " << n;
         EXPECT_EQ(forceCPU_KQ_loaded, n);
         EXPECT_EQ(QSettings(Path(), QSettings::IniFormat).value("forceCPU_KQ_loaded").toInt(), n);
     }
-    EXPECT_EQ(forceCPU_KQ_calcPixelSepia(), 1);
-    EXPECT_EQ(forceCPU_KQ_calcPixelHDRlinear(), 1);
-    EXPECT_EQ(forceCPU_KQ_calcPixelLocalWhitebalance(), 1);
-    EXPECT_EQ(forceCPU_KQ_calcPixelNegative(), 0);
-    EXPECT_EQ(forceCPU_KQ_calcPixelFastHDRabsdist(), 0);  // never read back
+    EXPECT_EQ(*KQ_KernelBenchFlag("KQ_calcPixelSepia"), 1);
+    EXPECT_EQ(*KQ_KernelBenchFlag("KQ_calcPixelHDRlinear"), 1);
+    EXPECT_EQ(*KQ_KernelBenchFlag("KQ_calcPixelLocalWhitebalance"), 1);
+    EXPECT_EQ(*KQ_KernelBenchFlag("KQ_calcPixelNegative"), 0);
+    EXPECT_EQ(*KQ_KernelBenchFlag("KQ_calcPixelFastHDRabsdist"), 0);  // never read back
 
-    forceCPU_KQ_calcPixelSepia() = 0;
+    *KQ_KernelBenchFlag("KQ_calcPixelSepia") = 0;
     EXPECT_FALSE(m->kernelSpeedFromSettings());
     EXPECT_EQ(forceCPU_KQ_loaded, 0);
-    EXPECT_EQ(forceCPU_KQ_calcPixelSepia(), 0);  // no flag read on expiry
+    EXPECT_EQ(*KQ_KernelBenchFlag("KQ_calcPixelSepia"), 0);  // no flag read on expiry
     // Nothing written on expiry: the file still says 19.
     EXPECT_EQ(QSettings(Path(), QSettings::IniFormat).value("forceCPU_KQ_loaded").toInt(), 19);
 }
@@ -190,8 +196,8 @@ TEST_F(KernelIni, CounterEdges)
     WriteFile("[General]\nforceCPU_KQ_loaded=18\nforceCPU_KQ_calcPixelSharpen=1\n");
     EXPECT_TRUE(m->kernelSpeedFromSettings());
     EXPECT_EQ(forceCPU_KQ_loaded, 19);
-    EXPECT_EQ(forceCPU_KQ_calcPixelSharpen(), 1);
-    EXPECT_EQ(forceCPU_KQ_calcPixelSepia(), 0);  // missing keys read as 0
+    EXPECT_EQ(*KQ_KernelBenchFlag("KQ_calcPixelSharpen"), 1);
+    EXPECT_EQ(*KQ_KernelBenchFlag("KQ_calcPixelSepia"), 0);  // missing keys read as 0
 
     WriteFile("[General]\nforceCPU_KQ_loaded=19\n");
     EXPECT_FALSE(m->kernelSpeedFromSettings());
@@ -210,14 +216,14 @@ TEST_F(KernelIni, JunkIsHarmless)
         "",
     };
     for (const char* text : cases) {
-        forceCPU_KQ_calcPixelSepia() = 0;
+        *KQ_KernelBenchFlag("KQ_calcPixelSepia") = 0;
         WriteFile(QByteArray(text));
         const bool loaded = m->kernelSpeedFromSettings();
         EXPECT_GE(forceCPU_KQ_loaded, 0) << text;
         EXPECT_LE(forceCPU_KQ_loaded, 19) << text;
         if (loaded) {
             EXPECT_EQ(forceCPU_KQ_loaded, 1) << text;  // an unreadable counter counts as 0
-            EXPECT_TRUE(forceCPU_KQ_calcPixelSepia() == 0 || forceCPU_KQ_calcPixelSepia() == 1) << text;
+            EXPECT_TRUE(*KQ_KernelBenchFlag("KQ_calcPixelSepia") == 0 || *KQ_KernelBenchFlag("KQ_calcPixelSepia") == 1) << text;
         }
     }
 }
@@ -377,13 +383,13 @@ TEST_F(Device, PartitionCoversEachPixelOnce)
 // ---------------------------------------------------------------------------------------
 // Twins against their processor kernels.
 
-// Tolerances in 16-bit steps: 0 for integer kernels and for results that pass through an
-// integer curve; 1 for float formulas (single-precision library functions of the device may
-// differ in the last place); up to 3, and 8 on the steep test curve, where a table index of the
-// processor (mask or tone curve over the luminance) moves by one step.
+// The controls each twin is compared with; its tolerance is its registry row's. Tolerances in
+// 16-bit steps: 0 for integer kernels and for results that pass through an integer curve; 1 for
+// float formulas (single-precision library functions of the device may differ in the last
+// place); up to 3, and 8 on the steep test curve, where a table index of the processor (mask or
+// tone curve over the luminance) moves by one step.
 struct STwin {
     const char* name;
-    int tolerance;  // largest difference a value may show
     bool whole;     // needs the whole picture (no stripes)
     void (*controls)(KQ_Params&);
     const char* variant = "";  // tells a second row of the same kernel apart
@@ -421,86 +427,86 @@ void WeightWalk(KQ_Params& p)
 }
 
 const STwin s_Twins[] = {
-    {"KQ_calcPixelNegative", 0, false, [](KQ_Params&) {}},
-    {"KQ_calcPixelXFlip", 0, false, [](KQ_Params&) {}},
-    {"KQ_calcPixelYFlip", 0, true, [](KQ_Params&) {}},
-    {"KQ_calcPixelbwpoint", 1, false, [](KQ_Params& p) { p.lummin = 0.13f; p.lummax = 0.71f; }},
-    {"KQ_calcPixelautomaticbwpoint", 1, false, [](KQ_Params& p) { p.lummin = 0.2f; p.lummax = 0.2f; }},
-    {"KQ_calcPixelmanualbwpoint", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.4f; }},
-    {"KQ_calcPixelHDRaverage", 0, false, [](KQ_Params& p) { p.p[2][0] = 0.37f; }},
-    {"KQ_calcPixelFastHDRentropy", 1, false, [](KQ_Params& p) { Mid(p); p.p[5][0] = 0.8f; p.p[3][0] = 0.3f; }},
-    {"KQ_calcPixelFastHDRdistance", 1, false, [](KQ_Params& p) { Mid(p); p.p[1][0] = 0.2f; p.p[5][0] = 1.2f; }},
-    {"KQ_calcPixelFastHDRabsdist", 1, false, [](KQ_Params& p) { Mid(p); p.p[3][0] = 0.7f; p.p[5][0] = 0.9f; }},
-    {"KQ_calcPixelFastHDRrgrbgb", 1, false, [](KQ_Params& p) { Mid(p); p.p[1][0] = 0.35f; p.p[5][0] = 1.1f; }},
+    {"KQ_calcPixelNegative", false, [](KQ_Params&) {}},
+    {"KQ_calcPixelXFlip", false, [](KQ_Params&) {}},
+    {"KQ_calcPixelYFlip", true, [](KQ_Params&) {}},
+    {"KQ_calcPixelbwpoint", false, [](KQ_Params& p) { p.lummin = 0.13f; p.lummax = 0.71f; }},
+    {"KQ_calcPixelautomaticbwpoint", false, [](KQ_Params& p) { p.lummin = 0.2f; p.lummax = 0.2f; }},
+    {"KQ_calcPixelmanualbwpoint", false, [](KQ_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.4f; }},
+    {"KQ_calcPixelHDRaverage", false, [](KQ_Params& p) { p.p[2][0] = 0.37f; }},
+    {"KQ_calcPixelFastHDRentropy", false, [](KQ_Params& p) { Mid(p); p.p[5][0] = 0.8f; p.p[3][0] = 0.3f; }},
+    {"KQ_calcPixelFastHDRdistance", false, [](KQ_Params& p) { Mid(p); p.p[1][0] = 0.2f; p.p[5][0] = 1.2f; }},
+    {"KQ_calcPixelFastHDRabsdist", false, [](KQ_Params& p) { Mid(p); p.p[3][0] = 0.7f; p.p[5][0] = 0.9f; }},
+    {"KQ_calcPixelFastHDRrgrbgb", false, [](KQ_Params& p) { Mid(p); p.p[1][0] = 0.35f; p.p[5][0] = 1.1f; }},
     // A radius of 5 walked in steps of 2 with a superquadric outline.
-    {"KQ_calcPixelHDRlinear", 1, false, [](KQ_Params& p) {
+    {"KQ_calcPixelHDRlinear", false, [](KQ_Params& p) {
          Mid(p); p.p[0][0] = 0.2f; p.p[1][0] = 0.3f; p.p[5][0] = 0.9f; p.loopstep = 1;
          p.cpu_loopstep_mulitplier = 4.0f; OpenCLManager::getInstance()->setKernelSuperquadricTable(5, &p); }},
-    {"KQ_calcPixelHDRlumentropy", 1, false, WeightWalk},
-    {"KQ_calcPixelHDRlumrgb", 1, false, WeightWalk},
-    {"KQ_calcPixelHDRsatlig", 1, false, WeightWalk},
-    {"KQ_calcPixelHDRquadriclinear", 1, false, WeightWalk},
-    {"KQ_calcPixelHDRloglinear", 1, false, WeightWalk},
+    {"KQ_calcPixelHDRlumentropy", false, WeightWalk},
+    {"KQ_calcPixelHDRlumrgb", false, WeightWalk},
+    {"KQ_calcPixelHDRsatlig", false, WeightWalk},
+    {"KQ_calcPixelHDRquadriclinear", false, WeightWalk},
+    {"KQ_calcPixelHDRloglinear", false, WeightWalk},
     // The plain 3 x 3 block of the default radius.
-    {"KQ_calcPixelHDRlumentropy", 1, false, [](KQ_Params& p) { Mid(p); p.p[0][0] = 0.02f; p.p[1][0] = 0.7f; }, "Block3"},
+    {"KQ_calcPixelHDRlumentropy", false, [](KQ_Params& p) { Mid(p); p.p[0][0] = 0.02f; p.p[1][0] = 0.7f; }, "Block3"},
     // Radius 3 (7 over 2 passes; a separate destination takes one pass), then radius 12.
-    {"KQ_calcPixelHDRlinBlurHorVer", 0, false, [](KQ_Params& p) { p.p[0][0] = 7.0f; p.p[1][0] = 2.0f; }},
-    {"KQ_calcPixelHDRlinBlurHorVer", 0, false, [](KQ_Params& p) { p.p[0][0] = 12.0f; p.p[1][0] = 1.0f; }, "Wide", 12},
-    {"KQ_calcPixelSepia", 3, false, [](KQ_Params& p) { Knots(p, 0); p.p[1][2] = 0.9f; p.p[1][3] = 0.6f; p.p[1][4] = 0.2f; }},
-    {"KQ_calcPixelColorSolarize", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.37f; }},
-    {"KQ_calcPixelWhitebalance", 1, false, [](KQ_Params& p) { p.p[0][2] = 0.9f; p.p[0][3] = 0.4f; p.p[0][4] = 0.1f; }},
-    {"KQ_calcPixelColorTint", 3, false, [](KQ_Params& p) { p.p[0][0] = 0.4f; Knots(p, 1); }},
-    {"KQ_calcPixelColorTemperature", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.62f; Knots(p, 1); }},
-    {"KQ_calcPixelColorTemperature", 1, false, [](KQ_Params& p) {
+    {"KQ_calcPixelHDRlinBlurHorVer", false, [](KQ_Params& p) { p.p[0][0] = 7.0f; p.p[1][0] = 2.0f; }},
+    {"KQ_calcPixelHDRlinBlurHorVer", false, [](KQ_Params& p) { p.p[0][0] = 12.0f; p.p[1][0] = 1.0f; }, "Wide", 12},
+    {"KQ_calcPixelSepia", false, [](KQ_Params& p) { Knots(p, 0); p.p[1][2] = 0.9f; p.p[1][3] = 0.6f; p.p[1][4] = 0.2f; }},
+    {"KQ_calcPixelColorSolarize", false, [](KQ_Params& p) { p.p[0][0] = 0.37f; }},
+    {"KQ_calcPixelWhitebalance", false, [](KQ_Params& p) { p.p[0][2] = 0.9f; p.p[0][3] = 0.4f; p.p[0][4] = 0.1f; }},
+    {"KQ_calcPixelColorTint", false, [](KQ_Params& p) { p.p[0][0] = 0.4f; Knots(p, 1); }},
+    {"KQ_calcPixelColorTemperature", false, [](KQ_Params& p) { p.p[0][0] = 0.62f; Knots(p, 1); }},
+    {"KQ_calcPixelColorTemperature", false, [](KQ_Params& p) {
          p.p[0][0] = 0.1f;
          for (int i = 0; i < 6; ++i) p.p[1][2 * i] = 0.2f * (float)i, p.p[1][2 * i + 1] = 0.75f; }, "FlatMask"},
-    {"KQ_calcPixelDaytime", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.3f; Knots(p, 1); }},
-    {"KQ_calcPixelDaytime", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.8f; Knots(p, 1); }, "Evening"},
-    {"KQ_calcPixelColorPalette", 1, false, [](KQ_Params& p) {
+    {"KQ_calcPixelDaytime", false, [](KQ_Params& p) { p.p[0][0] = 0.3f; Knots(p, 1); }},
+    {"KQ_calcPixelDaytime", false, [](KQ_Params& p) { p.p[0][0] = 0.8f; Knots(p, 1); }, "Evening"},
+    {"KQ_calcPixelColorPalette", false, [](KQ_Params& p) {
          const float s[8] = {0.9f, 0.2f, 0.7f, 0.35f, 0.6f, 0.1f, 0.8f, 0.4f};
          for (int i = 0; i < 8; ++i) p.p[i][0] = s[i]; }},
-    {"KQ_calcPixelReExposePicture", 0, false, [](KQ_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.8f; }},
-    {"KQ_calcPixelReExposePicture", 0, false, [](KQ_Params& p) { p.p[0][0] = 0.9f; p.p[1][0] = 0.15f; }, "Brighter"},
-    {"KQ_calcPixelSyntheticExposePicture", 0, false, [](KQ_Params& p) { p.p[0][0] = 0.85f; }},
-    {"KQ_calcPixelSyntheticExposePicture", 0, false, [](KQ_Params& p) { p.p[0][0] = 0.2f; }, "Darker"},
+    {"KQ_calcPixelReExposePicture", false, [](KQ_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.8f; }},
+    {"KQ_calcPixelReExposePicture", false, [](KQ_Params& p) { p.p[0][0] = 0.9f; p.p[1][0] = 0.15f; }, "Brighter"},
+    {"KQ_calcPixelSyntheticExposePicture", false, [](KQ_Params& p) { p.p[0][0] = 0.85f; }},
+    {"KQ_calcPixelSyntheticExposePicture", false, [](KQ_Params& p) { p.p[0][0] = 0.2f; }, "Darker"},
     // ProPhoto (D50) to sRGB (D65) adapts the white; Adobe RGB to sRGB (both D65) does not.
-    {"KQ_calcPixelColorSpaceConversion", 0, false, [](KQ_Params& p) {
+    {"KQ_calcPixelColorSpaceConversion", false, [](KQ_Params& p) {
          std::memcpy(p.p[3], ColorSpacesRGBXYZ[2], sizeof(float) * 9);
          std::memcpy(p.p[4], ColorSpacesXYZRGB[0], sizeof(float) * 9); }},
-    {"KQ_calcPixelColorSpaceConversion", 0, false, [](KQ_Params& p) {
+    {"KQ_calcPixelColorSpaceConversion", false, [](KQ_Params& p) {
          std::memcpy(p.p[3], ColorSpacesRGBXYZ[1], sizeof(float) * 9);
          std::memcpy(p.p[4], ColorSpacesXYZRGB[0], sizeof(float) * 9); }, "SameWhite"},
-    {"KQ_calcPixelGammaColor", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.2f; p.p[1][0] = 0.5f; p.p[2][0] = 0.9f; }},
-    {"KQ_calcPixelColorBalance", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.6f; p.p[2][0] = 0.8f; }},
-    {"KQ_calcPixelDeNoiseMedian", 3, false, [](KQ_Params& p) { p.p[0][0] = 0.8f; Knots(p, 1); }},
-    {"KQ_calcPixelDeNoiseMinMax", 3, false, [](KQ_Params& p) { p.p[0][0] = 0.6f; Knots(p, 1); }},
-    {"KQ_calcPixelDeNoiseAverage", 8, false, [](KQ_Params& p) { p.p[0][0] = 0.45f; Knots(p, 1); }},
-    {"KQ_calcPixelSubDeNoiseAverage", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.7f; p.p[1][0] = 0.4f; }},
+    {"KQ_calcPixelGammaColor", false, [](KQ_Params& p) { p.p[0][0] = 0.2f; p.p[1][0] = 0.5f; p.p[2][0] = 0.9f; }},
+    {"KQ_calcPixelColorBalance", false, [](KQ_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.6f; p.p[2][0] = 0.8f; }},
+    {"KQ_calcPixelDeNoiseMedian", false, [](KQ_Params& p) { p.p[0][0] = 0.8f; Knots(p, 1); }},
+    {"KQ_calcPixelDeNoiseMinMax", false, [](KQ_Params& p) { p.p[0][0] = 0.6f; Knots(p, 1); }},
+    {"KQ_calcPixelDeNoiseAverage", false, [](KQ_Params& p) { p.p[0][0] = 0.45f; Knots(p, 1); }},
+    {"KQ_calcPixelSubDeNoiseAverage", false, [](KQ_Params& p) { p.p[0][0] = 0.7f; p.p[1][0] = 0.4f; }},
     // A radius of 5 over a superquadric outline.
-    {"KQ_calcPixelDeNoiseVariance", 1, false, [](KQ_Params& p) {
+    {"KQ_calcPixelDeNoiseVariance", false, [](KQ_Params& p) {
          p.p[0][0] = 0.2f; p.p[1][0] = 0.6f; Knots(p, 2); OpenCLManager::getInstance()->setKernelSuperquadricTable(5, &p); }},
-    {"KQ_calcPixelGradationLagrange", 8, false, [](KQ_Params& p) { Knots(p, 0); }},
-    {"KQ_calcPixelBasicTools", 8, false, [](KQ_Params& p) {
+    {"KQ_calcPixelGradationLagrange", false, [](KQ_Params& p) { Knots(p, 0); }},
+    {"KQ_calcPixelBasicTools", false, [](KQ_Params& p) {
          p.p[0][0] = 0.6f; p.p[1][0] = 0.7f; p.p[2][0] = 0.3f; Knots(p, 3); }},
-    {"KQ_calcPixelGreyscale", 3, false, [](KQ_Params& p) {
+    {"KQ_calcPixelGreyscale", false, [](KQ_Params& p) {
          const float s[6] = {0.1f, 0.9f, 0.4f, 0.6f, 0.2f, 0.8f};
          for (int i = 0; i < 6; ++i) p.p[i][0] = s[i]; }},
-    {"KQ_calcPixelPosterize", 1, false, [](KQ_Params& p) { p.p[0][0] = 0.35f; }},
-    {"KQ_calcPixelColorIntensity", 3, false, [](KQ_Params& p) { p.p[0][0] = 0.7f; Knots(p, 1); }},
-    {"KQ_calcPixelSinCity", 8, false, [](KQ_Params& p) {
+    {"KQ_calcPixelPosterize", false, [](KQ_Params& p) { p.p[0][0] = 0.35f; }},
+    {"KQ_calcPixelColorIntensity", false, [](KQ_Params& p) { p.p[0][0] = 0.7f; Knots(p, 1); }},
+    {"KQ_calcPixelSinCity", false, [](KQ_Params& p) {
          Knots(p, 0); p.p[1][2] = 0.9f; p.p[1][3] = 0.2f; p.p[1][4] = 0.1f; }},
-    {"KQ_calcPixelInvSinCity", 8, false, [](KQ_Params& p) {
+    {"KQ_calcPixelInvSinCity", false, [](KQ_Params& p) {
          Knots(p, 0); p.p[1][2] = 0.1f; p.p[1][3] = 0.3f; p.p[1][4] = 0.9f; }},
-    {"KQ_calcPixelBleachBypass", 3, false, [](KQ_Params& p) { p.p[0][0] = 0.6f; p.p[1][0] = 0.3f; Knots(p, 2); }},
-    {"KQ_calcPixelLightShadow", 3, false, [](KQ_Params& p) {
+    {"KQ_calcPixelBleachBypass", false, [](KQ_Params& p) { p.p[0][0] = 0.6f; p.p[1][0] = 0.3f; Knots(p, 2); }},
+    {"KQ_calcPixelLightShadow", false, [](KQ_Params& p) {
          p.p[0][0] = 0.4f; p.p[1][0] = 0.2f; p.p[2][0] = 0.7f; p.p[3][0] = 0.3f; }},
-    {"KQ_calcPixelColorLightShadow", 3, false, [](KQ_Params& p) { p.p[0][0] = 0.8f; p.p[1][0] = 0.3f; }},
-    {"KQ_calcPixelHSL", 3, false, [](KQ_Params& p) {
+    {"KQ_calcPixelColorLightShadow", false, [](KQ_Params& p) { p.p[0][0] = 0.8f; p.p[1][0] = 0.3f; }},
+    {"KQ_calcPixelHSL", false, [](KQ_Params& p) {
          p.p[0][0] = 0.7f; p.p[1][0] = 0.4f; p.p[2][0] = 0.55f; Knots(p, 3); }},
-    {"KQ_calcPixelHueShift", 3, false, [](KQ_Params& p) {
+    {"KQ_calcPixelHueShift", false, [](KQ_Params& p) {
          const float s[6] = {0.2f, 0.8f, 0.45f, 0.6f, 0.1f, 0.9f};
          for (int i = 0; i < 6; ++i) p.p[i][0] = s[i]; }},
-    {"KQ_calcPixelHueExpose", 3, false, [](KQ_Params& p) {
+    {"KQ_calcPixelHueExpose", false, [](KQ_Params& p) {
          const float s[6] = {0.9f, 0.1f, 0.7f, 0.3f, 0.6f, 0.2f};
          for (int i = 0; i < 6; ++i) p.p[i][0] = s[i]; }},
 };
@@ -574,12 +580,31 @@ TEST_P(DeviceTwin, MatchesProcessorWholeAndStriped)
                       0)
                 << w << "x" << h;
             std::string what = std::to_string(w) + "x" + std::to_string(h) + (striped ? " striped" : " whole");
-            ExpectNear(want, got, t.tolerance, what.c_str());
+            ExpectNear(want, got, k->deviceTolerance, what.c_str());
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Twins, DeviceTwin, ::testing::ValuesIn(s_Twins), Name);
+
+// Every row that claims an OpenCL twin is compared above, and every compared kernel claims one.
+TEST(DeviceTwinTable, CoversEveryTwinOfTheRegistry)
+{
+    std::set<std::string> compared;
+    for (const STwin& t : s_Twins) {
+        const KQ_KernelInfo* k = KQ_FindKernel(t.name);
+        ASSERT_NE(k, nullptr) << t.name;
+        EXPECT_TRUE(k->flags & KQ_KF_DEVICE) << t.name << " has no twin in its row";
+        compared.insert(t.name);
+    }
+    for (int i = 0; i < KQ_KernelCount(); ++i) {
+        const KQ_KernelInfo* k = KQ_KernelAt(i);
+        if (k->flags & KQ_KF_DEVICE) {
+            EXPECT_TRUE(compared.count(k->name)) << k->name << " has a twin but no comparison";
+            EXPECT_GE(k->deviceTolerance, 0) << k->name;
+        }
+    }
+}
 
 // The execution front takes the device road in an OpenCL mode and the processor road for a
 // kernel without a twin; both give the processor's bytes.
