@@ -55,20 +55,36 @@ SRun MakeRun(int maxRadius, float slotValue, int sizex, int sizey, const KQ_Para
     return run;
 }
 
-SRun MakeRun(const char* kernelName, int sizex, int sizey, const KQ_Params* params, EStep step)
+// Maximum and control of the radius rule of a kernel's row.
+static void RowRule(const char* kernelName, const KQ_Params* params, int* maxRadius, float* slot)
 {
     const KQ_KernelInfo* k = KQ_FindKernel(kernelName);
-    int maxRadius = 0;
-    float slot = 1.0f;
+    *maxRadius = 0;
+    *slot = 1.0f;
     switch (k ? k->radius : KQ_RADIUS_NONE) {
-    case KQ_RADIUS_500P: maxRadius = 500; slot = params->p[0][0]; break;
-    case KQ_RADIUS_200P: maxRadius = 200; slot = params->p[0][0]; break;
-    case KQ_RADIUS_50P: maxRadius = 50; slot = params->p[0][0]; break;
-    case KQ_RADIUS_500S: maxRadius = 500; break;
-    case KQ_RADIUS_50S: maxRadius = 50; break;
-    case KQ_RADIUS_25S: maxRadius = 25; break;
+    case KQ_RADIUS_500P: *maxRadius = 500; *slot = params->p[0][0]; break;
+    case KQ_RADIUS_200P: *maxRadius = 200; *slot = params->p[0][0]; break;
+    case KQ_RADIUS_50P: *maxRadius = 50; *slot = params->p[0][0]; break;
+    case KQ_RADIUS_500S: *maxRadius = 500; break;
+    case KQ_RADIUS_50S: *maxRadius = 50; break;
+    case KQ_RADIUS_25S: *maxRadius = 25; break;
     default: break;  // fixed radii: the kernel's own window; radius 1 here
     }
+}
+
+int RowRadius(const char* kernelName, const KQ_Params* params, bool useStep, int* step, bool* rawPositive)
+{
+    int maxRadius;
+    float slot;
+    RowRule(kernelName, params, &maxRadius, &slot);
+    return Radius(maxRadius, slot, params, useStep, step, rawPositive);
+}
+
+SRun MakeRun(const char* kernelName, int sizex, int sizey, const KQ_Params* params, EStep step)
+{
+    int maxRadius;
+    float slot;
+    RowRule(kernelName, params, &maxRadius, &slot);
     return MakeRun(maxRadius, slot, sizex, sizey, params, step);
 }
 

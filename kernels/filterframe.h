@@ -249,6 +249,9 @@ void RunLuminancePlanePass(KQ_Params* params);
 // *rawPositive tells whether r was above 0 before that (the spatial scale depends on it).
 int Radius(int maxRadius, float slotValue, const KQ_Params* params, bool useStep, int* step,
            bool* rawPositive);
+// The same with max and slot from the radius rule of the kernel's registry row; an entry passes
+// its own name (__func__, which is its registry key), a helper the name its entry handed it.
+int RowRadius(const char* kernelName, const KQ_Params* params, bool useStep, int* step, bool* rawPositive);
 // Widest half-width a walk of radius r reads from lx, at least r, at most 500.
 int WalkColumns(int r, const KQ_Params* params);
 // Spatial weights of the filters' record: as FillSpatialWeights(run, scale) for radius r and

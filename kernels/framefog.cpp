@@ -207,7 +207,7 @@ int KQ_calcPixelTiltShift(int sizex, int sizey, unsigned short* source, unsigned
     if (!staging) return -1;
     int ls = 1;
     bool rawPositive = false;
-    const int r = Radius(500, params->p[0][0], params, true, &ls, &rawPositive);
+    const int r = RowRadius(__func__, params, true, &ls, &rawPositive);
     SetPicture(sizex, sizey, source, staging);
     TaskParamsV.kernelsize = r;
     TaskParamsV.loopstep = ls;

@@ -242,11 +242,11 @@ struct SBilateral {
 } s_bilateral;
 
 // Radius, step and spatial weights of the two bilateral kernels.
-void PrepareBilateral(int sizex, int sizey, const uint16_t* source, KQ_Params* params)
+void PrepareBilateral(const char* kernel, int sizex, int sizey, const uint16_t* source, KQ_Params* params)
 {
     int ls = 1;
     bool rawPositive = false;
-    const int r = Radius(500, params->p[0][0], params, true, &ls, &rawPositive);
+    const int r = RowRadius(kernel, params, true, &ls, &rawPositive);
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
     TaskParamsV.kernelsize = r;
@@ -414,7 +414,7 @@ int KQ_calcPixelLightTuner(int sizex, int sizey, unsigned short* source, unsigne
     float* plane = static_cast<float*>(Scratch(PictureBytes(sizex, sizey, 4)));
     if (!plane) return KQ_ERR_NOMEMORY;
     bool rawPositive = false;
-    const int r = Radius(50, params->p[0][0], params, false, nullptr, &rawPositive);
+    const int r = RowRadius(__func__, params, false, nullptr, &rawPositive);
     SLightTuner& k = s_lightTuner;
     k.plane = plane;
     k.e = params->p[1][0] * 2.0f + 0.001f;
@@ -476,7 +476,7 @@ int KQ_calcPixelVeilingGlare(int sizex, int sizey, unsigned short* source, unsig
     uint16_t* staging = reinterpret_cast<uint16_t*>(scratch + stageAt);
     s_glareLum = reinterpret_cast<int32_t*>(scratch + lumAt);
     s_bilateral.g = params->p[1][0];
-    PrepareBilateral(sizex, sizey, source, params);
+    PrepareBilateral(__func__, sizex, sizey, source, params);
     RunRowPass(KQ_TaskPre2_calcPixelVeilingGlare, params, sizey);
     RunValuePass(KQ_TaskPre1_calcPixelVeilingGlare, params);
     RunMaskTablePass(KQ_temp2_table, params->p[2], params);
@@ -492,7 +492,7 @@ int KQ_calcPixelLocalContrast(int sizex, int sizey, unsigned short* source, unsi
     uint16_t* plane = static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, 2)));
     if (!plane) return KQ_ERR_NOMEMORY;
     s_bilateral.k = (params->p[1][0] - 0.25f) * 5.0f;
-    PrepareBilateral(sizex, sizey, source, params);
+    PrepareBilateral(__func__, sizex, sizey, source, params);
     TaskParamsV.lumbuffer = plane;
     RunLuminancePlanePass(params);
     RunValuePass(KQ_TaskPre1_calcPixelLocalContrast, params);

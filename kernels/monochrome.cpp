@@ -216,7 +216,7 @@ int KQ_calcPixelBlackWhite(int sizex, int sizey, unsigned short* source, unsigne
     uint16_t* plane = static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, 4)));
     if (!plane) return KQ_ERR_NOMEMORY;
     int ls = 1;
-    const int r = Radius(500, params->p[0][0], params, true, &ls, nullptr);
+    const int r = RowRadius(__func__, params, true, &ls, nullptr);
     s_blackWhite.w = params->p[1][0];
     SetPicture(sizex, sizey, source, destination);
     TaskParamsV.kernelsize = r;

@@ -494,7 +494,7 @@ int KQ_calcPixelDeNoiseVariance(int sizex, int sizey, unsigned short* source, un
     uint16_t* staging = static_cast<uint16_t*>(Scratch(StagingBytes(sizex, sizey, destinationBytesPerPixel)));
     if (!staging) return KQ_ERR_NOMEMORY;
     bool rawPositive = false;
-    const int r = Radius(50, params->p[0][0], params, false, nullptr, &rawPositive);
+    const int r = RowRadius(__func__, params, false, nullptr, &rawPositive);
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
     TaskParamsV.kernelsize = r;

@@ -383,10 +383,10 @@ void KQ_Task_calcPixelPencilPaint(TaskFuncParams t)
         }
 }
 
-// Radius of the 50-pixel styles: int(50 p psf quality), at least 1, no loop step.
-int SmallRadius(const KQ_Params* p, bool* rawPositive)
+// Radius of the styles without a loop step, from the kernel's row: at least 1.
+int SmallRadius(const char* kernel, const KQ_Params* p, bool* rawPositive)
 {
-    return Radius(50, p->p[0][0], p, false, nullptr, rawPositive);
+    return RowRadius(kernel, p, false, nullptr, rawPositive);
 }
 
 // Spatial weights with the flat scale 1 / r^2 (`zeroScale` when the raw radius was 0) filled
@@ -398,12 +398,13 @@ void FlatSpatialWeights(int r, int cols, float scale)
     KQ_FillSpatialWeights(r, cols, scale);
 }
 
-int RunRelief(int sizex, int sizey, unsigned short* source, unsigned short* destination, KQ_Params* params,
-              void (*pre2)(TaskFuncParams), void (*pre1)(TaskFuncParams), void (*main)(TaskFuncParams))
+int RunRelief(const char* kernel, int sizex, int sizey, unsigned short* source, unsigned short* destination,
+              KQ_Params* params, void (*pre2)(TaskFuncParams), void (*pre1)(TaskFuncParams),
+              void (*main)(TaskFuncParams))
 {
     float* plane = static_cast<float*>(Scratch(PictureBytes(sizex, sizey, 4)));
     if (!plane) return -1;
-    const int r = SmallRadius(params, nullptr);
+    const int r = SmallRadius(kernel, params, nullptr);
     SetPicture(sizex, sizey, source, destination);
     TaskParamsV.kernelsize = r;
     TaskParamsV.loopstep = 1;
@@ -436,7 +437,7 @@ int KQ_calcPixelOilpaint(int sizex, int sizey, unsigned short* source, unsigned 
     uint16_t* staging = Staging(sizex, sizey, destinationBytesPerPixel);
     if (!staging) return -1;
     int ls = 1;
-    const int r = Radius(500, params->p[0][0], params, true, &ls, nullptr);
+    const int r = RowRadius(__func__, params, true, &ls, nullptr);
     SetPicture(sizex, sizey, source, staging);
     TaskParamsV.kernelsize = r;
     TaskParamsV.loopstep = ls;
@@ -453,7 +454,7 @@ int KQ_calcPixelArtworkEnhance(int sizex, int sizey, unsigned short* source, uns
     if (!plane) return -1;
     int ls = 1;
     bool rawPositive = false;
-    const int r = Radius(500, params->p[0][0], params, true, &ls, &rawPositive);
+    const int r = RowRadius(__func__, params, true, &ls, &rawPositive);
     SetPicture(sizex, sizey, source, destination);
     TaskParamsV.kernelsize = r;
     TaskParamsV.loopstep = ls;
@@ -470,14 +471,14 @@ int KQ_calcPixelArtworkEnhance(int sizex, int sizey, unsigned short* source, uns
 int KQ_calcPixelWaxPaint(int sizex, int sizey, unsigned short* source, unsigned short* destination, int, int,
                          KQ_Params* params)
 {
-    return RunRelief(sizex, sizey, source, destination, params, KQ_TaskPre2_calcPixelWaxPaint,
+    return RunRelief(__func__, sizex, sizey, source, destination, params, KQ_TaskPre2_calcPixelWaxPaint,
                      KQ_TaskPre1_calcPixelWaxPaint, KQ_Task_calcPixelWaxPaint);
 }
 
 int KQ_calcPixelPlastics(int sizex, int sizey, unsigned short* source, unsigned short* destination, int, int,
                          KQ_Params* params)
 {
-    return RunRelief(sizex, sizey, source, destination, params, KQ_TaskPre2_calcPixelPlastics,
+    return RunRelief(__func__, sizex, sizey, source, destination, params, KQ_TaskPre2_calcPixelPlastics,
                      KQ_TaskPre1_calcPixelPlastics, KQ_Task_calcPixelPlastics);
 }
 
@@ -487,7 +488,7 @@ int KQ_calcPixelComicPaint(int sizex, int sizey, unsigned short* source, unsigne
     uint16_t* staging = Staging(sizex, sizey, destinationBytesPerPixel);
     if (!staging) return -1;
     bool rawPositive = false;
-    const int r = SmallRadius(params, &rawPositive);
+    const int r = SmallRadius(__func__, params, &rawPositive);
     SetPicture(sizex, sizey, source, staging);
     TaskParamsV.kernelsize = r;
     TaskParamsV.loopstep = 2;

@@ -127,15 +127,15 @@ void KQ_Task_calcPixelColorEnhance(TaskFuncParams t)
 
 // Radius, step, luminance plane and spatial weights of Enhance and ColorEnhance.
 // Returns the plane, or null when the scratch buffer cannot be had.
-uint16_t* PrepareEdgeKernel(int sizex, int sizey, unsigned short* source, KQ_Params* params, size_t extraBytes,
-                            void (*valueTask)(TaskFuncParams))
+uint16_t* PrepareEdgeKernel(const char* kernel, int sizex, int sizey, unsigned short* source, KQ_Params* params,
+                            size_t extraBytes, void (*valueTask)(TaskFuncParams))
 {
     const size_t planeBytes = PictureBytes(sizex, sizey, 2);
     uint16_t* plane = static_cast<uint16_t*>(Scratch(planeBytes + extraBytes));
     if (!plane) return nullptr;
     int ls = 1;
     bool rawPositive = false;
-    const int r = Radius(500, params->p[0][0], params, true, &ls, &rawPositive);
+    const int r = RowRadius(kernel, params, true, &ls, &rawPositive);
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
     TaskParamsV.kernelsize = r;
@@ -312,7 +312,7 @@ extern "C" {
 int KQ_calcPixelEnhance(int sizex, int sizey, unsigned short* source, unsigned short* destination, int, int,
                         KQ_Params* params)
 {
-    uint16_t* plane = PrepareEdgeKernel(sizex, sizey, source, params, 0, KQ_TaskPre1_calcPixelEnhance);
+    uint16_t* plane = PrepareEdgeKernel(__func__, sizex, sizey, source, params, 0, KQ_TaskPre1_calcPixelEnhance);
     if (!plane) return KQ_ERR_NOMEMORY;
     RunMaskTablePass(KQ_temp3_table, params->p[3], params);
     TaskParamsV.detail = params->p[1][0];
@@ -333,7 +333,7 @@ int KQ_calcPixelColorEnhance(int sizex, int sizey, unsigned short* source, unsig
     const size_t planeBytes = PictureBytes(sizex, sizey, 2);
     const size_t stagingBytes = inPlace ? PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6)) : 0;
     TaskParamsV.power = 1.0f - 0.5f * params->p[1][0];
-    uint16_t* plane = PrepareEdgeKernel(sizex, sizey, source, params, stagingBytes, KQ_TaskPre1_calcPixelColorEnhance);
+    uint16_t* plane = PrepareEdgeKernel(__func__, sizex, sizey, source, params, stagingBytes, KQ_TaskPre1_calcPixelColorEnhance);
     if (!plane) return KQ_ERR_NOMEMORY;
     uint16_t* staging = inPlace ? reinterpret_cast<uint16_t*>(reinterpret_cast<char*>(plane) + planeBytes) : nullptr;
     TaskParamsV.microcontrast = params->p[2][0];

@@ -22,8 +22,6 @@ using namespace KQFilter;
 
 namespace {
 
-constexpr int kSmoothMaxRadius = 500;
-
 // Per-run values beyond the frame's record.
 struct SSmoothValues {
     float smoothr = 0.0f, smoothg = 0.0f, smoothb = 0.0f;  // ChannelSmooth amounts
@@ -38,12 +36,12 @@ uint16_t* Staging(int sizex, int sizey, int destinationBytesPerPixel)
 
 // Radius, step and spatial weights of a smoothing kernel; `flatScale` gives 1 / (r r) (the
 // glow's practically flat weights) instead of 65535 / (2 r^2).
-void PrepareNeighbourhood(int sizex, int sizey, unsigned short* source, uint16_t* staging, KQ_Params* params,
-                          bool flatScale)
+void PrepareNeighbourhood(const char* kernel, int sizex, int sizey, unsigned short* source, uint16_t* staging,
+                          KQ_Params* params, bool flatScale)
 {
     int ls = 1;
     bool rawPositive = false;
-    const int r = Radius(kSmoothMaxRadius, params->p[0][0], params, true, &ls, &rawPositive);
+    const int r = RowRadius(kernel, params, true, &ls, &rawPositive);
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
     TaskParamsV.kernelsize = r;
@@ -282,7 +280,7 @@ int KQ_calcPixelImageSmooth(int sizex, int sizey, unsigned short* source, unsign
 {
     uint16_t* staging = Staging(sizex, sizey, destinationBytesPerPixel);
     if (!staging) return -1;
-    PrepareNeighbourhood(sizex, sizey, source, staging, params, false);
+    PrepareNeighbourhood(__func__, sizex, sizey, source, staging, params, false);
     TaskParamsV.power = (0.999f * params->p[1][0] + 0.001f) * 2.0f;
     RunValuePass(KQ_TaskPre1_calcPixelImageSmooth, params);
     RunMaskTablePass(KQ_temp2_table, params->p[2], params);
@@ -295,7 +293,7 @@ int KQ_calcPixelChannelSmooth(int sizex, int sizey, unsigned short* source, unsi
 {
     uint16_t* staging = Staging(sizex, sizey, destinationBytesPerPixel);
     if (!staging) return -1;
-    PrepareNeighbourhood(sizex, sizey, source, staging, params, false);
+    PrepareNeighbourhood(__func__, sizex, sizey, source, staging, params, false);
     s_Smooth.smoothr = params->p[1][0];
     s_Smooth.smoothg = params->p[2][0];
     s_Smooth.smoothb = params->p[3][0];
@@ -304,13 +302,13 @@ int KQ_calcPixelChannelSmooth(int sizex, int sizey, unsigned short* source, unsi
     return 0;
 }
 
-static int RunColorSmooth(int sizex, int sizey, unsigned short* source, unsigned short* destination,
-                          int destinationBytesPerPixel, KQ_Params* params, void (*pre1)(TaskFuncParams),
-                          void (*main)(TaskFuncParams))
+static int RunColorSmooth(const char* kernel, int sizex, int sizey, unsigned short* source,
+                          unsigned short* destination, int destinationBytesPerPixel, KQ_Params* params,
+                          void (*pre1)(TaskFuncParams), void (*main)(TaskFuncParams))
 {
     uint16_t* staging = Staging(sizex, sizey, destinationBytesPerPixel);
     if (!staging) return -1;
-    PrepareNeighbourhood(sizex, sizey, source, staging, params, false);
+    PrepareNeighbourhood(kernel, sizex, sizey, source, staging, params, false);
     TaskParamsV.power = (0.999f * params->p[1][0] + 0.001f) * 2.0f;
     TaskParamsV.colr = params->p[2][2];
     TaskParamsV.colg = params->p[2][3];
@@ -327,14 +325,14 @@ static int RunColorSmooth(int sizex, int sizey, unsigned short* source, unsigned
 int KQ_calcPixelColorSmooth(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
                             int destinationBytesPerPixel, KQ_Params* params)
 {
-    return RunColorSmooth(sizex, sizey, source, destination, destinationBytesPerPixel, params,
+    return RunColorSmooth(__func__, sizex, sizey, source, destination, destinationBytesPerPixel, params,
                           KQ_TaskPre1_calcPixelColorSmooth, KQ_Task_calcPixelColorSmooth);
 }
 
 int KQ_calcPixelSkySmooth(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
                           int destinationBytesPerPixel, KQ_Params* params)
 {
-    return RunColorSmooth(sizex, sizey, source, destination, destinationBytesPerPixel, params,
+    return RunColorSmooth(__func__, sizex, sizey, source, destination, destinationBytesPerPixel, params,
                           KQ_TaskPre1_calcPixelSkySmooth, KQ_Task_calcPixelSkySmooth);
 }
 
@@ -343,7 +341,7 @@ int KQ_calcPixelImageBloom(int sizex, int sizey, unsigned short* source, unsigne
 {
     uint16_t* staging = Staging(sizex, sizey, destinationBytesPerPixel);
     if (!staging) return -1;
-    PrepareNeighbourhood(sizex, sizey, source, staging, params, true);
+    PrepareNeighbourhood(__func__, sizex, sizey, source, staging, params, true);
     TaskParamsV.strength = 0.5f * params->p[1][0];
     float r = 0.0f, g = 0.0f, b = 0.0f;
     KQ_UI_GetRGBFromTemperatur(&r, &g, &b, 1000.0f + 15500.0f * params->p[2][0]);

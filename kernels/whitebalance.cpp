@@ -453,7 +453,7 @@ int KQ_calcPixelLocalWhitebalance(int sizex, int sizey, unsigned short* source, 
     s_localWbLum = reinterpret_cast<int32_t*>(scratch + lumAt);
     int ls = 1;
     bool rawPositive = false;
-    const int r = Radius(500, params->p[0][0], params, true, &ls, &rawPositive);
+    const int r = RowRadius(__func__, params, true, &ls, &rawPositive);
     s_localWbStrength = params->p[1][0] * 0.45f;
     SetPicture(sizex, sizey, source, staging);
     TaskParamsV.kernelsize = r;
@@ -474,7 +474,7 @@ int KQ_calcPixelChromaticAberration(int sizex, int sizey, unsigned short* source
     if (!plane) return KQ_ERR_NOMEMORY;
     uint16_t* staging = plane + PictureBytes(sizex, sizey, 1);
     bool rawPositive = false;
-    const int r = Radius(50, params->p[0][0], params, false, nullptr, &rawPositive);
+    const int r = RowRadius(__func__, params, false, nullptr, &rawPositive);
     s_caStrength = params->p[1][0] * 20.0f;
     SetPicture(sizex, sizey, source, staging);
     TaskParamsV.kernelsize = r;
