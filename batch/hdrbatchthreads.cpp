@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "calc/KQ_rowsplit.h"
+#include "calc/kernelthreads.h"
 #include "calc/safefile.h"
 #include "calc/KQ_statistics.h"
 #include "calc/tsanannotate.h"

@@ -7,7 +7,7 @@
 #include "calc/KQ_boxblur.h"
 
 #include "calc/KQ_calc.h"
-#include "calc/KQ_rowsplit.h"
+#include "calc/kernelthreads.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <new>
 
-#include "calc/KQ_rowsplit.h"
+#include "calc/kernelthreads.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <new>
 #include <vector>
 
-#include "calc/KQ_rowsplit.h"
+#include "calc/kernelthreads.h"
 
 namespace {
 

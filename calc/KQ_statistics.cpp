@@ -14,7 +14,7 @@
 #include <new>
 
 #include "calc/KQ_preview.h"
-#include "calc/KQ_rowsplit.h"
+#include "calc/kernelthreads.h"
 
 namespace {
 

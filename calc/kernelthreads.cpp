@@ -60,60 +60,40 @@ void C_AddMessage(int category, float progress)
 
 int KQ_RowSplitEnd(int i, int tasks, int height)
 {
-    // Split points in single precision; the last range is pinned to the height because the
-    // float quotient can fall one row short.
+    // The one split rule. Split points in single precision; the last range is pinned to the
+    // height because the float quotient can fall one row short.
     return i == tasks ? height : std::min(height, (int)((float)i * (float)height / (float)tasks));
+}
+
+// Queues one task a range of the split and waits for all.
+static void QueueRanges(void (*task)(TaskFuncParams), TaskFuncParams base, int count, int tasks, int offset,
+                        int endOffset)
+{
+    QVarLengthArray<kq::RowRange, 128> ranges;
+    const int n = kq::SplitRows(count, tasks, ranges);
+    for (int k = 0; k < n; ++k) {
+        TaskFuncParams t = base;
+        t.first = ranges[k].first + offset;
+        t.end = ranges[k].end + endOffset;
+        C_AddTask(task, t);
+    }
+    C_WaitTasks();
 }
 
 void KQ_RunRowPass(void (*task)(TaskFuncParams), TaskFuncParams base, int height)
 {
-    const int tasks = KQ_UI_GetIdealThreadCountByHeight(height);
-    int first = 0;
-    for (int i = 1; i <= tasks; ++i) {
-        int end = KQ_RowSplitEnd(i, tasks, height);
-        if (end > first) {
-            TaskFuncParams t = base;
-            t.first = first;
-            t.end = end;
-            C_AddTask(task, t);
-            first = end;
-        }
-    }
-    C_WaitTasks();
+    QueueRanges(task, base, height, KQ_UI_GetIdealThreadCountByHeight(height), 0, 0);
 }
 
 void KQ_RunValuePass(void (*task)(TaskFuncParams), TaskFuncParams base)
 {
-    int n = KQ_idealThreadCount < 1 ? 1 : KQ_idealThreadCount;
-    int first = 0;
-    for (int k = 1; k <= n; ++k) {
-        int end = k == n ? 65536 : std::min((int)((float)k * 65536.0f / (float)n), 65536);
-        if (end > first) {
-            TaskFuncParams t = base;
-            t.first = first;
-            t.end = end;
-            C_AddTask(task, t);
-            first = end;
-        }
-    }
-    C_WaitTasks();
+    QueueRanges(task, base, 65536, KQ_idealThreadCount < 1 ? 1 : KQ_idealThreadCount, 0, 0);
 }
 
+// Offsets -r..r as 2r + 1 rows; a task gets its offsets first..end inclusive.
 void KQ_RunKernelRowPass(void (*task)(TaskFuncParams), TaskFuncParams base, int r)
 {
-    int n = KQ_idealThreadCount < 1 ? 1 : KQ_idealThreadCount;
-    int first = -r;
-    for (int j = 1; j <= n; ++j) {
-        int end = j == n ? r : std::min((int)((float)j * (float)(2 * r + 1) / (float)n) - r, r);
-        if (end >= first) {
-            TaskFuncParams t = base;
-            t.first = first;
-            t.end = end;
-            C_AddTask(task, t);
-            first = end + 1;
-        }
-    }
-    C_WaitTasks();
+    QueueRanges(task, base, 2 * r + 1, KQ_idealThreadCount < 1 ? 1 : KQ_idealThreadCount, -r, -r - 1);
 }
 
 void KQ_RunMainPass(void (*task)(TaskFuncParams), TaskFuncParams base, int height, int postEvery)

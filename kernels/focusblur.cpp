@@ -261,7 +261,7 @@ int KQ_calcPixelFocus(int sizex, int sizey, unsigned short* source, unsigned sho
                       int destinationBytesPerPixel, KQ_Params* params)
 {
     uint16_t* staging = Staging(sizex, sizey, destinationBytesPerPixel);
-    if (!staging) return -1;
+    if (!staging) return KQ_ERR_NOMEMORY;
     int ls = 1;
     bool rawPositive = false;
     const int r = RowRadius(__func__, params, true, &ls, &rawPositive);
@@ -275,14 +275,14 @@ int KQ_calcPixelFocus(int sizex, int sizey, unsigned short* source, unsigned sho
     FillSpatialWeights(r, TaskParamsV.kernelscale, params);
     RunValuePass(KQ_TaskPre1_calcPixelFocus, params);
     RunAndCopy(KQ_Task_calcPixelFocus, params, sizex, sizey, staging, destination);
-    return 0;
+    return KQ_OK;
 }
 
 int KQ_calcPixelRadialBlur(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
                            int destinationBytesPerPixel, KQ_Params* params)
 {
     uint16_t* staging = Staging(sizex, sizey, destinationBytesPerPixel);
-    if (!staging) return -1;
+    if (!staging) return KQ_ERR_NOMEMORY;
     SetPicture(sizex, sizey, source, staging);
     const float psf = params->previewscalingfactor;
     s_Blur.samples = std::max(0, TruncI(200.0f * params->p[0][0] * psf));
@@ -291,14 +291,14 @@ int KQ_calcPixelRadialBlur(int sizex, int sizey, unsigned short* source, unsigne
     s_Blur.angleStep = TruncI(step);
     RunValuePass(KQ_TaskPre1_calcPixelRadialBlur, params);
     RunAndCopy(KQ_Task_calcPixelRadialBlur, params, sizex, sizey, staging, destination);
-    return 0;
+    return KQ_OK;
 }
 
 int KQ_calcPixelDirBlur(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
                         int destinationBytesPerPixel, KQ_Params* params)
 {
     uint16_t* staging = Staging(sizex, sizey, destinationBytesPerPixel);
-    if (!staging) return -1;
+    if (!staging) return KQ_ERR_NOMEMORY;
     SetPicture(sizex, sizey, source, staging);
     s_Blur.glow = params->p[0][0];
     s_Blur.dx = (params->p[1][2] - params->p[1][0]) * (float)sizex;
@@ -309,14 +309,14 @@ int KQ_calcPixelDirBlur(int sizex, int sizey, unsigned short* source, unsigned s
     s_Blur.lineSamples = std::max(1, n);
     RunMaskTablePass(KQ_temp_table, params->p[2], params);
     RunAndCopy(KQ_Task_calcPixelDirBlur, params, sizex, sizey, staging, destination);
-    return 0;
+    return KQ_OK;
 }
 
 int KQ_calcPixelWarp(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
                      int destinationBytesPerPixel, KQ_Params* params)
 {
     uint16_t* staging = Staging(sizex, sizey, destinationBytesPerPixel);
-    if (!staging) return -1;
+    if (!staging) return KQ_ERR_NOMEMORY;
     SetPicture(sizex, sizey, source, staging);
     s_Blur.glow = params->p[1][0];
     // The centre lies inside the picture, so every path towards it does.
@@ -329,7 +329,7 @@ int KQ_calcPixelWarp(int sizex, int sizey, unsigned short* source, unsigned shor
     s_Blur.diagonal = std::sqrt((float)sizex * (float)sizex + (float)sizey * (float)sizey);
     RunMaskTablePass(KQ_temp_table, params->p[3], params);
     RunAndCopy(KQ_Task_calcPixelWarp, params, sizex, sizey, staging, destination);
-    return 0;
+    return KQ_OK;
 }
 
 }  // extern "C"

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "kernels/colorhelpers.h"
+#include "kernels/colorpixel.h"
 #include "kernels/filterframe.h"
 #include "kernels/kernels.h"
 
@@ -183,7 +183,7 @@ int KQ_calcPixelBorder(int sizex, int sizey, unsigned short* source, unsigned sh
     SetColour(params->p[2]);
     RunValuePass(KQ_TaskPre1_calcPixelBorder, params);
     RunMainPass(KQ_Task_calcPixelBorder, params, sizey, 8);
-    return 0;
+    return KQ_OK;
 }
 
 int KQ_calcPixelTiltFog(int sizex, int sizey, unsigned short* source, unsigned short* destination, int, int,
@@ -196,7 +196,7 @@ int KQ_calcPixelTiltFog(int sizex, int sizey, unsigned short* source, unsigned s
     s_Frame.line = MakeLine(params->p[3][0], params->p[3][1], params->p[3][2], params->p[3][3]);
     SetColour(params->p[4]);
     RunMainPass(KQ_Task_calcPixelTiltFog, params, sizey, 8);
-    return 0;
+    return KQ_OK;
 }
 
 int KQ_calcPixelTiltShift(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
@@ -204,7 +204,7 @@ int KQ_calcPixelTiltShift(int sizex, int sizey, unsigned short* source, unsigned
 {
     uint16_t* staging = static_cast<uint16_t*>(
         Scratch(PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6))));
-    if (!staging) return -1;
+    if (!staging) return KQ_ERR_NOMEMORY;
     int ls = 1;
     bool rawPositive = false;
     const int r = RowRadius(__func__, params, true, &ls, &rawPositive);
@@ -219,7 +219,7 @@ int KQ_calcPixelTiltShift(int sizex, int sizey, unsigned short* source, unsigned
     RunValuePass(KQ_TaskPre1_calcPixelTiltShift, params);
     RunMainPass(KQ_Task_calcPixelTiltShift, params, sizey, 1);
     std::memcpy(destination, staging, PictureBytes(sizex, sizey, 6));
-    return 0;
+    return KQ_OK;
 }
 
 }  // extern "C"

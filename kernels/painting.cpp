@@ -403,7 +403,7 @@ int RunRelief(const char* kernel, int sizex, int sizey, unsigned short* source, 
               void (*main)(TaskFuncParams))
 {
     float* plane = static_cast<float*>(Scratch(PictureBytes(sizex, sizey, 4)));
-    if (!plane) return -1;
+    if (!plane) return KQ_ERR_NOMEMORY;
     const int r = SmallRadius(kernel, params, nullptr);
     SetPicture(sizex, sizey, source, destination);
     TaskParamsV.kernelsize = r;
@@ -424,7 +424,7 @@ int RunRelief(const char* kernel, int sizex, int sizey, unsigned short* source, 
     }
     RunValuePass(pre1, params);
     RunMain(main, params, sizey);
-    return 0;
+    return KQ_OK;
 }
 
 }  // namespace
@@ -435,7 +435,7 @@ int KQ_calcPixelOilpaint(int sizex, int sizey, unsigned short* source, unsigned 
                          int destinationBytesPerPixel, KQ_Params* params)
 {
     uint16_t* staging = Staging(sizex, sizey, destinationBytesPerPixel);
-    if (!staging) return -1;
+    if (!staging) return KQ_ERR_NOMEMORY;
     int ls = 1;
     const int r = RowRadius(__func__, params, true, &ls, nullptr);
     SetPicture(sizex, sizey, source, staging);
@@ -444,14 +444,14 @@ int KQ_calcPixelOilpaint(int sizex, int sizey, unsigned short* source, unsigned 
     TaskParamsV.kernelcols = WalkColumns(r, params);
     RunMain(KQ_Task_calcPixelOilpaint, params, sizey);
     std::memcpy(destination, staging, PictureBytes(sizex, sizey, 6));
-    return 0;
+    return KQ_OK;
 }
 
 int KQ_calcPixelArtworkEnhance(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
                                int, KQ_Params* params)
 {
     uint16_t* plane = static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, 2)));
-    if (!plane) return -1;
+    if (!plane) return KQ_ERR_NOMEMORY;
     int ls = 1;
     bool rawPositive = false;
     const int r = RowRadius(__func__, params, true, &ls, &rawPositive);
@@ -465,7 +465,7 @@ int KQ_calcPixelArtworkEnhance(int sizex, int sizey, unsigned short* source, uns
     s_Paint.exponent = 0.5f - 0.5f * params->p[1][0] + 0.001f;
     RunValuePass(KQ_TaskPre1_calcPixelArtworkEnhance, params);
     RunMain(KQ_Task_calcPixelArtworkEnhance, params, sizey);
-    return 0;
+    return KQ_OK;
 }
 
 int KQ_calcPixelWaxPaint(int sizex, int sizey, unsigned short* source, unsigned short* destination, int, int,
@@ -486,7 +486,7 @@ int KQ_calcPixelComicPaint(int sizex, int sizey, unsigned short* source, unsigne
                            int destinationBytesPerPixel, KQ_Params* params)
 {
     uint16_t* staging = Staging(sizex, sizey, destinationBytesPerPixel);
-    if (!staging) return -1;
+    if (!staging) return KQ_ERR_NOMEMORY;
     bool rawPositive = false;
     const int r = SmallRadius(__func__, params, &rawPositive);
     SetPicture(sizex, sizey, source, staging);
@@ -503,14 +503,14 @@ int KQ_calcPixelComicPaint(int sizex, int sizey, unsigned short* source, unsigne
     RunValuePass(KQ_TaskPre1_calcPixelComicPaint, params);
     RunMain(KQ_Task_calcPixelComicPaint, params, sizey);
     std::memcpy(destination, staging, PictureBytes(sizex, sizey, 6));
-    return 0;
+    return KQ_OK;
 }
 
 int KQ_calcPixelPencilPaint(int sizex, int sizey, unsigned short* source, unsigned short* destination, int, int,
                             KQ_Params* params)
 {
     uint16_t* plane = static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, 2)));
-    if (!plane) return -1;
+    if (!plane) return KQ_ERR_NOMEMORY;
     const float psf = params->previewscalingfactor;
     const float rf = 25.0f * psf * params->unit_kernel_multiplier;
     const int raw = rf == rf ? (int)std::clamp(rf, 0.0f, 500.0f) : 0;
@@ -527,7 +527,7 @@ int KQ_calcPixelPencilPaint(int sizex, int sizey, unsigned short* source, unsign
     RunValuePass(KQ_TaskPre1_calcPixelPencilPaint, params);
     RunMaskTablePass(KQ_temp2_table, params->p[2], params);
     RunMain(KQ_Task_calcPixelPencilPaint, params, sizey);
-    return 0;
+    return KQ_OK;
 }
 
 }  // extern "C"

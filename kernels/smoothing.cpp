@@ -279,27 +279,27 @@ int KQ_calcPixelImageSmooth(int sizex, int sizey, unsigned short* source, unsign
                             int destinationBytesPerPixel, KQ_Params* params)
 {
     uint16_t* staging = Staging(sizex, sizey, destinationBytesPerPixel);
-    if (!staging) return -1;
+    if (!staging) return KQ_ERR_NOMEMORY;
     PrepareNeighbourhood(__func__, sizex, sizey, source, staging, params, false);
     TaskParamsV.power = (0.999f * params->p[1][0] + 0.001f) * 2.0f;
     RunValuePass(KQ_TaskPre1_calcPixelImageSmooth, params);
     RunMaskTablePass(KQ_temp2_table, params->p[2], params);
     RunAndCopy(KQ_Task_calcPixelImageSmooth, params, sizex, sizey, staging, destination);
-    return 0;
+    return KQ_OK;
 }
 
 int KQ_calcPixelChannelSmooth(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
                               int destinationBytesPerPixel, KQ_Params* params)
 {
     uint16_t* staging = Staging(sizex, sizey, destinationBytesPerPixel);
-    if (!staging) return -1;
+    if (!staging) return KQ_ERR_NOMEMORY;
     PrepareNeighbourhood(__func__, sizex, sizey, source, staging, params, false);
     s_Smooth.smoothr = params->p[1][0];
     s_Smooth.smoothg = params->p[2][0];
     s_Smooth.smoothb = params->p[3][0];
     RunValuePass(KQ_TaskPre1_calcPixelChannelSmooth, params);
     RunAndCopy(KQ_Task_calcPixelChannelSmooth, params, sizex, sizey, staging, destination);
-    return 0;
+    return KQ_OK;
 }
 
 static int RunColorSmooth(const char* kernel, int sizex, int sizey, unsigned short* source,
@@ -307,7 +307,7 @@ static int RunColorSmooth(const char* kernel, int sizex, int sizey, unsigned sho
                           void (*pre1)(TaskFuncParams), void (*main)(TaskFuncParams))
 {
     uint16_t* staging = Staging(sizex, sizey, destinationBytesPerPixel);
-    if (!staging) return -1;
+    if (!staging) return KQ_ERR_NOMEMORY;
     PrepareNeighbourhood(kernel, sizex, sizey, source, staging, params, false);
     TaskParamsV.power = (0.999f * params->p[1][0] + 0.001f) * 2.0f;
     TaskParamsV.colr = params->p[2][2];
@@ -319,7 +319,7 @@ static int RunColorSmooth(const char* kernel, int sizex, int sizey, unsigned sho
     s_Smooth.targetb = target.z;
     RunValuePass(pre1, params);
     RunAndCopy(main, params, sizex, sizey, staging, destination);
-    return 0;
+    return KQ_OK;
 }
 
 int KQ_calcPixelColorSmooth(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
@@ -340,7 +340,7 @@ int KQ_calcPixelImageBloom(int sizex, int sizey, unsigned short* source, unsigne
                            int destinationBytesPerPixel, KQ_Params* params)
 {
     uint16_t* staging = Staging(sizex, sizey, destinationBytesPerPixel);
-    if (!staging) return -1;
+    if (!staging) return KQ_ERR_NOMEMORY;
     PrepareNeighbourhood(__func__, sizex, sizey, source, staging, params, true);
     TaskParamsV.strength = 0.5f * params->p[1][0];
     float r = 0.0f, g = 0.0f, b = 0.0f;
@@ -351,7 +351,7 @@ int KQ_calcPixelImageBloom(int sizex, int sizey, unsigned short* source, unsigne
     RunValuePass(KQ_TaskPre1_calcPixelImageBloom, params);
     RunMaskTablePass(KQ_temp2_table, params->p[3], params);
     RunAndCopy(KQ_Task_calcPixelImageBloom, params, sizex, sizey, staging, destination);
-    return 0;
+    return KQ_OK;
 }
 
 }  // extern "C"

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <vector>
 
-#include "calc/KQ_rowsplit.h"
+#include "calc/kernelthreads.h"
 
 // The row loops are built twice, for AVX2 and for the baseline; the loader picks one. Both
 // compute the same integers (and correctly rounded double quotients), so the bytes agree.
