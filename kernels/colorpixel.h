@@ -315,8 +315,8 @@ inline void Lum14Plane(const KQFilter::SLumWeights& w, const uint16_t* src, int3
 
 // Sums of the walk around (x, y): w = localexp * T[|L0 - Lum14(q)|], sr += w R(q), sg += w G(q),
 // sb += w B(q), sw += w, in the walk's order.
-inline void BilateralColourSums(const KQFilter::SRun& walk, const uint16_t* src, const int32_t* lum, const float* T,
-                                int x, int y, int L0, float sums[4])
+inline void BilateralColourSums(const KQFilter::SNeighbourhood& walk, const uint16_t* src, const int32_t* lum,
+                                const float* T, int x, int y, int L0, float sums[4])
 {
     const size_t sx = (size_t)walk.sizex;
     float sr = 0.0f, sg = 0.0f, sb = 0.0f, sw = 0.0f;
@@ -339,7 +339,7 @@ inline void BilateralColourSums(const KQFilter::SRun& walk, const uint16_t* src,
 constexpr int kBlock = 8;
 
 // The widest half-width of the walk's rows.
-inline int WalkReach(const KQFilter::SRun& walk)
+inline int WalkReach(const KQFilter::SNeighbourhood& walk)
 {
     int h = 0;
     for (int ky = -walk.r; ky <= walk.r; ++ky) h = walk.HalfWidth(ky) > h ? walk.HalfWidth(ky) : h;
@@ -348,7 +348,7 @@ inline int WalkReach(const KQFilter::SRun& walk)
 
 // True when the walks of pixels x..x+kBlock-1 of a row neither clip nor wrap a column: then
 // they visit the same offsets in the same order and one pass serves all of them.
-inline bool BlockInside(const KQFilter::SRun& walk, int reach, int x)
+inline bool BlockInside(const KQFilter::SNeighbourhood& walk, int reach, int x)
 {
     return x - reach >= 0 && x + kBlock - 1 + reach < walk.sizex - 1;
 }
@@ -357,7 +357,7 @@ inline bool BlockInside(const KQFilter::SRun& walk, int reach, int x)
 // holds): each lane adds its own terms in the walk's order, so every pixel's sums are those
 // of the one-pixel walk. The table is named, not passed, so that its reads vectorise.
 [[maybe_unused]] __attribute__((target_clones("avx2", "default"))) static void BilateralColourSums8(
-    const KQFilter::SRun& walk, const uint16_t* src, const int32_t* lum, int x, int y, const int32_t* L0,
+    const KQFilter::SNeighbourhood& walk, const uint16_t* src, const int32_t* lum, int x, int y, const int32_t* L0,
     float sums[4][kBlock])
 {
     const size_t sx = (size_t)walk.sizex;

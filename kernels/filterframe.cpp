@@ -36,6 +36,19 @@ int Radius(int maxRadius, float slotValue, const KQ_Params* params, bool useStep
     return r;
 }
 
+int PrepareBilateral(const char* kernelName, const KQ_Params* params, EWeights weights)
+{
+    int ls = 1;
+    bool rawPositive = false;
+    const int r = RowRadius(kernelName, params, true, &ls, &rawPositive);
+    TaskParamsV.kernelsize = r;
+    TaskParamsV.loopstep = ls;
+    if (weights == eWeightsFlat) TaskParamsV.kernelscale = rawPositive ? 1.0f / (float)(r * r) : 1.0f;
+    else TaskParamsV.kernelscale = SpatialScale(r, rawPositive);
+    FillSpatialWeights(r, TaskParamsV.kernelscale, params);
+    return r;
+}
+
 int WalkColumns(int r, const KQ_Params* params)
 {
     int c = r;
@@ -43,9 +56,10 @@ int WalkColumns(int r, const KQ_Params* params)
     return std::clamp(c, 0, 500);
 }
 
-SRun MakeRun(int maxRadius, float slotValue, int sizex, int sizey, const KQ_Params* params, EStep step)
+SNeighbourhood MakeNeighbourhood(int maxRadius, float slotValue, int sizex, int sizey, const KQ_Params* params,
+                                 EStep step)
 {
-    SRun run;
+    SNeighbourhood run;
     run.sizex = sizex;
     run.sizey = sizey;
     run.r = Radius(maxRadius, slotValue, params, step == eStepGrid, &run.ls, &run.rawPositive);
@@ -80,17 +94,18 @@ int RowRadius(const char* kernelName, const KQ_Params* params, bool useStep, int
     return Radius(maxRadius, slot, params, useStep, step, rawPositive);
 }
 
-SRun MakeRun(const char* kernelName, int sizex, int sizey, const KQ_Params* params, EStep step)
+SNeighbourhood MakeNeighbourhood(const char* kernelName, int sizex, int sizey, const KQ_Params* params,
+                                 EStep step)
 {
     int maxRadius;
     float slot;
     RowRule(kernelName, params, &maxRadius, &slot);
-    return MakeRun(maxRadius, slot, sizex, sizey, params, step);
+    return MakeNeighbourhood(maxRadius, slot, sizex, sizey, params, step);
 }
 
-SRun MakeWalk(int r, int ls, const KQ_Params* params)
+SNeighbourhood RecordNeighbourhood(int r, int ls, const KQ_Params* params)
 {
-    SRun w;
+    SNeighbourhood w;
     w.r = r;
     w.ls = ls < 1 ? 1 : ls;
     w.sizex = TaskParamsV.sizex;
@@ -110,7 +125,10 @@ void FillWrapTable(int* table, int width, int reach)
 // ---------------------------------------------------------------------------
 // Spatial weights.
 
-void FillSpatialWeights(const SRun& run, float scale) { KQ_FillSpatialWeights(run.r, run.cols, scale); }
+void FillSpatialWeights(const SNeighbourhood& run, float scale)
+{
+    KQ_FillSpatialWeights(run.r, run.cols, scale);
+}
 
 void FillSpatialWeights(int r, float scale, const KQ_Params* params)
 {

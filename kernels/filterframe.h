@@ -1,18 +1,20 @@
 // The one kernel frame. Every kernel family (filters, tone mapping, weight maps, preparation,
 // geometry) is built on it; a kernel file holds only its formulas and its per-row loops.
 //
-//   SRun        the run descriptor: radius, sampling step and outline (row half-widths) from
-//               the radius rule of the kernel's registry row, clip or panorama wrap.
-//   Walk        the one neighbourhood walk (WalkRows row by row, Walk sample by sample).
-//   passes      RunValuePass, RunLuminancePlanePass, RunRowPass, RunMainPass: they take the
-//               height only; the pool chooses the split, kernels never see a thread count.
-//   Scratch     the one scratch request (SScratchPlan carves several areas out of it).
-//   SStaged     the staged write: compute into a staging area, copy back at the end.
-//   RowProgress the progress post of kernels that work row by row on the calling thread.
+//   SNeighbourhood  what a pixel's neighbourhood is in this run: radius, sampling step and
+//                   outline (row half-widths) from the radius rule of the kernel's registry
+//                   row, clipped or wrapped in panorama mode.
+//   Walk            the one neighbourhood walk (WalkRows row by row, Walk sample by sample).
+//   passes          RunValuePass, RunLuminancePlanePass, RunRowPass, RunMainPass: they take the
+//                   height only; the pool chooses the split, kernels never see a thread count.
+//   Scratch         the one scratch request (SScratchPlan carves several areas out of it).
+//   SStaged         the staged write: compute into a staging area, copy back at the end.
+//   RowProgress     the progress post of kernels that work row by row on the calling thread.
 //
 // A new kernel family, in short (see also kernels/sharpen.cpp):
 //
-//   struct SMyValues { KQFilter::SRun run; const uint16_t* source; uint16_t* plane; uint16_t* out; };
+//   struct SMyValues { KQFilter::SNeighbourhood run; const uint16_t* source; uint16_t* plane;
+//                      uint16_t* out; };
 //   SMyValues s_my;
 //   void KQ_Task_calcPixelMine(TaskFuncParams t)       // rows [t.first, t.end)
 //   {
@@ -32,7 +34,7 @@
 //                                   KQ_Params* params)
 //   {
 //       using namespace KQFilter;
-//       s_my.run = MakeRun("KQ_calcPixelMine", w, h, params);      // radius rule from the row
+//       s_my.run = MakeNeighbourhood("KQ_calcPixelMine", w, h, params);      // radius rule from the row
 //       SScratchPlan plan;
 //       const size_t planeAt = plan.Add(PictureBytes(w, h, 2));
 //       const size_t stageAt = plan.Add(PictureBytes(w, h, 6));
@@ -173,14 +175,14 @@ inline int LumIndexRaw(const KQ_Params* p, const uint16_t* px)
 using kq::WrapIndex;
 
 // ---------------------------------------------------------------------------
-// Run descriptor.
+// The neighbourhood of a run.
 
 enum EStep {
     eStepGrid,   // sample every ls-th row and column; ls grows with the radius
     eStepEvery,  // sample every row and column (ls = 1)
 };
 
-struct SRun {
+struct SNeighbourhood {
     int sizex = 0;
     int sizey = 0;
     int r = 1;                 // radius, a multiple of ls, 1..500
@@ -193,24 +195,26 @@ struct SRun {
     int HalfWidth(int ky) const { return lx[500 + ky]; }
 };
 
-// The run of a neighbourhood kernel. The radius comes from the rule of the kernel's registry
+// The neighbourhood of a kernel's run. The radius comes from the rule of the kernel's registry
 // row: r = trunc(max * slot * previewscalingfactor * unit_kernel_multiplier) with max and
 // slot (p[0][0], or 1 for rules without a control) from the rule; see Radius. Panorama mode
 // is read once here.
-SRun MakeRun(const char* kernelName, int sizex, int sizey, const KQ_Params* params, EStep step = eStepGrid);
+SNeighbourhood MakeNeighbourhood(const char* kernelName, int sizex, int sizey, const KQ_Params* params,
+                                 EStep step = eStepGrid);
 // The same with the maximum and the control given directly.
-SRun MakeRun(int maxRadius, float slotValue, int sizex, int sizey, const KQ_Params* params, EStep step = eStepGrid);
+SNeighbourhood MakeNeighbourhood(int maxRadius, float slotValue, int sizex, int sizey, const KQ_Params* params,
+                                 EStep step = eStepGrid);
 
 // Index scale of the filters' spatial weights exp(-d^2 / (2 r^2)): 65535 / (r * 2r), or
 // 32767.5 when the radius was 0.
-inline float SpatialScale(const SRun& run)
+inline float SpatialScale(const SNeighbourhood& run)
 {
     if (!run.rawPositive) return 32767.5f;
     return 65535.0f / (float)(run.r * (2 * run.r));
 }
 // Spatial weights localexp for rows -r..r and columns -cols..cols:
 // localexp[ky + 500][kx + 500] = KQ_exp_table[min(trunc((kx^2 + ky^2) * scale), 65535)].
-void FillSpatialWeights(const SRun& run, float scale);
+void FillSpatialWeights(const SNeighbourhood& run, float scale);
 
 // ---------------------------------------------------------------------------
 // Passes. Each queues its tasks on the row-task pool and waits for them. The pool chooses
@@ -252,6 +256,13 @@ int Radius(int maxRadius, float slotValue, const KQ_Params* params, bool useStep
 // The same with max and slot from the radius rule of the kernel's registry row; an entry passes
 // its own name (__func__, which is its registry key), a helper the name its entry handed it.
 int RowRadius(const char* kernelName, const KQ_Params* params, bool useStep, int* step, bool* rawPositive);
+// Spatial weights of a bilateral filter: exp(-d^2 / 2r^2) (SpatialScale), or the practically
+// flat 1 / r^2 of the glow and artwork styles (1 when the radius was 0).
+enum EWeights { eWeightsGauss, eWeightsFlat };
+// The bilateral preamble on the filters' record: radius and step from the kernel's row
+// (RowRadius with the loop step) into TaskParamsV.kernelsize and .loopstep, the weight scale
+// into .kernelscale, and the spatial weights filled. Returns the radius.
+int PrepareBilateral(const char* kernelName, const KQ_Params* params, EWeights weights = eWeightsGauss);
 // Widest half-width a walk of radius r reads from lx, at least r, at most 500.
 int WalkColumns(int r, const KQ_Params* params);
 // Spatial weights of the filters' record: as FillSpatialWeights(run, scale) for radius r and
@@ -338,7 +349,7 @@ inline void RowProgress(int y, int height)
 // column offsets to visit in steps of ls. Clipped, x + kx stays inside the picture; in
 // panorama mode kx1..kx2 is -h..h and the kernel wraps x + kx itself (WrapIndex or a table).
 template <class Row>
-inline void WalkRows(const SRun& w, int x, int y, Row&& row)
+inline void WalkRows(const SNeighbourhood& w, int x, int y, Row&& row)
 {
     const int r = w.r, ls = w.ls;
     if (!w.panorama) {
@@ -362,7 +373,7 @@ inline void WalkRows(const SRun& w, int x, int y, Row&& row)
 
 // Sample by sample: f(kx, ky, sx, sy) with the offset and the sample's position.
 template <class F>
-inline void Walk(const SRun& w, int x, int y, F&& f)
+inline void Walk(const SNeighbourhood& w, int x, int y, F&& f)
 {
     const int ls = w.ls;
     if (!w.panorama) {
@@ -376,10 +387,9 @@ inline void Walk(const SRun& w, int x, int y, F&& f)
     }
 }
 
-// The walk of the filters' record: radius r and step ls of a run whose outline is
-// params->lx, held to the columns the spatial weights were filled for.
-using SWalk = SRun;
-SRun MakeWalk(int r, int ls, const KQ_Params* params);
+// The neighbourhood of the filters' shared record (TaskParamsV): radius r and step ls, the
+// outline params->lx held to the columns the spatial weights were filled for.
+SNeighbourhood RecordNeighbourhood(int r, int ls, const KQ_Params* params);
 
 // Columns -reach..width-1+reach wrapped into the picture: table[reach + x] = x mod width,
 // written into `table` (width + 2 * reach entries).

@@ -86,7 +86,7 @@ void KQ_Task_calcPixelFocus(TaskFuncParams t)
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const KQ_Params* p = t.params;
     const SLumWeights lw = LumWeights(p, 16384.0f);
-    const SWalk walk = MakeWalk(v->kernelsize, v->loopstep, p);
+    const SNeighbourhood walk = RecordNeighbourhood(v->kernelsize, v->loopstep, p);
     const int sx = v->sizex;
     for (int y = t.first; y < t.end; ++y)
         for (int x = 0; x < sx; ++x) {
@@ -262,17 +262,11 @@ int KQ_calcPixelFocus(int sizex, int sizey, unsigned short* source, unsigned sho
 {
     uint16_t* staging = Staging(sizex, sizey, destinationBytesPerPixel);
     if (!staging) return KQ_ERR_NOMEMORY;
-    int ls = 1;
-    bool rawPositive = false;
-    const int r = RowRadius(__func__, params, true, &ls, &rawPositive);
     SetPicture(sizex, sizey, source, staging);
-    TaskParamsV.kernelsize = r;
-    TaskParamsV.loopstep = ls;
-    TaskParamsV.kernelscale = SpatialScale(r, rawPositive);
+    PrepareBilateral(__func__, params);
     s_Blur.q = powf(1.0f - params->p[1][0], 0.33f) * 1.99f;
     s_Blur.cx = params->p[2][0];
     s_Blur.cy = params->p[2][1];
-    FillSpatialWeights(r, TaskParamsV.kernelscale, params);
     RunValuePass(KQ_TaskPre1_calcPixelFocus, params);
     RunAndCopy(KQ_Task_calcPixelFocus, params, sizex, sizey, staging, destination);
     return KQ_OK;

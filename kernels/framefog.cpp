@@ -127,7 +127,7 @@ void KQ_Task_calcPixelTiltShift(TaskFuncParams t)
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const KQ_Params* p = t.params;
     const SLumWeights lw = LumWeights(p, 16384.0f);
-    const SWalk walk = MakeWalk(v->kernelsize, v->loopstep, p);
+    const SNeighbourhood walk = RecordNeighbourhood(v->kernelsize, v->loopstep, p);
     const int sx = v->sizex;
     for (int y = t.first; y < t.end; ++y) {
         const float py = (float)y / (float)v->sizey;
@@ -205,17 +205,11 @@ int KQ_calcPixelTiltShift(int sizex, int sizey, unsigned short* source, unsigned
     uint16_t* staging = static_cast<uint16_t*>(
         Scratch(PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6))));
     if (!staging) return KQ_ERR_NOMEMORY;
-    int ls = 1;
-    bool rawPositive = false;
-    const int r = RowRadius(__func__, params, true, &ls, &rawPositive);
     SetPicture(sizex, sizey, source, staging);
-    TaskParamsV.kernelsize = r;
-    TaskParamsV.loopstep = ls;
-    TaskParamsV.kernelscale = SpatialScale(r, rawPositive);
+    PrepareBilateral(__func__, params);
     TaskParamsV.power = ColorIntensityExponent(params->p[2][0]);
     s_Frame.sharpness = params->p[1][0] * 1.99f + 0.001f;
     s_Frame.line = MakeLine(params->p[3][0], params->p[3][1], params->p[3][2], params->p[3][3]);
-    FillSpatialWeights(r, TaskParamsV.kernelscale, params);
     RunValuePass(KQ_TaskPre1_calcPixelTiltShift, params);
     RunMainPass(KQ_Task_calcPixelTiltShift, params, sizey, 1);
     std::memcpy(destination, staging, PictureBytes(sizex, sizey, 6));

@@ -241,19 +241,13 @@ struct SBilateral {
     float k;  // LocalContrast strength
 } s_bilateral;
 
-// Radius, step and spatial weights of the two bilateral kernels.
-void PrepareBilateral(const char* kernel, int sizex, int sizey, const uint16_t* source, KQ_Params* params)
+// The picture and the bilateral preamble of the two bilateral kernels.
+void PrepareGlareOrContrast(const char* kernel, int sizex, int sizey, const uint16_t* source, KQ_Params* params)
 {
-    int ls = 1;
-    bool rawPositive = false;
-    const int r = RowRadius(kernel, params, true, &ls, &rawPositive);
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
-    TaskParamsV.kernelsize = r;
-    TaskParamsV.loopstep = ls;
-    TaskParamsV.kernelscale = SpatialScale(r, rawPositive);
     TaskParamsV.source = source;
-    FillSpatialWeights(r, TaskParamsV.kernelscale, params);
+    PrepareBilateral(kernel, params);
 }
 
 void KQ_TaskPre1_calcPixelVeilingGlare(TaskFuncParams t)
@@ -302,7 +296,7 @@ void KQ_Task_calcPixelVeilingGlare(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const KQ_Params* p = t.params;
-    const SWalk walk = MakeWalk(v->kernelsize, v->loopstep, p);
+    const SNeighbourhood walk = RecordNeighbourhood(v->kernelsize, v->loopstep, p);
     const int reach = WalkReach(walk);
     const float g = s_bilateral.g;
     const int sx = v->sizex;
@@ -357,7 +351,7 @@ void KQ_Task_calcPixelLocalContrast(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const KQ_Params* p = t.params;
-    const SWalk walk = MakeWalk(v->kernelsize, v->loopstep, p);
+    const SNeighbourhood walk = RecordNeighbourhood(v->kernelsize, v->loopstep, p);
     const float k = s_bilateral.k;
     const int sx = v->sizex;
     const uint16_t* lum = v->lumbuffer;
@@ -476,7 +470,7 @@ int KQ_calcPixelVeilingGlare(int sizex, int sizey, unsigned short* source, unsig
     uint16_t* staging = reinterpret_cast<uint16_t*>(scratch + stageAt);
     s_glareLum = reinterpret_cast<int32_t*>(scratch + lumAt);
     s_bilateral.g = params->p[1][0];
-    PrepareBilateral(__func__, sizex, sizey, source, params);
+    PrepareGlareOrContrast(__func__, sizex, sizey, source, params);
     RunRowPass(KQ_TaskPre2_calcPixelVeilingGlare, params, sizey);
     RunValuePass(KQ_TaskPre1_calcPixelVeilingGlare, params);
     RunMaskTablePass(KQ_temp2_table, params->p[2], params);
@@ -492,7 +486,7 @@ int KQ_calcPixelLocalContrast(int sizex, int sizey, unsigned short* source, unsi
     uint16_t* plane = static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, 2)));
     if (!plane) return KQ_ERR_NOMEMORY;
     s_bilateral.k = (params->p[1][0] - 0.25f) * 5.0f;
-    PrepareBilateral(__func__, sizex, sizey, source, params);
+    PrepareGlareOrContrast(__func__, sizex, sizey, source, params);
     TaskParamsV.lumbuffer = plane;
     RunLuminancePlanePass(params);
     RunValuePass(KQ_TaskPre1_calcPixelLocalContrast, params);

@@ -114,7 +114,7 @@ void KQ_Task_calcPixelBlackWhite(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const KQ_Params* p = t.params;
-    const SWalk walk = MakeWalk(v->kernelsize, v->loopstep, p);
+    const SNeighbourhood walk = RecordNeighbourhood(v->kernelsize, v->loopstep, p);
     const int sx = v->sizex;
     const uint16_t* lum = v->lumbuffer;
     const float w = s_blackWhite.w;

@@ -266,7 +266,7 @@ void KQ_Task_calcPixelDeNoiseVariance(TaskFuncParams t)
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const KQ_Params* p = t.params;
     const SLumWeights w = LumWeights(p, 16384.0f);
-    const SWalk walk = MakeWalk(v->kernelsize, 1, p);
+    const SNeighbourhood walk = RecordNeighbourhood(v->kernelsize, 1, p);
     const int sx = v->sizex;
     for (int y = t.first; y < t.end; ++y) {
         for (int x = 0; x < sx; ++x) {

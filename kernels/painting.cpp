@@ -63,9 +63,9 @@ int FillPaintRows(float registryRadius, int r, const KQ_Params* p)
     return std::min(c, 500);
 }
 
-SWalk PaintWalk(int r, const KQ_Params* p)
+SNeighbourhood PaintWalk(int r, const KQ_Params* p)
 {
-    SWalk w = MakeWalk(r, 1, p);
+    SNeighbourhood w = RecordNeighbourhood(r, 1, p);
     std::memcpy(w.lx, s_PaintRows, sizeof w.lx);
     return w;
 }
@@ -107,7 +107,7 @@ void KQ_Task_calcPixelOilpaint(TaskFuncParams t)
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const KQ_Params* p = t.params;
     const SLumWeights lw = LumWeights(p, 16384.0f);
-    const SWalk walk = MakeWalk(v->kernelsize, v->loopstep, p);
+    const SNeighbourhood walk = RecordNeighbourhood(v->kernelsize, v->loopstep, p);
     const int sx = v->sizex;
     for (int y = t.first; y < t.end; ++y)
         for (int x = 0; x < sx; ++x) {
@@ -150,7 +150,7 @@ void KQ_Task_calcPixelArtworkEnhance(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const KQ_Params* p = t.params;
-    const SWalk walk = MakeWalk(v->kernelsize, v->loopstep, p);
+    const SNeighbourhood walk = RecordNeighbourhood(v->kernelsize, v->loopstep, p);
     const int sx = v->sizex;
     const uint16_t* plane = v->lumbuffer;
     for (int y = t.first; y < t.end; ++y)
@@ -201,7 +201,7 @@ void KQ_TaskPre1_calcPixelWaxPaint(TaskFuncParams t)
 
 // The shade t of the relief around (x, y): gradient from the derivative weights, its cosine
 // to the light, looked up in the shade curve.
-inline float ReliefShade(const SWalk& walk, const float* plane, int sx, int x, int y, float l0)
+inline float ReliefShade(const SNeighbourhood& walk, const float* plane, int sx, int x, int y, float l0)
 {
     float gx = 0.0f, gy = 0.0f, ax = 0.0f, ay = 0.0f;
     Walk(walk, x, y, [&](int kx, int ky, int qx, int qy) {
@@ -224,7 +224,7 @@ void ReliefTask(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const KQ_Params* p = t.params;
-    const SWalk walk = PaintWalk(v->kernelsize, p);
+    const SNeighbourhood walk = PaintWalk(v->kernelsize, p);
     const int sx = v->sizex;
     for (int y = t.first; y < t.end; ++y)
         for (int x = 0; x < sx; ++x) {
@@ -361,7 +361,7 @@ void KQ_Task_calcPixelPencilPaint(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const KQ_Params* p = t.params;
-    const SWalk walk = PaintWalk(v->kernelsize, p);
+    const SNeighbourhood walk = PaintWalk(v->kernelsize, p);
     const int sx = v->sizex;
     const uint16_t* plane = v->lumbuffer;
     for (int y = t.first; y < t.end; ++y)
@@ -452,16 +452,10 @@ int KQ_calcPixelArtworkEnhance(int sizex, int sizey, unsigned short* source, uns
 {
     uint16_t* plane = static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, 2)));
     if (!plane) return KQ_ERR_NOMEMORY;
-    int ls = 1;
-    bool rawPositive = false;
-    const int r = RowRadius(__func__, params, true, &ls, &rawPositive);
     SetPicture(sizex, sizey, source, destination);
-    TaskParamsV.kernelsize = r;
-    TaskParamsV.loopstep = ls;
+    PrepareBilateral(__func__, params, eWeightsFlat);
     TaskParamsV.lumbuffer = plane;
     RunLuminancePlanePass(params);
-    TaskParamsV.kernelscale = rawPositive ? 1.0f / (float)(r * r) : 1.0f;
-    FillSpatialWeights(r, TaskParamsV.kernelscale, params);
     s_Paint.exponent = 0.5f - 0.5f * params->p[1][0] + 0.001f;
     RunValuePass(KQ_TaskPre1_calcPixelArtworkEnhance, params);
     RunMain(KQ_Task_calcPixelArtworkEnhance, params, sizey);

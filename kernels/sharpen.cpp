@@ -33,7 +33,7 @@ void KQ_Task_calcPixelEnhance(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const KQ_Params* p = t.params;
-    const SWalk walk = MakeWalk(v->kernelsize, v->loopstep, p);
+    const SNeighbourhood walk = RecordNeighbourhood(v->kernelsize, v->loopstep, p);
     const int sx = v->sizex;
     const float a = v->detail, m = v->microdetail;
     const uint16_t* lum = v->lumbuffer;
@@ -81,7 +81,7 @@ void KQ_Task_calcPixelColorEnhance(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const KQ_Params* p = t.params;
-    const SWalk walk = MakeWalk(v->kernelsize, v->loopstep, p);
+    const SNeighbourhood walk = RecordNeighbourhood(v->kernelsize, v->loopstep, p);
     const int sx = v->sizex;
     const float m = v->microcontrast;
     const KQ_float3 target = KQ_normalize(v->colr + 0.001f, v->colg + 0.001f, v->colb + 0.001f);
@@ -133,18 +133,12 @@ uint16_t* PrepareEdgeKernel(const char* kernel, int sizex, int sizey, unsigned s
     const size_t planeBytes = PictureBytes(sizex, sizey, 2);
     uint16_t* plane = static_cast<uint16_t*>(Scratch(planeBytes + extraBytes));
     if (!plane) return nullptr;
-    int ls = 1;
-    bool rawPositive = false;
-    const int r = RowRadius(kernel, params, true, &ls, &rawPositive);
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
-    TaskParamsV.kernelsize = r;
-    TaskParamsV.loopstep = ls;
-    TaskParamsV.kernelscale = SpatialScale(r, rawPositive);
     TaskParamsV.source = source;
+    PrepareBilateral(kernel, params);
     TaskParamsV.lumbuffer = plane;
     RunLuminancePlanePass(params);
-    FillSpatialWeights(r, TaskParamsV.kernelscale, params);
     RunValuePass(valueTask, params);
     return plane;
 }

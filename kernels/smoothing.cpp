@@ -34,23 +34,15 @@ uint16_t* Staging(int sizex, int sizey, int destinationBytesPerPixel)
     return static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6))));
 }
 
-// Radius, step and spatial weights of a smoothing kernel; `flatScale` gives 1 / (r r) (the
-// glow's practically flat weights) instead of 65535 / (2 r^2).
+// The picture and the bilateral preamble of a smoothing kernel; the glow takes the flat weights.
 void PrepareNeighbourhood(const char* kernel, int sizex, int sizey, unsigned short* source, uint16_t* staging,
                           KQ_Params* params, bool flatScale)
 {
-    int ls = 1;
-    bool rawPositive = false;
-    const int r = RowRadius(kernel, params, true, &ls, &rawPositive);
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
-    TaskParamsV.kernelsize = r;
-    TaskParamsV.loopstep = ls;
-    if (flatScale) TaskParamsV.kernelscale = rawPositive ? 1.0f / (float)(r * r) : 1.0f;
-    else TaskParamsV.kernelscale = SpatialScale(r, rawPositive);
     TaskParamsV.source = source;
     TaskParamsV.dest = staging;
-    FillSpatialWeights(r, TaskParamsV.kernelscale, params);
+    PrepareBilateral(kernel, params, flatScale ? eWeightsFlat : eWeightsGauss);
 }
 
 void RunAndCopy(void (*task)(TaskFuncParams), KQ_Params* params, int sizex, int sizey, uint16_t* staging,
@@ -80,8 +72,8 @@ struct SBilateral {
 };
 
 template <bool withPower>
-inline SBilateral BilateralSums(const SWalk& walk, const SLumWeights& lw, const uint16_t* src, int sx, int x,
-                                int y, int l0)
+inline SBilateral BilateralSums(const SNeighbourhood& walk, const SLumWeights& lw, const uint16_t* src, int sx,
+                                int x, int y, int l0)
 {
     V4 acc = {0.0f, 0.0f, 0.0f, 0.0f};
     float t = 0.0f;
@@ -133,7 +125,7 @@ void KQ_Task_calcPixelImageSmooth(TaskFuncParams t)
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const KQ_Params* p = t.params;
     const SLumWeights lw = LumWeights(p, 16384.0f);
-    const SWalk walk = MakeWalk(v->kernelsize, v->loopstep, p);
+    const SNeighbourhood walk = RecordNeighbourhood(v->kernelsize, v->loopstep, p);
     const int sx = v->sizex;
     for (int y = t.first; y < t.end; ++y)
         for (int x = 0; x < sx; ++x) {
@@ -157,7 +149,7 @@ void KQ_Task_calcPixelChannelSmooth(TaskFuncParams t)
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const KQ_Params* p = t.params;
     const SLumWeights lw = LumWeights(p, 16384.0f);
-    const SWalk walk = MakeWalk(v->kernelsize, v->loopstep, p);
+    const SNeighbourhood walk = RecordNeighbourhood(v->kernelsize, v->loopstep, p);
     const float amount[3] = {s_Smooth.smoothr, s_Smooth.smoothg, s_Smooth.smoothb};
     const int sx = v->sizex;
     for (int y = t.first; y < t.end; ++y)
@@ -199,7 +191,7 @@ void KQ_Task_calcPixelColorSmooth(TaskFuncParams t)
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const KQ_Params* p = t.params;
     const SLumWeights lw = LumWeights(p, 16384.0f);
-    const SWalk walk = MakeWalk(v->kernelsize, v->loopstep, p);
+    const SNeighbourhood walk = RecordNeighbourhood(v->kernelsize, v->loopstep, p);
     const int sx = v->sizex;
     for (int y = t.first; y < t.end; ++y)
         for (int x = 0; x < sx; ++x) {
@@ -233,7 +225,7 @@ void KQ_Task_calcPixelImageBloom(TaskFuncParams t)
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const KQ_Params* p = t.params;
     const SLumWeights lw = LumWeights(p, 16384.0f);
-    const SWalk walk = MakeWalk(v->kernelsize, v->loopstep, p);
+    const SNeighbourhood walk = RecordNeighbourhood(v->kernelsize, v->loopstep, p);
     const float a = (v->colr + v->colg + v->colb) * 0.33333f + 1.0f;
     const float tint[3] = {a - v->colr, a - v->colg, a - v->colb};
     const float dim = v->strength;

@@ -62,7 +62,8 @@ void FillRangeTerms(int first, int end)
 int PrepareWalk(int sizex, int sizey, KQ_Params* params, bool halfScale)
 {
     TaskParamsV& v = g_taskValues;
-    const KQFilter::SRun run = KQFilter::MakeRun(500, params->p[0][0], sizex, sizey, params);
+    const KQFilter::SNeighbourhood run =
+        KQFilter::MakeNeighbourhood(500, params->p[0][0], sizex, sizey, params);
     const int r = run.r;
     v.sizex = sizex;
     v.sizey = sizey;

@@ -109,8 +109,8 @@ void SetupValues(int sizex, int sizey, const unsigned short* source, unsigned sh
 // multiple of the loop step, and the row half-widths the walk follows.
 int SetupNeighbourhood(const KQ_Params* params)
 {
-    const KQFilter::SRun run =
-        KQFilter::MakeRun(KQ_MAX_HDR_KERNELSIZE, params->p[0][0], s_tv.sizex, s_tv.sizey, params);
+    const KQFilter::SNeighbourhood run =
+        KQFilter::MakeNeighbourhood(KQ_MAX_HDR_KERNELSIZE, params->p[0][0], s_tv.sizex, s_tv.sizey, params);
     s_tv.kernelsize = run.r;
     s_tv.loopstep = run.ls;
     std::memcpy(s_tv.lx, run.lx, sizeof s_tv.lx);

@@ -267,7 +267,7 @@ void KQ_Task_calcPixelLocalWhitebalance(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const KQ_Params* p = t.params;
-    const SWalk walk = MakeWalk(v->kernelsize, v->loopstep, p);
+    const SNeighbourhood walk = RecordNeighbourhood(v->kernelsize, v->loopstep, p);
     const int reach = WalkReach(walk);
     const float a = s_localWbStrength;
     const int sx = v->sizex;
@@ -346,7 +346,7 @@ void KQ_Task_calcPixelChromaticAberration(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const KQ_Params* p = t.params;
-    const SWalk walk = MakeWalk(v->kernelsize, 1, p);
+    const SNeighbourhood walk = RecordNeighbourhood(v->kernelsize, 1, p);
     const float q = s_caStrength;
     const int sx = v->sizex, sy = v->sizey, r = v->kernelsize;
     const uint16_t* src = v->source;
@@ -451,15 +451,9 @@ int KQ_calcPixelLocalWhitebalance(int sizex, int sizey, unsigned short* source, 
     if (!scratch) return KQ_ERR_NOMEMORY;
     uint16_t* staging = reinterpret_cast<uint16_t*>(scratch + stageAt);
     s_localWbLum = reinterpret_cast<int32_t*>(scratch + lumAt);
-    int ls = 1;
-    bool rawPositive = false;
-    const int r = RowRadius(__func__, params, true, &ls, &rawPositive);
     s_localWbStrength = params->p[1][0] * 0.45f;
     SetPicture(sizex, sizey, source, staging);
-    TaskParamsV.kernelsize = r;
-    TaskParamsV.loopstep = ls;
-    TaskParamsV.kernelscale = SpatialScale(r, rawPositive);
-    FillSpatialWeights(r, TaskParamsV.kernelscale, params);
+    KQFilter::PrepareBilateral(__func__, params);
     RunRowPass(KQ_TaskPre2_calcPixelLocalWhitebalance, params, sizey);
     RunValuePass(KQ_TaskPre1_calcPixelLocalWhitebalance, params);
     RunPixels(KQ_Task_calcPixelLocalWhitebalance, params, sizey, 1);

@@ -46,15 +46,15 @@ KQ_Params MidParams(const char* name)
     return p;
 }
 
-struct SRun {
+struct SNeighbourhood {
     int result;
     std::vector<uint16_t> out;
 };
 
-SRun RunInPlace(const KQ_KernelInfo& k, const std::vector<uint16_t>& src)
+SNeighbourhood RunInPlace(const KQ_KernelInfo& k, const std::vector<uint16_t>& src)
 {
     KQ_UI_SetRandomSeed(2134756169);
-    SRun r;
+    SNeighbourhood r;
     r.out = src;
     KQ_Params p = MidParams(k.name);
     r.result = OpenCLManager::getInstance()->executeKernel(k.name, kWidth, kHeight, reinterpret_cast<float*>(r.out.data()),
@@ -64,12 +64,12 @@ SRun RunInPlace(const KQ_KernelInfo& k, const std::vector<uint16_t>& src)
     return r;
 }
 
-SRun RunWithThreads(const KQ_KernelInfo& k, const std::vector<uint16_t>& src, int threads)
+SNeighbourhood RunWithThreads(const KQ_KernelInfo& k, const std::vector<uint16_t>& src, int threads)
 {
     kqtest::ThreadCountGuard guard(threads);
     KQ_UI_SetRandomSeed(2134756169);
     std::vector<uint16_t> in = src;
-    SRun r;
+    SNeighbourhood r;
     r.out.assign(src.size(), 0x5A5A);
     KQ_Params p = MidParams(k.name);
     r.result = OpenCLManager::getInstance()->executeKernel(k.name, kWidth, kHeight, reinterpret_cast<float*>(in.data()),
@@ -100,10 +100,10 @@ TEST(RegistryThreading, EveryBuiltKernelGivesTheSameBytesForAnyThreadCount)
         // Panorama mode changes the neighbourhood walks (columns wrap): both roads are split.
         for (int panorama : {0, 1}) {
             KQ_UI_SetPanoramaMode(panorama);
-            const SRun serial = RunWithThreads(k, src, 1);
+            const SNeighbourhood serial = RunWithThreads(k, src, 1);
             EXPECT_EQ(serial.result, KQ_OK) << k.name << " panorama " << panorama;
             for (int threads : {2, 3, 8}) {
-                const SRun parallel = RunWithThreads(k, src, threads);
+                const SNeighbourhood parallel = RunWithThreads(k, src, threads);
                 EXPECT_EQ(parallel.result, serial.result)
                     << k.name << " with " << threads << " threads, panorama " << panorama;
                 EXPECT_TRUE(parallel.out == serial.out)
@@ -130,8 +130,8 @@ TEST(RegistryThreading, EveryBuiltPictureKernelRunsInPlace)
     for (int i = 0; i < KQ_KernelCount(); ++i) {
         const KQ_KernelInfo& k = *KQ_KernelAt(i);
         if (!k.entry || KQ_IsHDRWeightKernel(k.name) || std::strcmp(k.name, kMapBlur) == 0) continue;
-        const SRun apart = RunWithThreads(k, src, KQ_UI_GetIdealThreadCount());
-        const SRun inPlace = RunInPlace(k, src);
+        const SNeighbourhood apart = RunWithThreads(k, src, KQ_UI_GetIdealThreadCount());
+        const SNeighbourhood inPlace = RunInPlace(k, src);
         EXPECT_EQ(inPlace.result, apart.result) << k.name;
         EXPECT_TRUE(inPlace.out == apart.out) << k.name << " in place differs";
         ++walked;

@@ -214,7 +214,7 @@ TEST_F(FilterFrame, NeighbourhoodWalkClipsOnTheGrid)
     TaskParamsV.sizex = 5;
     TaskParamsV.sizey = 4;
     TaskParamsV.kernelcols = 4;
-    SWalk walk = MakeWalk(4, 3, &p);
+    SNeighbourhood walk = RecordNeighbourhood(4, 3, &p);
     std::vector<std::pair<int, int>> got;
     Walk(walk, 2, 1, [&](int kx, int ky, int, int) { got.push_back({kx, ky}); });
     const std::vector<std::pair<int, int>> want = {{-1, -1}, {2, -1}, {-1, 2}, {2, 2}};
@@ -254,13 +254,13 @@ TEST_F(FilterFrame, ScratchTooLargeReturnsMinusOneAndLeavesDestination)
 
 // The family sketched at the top of kernels/filterframe.h, built on the frame's run, scratch
 // plan, staged write, luminance plane and walk: a spatially weighted mean of the luminance
-// plane written as grey. Registered through the test seam so that MakeRun reads its radius
+// plane written as grey. Registered through the test seam so that MakeNeighbourhood reads its radius
 // rule from a registry row. Checked against a double-precision reference that walks the
 // same outline itself, in place and out of place, clipped and wrapped.
 namespace {
 
 struct SMeanValues {
-    KQFilter::SRun run;
+    KQFilter::SNeighbourhood run;
     uint16_t* plane;
     uint16_t* out;
 };
@@ -287,7 +287,7 @@ void KQ_Task_calcPixelTestFrameMean(TaskFuncParams t)
 int KQ_calcPixelTestFrameMean(int w, int h, unsigned short* src, unsigned short* dst, int, int, KQ_Params* params)
 {
     using namespace KQFilter;
-    s_mean.run = MakeRun("KQ_calcPixelTestFrameMean", w, h, params);
+    s_mean.run = MakeNeighbourhood("KQ_calcPixelTestFrameMean", w, h, params);
     SScratchPlan plan;
     const size_t planeAt = plan.Add(PictureBytes(w, h, 2));
     const size_t stageAt = plan.Add(PictureBytes(w, h, 6));
