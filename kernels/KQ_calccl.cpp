@@ -186,7 +186,8 @@ int KQ_ValidateKernelRun(const KQ_KernelInfo* info, int width, int height, const
 {
     if (!info) return KQ_ERR_UNKNOWN_KERNEL;
     if (!source || !destination || !params) return KQ_ERR_NOBUFFER;
-    // Kernels address pictures in 64 bits; a scratch request they cannot have is their -1.
+    // Kernels address pictures in 64 bits; a scratch request they cannot have is their
+    // KQ_ERR_NOMEMORY.
     if (width < 1 || height < 1) return KQ_ERR_BADSIZE;
     if (sourceBytesPerPixel != info->srcBpp || destinationBytesPerPixel != info->dstBpp) return KQ_ERR_FORMAT;
     return KQ_OK;

@@ -241,11 +241,6 @@ void RunMainPass(void (*task)(TaskFuncParams), KQ_Params* params, int height, in
 // Luminance plane of TaskParamsV.source into TaskParamsV.lumbuffer.
 void RunLuminancePlanePass(KQ_Params* params);
 
-// Earlier forms that took a task count; the pool chooses it now and `tasks` is ignored.
-[[deprecated("the pool chooses the split: drop the task count")]] void RunLuminancePlanePass(KQ_Params* params, int tasks);
-[[deprecated("the pool chooses the split: drop the task count")]] void RunRowPass(void (*task)(TaskFuncParams), KQ_Params* params, int height, int tasks);
-[[deprecated("the pool chooses the split: drop the task count")]] void RunMainPass(void (*task)(TaskFuncParams), KQ_Params* params, int height, int tasks, int cadence);
-
 // Radius of a neighbourhood kernel: r = trunc(maxRadius * slotValue * previewscalingfactor *
 // unit_kernel_multiplier) in single precision. With `useStep` the step is KQ_calcLoopstep and
 // r is cut to a multiple of it, else the step is 1. A radius of 0 or less works as 1; one
