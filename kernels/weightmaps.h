@@ -45,7 +45,7 @@ int KQ_calcPixelHDRentropy(int sizex, int sizey, unsigned short* source, unsigne
 // 1 when `name` is a weight kernel with a processor body that the fusion may run, else 0
 // (also for the focus-stacking names, which compute nothing on the processor). Callers that
 // take a kernel name from a project or preset file reject names answered with 0. Answered
-// from the registry row's KQ_KF_WEIGHT flag (kernels/KQ_calccl.cpp).
+// from the registry row's KQ_KF_WEIGHT flag (kernels/kernelrows.h).
 int KQ_IsHDRWeightKernel(const char* name);
 
 #ifdef __cplusplus
