@@ -85,11 +85,13 @@ int KQ_calcPixelTestNested(int w, int h, unsigned short* src, unsigned short* ds
 }
 
 const KQ_KernelInfo kToneInfo = {"KQ_calcPixelTestToneMapping", KQ_calcPixelTestToneMapping, KQ_RADIUS_500P,
-                                 KQ_KF_TONEMAP | KQ_KF_PANORAMA_CPU, nullptr, 6, 6};
+                                 KQ_KF_TONEMAP | KQ_KF_PANORAMA_CPU, nullptr, 6, 6, nullptr, -1};
 const KQ_KernelInfo kSizesInfo = {"KQ_calcPixelTestSizesOnly", KQ_calcPixelTestSizesOnly, KQ_RADIUS_NONE, 0,
-                                  nullptr, 6, 6};
-const KQ_KernelInfo kSlowInfo = {"KQ_calcPixelTestSlow", KQ_calcPixelTestSlow, KQ_RADIUS_NONE, 0, nullptr, 6, 6};
-const KQ_KernelInfo kNestedInfo = {"KQ_calcPixelTestNested", KQ_calcPixelTestNested, KQ_RADIUS_NONE, 0, nullptr, 6, 6};
+                                  nullptr, 6, 6, nullptr, -1};
+const KQ_KernelInfo kSlowInfo = {"KQ_calcPixelTestSlow", KQ_calcPixelTestSlow, KQ_RADIUS_NONE, 0, nullptr, 6, 6,
+                                 nullptr, -1};
+const KQ_KernelInfo kNestedInfo = {"KQ_calcPixelTestNested", KQ_calcPixelTestNested, KQ_RADIUS_NONE, 0, nullptr, 6, 6,
+                                   nullptr, -1};
 
 class ExecuteKernel : public ::testing::Test {
 protected:

@@ -304,7 +304,7 @@ int KQ_calcPixelTestFrameMean(int w, int h, unsigned short* src, unsigned short*
 }
 
 const KQ_KernelInfo kFrameMean = {"KQ_calcPixelTestFrameMean", KQ_calcPixelTestFrameMean, KQ_RADIUS_50P, 0,
-                                  nullptr, 6, 6};
+                                  nullptr, 6, 6, nullptr, -1};
 
 // Reference: radius and step by the documented rule, the outline from lx, weights
 // exp(-d^2 / (2 r^2)) through the same 16-bit table index, sums in double.
