@@ -30,8 +30,8 @@ void HDRMainWindow::createActions()
 {
     // The workflow's commands (new, open and save project, loading, the series browser,
     // saving and sending the result, undo points, editing the series and the weight maps,
-    // post-processing, batch processing) connect their triggered() to their slots where those
-    // slots are defined; until then the actions carry their states and trigger nothing.
+    // post-processing, batch processing) get their texts and states here; each is connected
+    // to its slot where its part of the workflow is wired.
     newProjectAct = MakeAction(this, "newProject", tr("Startseite"));
     openProjectAct = MakeAction(this, "openProject", tr("Projekt öffnen..."));
     saveProjectAct = MakeAction(this, "saveProject", tr("Projekt speichern"));

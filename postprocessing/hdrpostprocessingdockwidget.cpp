@@ -80,13 +80,6 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(QString const& title, Q
                                                          Qt::WindowFlags flags, QString const& catalogPath)
     : HDRDockWidget(title, pParent, flags), IProject()
 {
-    // The main window answers the panel's highlight requests; other parents (tests) may not.
-    const bool bHighlight =
-        pParent && pParent->metaObject()->indexOfSlot("highlightPostProcessingDockWidget()") >= 0;
-    auto highlightOn = [&](QObject* pSender, const char* szSignal) {
-        if (bHighlight) connect(pSender, szSignal, pParent, SLOT(highlightPostProcessingDockWidget()));
-    };
-
     // 2. Content layout.
     m_pContentLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
@@ -155,7 +148,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(QString const& title, Q
             pButton->setToolTip(Tip(tr(s_szCategoryTips[i - 1])));
         }
         connect(pButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::filterButtonClicked);
-        highlightOn(pButton, SIGNAL(clicked()));
+        connect(pButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::highlightRequested);
         m_pFilterButtonRow->addWidget(pButton);
         m_pFilterButton[i] = pButton;
     }
@@ -242,7 +235,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(QString const& title, Q
         pButton->setIcon(QIcon::fromTheme(s_szChainIcons[i]));
         pButton->setToolTip(Tip(tr(s_szChainTips[i])));
         connect(pButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::choosenFilterButtonClicked);
-        highlightOn(pButton, SIGNAL(clicked()));
+        connect(pButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::highlightRequested);
         m_pChainButton[i] = pButton;
     }
     m_pOperatorList = new _QListWidget(m_pChainGroup);
@@ -296,7 +289,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(QString const& title, Q
     }
     for (QListWidget* pList : {static_cast<QListWidget*>(m_pTonemappingList), static_cast<QListWidget*>(m_pPostProcessList),
                                static_cast<QListWidget*>(m_pOperatorList)})
-        highlightOn(pList, SIGNAL(itemClicked(QListWidgetItem*)));
+        connect(pList, &QListWidget::itemClicked, this, &HDRPostProcessingDockWidget::highlightRequested);
     for (QListWidget* pList : {static_cast<QListWidget*>(m_pTonemappingList), static_cast<QListWidget*>(m_pPostProcessList),
                                static_cast<QListWidget*>(m_pOperatorList)}) {
         pList->setMouseTracking(true);

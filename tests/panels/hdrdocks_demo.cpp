@@ -164,6 +164,11 @@ int main(int argc, char** argv)
     window.addDockWidget(Qt::LeftDockWidgetArea, window.m_pExposureDock);
     window.m_pOperatorDock = new HDROperatorDockWidget(QStringLiteral("HDR Algorithmen"), &window);
     window.addDockWidget(Qt::RightDockWidgetArea, window.m_pOperatorDock);
+    QObject::connect(window.m_pOperatorDock, &HDROperatorDockWidget::operatorUpdated, &window, &DemoWindow::operatorUpdated);
+    QObject::connect(window.m_pExposureDock, &HDRExposureDockWidget::activateExposure, &window,
+                     &DemoWindow::activateExposure);
+    QObject::connect(window.m_pExposureDock, &HDRExposureDockWidget::globalWeightChanged, &window,
+                     &DemoWindow::globalWeightChanged);
     {
         const QSignalBlocker block(window.m_pOperatorDock);
         window.m_pOperatorDock->ResetAllValues();
