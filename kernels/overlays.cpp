@@ -229,9 +229,10 @@ inline void MoonSpan(int dy, float R, int Q, int cx, int w, bool panorama, int* 
     *b = std::min({Q, c + 1, hi});
 }
 
-// Row dy of a sphere of radius R around the moon's centre: every pixel inside it on the side
-// turned away from the light (U < 0) is handed to paint with its offset, its distance rho / R
-// and its shading -U / (|n| |l|) * nz * 0.99 + 0.01. Disc and halo differ only in the paint.
+// Row dy of a sphere of radius R around the moon's centre: every pixel inside it where the
+// phase direction l meets the normal n at U = l.n < 0 (the lit part) is handed to paint with
+// its offset, its distance rho / R and its shading -U / (|n| |l|) * nz * 0.99 + 0.01. Disc and
+// halo differ only in the paint.
 template <typename Paint>
 void MoonSphereRow(int dy, float R, int w, bool panorama, const SMoonValues& m, Paint paint)
 {
