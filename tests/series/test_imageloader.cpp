@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/options.h"
+#include "services/options.h"
 #include "calc/KQ_calc.h"
 #include "calc/KQ_convert.h"
 #include "freeimagespy.h"
