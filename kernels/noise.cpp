@@ -83,6 +83,23 @@ void KQ_Task_calcPixelDeNoiseAverage(TaskFuncParams t)
 
 // --- SubDeNoiseAverage -------------------------------------------------------------------
 
+constexpr int kSubDeNoiseChunk = 512;
+
+// The interior pixels 0..cnt-1 of a chunk (windows of nine) from |l0 - y| and the window's
+// channel sums as floats: the same single-precision operations as one pixel at a time.
+__attribute__((target_clones("avx2", "default"))) void SubDeNoiseChunk(const uint16_t* src, uint16_t* dst, int cnt,
+                                                                       const float* dev, const float* sums, float g,
+                                                                       float f)
+{
+    const float inv = 1.0f / 9.0f;
+    for (int i = 0; i < cnt; ++i) {
+        const float vv = dev[i] * inv * kInv65535;
+        const float keep = ((1.0f - vv) * (1.0f - f) + vv) * g + (1.0f - g);
+        for (int ch = 0; ch < 3; ++ch)
+            dst[3 * i + ch] = WriteRaw(sums[3 * i + ch] * inv * f * (1.0f - vv) * g + (float)src[3 * i + ch] * keep);
+    }
+}
+
 void KQ_Task_calcPixelSubDeNoiseAverage(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
@@ -121,8 +138,9 @@ void KQ_Task_calcPixelSubDeNoiseAverage(TaskFuncParams t)
         pixel(v->source + off, v->dest + off, sr, sg, sb, (int64_t)rows.n * cols.n);
     };
     // Column sums of the three window rows, each shared by three pixels.
-    constexpr int kChunk = 512;
-    int32_t cs[(kChunk + 2) * 3];
+    int32_t cs[(kSubDeNoiseChunk + 2) * 3];
+    float dev[kSubDeNoiseChunk], sums[kSubDeNoiseChunk * 3];
+    constexpr int kChunk = kSubDeNoiseChunk;
     for (int y = t.first; y < t.end; ++y) {
         const SWindow3 rows = Window3(y, v->sizey, pano);
         if (rows.n != 3 || sx < 3) {
@@ -138,11 +156,20 @@ void KQ_Task_calcPixelSubDeNoiseAverage(TaskFuncParams t)
             const size_t base = (size_t)(x0 - 1) * 3;
             for (int j = 0; j < n3; ++j) cs[j] = (int32_t)r0[base + j] + (int32_t)r1[base + j] + (int32_t)r2[base + j];
             for (int x = x0; x < x1; ++x) {
-                const int32_t* k = cs + (size_t)(x - x0) * 3;
-                const size_t off = ((size_t)y * sx + x) * 3;
-                pixel(v->source + off, v->dest + off, (int64_t)k[0] + k[3] + k[6], (int64_t)k[1] + k[4] + k[7],
-                      (int64_t)k[2] + k[5] + k[8], 9);
+                const int i = x - x0;
+                const int32_t* k = cs + (size_t)i * 3;
+                const int64_t sr = (int64_t)k[0] + k[3] + k[6], sg = (int64_t)k[1] + k[4] + k[7],
+                              sb = (int64_t)k[2] + k[5] + k[8];
+                const int64_t l0 = LumIndexRaw(p, v->source + ((size_t)y * sx + x) * 3);
+                const int64_t lm = ((w.wr * sr + w.wg * sg + w.wb * sb) / 9) >> 14;
+                const int64_t yv = ((lm * tb + l0 * (16384 - tb)) >> 14) / 9;
+                dev[i] = (float)std::llabs(l0 - yv);
+                sums[3 * i] = (float)sr;
+                sums[3 * i + 1] = (float)sg;
+                sums[3 * i + 2] = (float)sb;
             }
+            SubDeNoiseChunk(v->source + ((size_t)y * sx + x0) * 3, v->dest + ((size_t)y * sx + x0) * 3, x1 - x0, dev,
+                            sums, g, f);
         }
         slowPixel(rows, 0, y);
         slowPixel(rows, sx - 1, y);

@@ -258,6 +258,32 @@ void KQ_Task_calcPixelSharpen(TaskFuncParams t)
     }
 }
 
+// The SubSharpen pixels 0..cnt-1 of a chunk from their luminance and window range as floats:
+// the same single-precision operations as one pixel at a time, lane by lane.
+__attribute__((target_clones("avx2", "default"))) void SubSharpenChunk(const uint16_t* src, uint16_t* dst, int cnt,
+                                                                       const float* fl, const float* fmn,
+                                                                       const float* fmx, float c)
+{
+    float gain[kSharpenChunk];
+    bool keep[kSharpenChunk];
+    for (int i = 0; i < cnt; ++i) {
+        const float l = fl[i] * kInv65535;
+        const float lo = fmn[i] * kInv65535 * 0.5f;
+        const float span = fmx[i] * kInv65535 * 0.5f + 0.5f - lo;
+        keep[i] = !(span > 0.0f);
+        gain[i] = (l - lo) / ((span > 0.0f ? span : 1.0f) * (l + 0.001f));
+    }
+    for (int i = 0; i < cnt; ++i) {
+        const float g = gain[i];
+        for (int ch = 0; ch < 3; ++ch) {
+            const uint16_t in = src[3 * i + ch];
+            const float cv = (float)in;
+            const uint16_t o = WriteRaw(cv * (1.0f - c) + MinF(cv * g, 65535.0f) * c);
+            dst[3 * i + ch] = keep[i] ? in : o;
+        }
+    }
+}
+
 void KQ_Task_calcPixelSubSharpen(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
@@ -305,6 +331,7 @@ void KQ_Task_calcPixelSubSharpen(TaskFuncParams t)
     };
     constexpr int kChunk = kSharpenChunk;
     uint16_t cmn[kChunk + 2], cmx[kChunk + 2];
+    float fl[kChunk], fmn[kChunk], fmx[kChunk];
     for (int y = t.first; y < t.end; ++y) {
         const SWindow3 rows = Window3(y, v->sizey, pano);
         if (rows.n != 3 || sx < 3) {
@@ -329,14 +356,15 @@ void KQ_Task_calcPixelSubSharpen(TaskFuncParams t)
                 const int j = x - x0 + 1;
                 const int64_t lmn = MinV(MinV(cmn[j - 1], cmn[j]), cmn[j + 1]);
                 const int64_t lmx = MaxV(MaxV(cmx[j - 1], cmx[j]), cmx[j + 1]);
-                const uint16_t* src = v->source + ((size_t)y * sx + x) * 3;
-                const int64_t L = Lum14(w, src);
+                const int64_t L = Lum14(w, v->source + ((size_t)y * sx + x) * 3);
                 const int64_t e = (16384 - tb) * L;
                 const int64_t a = (e + tb * lmn) >> 14, b = (e + tb * lmx) >> 14;
-                const int64_t mn = std::min<int64_t>(65535, std::min(a, b));
-                const int64_t mx = std::max<int64_t>(0, std::max(a, b));
-                pixel(src, v->dest + ((size_t)y * sx + x) * 3, L, mn, mx);
+                fl[j - 1] = (float)L;
+                fmn[j - 1] = (float)std::min<int64_t>(65535, std::min(a, b));
+                fmx[j - 1] = (float)std::max<int64_t>(0, std::max(a, b));
             }
+            SubSharpenChunk(v->source + ((size_t)y * sx + x0) * 3, v->dest + ((size_t)y * sx + x0) * 3, x1 - x0,
+                            fl, fmn, fmx, c);
         }
         slowPixel(rows, 0, y);
         slowPixel(rows, sx - 1, y);
