@@ -18,13 +18,13 @@
 
 #include <cstdlib>
 
-#include "app/hdrpixmapcreator.h"
+#include "services/hdrpixmapcreator.h"
 #include "series/project.h"
-#include "app/stylesheet.h"
+#include "services/stylesheet.h"
 #include "dialogs/hdraboutwindow.h"
 #include "dialogs/hdroptionswindow.h"
 #include "dialogs/hdrrawdevelopmentwindow.h"
-#include "app/hdrprogresswindow.h"
+#include "services/hdrprogresswindow.h"
 #include "panels/hdrexifdockwidget.h"
 #include "panels/hdrexposuredockwidget.h"
 #include "panels/hdroperatordockwidget.h"
@@ -88,7 +88,7 @@ HDRMainWindow::HDRMainWindow(int, const SOpenRequest& pendingRequest) : QMainWin
     m_pInfoDockWidget->setObjectName("m_pInfoDockWidget");
     m_pInfoDockWidget->hide();
     connect(m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, this, &HDRMainWindow::infoDockClosed);
-    g_pInfoDockWidget = m_pInfoDockWidget;
+    g_pHelpTextView = m_pInfoDockWidget;
     m_pInfoDockWidgetStart = new HDRInfoDockWidget(QString(), this, Qt::WindowFlags());
     m_pInfoDockWidgetStart->setObjectName("m_pInfoDockWidgetStart");
     m_pInfoDockWidgetStart->show();
@@ -130,7 +130,7 @@ HDRMainWindow::~HDRMainWindow()
     if (ISeriesShell::Instance() == this) ISeriesShell::SetInstance(nullptr);
     SetPostProcessingHost(nullptr);
     if (g_pHDRKitHost == this) g_pHDRKitHost = nullptr;
-    if (g_pInfoDockWidget == m_pInfoDockWidget) g_pInfoDockWidget = nullptr;
+    if (InfoDock() == m_pInfoDockWidget) g_pHelpTextView = nullptr;
     if (g_pHDRMainWindow == this) g_pHDRMainWindow = nullptr;
 }
 

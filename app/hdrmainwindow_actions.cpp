@@ -7,7 +7,7 @@
 #include <QToolBar>
 
 #include "app/hdrmainwindow.h"
-#include "app/shortcuts.h"
+#include "services/shortcuts.h"
 #include "panels/hdrimagepreview.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <QToolBar>
 
 #include "app/hdrmainwindow.h"
-#include "app/hdrprogresswindow.h"
-#include "app/options.h"
+#include "services/hdrprogresswindow.h"
+#include "services/options.h"
 #include "calc/KQ_calc.h"
 #include "dialogs/hdrrawdevelopmentwindow.h"
 #include "panels/hdrexifdockwidget.h"

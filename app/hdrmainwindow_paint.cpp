@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "app/hdrmainwindow.h"
-#include "app/hdrprogresswindow.h"
-#include "app/options.h"
-#include "app/shortcuts.h"
+#include "services/hdrprogresswindow.h"
+#include "services/options.h"
+#include "services/shortcuts.h"
 #include "app/weightstroke.h"
 #include "calc/KQ_calc.h"
 #include "dialogs/hdrrawdevelopmentwindow.h"

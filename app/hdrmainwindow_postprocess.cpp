@@ -5,8 +5,8 @@
 #include <QPixmap>
 
 #include "app/hdrmainwindow.h"
-#include "app/hdrprogresswindow.h"
-#include "app/options.h"
+#include "services/hdrprogresswindow.h"
+#include "services/options.h"
 #include "calc/KQ_calc.h"
 #include "calc/KQ_progress.h"
 #include "panels/hdrexifdockwidget.h"

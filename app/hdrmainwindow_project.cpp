@@ -25,9 +25,9 @@
 #include <system_error>
 
 #include "app/hdrmainwindow.h"
-#include "app/hdrprogresswindow.h"
-#include "app/modalanswer.h"
-#include "app/options.h"
+#include "services/hdrprogresswindow.h"
+#include "services/modalanswer.h"
+#include "services/options.h"
 #include "calc/KQ_calc.h"
 #include "calc/safefile.h"
 #include "dialogs/hdroptionswindow.h"

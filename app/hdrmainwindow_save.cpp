@@ -12,11 +12,11 @@
 
 #include <iostream>
 
-#include "app/bundlepaths.h"
+#include "services/bundlepaths.h"
 #include "app/hdrmainwindow.h"
-#include "app/hdrprogresswindow.h"
-#include "app/options.h"
-#include "app/resultwriter.h"
+#include "services/hdrprogresswindow.h"
+#include "services/options.h"
+#include "services/resultwriter.h"
 #include "calc/KQ_calc.h"
 #include "calc/safefile.h"
 #include "dialogs/hdroptionswindow.h"

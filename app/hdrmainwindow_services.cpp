@@ -15,11 +15,11 @@
 
 #include "calc/KQ_calc.h"
 #include "calc/safefile.h"
-#include "app/bundlepaths.h"
-#include "app/foldermemory.h"
+#include "services/bundlepaths.h"
+#include "services/foldermemory.h"
 #include "app/hdrmainwindow.h"
-#include "app/modalanswer.h"
-#include "app/options.h"
+#include "services/modalanswer.h"
+#include "services/options.h"
 #include "dialogs/hdroptionswindow.h"
 #include "widgets/hdrdialogs.h"
 

@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/bundlepaths.h"
+#include "services/bundlepaths.h"
 #include "app/hdrmainwindow.h"
-#include "app/programtexts.h"
+#include "services/programtexts.h"
 #include "app/windowstate.h"
 #include "calc/safefile.h"
 #include "panels/hdrimagepreview.h"

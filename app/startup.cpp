@@ -19,12 +19,12 @@
 #include <iostream>
 
 #include "calc/KQ_calc.h"
-#include "app/bundlepaths.h"
-#include "app/globalstate.h"
+#include "services/bundlepaths.h"
+#include "services/globalstate.h"
 #include "app/hdrapplication.h"
 #include "app/hdrmainwindow.h"
-#include "app/options.h"
-#include "app/serieshost.h"
+#include "services/options.h"
+#include "services/serieshost.h"
 #include "kernels/openclmanager.h"
 
 namespace {

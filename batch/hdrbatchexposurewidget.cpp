@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/options.h"
-#include "app/stylesheet.h"
+#include "services/options.h"
+#include "services/stylesheet.h"
 #include "batch/batchpresetsource.h"
 #include "batch/hdrbatchwindow.h"
 #include "panels/hdroperatordockwidget.h"

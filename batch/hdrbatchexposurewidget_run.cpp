@@ -1,7 +1,7 @@
 // The full-size result of one series for the batch run; runs on the run's worker thread.
 #include <QElapsedTimer>
 
-#include "app/hdrprogresswindow.h"
+#include "services/hdrprogresswindow.h"
 #include "series/serieshost.h"
 #include "batch/hdrbatchexposurewidget.h"
 #include "batch/hdrbatchprocessthread.h"

@@ -3,8 +3,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 
-#include "app/hdrprogresswindow.h"
-#include "app/resultwriter.h"
+#include "services/hdrprogresswindow.h"
+#include "services/resultwriter.h"
 #include "batch/hdrbatchexposurewidget.h"
 #include "batch/hdrbatchwindow.h"
 #include "calc/KQ_calc.h"

@@ -21,8 +21,8 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "app/foldermemory.h"
-#include "app/stylesheet.h"
+#include "services/foldermemory.h"
+#include "services/stylesheet.h"
 #include "batch/batchgrouping.h"
 #include "batch/batchpresetsource.h"
 #include "batch/hdrbatchexposurewidget.h"
@@ -357,9 +357,9 @@ void HDRBatchWindow::showEvent(QShowEvent* pEvent)
     setStyleSheet(ReplaceStyleSheetCodes(QStringLiteral(".QScrollArea { background-color: #STYLE_BACKGROUND; }")));
     m_pPreviewLabel->setStyleSheet(ReplaceStyleSheetCodes(
         QStringLiteral(".QLabel { border: 2px outset; border-color: #STYLE_MAINCOLOR-2; border-radius: 0px; }")));
-    if (g_pInfoDockWidget) {
-        g_pInfoDockWidget->m_sSavedText = g_pInfoDockWidget->m_sText;
-        g_pInfoDockWidget->UpdateText(m_iWindowMode == 0 ? tr("HDRBatchWindow Infotext")
+    if (InfoDock()) {
+        InfoDock()->m_sSavedText = InfoDock()->m_sText;
+        InfoDock()->UpdateText(m_iWindowMode == 0 ? tr("HDRBatchWindow Infotext")
                                                          : tr("HDRBatchWindowBrowser Infotext"));
     }
     {
@@ -391,7 +391,7 @@ void HDRBatchWindow::closeEvent(QCloseEvent* pEvent)
 
 void HDRBatchWindow::done(int r)
 {
-    if (g_pInfoDockWidget) g_pInfoDockWidget->UpdateText(g_pInfoDockWidget->m_sSavedText);
+    if (InfoDock()) InfoDock()->UpdateText(InfoDock()->m_sSavedText);
     defaultClicked();
     // After the defaults (which set it to 0), so that Escape restores it as well as closing.
     KQ_UI_SetPanoramaMode(m_iSavedPanoramaMode);
@@ -731,15 +731,15 @@ void HDRBatchWindow::panoramaModeClicked()
 
 void HDRBatchWindow::prepare()
 {
-    if (g_pInfoDockWidget) m_strSavedInfoText = g_pInfoDockWidget->m_sSavedText;
+    if (InfoDock()) m_strSavedInfoText = InfoDock()->m_sSavedText;
     if (g_pRAWDevelopment) g_pRAWDevelopment->exec();
 }
 
 void HDRBatchWindow::rawDevelopmentClosed()
 {
-    if (!isVisible() || !g_pInfoDockWidget) return;
-    g_pInfoDockWidget->m_sSavedText = m_strSavedInfoText;
-    g_pInfoDockWidget->hide();
+    if (!isVisible() || !InfoDock()) return;
+    InfoDock()->m_sSavedText = m_strSavedInfoText;
+    InfoDock()->hide();
 }
 
 bool HDRBatchWindow::caseInsensitiveLessThan(QString const& s1, QString const& s2)

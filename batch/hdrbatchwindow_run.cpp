@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/hdrprogresswindow.h"
+#include "services/hdrprogresswindow.h"
 #include "batch/batchpresetsource.h"
 #include "batch/hdrbatchexposurewidget.h"
 #include "batch/hdrbatchprocessthread.h"

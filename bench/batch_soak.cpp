@@ -43,9 +43,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/hdrprogresswindow.h"
+#include "services/hdrprogresswindow.h"
 #include "calc/KQ_calc.h"
-#include "app/serieshost.h"
+#include "services/serieshost.h"
 #include "batch/batchpresetsource.h"
 #include "batch/hdrbatchprocessthread.h"
 #include "batch/hdrbatchwindow.h"

@@ -12,9 +12,9 @@
 
 #include <memory>
 
-#include "app/bundlepaths.h"
+#include "services/bundlepaths.h"
 #include "app/hdrmainwindow.h"
-#include "app/options.h"
+#include "services/options.h"
 #include "bracketscene.h"
 #include "calc/KQ_calc.h"
 #include "series/exposureseries.h"

@@ -39,11 +39,11 @@
 #include <string>
 #include <vector>
 
-#include "app/bundlepaths.h"
+#include "services/bundlepaths.h"
 #include "app/hdrmainwindow.h"
-#include "app/hdrprogresswindow.h"
-#include "app/modalanswer.h"
-#include "app/options.h"
+#include "services/hdrprogresswindow.h"
+#include "services/modalanswer.h"
+#include "services/options.h"
 #include "bracketscene.h"
 #include "calc/KQ_calc.h"
 #include "panels/hdrexposuredockwidget.h"

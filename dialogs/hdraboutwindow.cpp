@@ -1,6 +1,6 @@
 #include "dialogs/hdraboutwindow.h"
 
-#include "app/programtexts.h"
+#include "services/programtexts.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

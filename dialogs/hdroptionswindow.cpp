@@ -3,10 +3,10 @@
 #include "calc/KQ_calc.h"
 #include "calc/KQ_painters.h"
 #include "calc/safefile.h"
-#include "app/bundlepaths.h"
-#include "app/hdrpixmapcreator.h"
-#include "app/options.h"
-#include "app/stylesheet.h"
+#include "services/bundlepaths.h"
+#include "services/hdrpixmapcreator.h"
+#include "services/options.h"
+#include "services/stylesheet.h"
 #include "panels/hdrinfodockwidget.h"
 #include "widgets/hdrslider.h"
 
@@ -1035,11 +1035,11 @@ void HDROptionsWindow::luminanceUpdated()
 void HDROptionsWindow::tabChanged(int index)
 {
     const QString sText = index == 0 ? tr("HDROptionsWindow Programm MAC") : tr("HDROptionsWindow Berechnung");
-    if (g_pInfoDockWidget)
+    if (InfoDock())
     {
-        g_pInfoDockWidget->UpdateText(sText);
+        InfoDock()->UpdateText(sText);
         if (m_pInfoBrowser)
-            m_pInfoBrowser->setHtml(g_pInfoDockWidget->m_pTextBrowser->document()->toHtml());
+            m_pInfoBrowser->setHtml(InfoDock()->m_pTextBrowser->document()->toHtml());
     }
     else if (m_pInfoBrowser)
     {
@@ -1061,8 +1061,8 @@ void HDROptionsWindow::anythingChanged()
 void HDROptionsWindow::showEvent(QShowEvent* pEvent)
 {
     m_bApplied = false;
-    if (g_pInfoDockWidget)
-        g_pInfoDockWidget->m_sSavedText = g_pInfoDockWidget->m_sText;
+    if (InfoDock())
+        InfoDock()->m_sSavedText = InfoDock()->m_sText;
     if (m_pTabWidget->currentIndex() == 0)
         tabChanged(0);
     else
@@ -1073,7 +1073,7 @@ void HDROptionsWindow::showEvent(QShowEvent* pEvent)
 
 void HDROptionsWindow::done(int r)
 {
-    if (g_pInfoDockWidget)
-        g_pInfoDockWidget->UpdateText(g_pInfoDockWidget->m_sSavedText);
+    if (InfoDock())
+        InfoDock()->UpdateText(InfoDock()->m_sSavedText);
     HDRInfoDialog::done(r);
 }

@@ -2,8 +2,8 @@
 
 #include "calc/KQ_painters.h"
 #include "calc/KQ_statistics.h"
-#include "app/hdrpixmapcreator.h"
-#include "app/stylesheet.h"
+#include "services/hdrpixmapcreator.h"
+#include "services/stylesheet.h"
 #include "panels/hdrinfodockwidget.h"
 #include "widgets/hdrslider.h"
 
@@ -667,10 +667,10 @@ void HDRRAWDevelopmentWindow::showEvent(QShowEvent* pEvent)
 {
     if (!OnGuiThread(__func__))
         return;
-    if (g_pInfoDockWidget)
+    if (InfoDock())
     {
-        g_pInfoDockWidget->m_sSavedText = g_pInfoDockWidget->m_sText;
-        g_pInfoDockWidget->UpdateText(tr("HDRRAWDevelopmentWindow VERSION_NORMAL"));
+        InfoDock()->m_sSavedText = InfoDock()->m_sText;
+        InfoDock()->UpdateText(tr("HDRRAWDevelopmentWindow VERSION_NORMAL"));
     }
     ShowRecord();
     HDRInfoDialog::showEvent(pEvent);
@@ -680,8 +680,8 @@ void HDRRAWDevelopmentWindow::done(int r)
 {
     if (!OnGuiThread(__func__))
         return;
-    if (g_pInfoDockWidget)
-        g_pInfoDockWidget->UpdateText(g_pInfoDockWidget->m_sSavedText);
+    if (InfoDock())
+        InfoDock()->UpdateText(InfoDock()->m_sSavedText);
     HDRInfoDialog::done(r);
     emit closed();
 }

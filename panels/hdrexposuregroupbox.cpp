@@ -1,6 +1,6 @@
 #include "panels/hdrexposuregroupbox.h"
 
-#include "app/stylesheet.h"
+#include "services/stylesheet.h"
 #include "series/exposureseries.h"
 #include "widgets/hdrexposurelabel.h"
 #include "widgets/hdrslider.h"

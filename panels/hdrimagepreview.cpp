@@ -1,8 +1,8 @@
 #include "hdrimagepreview.h"
 
-#include "app/hdrpixmapcreator.h"
-#include "app/options.h"
-#include "app/stylesheet.h"
+#include "services/hdrpixmapcreator.h"
+#include "services/options.h"
+#include "services/stylesheet.h"
 #include "calc/KQ_calc.h"
 #include "calc/KQ_preview.h"
 #include "panels/hdrpreviewzoom.h"

@@ -6,9 +6,8 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
-
-HDRInfoDockWidget* g_pInfoDockWidget = nullptr;
 
 HDRInfoDockWidget::HDRInfoDockWidget(const QString& sTitle, QWidget* pParent, Qt::WindowFlags flags)
     : HDRDockWidget(sTitle, pParent, flags)
@@ -29,14 +28,19 @@ HDRInfoDockWidget::HDRInfoDockWidget(const QString& sTitle, QWidget* pParent, Qt
 HDRInfoDockWidget::~HDRInfoDockWidget()
 {
     // The dock and dialog bases check the pointer before they use it.
-    if (g_pInfoDockWidget == this)
-        g_pInfoDockWidget = nullptr;
+    if (InfoDock() == this)
+        g_pHelpTextView = nullptr;
 }
 
 void HDRInfoDockWidget::UpdateText(const QString& sText)
 {
     m_sText = sText;
     m_pTextBrowser->setHtml(sText);
+}
+
+QString HDRInfoDockWidget::HelpHtml() const
+{
+    return m_pTextBrowser->document()->toHtml();
 }
 
 void HDRInfoDockWidget::EnableFixedSize(bool bFixed)

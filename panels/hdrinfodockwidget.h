@@ -8,7 +8,7 @@ class QTextBrowser;
 // open sub-window's or the start page). With fixed size on it keeps a width of
 // 340 at the sides, a height of 120 at the top or bottom, and at least
 // 340 x 200 when floating.
-class HDRInfoDockWidget : public HDRDockWidget
+class HDRInfoDockWidget : public HDRDockWidget, public IHelpTextView
 {
     Q_OBJECT
 
@@ -16,7 +16,9 @@ public:
     HDRInfoDockWidget(const QString& sTitle, QWidget* pParent = nullptr, Qt::WindowFlags flags = {});
     ~HDRInfoDockWidget() override;
 
-    void UpdateText(const QString& sText);
+    void UpdateText(const QString& sText) override;
+    QString HelpHtml() const override;
+    void HideHelpView() override { hide(); }
     void EnableFixedSize(bool bFixed);
 
     QSize sizeHint() const override;
@@ -40,6 +42,9 @@ private:
     void ApplyFixedSize();
 };
 
-// The information dock the other docks and the sub-windows talk to; set by the
-// main window.
-extern HDRInfoDockWidget* g_pInfoDockWidget;
+// The information dock the other docks and the sub-windows talk to: the main window installs
+// it as the help-text view, of which it is the only implementation.
+inline HDRInfoDockWidget* InfoDock()
+{
+    return static_cast<HDRInfoDockWidget*>(g_pHelpTextView);
+}

@@ -1,6 +1,6 @@
 #include "panels/hdroperatordockwidget.h"
 
-#include "app/stylesheet.h"
+#include "services/stylesheet.h"
 #include "widgets/hdrslider.h"
 #include "calc/safefile.h"
 

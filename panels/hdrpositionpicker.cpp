@@ -15,8 +15,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/hdrpixmapcreator.h"
-#include "app/stylesheet.h"
+#include "services/hdrpixmapcreator.h"
+#include "services/stylesheet.h"
 #include "calc/KQ_painters.h"
 #include "panels/hdrimagepreview.h"
 #include "panels/hdrpreviewzoom.h"

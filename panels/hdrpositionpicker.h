@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "app/globalstate.h"
+#include "services/globalstate.h"
 typedef float f32;
 
 class QComboBox;

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/bundlepaths.h"
+#include "services/bundlepaths.h"
 #include "calc/safefile.h"
 
 const char* const CFilmTypeTable::s_ColumnNames[Columns] = {"gradation",  "brightness", "contrast",

@@ -12,7 +12,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 
-#include "app/stylesheet.h"
+#include "services/stylesheet.h"
 #include "panels/hdrinfodockwidget.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
@@ -110,7 +110,7 @@ QString HDRPresetCombineWindow::TempPath(const char* szName) const
 
 void HDRPresetCombineWindow::showEvent(QShowEvent* pEvent)
 {
-    if (g_pInfoDockWidget) g_pInfoDockWidget->m_sSavedText = g_pInfoDockWidget->m_sText;
+    if (InfoDock()) InfoDock()->m_sSavedText = InfoDock()->m_sText;
     if (m_pTabWidget->currentIndex() != 0)
         m_pTabWidget->setCurrentIndex(0);
     else
@@ -146,9 +146,9 @@ void HDRPresetCombineWindow::showEvent(QShowEvent* pEvent)
 
 void HDRPresetCombineWindow::tabChanged(int index)
 {
-    if (!g_pInfoDockWidget) return;
-    if (index == 0) g_pInfoDockWidget->UpdateText(tr("HDRPresetCombineWindow Addition"));
-    if (m_pInfoBrowser) m_pInfoBrowser->setHtml(g_pInfoDockWidget->m_pTextBrowser->document()->toHtml());
+    if (!InfoDock()) return;
+    if (index == 0) InfoDock()->UpdateText(tr("HDRPresetCombineWindow Addition"));
+    if (m_pInfoBrowser) m_pInfoBrowser->setHtml(InfoDock()->m_pTextBrowser->document()->toHtml());
 }
 
 void HDRPresetCombineWindow::presetSelected(int)
@@ -226,7 +226,7 @@ void HDRPresetCombineWindow::cancelClicked()
 
 void HDRPresetCombineWindow::done(int r)
 {
-    if (g_pInfoDockWidget) g_pInfoDockWidget->UpdateText(g_pInfoDockWidget->m_sSavedText);
+    if (InfoDock()) InfoDock()->UpdateText(InfoDock()->m_sSavedText);
     if (m_bWroteTempA) QFile::remove(TempPath("_tempA.ini"));
     if (m_bWroteTempB) QFile::remove(TempPath("_tempB.ini"));
     m_bWroteTempA = m_bWroteTempB = false;

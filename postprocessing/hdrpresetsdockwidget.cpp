@@ -16,9 +16,9 @@
 #include <climits>
 #include <cstdio>
 
-#include "app/bundlepaths.h"
-#include "app/foldermemory.h"
-#include "app/stylesheet.h"
+#include "services/bundlepaths.h"
+#include "services/foldermemory.h"
+#include "services/stylesheet.h"
 #include "dialogs/hdroptionswindow.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/postprocessing.h"

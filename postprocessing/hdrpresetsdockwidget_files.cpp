@@ -12,7 +12,7 @@
 
 #include <cstdio>
 
-#include "app/foldermemory.h"
+#include "services/foldermemory.h"
 #include "dialogs/hdroptionswindow.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsdockwidget.h"

@@ -21,8 +21,8 @@
 
 #include "kernels/KQ_calccl.h"
 #include "calc/KQ_preview.h"
+#include "calc/KQ_progress.h"
 #include "calc/KQ_statistics.h"
-#include "app/hdrprogresswindow.h"
 #include "kernels/openclmanager.h"
 #include "postprocessing/filmtypes.h"
 #include "postprocessing/postprocessing.h"
@@ -36,7 +36,7 @@ QSize CPostProcessing::_s_PreviewSize(-1, -1);
 
 namespace {
 
-constexpr int kProgressCategory = 5;
+constexpr EProgressCategory kProgressCategory = eProgressToneMapping;
 constexpr const char* kImageSmooth = "KQ_calcPixelImageSmooth";
 constexpr const char* kBWPoint = "KQ_calcPixelbwpoint";
 constexpr const char* kGradation = "KQ_calcPixelGradationLagrange";
@@ -311,10 +311,12 @@ void CPostProcessing::RefuseStep(const SOperator& op)
     std::fflush(stdout);
     // In the progress window of the run (of a preview too), which holds until it was read;
     // without a progress window nothing more is said.
-    HDRProgressThread::AddMessage(
+    KQProgress::Message(
         kProgressCategory,
         QCoreApplication::translate("CPostProcessing", "Schritt nicht ausgeführt: %1 ist kein Post-Processing-Operator.")
-            .arg(op.Kernel.left(200)),
+            .arg(op.Kernel.left(200))
+            .toUtf8()
+            .constData(),
         eMessageError);
 }
 
@@ -644,7 +646,7 @@ void CPostProcessing::Process(unsigned w, unsigned h, bool bPreview)
             // operators run in a chain. The picture passes the step unchanged.
             RefuseStep(op);
             ++c;
-            if (bFull) HDRProgressThread::AddMessage(kProgressCategory, (float)c / n);
+            if (bFull) KQProgress::Progress(kProgressCategory, (float)c / n);
             keep(a + 1, 0.0);
             continue;
         }
@@ -679,7 +681,7 @@ void CPostProcessing::Process(unsigned w, unsigned h, bool bPreview)
         for (qsizetype k = 0; k < rows; ++k) std::memcpy(p[k], op.Parameters[k].pfValues, sizeof(p[k]));
 
         const float v = ((float)c + s) / n;
-        if (bFull) HDRProgressThread::AddMessage(kProgressCategory, op.Name, 0, v);
+        if (bFull) KQProgress::Message(kProgressCategory, op.Name.toUtf8().constData(), eMessageInfo, v);
 
         const bool inKernel = bSmooth ? cpuSmooth : bLast;
         const int m = KQ_UI_GetTM3dIterations();
@@ -719,13 +721,13 @@ void CPostProcessing::Process(unsigned w, unsigned h, bool bPreview)
             RunPass(kGradation, pBuffer, size, params, -1, 0.0f, 0.0f, in, bNext);
         }
         ++c;
-        if (bFull) HDRProgressThread::AddMessage(kProgressCategory, (float)c / n);
+        if (bFull) KQProgress::Progress(kProgressCategory, (float)c / n);
         keep(a + 1, KQ_UI_CalcTimeDifference(tStep));
     }
 
     if (KQ_UI_GetFilmTypeAfterPPMode() != 0) ProcessFilmType(w, h, bPreview, pBuffer, size);
     if (bFull) {
-        HDRProgressThread::AddMessage(kProgressCategory, 1.0f);
+        KQProgress::Progress(kProgressCategory, 1.0f);
         bChanged = false;
     }
     KQ_UI_SetPanoramaMode(iPanorama);

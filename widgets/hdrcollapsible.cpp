@@ -1,6 +1,6 @@
 #include "hdrcollapsible.h"
 
-#include "app/stylesheet.h"
+#include "services/stylesheet.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

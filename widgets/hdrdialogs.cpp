@@ -1,7 +1,7 @@
 #include "hdrdialogs.h"
 
 #include "hdrkithost.h"
-#include "panels/hdrinfodockwidget.h"
+#include "widgets/hdrdockwidget.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -66,12 +66,12 @@ void HDRInfoDialog::showEvent(QShowEvent* pEvent)
     {
         if (g_pHDRKitHost)
             m_pInfoButton->setChecked(g_pHDRKitHost->IsShowInfoActChecked());
-        if (g_pInfoDockWidget)
-            m_pInfoBrowser->setHtml(g_pInfoDockWidget->m_pTextBrowser->document()->toHtml());
+        if (g_pHelpTextView)
+            m_pInfoBrowser->setHtml(g_pHelpTextView->HelpHtml());
         m_pInfoBrowser->setVisible(m_pInfoButton->isChecked());
     }
-    if (g_pInfoDockWidget)
-        g_pInfoDockWidget->hide();
+    if (g_pHelpTextView)
+        g_pHelpTextView->HideHelpView();
     Resize(true);
     QDialog::showEvent(pEvent);
 }

@@ -1,10 +1,11 @@
 #include "hdrdockwidget.h"
 
-#include "panels/hdrinfodockwidget.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+IHelpTextView* g_pHelpTextView = nullptr;
 
 HDRDockWidget::HDRDockWidget(const QString& sTitle, QWidget* pParent, Qt::WindowFlags flags)
     : QDockWidget(sTitle, pParent, flags)
@@ -44,6 +45,6 @@ void HDRDockWidget::SetHighlighted(bool bHighlighted)
     setWindowTitle(QStringLiteral(">> ") + m_strTitle + QStringLiteral(" <<"));
     QString sText;
     GetInfoText(sText);
-    if (g_pInfoDockWidget)
-        g_pInfoDockWidget->UpdateText(sText);
+    if (g_pHelpTextView)
+        g_pHelpTextView->UpdateText(sText);
 }

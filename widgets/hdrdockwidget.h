@@ -6,6 +6,22 @@
 class QScrollArea;
 class QVBoxLayout;
 
+// Where docks and dialogs show their help text. The information dock implements it; its owner
+// installs it in g_pHelpTextView, and every user checks the pointer first.
+class IHelpTextView
+{
+public:
+    virtual void UpdateText(const QString& sText) = 0;
+    // The shown text as HTML, for a dialog's own help area.
+    virtual QString HelpHtml() const = 0;
+    virtual void HideHelpView() = 0;
+
+protected:
+    ~IHelpTextView() = default;
+};
+
+extern IHelpTextView* g_pHelpTextView;
+
 // Base of every dock panel: left or right only, 312 pixels wide, a content
 // column scrolled vertically. SetHighlighted marks the active work dock in its
 // title and puts its help text into the information dock.

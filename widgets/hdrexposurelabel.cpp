@@ -1,6 +1,6 @@
 #include "hdrexposurelabel.h"
 
-#include "app/stylesheet.h"
+#include "services/stylesheet.h"
 
 #include <QEnterEvent>
 

@@ -1,6 +1,6 @@
 #include "hdrstylesheet.h"
 
-#include "app/stylesheet.h"
+#include "services/stylesheet.h"
 #include "calc/safefile.h"
 
 #include <QFile>

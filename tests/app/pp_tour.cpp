@@ -24,10 +24,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/bundlepaths.h"
+#include "services/bundlepaths.h"
 #include "app/hdrmainwindow.h"
-#include "app/hdrprogresswindow.h"
-#include "app/options.h"
+#include "services/hdrprogresswindow.h"
+#include "services/options.h"
 #include "panels/hdrimagepreview.h"
 #include "app/startup.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"

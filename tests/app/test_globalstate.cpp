@@ -10,7 +10,7 @@
 
 #include <functional>
 
-#include "app/globalstate.h"
+#include "services/globalstate.h"
 
 namespace {
 

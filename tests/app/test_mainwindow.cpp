@@ -22,11 +22,11 @@
 #include <vector>
 
 #include "calc/KQ_calc.h"
-#include "app/bundlepaths.h"
+#include "services/bundlepaths.h"
 #include "series/project.h"
 #include "app/hdrmainwindow.h"
-#include "app/modalanswer.h"
-#include "app/options.h"
+#include "services/modalanswer.h"
+#include "services/options.h"
 #include "panels/hdrexifdockwidget.h"
 #include "panels/hdrimagepreview.h"
 #include "panels/hdrinfodockwidget.h"
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(g_pHDRMainWindow, pWindow);
         QCOMPARE(g_pHDRKitHost, static_cast<IHDRKitHost*>(pWindow));
         QCOMPARE(GetPostProcessingHost(), static_cast<IPostProcessingHost*>(pWindow));
-        QCOMPARE(g_pInfoDockWidget, pWindow->m_pInfoDockWidget);
+        QCOMPARE(InfoDock(), pWindow->m_pInfoDockWidget);
         QCOMPARE(QIcon::themeName(), QString("silk"));
         QCOMPARE(pWindow->contextMenuPolicy(), Qt::NoContextMenu);
         QVERIFY(!pWindow->windowIcon().isNull());
@@ -125,7 +125,7 @@ private slots:
         QVERIFY(!g_pHDRMainWindow);
         QVERIFY(!g_pHDRKitHost);
         QVERIFY(!GetPostProcessingHost());
-        QVERIFY(!g_pInfoDockWidget);
+        QVERIFY(!InfoDock());
     }
 
     void actionStartStates_data()

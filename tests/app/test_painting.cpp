@@ -20,10 +20,10 @@
 #include <tuple>
 #include <vector>
 
-#include "app/bundlepaths.h"
+#include "services/bundlepaths.h"
 #include "app/hdrmainwindow.h"
-#include "app/hdrprogresswindow.h"
-#include "app/options.h"
+#include "services/hdrprogresswindow.h"
+#include "services/options.h"
 #include "app/weightstroke.h"
 #include "calc/KQ_calc.h"
 #include "kernels/openclmanager.h"

@@ -26,12 +26,12 @@
 #include <functional>
 #include <memory>
 
-#include "app/bundlepaths.h"
+#include "services/bundlepaths.h"
 #include "app/hdrmainwindow.h"
-#include "app/hdrprogresswindow.h"
-#include "app/modalanswer.h"
-#include "app/options.h"
-#include "app/serieshost.h"
+#include "services/hdrprogresswindow.h"
+#include "services/modalanswer.h"
+#include "services/options.h"
+#include "services/serieshost.h"
 #include "batch/hdrbatchwindow.h"
 #include "dialogs/hdrrawdevelopmentwindow.h"
 #include "calc/KQ_calc.h"

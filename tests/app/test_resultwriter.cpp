@@ -21,7 +21,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/resultwriter.h"
+#include "services/resultwriter.h"
 #include "calc/KQ_progress.h"
 #include "testutil.h"
 

@@ -18,12 +18,12 @@
 #include <thread>
 #include <vector>
 
-#include "app/bundlepaths.h"
-#include "app/foldermemory.h"
-#include "app/hdrpixmapcreator.h"
-#include "app/options.h"
+#include "services/bundlepaths.h"
+#include "services/foldermemory.h"
+#include "services/hdrpixmapcreator.h"
+#include "services/options.h"
 #include "series/project.h"
-#include "app/shortcuts.h"
+#include "services/shortcuts.h"
 
 namespace {
 

@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "calc/KQ_calc.h"
-#include "app/bundlepaths.h"
+#include "services/bundlepaths.h"
 #include "app/hdrapplication.h"
 #include "app/hdrmainwindow.h"
-#include "app/options.h"
-#include "app/resultwriter.h"
+#include "services/options.h"
+#include "services/resultwriter.h"
 #include "app/startup.h"
 #include "bracketscene.h"
 

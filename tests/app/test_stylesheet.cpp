@@ -1,6 +1,6 @@
 // Style-sheet placeholders: values per style, longer codes before their prefixes.
 
-#include "app/stylesheet.h"
+#include "services/stylesheet.h"
 
 #include <gtest/gtest.h>
 

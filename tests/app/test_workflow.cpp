@@ -17,12 +17,12 @@
 #include <cmath>
 #include <memory>
 
-#include "app/bundlepaths.h"
+#include "services/bundlepaths.h"
 #include "app/hdrmainwindow.h"
-#include "app/hdrprogresswindow.h"
-#include "app/modalanswer.h"
-#include "app/options.h"
-#include "app/resultwriter.h"
+#include "services/hdrprogresswindow.h"
+#include "services/modalanswer.h"
+#include "services/options.h"
+#include "services/resultwriter.h"
 #include "calc/KQ_calc.h"
 #include "kernels/openclmanager.h"
 #include "panels/hdrexposuredockwidget.h"

@@ -22,7 +22,7 @@
 #include <cmath>
 
 #include "../app/bracketscene.h"
-#include "app/bundlepaths.h"
+#include "services/bundlepaths.h"
 #include "batch/batchgallerysource.h"
 #include "batch/hdrbatchexposurewidget.h"
 #include "batch/hdrbatchwindow.h"

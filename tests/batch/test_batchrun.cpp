@@ -17,9 +17,9 @@
 #include <thread>
 
 #include "../app/bracketscene.h"
-#include "app/hdrprogresswindow.h"
-#include "app/serieshost.h"
-#include "app/options.h"
+#include "services/hdrprogresswindow.h"
+#include "services/serieshost.h"
+#include "services/options.h"
 #include "batch/batchpresetsource.h"
 #include "batch/batchrun.h"
 #include "batch/hdrbatchexposurewidget.h"

@@ -32,8 +32,8 @@
 #include <mutex>
 
 #include "../app/bracketscene.h"
-#include "app/bundlepaths.h"
-#include "app/foldermemory.h"
+#include "services/bundlepaths.h"
+#include "services/foldermemory.h"
 #include "batch/batchgallerysource.h"
 #include "batch/hdrbatchexposurewidget.h"
 #include "batch/hdrbatchthreads.h"
@@ -43,7 +43,7 @@
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "postprocessing/postprocessing.h"
-#include "app/options.h"
+#include "services/options.h"
 #include "series/exposure.h"
 #include "series/serieshost.h"
 

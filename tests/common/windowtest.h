@@ -12,9 +12,9 @@
 #include <QTimer>
 
 #include "../app/bracketscene.h"
-#include "app/bundlepaths.h"
-#include "app/hdrprogresswindow.h"
-#include "app/options.h"
+#include "services/bundlepaths.h"
+#include "services/hdrprogresswindow.h"
+#include "services/options.h"
 #include "calc/KQ_calc.h"
 #include "kernels/openclmanager.h"
 

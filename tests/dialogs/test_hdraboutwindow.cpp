@@ -2,8 +2,8 @@
 // dialog behaviour that leaves the information dock alone.
 #include "dialogs/hdraboutwindow.h"
 
-#include "app/bundlepaths.h"
-#include "app/options.h"
+#include "services/bundlepaths.h"
+#include "services/options.h"
 #include "panels/hdrinfodockwidget.h"
 
 #include <QApplication>
@@ -66,7 +66,7 @@ private slots:
         HDRInfoDockWidget dock(QStringLiteral("Informationen"), &main);
         main.addDockWidget(Qt::RightDockWidgetArea, &dock);
         dock.UpdateText(QStringLiteral("start page"));
-        g_pInfoDockWidget = &dock;
+        g_pHelpTextView = &dock;
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
 
@@ -82,7 +82,7 @@ private slots:
         QVERIFY(!window.isVisible());
         QVERIFY(dock.isVisible());
         QCOMPARE(dock.m_sText, QStringLiteral("start page"));
-        g_pInfoDockWidget = nullptr;
+        g_pHelpTextView = nullptr;
     }
 
     void escapeCloses()

@@ -3,8 +3,8 @@
 #include "dialogs/hdroptionswindow.h"
 
 #include "calc/KQ_calc.h"
-#include "app/bundlepaths.h"
-#include "app/options.h"
+#include "services/bundlepaths.h"
+#include "services/options.h"
 #include "dialogs/hdraboutwindow.h"
 #include "widgets/hdrslider.h"
 #include "widgets/hdrstylesheet.h"

@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "app/serieshost.h"
+#include "services/serieshost.h"
 #include "calc/KQ_calc.h"
 #include "fuzzutil.h"
 #include "series/exposure.h"

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "app/bundlepaths.h"
+#include "services/bundlepaths.h"
 #include "dialogs/hdroptionswindow.h"
 #include "widgetapp.h"
 

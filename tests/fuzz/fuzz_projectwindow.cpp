@@ -26,10 +26,10 @@
 #include <cstdlib>
 
 #include "../app/bracketscene.h"
-#include "app/bundlepaths.h"
+#include "services/bundlepaths.h"
 #include "app/hdrmainwindow.h"
-#include "app/modalanswer.h"
-#include "app/serieshost.h"
+#include "services/modalanswer.h"
+#include "services/serieshost.h"
 #include "calc/KQ_calc.h"
 #include "dialogs/hdroptionswindow.h"
 #include "fuzzutil.h"

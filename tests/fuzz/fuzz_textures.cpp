@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/bundlepaths.h"
+#include "services/bundlepaths.h"
 #include "app/hdrmainwindow.h"
 #include "calc/KQ_calc.h"
 #include "widgetapp.h"

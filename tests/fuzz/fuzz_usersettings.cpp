@@ -7,11 +7,11 @@
 
 #include <cstdlib>
 
-#include "app/bundlepaths.h"
-#include "app/foldermemory.h"
+#include "services/bundlepaths.h"
+#include "services/foldermemory.h"
 #include "app/hdrmainwindow.h"
-#include "app/options.h"
-#include "app/shortcuts.h"
+#include "services/options.h"
+#include "services/shortcuts.h"
 #include "widgetapp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

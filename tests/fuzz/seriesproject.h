@@ -11,8 +11,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/options.h"
-#include "app/serieshost.h"
+#include "services/options.h"
+#include "services/serieshost.h"
 #include "calc/KQ_calc.h"
 #include "fuzzutil.h"
 #include "series/exposureseries.h"

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/bundlepaths.h"
+#include "services/bundlepaths.h"
 
 #include "calc/KQ_calc.h"
 #include "fuzzutil.h"

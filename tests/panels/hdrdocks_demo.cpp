@@ -9,8 +9,8 @@
 #include "panels/hdrimagepreview.h"
 #include "panels/hdroperatordockwidget.h"
 
-#include "app/options.h"
-#include "app/serieshost.h"
+#include "services/options.h"
+#include "services/serieshost.h"
 #include "calc/KQ_calc.h"
 #include "series/exposureseries.h"
 #include "widgets/hdrcursor.h"

@@ -3,7 +3,7 @@
 // hand the main window, and the project key.
 #include "panels/hdrexposuredockwidget.h"
 
-#include "app/serieshost.h"
+#include "services/serieshost.h"
 #include "kernels/openclmanager.h"
 #include "series/exposureseries.h"
 #include "testutil.h"

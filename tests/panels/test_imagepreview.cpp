@@ -3,7 +3,7 @@
 #include "panels/hdrimagepreview.h"
 #include "panels/hdrpreviewzoom.h"
 
-#include "app/options.h"
+#include "services/options.h"
 #include "calc/KQ_calc.h"
 #include "widgets/hdrcursor.h"
 #include "widgets/hdrslider.h"

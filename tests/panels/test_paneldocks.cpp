@@ -147,9 +147,9 @@ private slots:
     void infoDockPointerClearedWithTheDock()
     {
         auto* pDock = new HDRInfoDockWidget(QStringLiteral("Informationen"));
-        g_pInfoDockWidget = pDock;
+        g_pHelpTextView = pDock;
         delete pDock;
-        QVERIFY(!g_pInfoDockWidget);
+        QVERIFY(!InfoDock());
     }
 
     void infoDockFollowsAMove()

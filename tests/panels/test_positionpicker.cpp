@@ -12,7 +12,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/globalstate.h"
+#include "services/globalstate.h"
 #include "calc/KQ_painters.h"
 #include "panels/hdrimagepreview.h"
 #include "panels/hdrpositionpicker.h"

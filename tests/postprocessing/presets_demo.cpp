@@ -18,8 +18,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/bundlepaths.h"
-#include "app/stylesheet.h"
+#include "services/bundlepaths.h"
+#include "services/stylesheet.h"
 #include "calc/KQ_calc.h"
 #include "postprocessing/hdrpresetcombinewindow.h"
 #include "postprocessing/hdrpresetgroupbox.h"

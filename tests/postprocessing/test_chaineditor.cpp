@@ -15,7 +15,7 @@
 
 #include <cmath>
 
-#include "app/bundlepaths.h"
+#include "services/bundlepaths.h"
 #include "calc/KQ_calc.h"
 #include "panels/hdrpositionpicker.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"

@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "app/hdrprogresswindow.h"
-#include "app/modalanswer.h"
+#include "services/hdrprogresswindow.h"
+#include "services/modalanswer.h"
 
 #include "executortest.h"
 #include "series/exposure.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/bundlepaths.h"
+#include "services/bundlepaths.h"
 #include "postprocessing/filmtypes.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/bundlepaths.h"
+#include "services/bundlepaths.h"
 #include "calc/KQ_calc.h"
 #include "postprocessing/hdrpresetcombinewindow.h"
 #include "postprocessing/hdrpresetgroupbox.h"

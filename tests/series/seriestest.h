@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/serieshost.h"
+#include "services/serieshost.h"
 #include "calc/KQ_progress.h"
 #include "testutil.h"
 

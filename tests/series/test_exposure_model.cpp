@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calc/KQ_calc.h"
-#include "app/options.h"
+#include "services/options.h"
 #include "series/exposure.h"
 #include "seriestest.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "calc/KQ_calc.h"
-#include "app/options.h"
+#include "services/options.h"
 #include "kernels/KQ_calccl.h"
 #include "kernels/openclmanager.h"
 #include "kernels/colorspaces.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "calc/KQ_calc.h"
-#include "app/options.h"
+#include "services/options.h"
 #include "calc/KQ_preview.h"
 #include "kernels/openclmanager.h"
 #include "kernels/blur.h"

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/options.h"
+#include "services/options.h"
 #include "calc/KQ_calc.h"
 #include "freeimagespy.h"
 #include "series/exposure.h"

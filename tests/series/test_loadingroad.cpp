@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/options.h"
+#include "services/options.h"
 #include "calc/KQ_calc.h"
 #include "calc/KQ_statistics.h"
 #include "series/KQ_align.h"

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "app/options.h"
+#include "services/options.h"
 #include "calc/KQ_calc.h"
 #include "calc/KQ_convert.h"
 #include "series/alignmentthreads.h"

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/options.h"
+#include "services/options.h"
 #include "series/KQ_align.h"
 #include "series/exposureseries.h"
 #include "seriestest.h"

@@ -14,8 +14,8 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
-#include "app/options.h"
-#include "app/programtexts.h"
+#include "services/options.h"
+#include "services/programtexts.h"
 
 namespace {
 

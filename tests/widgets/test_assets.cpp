@@ -2,7 +2,7 @@
 // theme and every resource name the code asks for.
 #include "hdrstylesheet.h"
 
-#include "app/stylesheet.h"
+#include "services/stylesheet.h"
 
 #include <QApplication>
 #include <QCheckBox>

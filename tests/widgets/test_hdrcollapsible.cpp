@@ -2,7 +2,7 @@
 #include "hdrcollapsible.h"
 #include "hdrexposurelabel.h"
 
-#include "app/stylesheet.h"
+#include "services/stylesheet.h"
 
 #include <QApplication>
 #include <QEnterEvent>

@@ -84,12 +84,12 @@ private slots:
     void init()
     {
         m_pInfoDock = new HDRInfoDockWidget(QStringLiteral("Informationen"));
-        g_pInfoDockWidget = m_pInfoDock;
+        g_pHelpTextView = m_pInfoDock;
     }
 
     void cleanup()
     {
-        g_pInfoDockWidget = nullptr;
+        g_pHelpTextView = nullptr;
         g_pHDRKitHost = nullptr;
         delete m_pInfoDock;
     }

@@ -1,4 +1,4 @@
-#include "app/options.h"
+#include "services/options.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "app/bundlepaths.h"
+#include "services/bundlepaths.h"
 #include "calc/safefile.h"
 
 COptions* COptions::m_pInstance = nullptr;

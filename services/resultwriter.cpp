@@ -1,4 +1,4 @@
-#include "app/resultwriter.h"
+#include "services/resultwriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,7 +10,7 @@
 #include <cstring>
 #include <iostream>
 
-#include "app/programtexts.h"
+#include "services/programtexts.h"
 #include "calc/safefile.h"
 #include "calc/KQ_calc.h"
 #include "calc/KQ_convert.h"

@@ -1,4 +1,4 @@
-#include "app/programtexts.h"
+#include "services/programtexts.h"
 
 #include <QCoreApplication>
 

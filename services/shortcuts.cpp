@@ -1,10 +1,10 @@
-#include "app/shortcuts.h"
+#include "services/shortcuts.h"
 
 #include <QAction>
 #include <QHash>
 #include <QShortcut>
 
-#include "app/bundlepaths.h"
+#include "services/bundlepaths.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/globalstate.h"
+#include "services/globalstate.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
-#include "app/serieshost.h"
+#include "services/serieshost.h"
 
-#include "app/hdrpixmapcreator.h"
-#include "app/options.h"
+#include "services/hdrpixmapcreator.h"
+#include "services/options.h"
 
 CShellSeriesHost* CShellSeriesHost::InstallInstance()
 {

@@ -1,4 +1,4 @@
-#include "app/bundlepaths.h"
+#include "services/bundlepaths.h"
 
 #include <QCoreApplication>
 #include <QDir>

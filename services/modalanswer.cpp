@@ -1,4 +1,4 @@
-#include "app/modalanswer.h"
+#include "services/modalanswer.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

@@ -1,9 +1,9 @@
-#include "app/hdrprogresswindow.h"
+#include "services/hdrprogresswindow.h"
 
 #include "calc/KQ_calc.h"
 #include "calc/tsanannotate.h"
-#include "app/modalanswer.h"
-#include "app/stylesheet.h"
+#include "services/modalanswer.h"
+#include "services/stylesheet.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

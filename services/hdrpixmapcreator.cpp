@@ -1,4 +1,4 @@
-#include "app/hdrpixmapcreator.h"
+#include "services/hdrpixmapcreator.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>

@@ -1,4 +1,4 @@
-#include "app/stylesheet.h"
+#include "services/stylesheet.h"
 
 #include <QDir>
 #include <QSettings>

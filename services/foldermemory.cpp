@@ -1,9 +1,9 @@
-#include "app/foldermemory.h"
+#include "services/foldermemory.h"
 
 #include <QFileInfo>
 #include <QSettings>
 
-#include "app/bundlepaths.h"
+#include "services/bundlepaths.h"
 #include "calc/safefile.h"
 
 QString FolderMemory::FilePath()
