@@ -126,6 +126,7 @@ int Fuse(const char* szOut, const std::vector<const char*>& files, bool bRepeat)
 
     stage.start();
     CImageLoader loader;
+    loader.m_bDecodePictures = true;  // as the loading road does
     for (const char* f : files) loader.Enqueue(QString::fromLocal8Bit(f), true);
     loader.Load();
     const double load = Ms(stage);

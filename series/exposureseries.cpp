@@ -17,6 +17,7 @@
 #include "series/seriesprogress.h"
 #include "kernels/openclmanager.h"
 #include "series/alignmentthreads.h"
+#include "series/imageloader.h"
 #include "series/seriesshell.h"
 
 CExposureSeries* g_pExposureSeries = nullptr;
@@ -25,7 +26,7 @@ namespace {
 
 void UnloadBitmap(FIBITMAP* pBitmap)
 {
-    if (pBitmap && !IsBitmapMarker(pBitmap)) FreeImage_Unload(pBitmap);
+    ReleaseLoadedBitmap(pBitmap);
 }
 
 void PreviewSizeFor(int width, int height, int& previewWidth, int& previewHeight)

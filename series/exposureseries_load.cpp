@@ -10,7 +10,7 @@ namespace {
 
 void Unload(FIBITMAP*& pBitmap)
 {
-    if (pBitmap && !IsBitmapMarker(pBitmap)) FreeImage_Unload(pBitmap);
+    ReleaseLoadedBitmap(pBitmap);
     pBitmap = nullptr;
 }
 
@@ -31,6 +31,7 @@ void CExposureSeries::AddSeries(VecSExp& files)
 
     bool bHeld = true;
     CImageLoader loader;
+    loader.m_bDecodePictures = true;  // every result goes to Add (or is released here)
     const int before = (int)m_Exposures.size();
     for (const SExposure& file : files)
         if (!file.strPath.isEmpty()) loader.Enqueue(file.strPath, true);

@@ -52,6 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     CImageLoader loader;
+    loader.m_bDecodePictures = true;  // as the loading road: a plain 16-bit TIFF is decoded by libtiff
     loader.Enqueue(path, true);
     loader.Load();
     if (loader.m_vecBitmaps.size() != 1) std::abort();
@@ -65,9 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if ((long long)exposure.m_iWidth * exposure.m_iHeight <= kMaxConvertPixels)
             exposure.Prepare(pBitmap, fLuminance);  // releases the bitmap
         else
-            FreeImage_Unload(pBitmap);
-    } else if (pBitmap && !IsBitmapMarker(pBitmap)) {
-        FreeImage_Unload(pBitmap);
+            ReleaseLoadedBitmap(pBitmap);
+    } else {
+        ReleaseLoadedBitmap(pBitmap);
     }
     exposure.GetExif();
     return 0;
