@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "batch/hdrbatchthreads.h"
+#include "calc/safefile.h"
 #include "calc/KQ_calc.h"
 #include "calc/KQ_statistics.h"
 #include "series/exposure.h"
@@ -77,6 +78,12 @@ void CountingUnload(FIBITMAP* pBitmap)
 {
     ++g_iUnloads;
     FreeImage_Unload(pBitmap);
+}
+std::atomic<int> g_iLoads{0};
+FIBITMAP* CountingLoad(FREE_IMAGE_FORMAT fif, const char* szPath, int flags)
+{
+    ++g_iLoads;
+    return SafeFile::LoadImage(fif, szPath, flags);
 }
 
 // A smooth 8-bit gradient with a bright disc, saved as PNG.
@@ -175,16 +182,23 @@ TEST_F(BatchLoadThread, PreparesPreviewOnlyImageOffTheGuiThread)
         EXPECT_EQ(g_iUnloads.load(), QFile::exists(c.file) ? 1 : 0) << c.file.toStdString();
     }
 
-    // Discarded before it ran: nothing is prepared or handed over.
-    {
+    // Discarded before it ran (a stopped scan whose idle thread starts late): the file is not
+    // read at all, and nothing is prepared or handed over.
+    HDRBatchLoadThread::s_pfnLoad = &CountingLoad;
+    for (const HDRBatchLoadThread::EWork eWork : {HDRBatchLoadThread::EWork::eLoadOnly, HDRBatchLoadThread::EWork::ePrepareFixed,
+                                                  HDRBatchLoadThread::EWork::ePrepareMatched}) {
+        g_iLoads = 0;
         g_iUnloads = 0;
-        HDRBatchLoadThread thread(path, HDRBatchLoadThread::EWork::ePrepareMatched);
+        HDRBatchLoadThread thread(path, eWork);
         thread.Discard();
         thread.start();
         thread.wait();
+        EXPECT_EQ(thread.TakeBitmap(), nullptr);
         EXPECT_EQ(thread.TakeExposure(), nullptr);
-        EXPECT_EQ(g_iUnloads.load(), 1);
+        EXPECT_EQ(g_iLoads.load(), 0) << int(eWork);
+        EXPECT_EQ(g_iUnloads.load(), 0) << int(eWork);
     }
+    HDRBatchLoadThread::s_pfnLoad = &SafeFile::LoadImage;
     HDRBatchLoadThread::s_pfnUnload = &FreeImage_Unload;
     SeriesHost::SetPreviewMode(true);
     KQ_UI_Release();
