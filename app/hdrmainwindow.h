@@ -134,8 +134,10 @@ public:
     // ISeriesShell
     void EnableSaveProject() override;
     void UpdateWindowTitle() override;
-    QSize PreviewViewportSize() const override;
     void CriticalExit(QString const& strTitle, QString const& strText) override;
+    // Width and height of the preview's scroll area, handed to the series before each pass;
+    // invalid when there is none.
+    QSize PreviewViewportSize() const;
     // IHDRPreviewHost
     bool GetPreviewSeriesInfo(SPreviewSeriesInfo& info) const override;
     void TransformSeries(EPreviewGeometry geometry) override;

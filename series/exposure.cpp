@@ -78,6 +78,17 @@ void Release(T*& p)
     p = nullptr;
 }
 
+// The maps of one size as CreateBuffer makes them: the automatic map afresh, the manual map
+// only when there is none (painting survives a new buffer). False when either is missing.
+bool AllocateMaps(unsigned short*& pWeights, short*& pManual, size_t count)
+{
+    Release(pWeights);
+    pWeights = Allocate<unsigned short>(count);
+    if (!pWeights) return false;
+    if (!pManual) pManual = Allocate<short>(count);
+    return pManual != nullptr;
+}
+
 // The preview size of a full size for a budget in megapixels, truncated.
 void PreviewSize(int width, int height, float megapixels, int& previewWidth, int& previewHeight)
 {
@@ -353,32 +364,12 @@ bool CExposure::CreateBuffer()
     const size_t full = Pixels(m_iWidth, m_iHeight);
     const size_t preview = Pixels(m_iPreviewWidth, m_iPreviewHeight);
     if (full == 0 || preview == 0) return false;
-    Release(m_pWeightMap);
-    m_pWeightMap = Allocate<unsigned short>(full);
-    if (!m_pWeightMap) {
-        SendOutOfMemMessage();
-        return false;
-    }
     m_bManualMapsFresh = !m_pManualWeightMap && !m_pPreviewManualWeightMap;
-    if (!m_pManualWeightMap) {
-        m_pManualWeightMap = Allocate<short>(full);
-        if (!m_pManualWeightMap) {
-            SendOutOfMemMessage();
-            return false;
-        }
-    }
-    Release(m_pPreviewWeightMap);
-    m_pPreviewWeightMap = Allocate<unsigned short>(preview);
-    if (!m_pPreviewWeightMap) {
+    if (!AllocateMaps(m_pWeightMap, m_pManualWeightMap, full) ||
+        !AllocateMaps(m_pPreviewWeightMap, m_pPreviewManualWeightMap, preview)) {
+        m_bManualMapsFresh = false;
         SendOutOfMemMessage();
         return false;
-    }
-    if (!m_pPreviewManualWeightMap) {
-        m_pPreviewManualWeightMap = Allocate<short>(preview);
-        if (!m_pPreviewManualWeightMap) {
-            SendOutOfMemMessage();
-            return false;
-        }
     }
     const bool result = IExposure::CreateBuffer();
     m_bManualMapsFresh = false;
@@ -611,34 +602,12 @@ bool CExposureBatch::CreateBuffer()
     const size_t preview = Pixels(m_iPreviewWidth, m_iPreviewHeight);
     if (full == 0 || preview == 0) return false;
     m_bManualMapsFresh = PreviewMode() ? !m_pPreviewManualWeightMap : !m_pManualWeightMap;
-    if (PreviewMode()) {
-        Release(m_pPreviewWeightMap);
-        m_pPreviewWeightMap = Allocate<unsigned short>(preview);
-        if (!m_pPreviewWeightMap) {
-            SendOutOfMemMessage();
-            return false;
-        }
-        if (!m_pPreviewManualWeightMap) {
-            m_pPreviewManualWeightMap = Allocate<short>(preview);
-            if (!m_pPreviewManualWeightMap) {
-                SendOutOfMemMessage();
-                return false;
-            }
-        }
-    } else {
-        Release(m_pWeightMap);
-        m_pWeightMap = Allocate<unsigned short>(full);
-        if (!m_pWeightMap) {
-            SendOutOfMemMessage();
-            return false;
-        }
-        if (!m_pManualWeightMap) {
-            m_pManualWeightMap = Allocate<short>(full);
-            if (!m_pManualWeightMap) {
-                SendOutOfMemMessage();
-                return false;
-            }
-        }
+    const bool ok = PreviewMode() ? AllocateMaps(m_pPreviewWeightMap, m_pPreviewManualWeightMap, preview)
+                                  : AllocateMaps(m_pWeightMap, m_pManualWeightMap, full);
+    if (!ok) {
+        m_bManualMapsFresh = false;
+        SendOutOfMemMessage();
+        return false;
     }
     const bool result = IExposure::CreateBuffer();
     m_bManualMapsFresh = false;

@@ -1,10 +1,8 @@
 // What an exposure series needs of the main window: the project-modified mark (the
-// save-project action), the window title, the size of the preview's view, and the
-// critical out-of-memory exit. The main window registers itself; tests register their own;
+// save-project action), the window title and the critical out-of-memory exit. The main window registers itself; tests register their own;
 // without one (command-line tools) the series only posts messages.
 #pragma once
 
-#include <QSize>
 #include <QString>
 
 class ISeriesShell {
@@ -14,8 +12,6 @@ public:
     // Enables the save-project action, which marks the project as modified.
     virtual void EnableSaveProject() = 0;
     virtual void UpdateWindowTitle() = 0;
-    // Width and height of the preview's scroll area; empty when there is none.
-    virtual QSize PreviewViewportSize() const = 0;
     // Shows the critical message box (title, text, OK) and ends the program with exit code -1.
     // Called only on the GUI thread.
     virtual void CriticalExit(QString const& strTitle, QString const& strText) = 0;

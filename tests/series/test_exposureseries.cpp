@@ -51,7 +51,6 @@ public:
     ~RecordingShell() override { ISeriesShell::SetInstance(nullptr); }
     void EnableSaveProject() override { ++m_iSave; }
     void UpdateWindowTitle() override { ++m_iTitle; }
-    QSize PreviewViewportSize() const override { return QSize(640, 480); }
     void CriticalExit(QString const& strTitle, QString const& strText) override
     {
         ++m_iCritical;
