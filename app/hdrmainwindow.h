@@ -15,7 +15,7 @@
 #include "panels/hdrpreviewhost.h"
 #include "postprocessing/postprocessinghost.h"
 #include "series/exposureseries.h"
-#include "series/seriesshell.h"
+#include "series/serieswindow.h"
 #include "widgets/hdrkithost.h"
 
 typedef float f32;
@@ -55,7 +55,7 @@ class HDRPresetGroupBox;
 class HDRMainWindow : public QMainWindow,
                       public IHDRKitHost,
                       public IPostProcessingHost,
-                      public ISeriesShell,
+                      public ISeriesWindow,
                       public IHDRPreviewHost {
     Q_OBJECT
 
@@ -131,7 +131,7 @@ public:
     // IPostProcessingHost
     void MarkProjectModified() override;
     void CriticalOutOfMemory() override;
-    // ISeriesShell
+    // ISeriesWindow
     void EnableSaveProject() override;
     void UpdateWindowTitle() override;
     void CriticalExit(QString const& strTitle, QString const& strText) override;

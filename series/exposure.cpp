@@ -19,7 +19,7 @@
 #include <sys/mman.h>
 
 #include "calc/KQ_calc.h"
-#include "series/serieshost.h"
+#include "series/seriesoptions.h"
 #include "series/seriesprogress.h"
 #include "calc/KQ_statistics.h"
 #include "calc/KQ_preview.h"
@@ -34,7 +34,7 @@ namespace {
 
 bool PreviewMode()
 {
-    return SeriesHost::PreviewMode();
+    return SeriesOptions::PreviewMode();
 }
 
 size_t Pixels(int width, int height)
@@ -146,7 +146,7 @@ QPixmap IExposure::WrapDisplay(unsigned int width, unsigned int height)
 {
     if (!sm_pbRGBA || width == 0 || height == 0 || (size_t)width * height > sm_uiRGBAWords) return QPixmap();
     QImage image(sm_pbRGBA, (int)width, (int)height, (qsizetype)width * 4, QImage::Format_ARGB32);
-    return SeriesHost::CreatePixmap(image);
+    return SeriesOptions::CreatePixmap(image);
 }
 
 bool IExposure::CreateBuffer()
@@ -166,7 +166,7 @@ bool IExposure::CreateBuffer()
         return false;
     }
     // A picture prepared on a worker gets the display buffer when it is first drawn.
-    if (!SeriesHost::InThreadPreviewScope() && !sm_pbRGBA && !DisplayBuffer(full)) {
+    if (!SeriesOptions::InThreadPreviewScope() && !sm_pbRGBA && !DisplayBuffer(full)) {
         SendOutOfMemMessage();
         return false;
     }

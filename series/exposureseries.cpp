@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "series/serieshost.h"
+#include "series/seriesoptions.h"
 #include "calc/KQ_calc.h"
 #include "calc/KQ_preview.h"
 #include "series/seriesprogress.h"
@@ -317,7 +317,7 @@ void CExposureSeries::ClearDummyBuffer()
 
 void CExposureSeries::RemoveFullSizeBuffer()
 {
-    if (!SeriesHost::PreviewMode()) return;
+    if (!SeriesOptions::PreviewMode()) return;
     std::free(m_pBuffer);
     m_pBuffer = nullptr;
 }

@@ -14,7 +14,7 @@
 #include <iostream>
 #include <memory>
 
-#include "series/serieshost.h"
+#include "series/seriesoptions.h"
 #include "calc/KQ_calc.h"
 #include "kernels/KQ_calccl.h"
 #include "calc/KQ_statistics.h"
@@ -28,7 +28,7 @@
 #include "series/exposureseries.h"
 
 #include <cstdlib>
-#include "series/seriesshell.h"
+#include "series/serieswindow.h"
 
 namespace {
 
@@ -96,10 +96,10 @@ QElapsedTimer& LastCallTimer()
 // Sets the preview-mode flag for a pass and restores it on every way out.
 class PreviewFlag {
 public:
-    PreviewFlag() : m_bOld(SeriesHost::PreviewMode()) {}
-    ~PreviewFlag() { SeriesHost::SetPreviewMode(m_bOld); }
+    PreviewFlag() : m_bOld(SeriesOptions::PreviewMode()) {}
+    ~PreviewFlag() { SeriesOptions::SetPreviewMode(m_bOld); }
     bool Old() const { return m_bOld; }
-    void Set(bool bPreview) { SeriesHost::SetPreviewMode(bPreview); }
+    void Set(bool bPreview) { SeriesOptions::SetPreviewMode(bPreview); }
 
 private:
     bool m_bOld;
@@ -136,7 +136,7 @@ bool CSeriesFusion::EnsureResultBuffers(bool bFullSizeNeeded)
     }
     const QString strTitle = QCoreApplication::translate("IExposure", "Kritischer Fehler");
     const QString strText = QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
-    ISeriesShell* pShell = ISeriesShell::Instance();
+    ISeriesWindow* pShell = ISeriesWindow::Instance();
     if (pShell && OnGuiThread()) {
         pShell->CriticalExit(strTitle, strText);
     } else {
@@ -158,7 +158,7 @@ bool CSeriesFusion::HDR()
 
     // The shell is the main window: only its own thread may touch it (a batch series fuses on
     // the batch worker and is no part of the project).
-    ISeriesShell* pShell = ISeriesShell::Instance();
+    ISeriesWindow* pShell = ISeriesWindow::Instance();
     if (pShell && OnGuiThread()) {
         pShell->EnableSaveProject();
         pShell->UpdateWindowTitle();

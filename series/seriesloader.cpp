@@ -4,7 +4,7 @@
 #include "calc/KQ_calc.h"
 #include "series/exposureseries.h"
 #include "series/imageloader.h"
-#include "series/serieshost.h"
+#include "series/seriesoptions.h"
 #include "series/seriesprogress.h"
 
 namespace {
@@ -195,6 +195,6 @@ bool CSeriesLoader::AddSynthetic(CExposure* pExposure, float fExposureValue, boo
         }
         bChanged = true;
     }
-    if (bChanged && bFuse && SeriesHost::RealTimeMode()) m_Series.HDR();
+    if (bChanged && bFuse && SeriesOptions::RealTimeMode()) m_Series.HDR();
     return m_Series.m_Exposures.size() >= CExposureSeries::MaxExposures;
 }

@@ -14,11 +14,11 @@
 // point stretch turns into visible differences of up to about twenty steps. A compressed
 // picture therefore travels with "CLow%04i.dat", its lowest bits packed one a value, and a
 // reopened project fuses to the very picture that was saved. A project without these files
-// (written before them, or by another reader's rules) loads as the compressed form gives it.
+// loads as the compressed form gives it, so projects that lack them still open.
 //
 // The erase and flat tools and the de-ghosting write the preview's manual map at its own size,
-// so it is not the full map scaled down: "MWPrev%04i.dat" keeps it, and without that file the
-// preview map is scaled down from the full one as before.
+// so it is not the full map scaled down: "MWPrev%04i.dat" keeps it. The file is optional:
+// without it the preview map is scaled down from the full one.
 #include "series/exposureseries.h"
 
 #include <QCoreApplication>
