@@ -7,6 +7,7 @@
 #include <QToolBar>
 
 #include "app/hdrmainwindow.h"
+#include "services/resultwriter.h"
 #include "services/shortcuts.h"
 #include "panels/hdrimagepreview.h"
 
@@ -269,13 +270,6 @@ void HDRMainWindow::createFilters()
                        ";;Photo CD (*.pcd)"
                        ";;Portable Pixmap (*.ppm)"
                        ";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)";
-    m_strSaveFilter = "TIF 8-Bit (*.tif)"
-                      ";;Jpeg 8-Bit (*.jpg)"
-                      ";;TIFF 16-Bit (*.tiff)"
-                      ";;PNG 16-Bit (*.png)"
-                      ";;Radiance RGBE (*.hdr)"
-                      ";;Open EXR (*.exr)"
-                      ";;TIFF 32-Bit (*.tif32)"
-                      ";;Portable Floatmap 32-Bit (*.pfm)";
+    m_strSaveFilter = ResultWriter::SaveDialogFilter();
     m_strProjectFilter = ";;" + tr("Brivanto Projektdatei") + "(*" + ".Brivanto" + ")";
 }

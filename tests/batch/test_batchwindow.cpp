@@ -44,6 +44,7 @@
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "postprocessing/postprocessing.h"
 #include "services/options.h"
+#include "services/resultwriter.h"
 #include "series/exposure.h"
 #include "series/seriesoptions.h"
 
@@ -350,6 +351,14 @@ private slots:
         QCOMPARE(w.m_pMatchCombo->currentIndex(), 0);
         QCOMPARE(w.m_pMatchCombo->count(), 10);
         QCOMPARE(w.m_pFormatCombo->currentData().toString(), QStringLiteral(".jpg"));
+        // Every format the result writer saves, in its order, each choice an ending it knows.
+        const auto formats = ResultWriter::Formats();
+        QCOMPARE(w.m_pFormatCombo->count(), int(formats.size()));
+        for (int k = 0; k < w.m_pFormatCombo->count(); ++k) {
+            const QString ending = w.m_pFormatCombo->itemData(k).toString();
+            QCOMPARE(ResultWriter::FormatOfPath("/out/result" + ending), &formats[size_t(k)]);
+            QCOMPARE(w.m_pFormatCombo->itemText(k), QString::fromLatin1(formats[size_t(k)].szFilter));
+        }
         QCOMPARE(w.m_pStartButton->text(), QStringLiteral("Starten"));
         QVERIFY(!w.m_pAllActiveButton->isEnabled());
         QCOMPARE(w.m_pStatusLabel->text(), QStringLiteral("Bitte gültigen Quell & Zielordner wählen..."));
