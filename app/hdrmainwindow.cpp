@@ -132,7 +132,7 @@ HDRMainWindow::~HDRMainWindow()
 {
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
-    if (ISeriesShell::Instance() == this) ISeriesShell::SetInstance(nullptr);
+    if (ISeriesWindow::Instance() == this) ISeriesWindow::SetInstance(nullptr);
     SetPostProcessingHost(nullptr);
     if (g_pHDRKitHost == this) g_pHDRKitHost = nullptr;
     if (InfoDock() == m_pInfoDockWidget) g_pHelpTextView = nullptr;

@@ -18,7 +18,7 @@
 #include "panels/hdrpreviewhost.h"
 #include "postprocessing/postprocessinghost.h"
 #include "series/exposureseries.h"
-#include "series/seriesshell.h"
+#include "series/serieswindow.h"
 #include "widgets/hdrkithost.h"
 
 typedef float f32;
@@ -61,7 +61,7 @@ class WeightPainting;
 class HDRMainWindow : public QMainWindow,
                       public IHDRKitHost,
                       public IPostProcessingHost,
-                      public ISeriesShell,
+                      public ISeriesWindow,
                       public IHDRPreviewHost {
     Q_OBJECT
 
@@ -137,11 +137,13 @@ public:
     // IPostProcessingHost
     void MarkProjectModified() override;
     void CriticalOutOfMemory() override;
-    // ISeriesShell
+    // ISeriesWindow
     void EnableSaveProject() override;
     void UpdateWindowTitle() override;
-    QSize PreviewViewportSize() const override;
     void CriticalExit(QString const& strTitle, QString const& strText) override;
+    // Width and height of the preview's scroll area, handed to the series before each pass;
+    // invalid when there is none.
+    QSize PreviewViewportSize() const;
     // IHDRPreviewHost
     bool GetPreviewSeriesInfo(SPreviewSeriesInfo& info) const override;
     void TransformSeries(EPreviewGeometry geometry) override;

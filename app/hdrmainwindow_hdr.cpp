@@ -29,7 +29,9 @@ bool HDRMainWindow::IsHDRPhase() const
 
 bool HDRMainWindow::RunHDR()
 {
-    return m_pExposureSeries && m_pExposureSeries->HDR();
+    if (!m_pExposureSeries) return false;
+    m_pExposureSeries->SetViewportSize(PreviewViewportSize());
+    return m_pExposureSeries->HDR();
 }
 
 void HDRMainWindow::Recompute(bool bKeepShownExposure, bool bRedraw, bool bThumbnailsOnly)

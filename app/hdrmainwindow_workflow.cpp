@@ -16,7 +16,7 @@
 
 void HDRMainWindow::connectWorkflow()
 {
-    ISeriesShell::SetInstance(this);
+    ISeriesWindow::SetInstance(this);
 
     m_SeriesRoad.addSeries = [](CExposureSeries& series, VecSExp& files) { series.AddSeries(files); };
     m_SeriesRoad.alignAndOptimizeFromDialog = [](CExposureSeries& series, CExposure* pOnly) {

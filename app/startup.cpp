@@ -24,7 +24,7 @@
 #include "app/hdrapplication.h"
 #include "app/hdrmainwindow.h"
 #include "services/options.h"
-#include "services/serieshost.h"
+#include "services/seriesoptions.h"
 #include "kernels/openclmanager.h"
 
 namespace {
@@ -145,7 +145,7 @@ CBrivantoStartup::CBrivantoStartup(int& argc, char** argv)
     pOptions->init();
     pOptions->InstallTranslator();
     // The series engine asks the options and the pixmap hand-off through this host.
-    CShellSeriesHost::InstallInstance();
+    CProgramSeriesOptions::InstallInstance();
     std::cout << std::endl;
 
     // Calculation library with the bundle's textures and all cores.
@@ -222,8 +222,8 @@ void CBrivantoStartup::Shutdown(const std::function<void(const char*)>& trace)
     step("KQ_UI_Release");
     KQ_UI_Release();
     step("COptions");
-    // The series host reads the options; nothing may reach them once they are gone.
-    SeriesHost::Install(nullptr);
+    // The series options read the options singleton; nothing may reach them once they are gone.
+    SeriesOptions::Install(nullptr);
     COptions::getInstance();
     COptions::destroy();
     step("OpenCLManager");

@@ -9,7 +9,7 @@
 #include "calc/tsanannotate.h"
 #include "series/exposure.h"
 #include "series/imageloader.h"
-#include "series/serieshost.h"
+#include "series/seriesoptions.h"
 
 void (*HDRBatchLoadThread::s_pfnUnload)(FIBITMAP*) = &FreeImage_Unload;
 FIBITMAP* (*HDRBatchLoadThread::s_pfnLoad)(FREE_IMAGE_FORMAT, const char*, int) = &SafeFile::LoadImage;
@@ -82,7 +82,7 @@ CExposureBatch* HDRBatchLoadThread::Prepare(FIBITMAP* pBitmap, bool& bPrepared, 
 {
     // The scan's pictures are previews whatever the program's preview mode says; the flag is
     // this thread's own, so the window's mode is never switched under another thread.
-    const SeriesHost::ThreadPreviewScope previewOnly;
+    const SeriesOptions::ThreadPreviewScope previewOnly;
     // A group of load threads runs side by side already; the shared pool stays free for the
     // GUI thread's fusions.
     const kq::RowsOnCallerScope rowsHere;

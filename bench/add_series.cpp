@@ -30,7 +30,7 @@
 #include "calc/KQ_calc.h"
 #include "calc/KQ_progress.h"
 #include "series/exposureseries.h"
-#include "series/serieshost.h"
+#include "series/seriesoptions.h"
 #include "tiff16.h"
 
 namespace {
@@ -146,7 +146,7 @@ int Run(const char* szOut, const std::vector<const char*>& files)
 {
     StageClock clock;
     KQProgress::Install(&clock);
-    SeriesHost::SetPreviewMode(false);
+    SeriesOptions::SetPreviewMode(false);
 
     CExposureSeries series;
     SPreparationSettings settings;  // the defaults, with de-ghosting on

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "calc/KQ_calc.h"
-#include "series/serieshost.h"
+#include "series/seriesoptions.h"
 #include "series/seriesprogress.h"
 #include "calc/KQ_convert.h"
 #include "calc/KQ_preview.h"
@@ -24,7 +24,7 @@ namespace {
 
 bool PreviewMode()
 {
-    return SeriesHost::PreviewMode();
+    return SeriesOptions::PreviewMode();
 }
 
 int RunKernel(const char* szName, int width, int height, unsigned short* pSource, unsigned short* pDestination,

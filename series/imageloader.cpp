@@ -18,7 +18,7 @@
 
 #include "calc/KQ_calc.h"
 #include "calc/safefile.h"
-#include "series/serieshost.h"
+#include "series/seriesoptions.h"
 #include "series/seriesprogress.h"
 #include "calc/KQ_statistics.h"
 #include "calc/tsanannotate.h"

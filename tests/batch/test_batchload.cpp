@@ -19,7 +19,7 @@
 #include "calc/KQ_calc.h"
 #include "calc/KQ_statistics.h"
 #include "series/exposure.h"
-#include "series/serieshost.h"
+#include "series/seriesoptions.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ TEST_F(BatchLoadThread, PreparesPreviewOnlyImageOffTheGuiThread)
     KQ_UI_Init(nullptr, QThread::idealThreadCount());
 
     // The reference: the same steps on this thread in preview mode.
-    SeriesHost::SetPreviewMode(true);
+    SeriesOptions::SetPreviewMode(true);
     CExposureBatch reference;
     {
         FIBITMAP* dib = FreeImage_Load(FIF_PNG, QFile::encodeName(path).constData(), 0);
@@ -137,7 +137,7 @@ TEST_F(BatchLoadThread, PreparesPreviewOnlyImageOffTheGuiThread)
         reference.LevelBitmap(reference.m_iPreviewWidth, reference.m_iPreviewHeight) + previewPixels);
 
     // The program runs with preview mode off; the load thread must not see or change that.
-    SeriesHost::SetPreviewMode(false);
+    SeriesOptions::SetPreviewMode(false);
     HDRBatchLoadThread::s_pfnUnload = &CountingUnload;
     g_iUnloads = 0;
     {
@@ -147,7 +147,7 @@ TEST_F(BatchLoadThread, PreparesPreviewOnlyImageOffTheGuiThread)
         EXPECT_EQ(thread.TakeBitmap(), nullptr);
         std::unique_ptr<CExposureBatch> e(thread.TakeExposure());
         ASSERT_NE(e, nullptr);
-        EXPECT_FALSE(SeriesHost::PreviewMode());
+        EXPECT_FALSE(SeriesOptions::PreviewMode());
         EXPECT_EQ(e->m_pBuffer, nullptr);
         ASSERT_NE(e->m_pPreviewBuffer, nullptr);
         EXPECT_EQ(e->m_iWidth, 1200);
@@ -200,6 +200,6 @@ TEST_F(BatchLoadThread, PreparesPreviewOnlyImageOffTheGuiThread)
     }
     HDRBatchLoadThread::s_pfnLoad = &SafeFile::LoadImage;
     HDRBatchLoadThread::s_pfnUnload = &FreeImage_Unload;
-    SeriesHost::SetPreviewMode(true);
+    SeriesOptions::SetPreviewMode(true);
     KQ_UI_Release();
 }

@@ -47,7 +47,7 @@
 #include "services/options.h"
 #include "services/resultwriter.h"
 #include "series/exposure.h"
-#include "series/serieshost.h"
+#include "series/seriesoptions.h"
 
 namespace {
 
@@ -707,9 +707,9 @@ private slots:
         QTemporaryDir tmp;
         WriteBracket(tmp.path(), "A", false, 800, 600);
         const bool bOldOptions = COptions::getInstance()->m_bPreviewMode;
-        const bool bOldSeries = SeriesHost::PreviewMode();
+        const bool bOldSeries = SeriesOptions::PreviewMode();
         COptions::getInstance()->m_bPreviewMode = false;
-        SeriesHost::SetPreviewMode(false);
+        SeriesOptions::SetPreviewMode(false);
         {
             HDRBatchWindow w(nullptr, nullptr, nullptr);
             w.show();
@@ -724,11 +724,11 @@ private slots:
             QVERIFY(!series[0]->m_pExposureSeries->m_pBuffer);
             for (CExposure* e : series[0]->m_pExposureSeries->m_Exposures) QVERIFY(!e->m_pBuffer);
             QVERIFY(!COptions::getInstance()->m_bPreviewMode);
-            QVERIFY(!SeriesHost::PreviewMode());
+            QVERIFY(!SeriesOptions::PreviewMode());
             w.reject();
         }
         COptions::getInstance()->m_bPreviewMode = bOldOptions;
-        SeriesHost::SetPreviewMode(bOldSeries);
+        SeriesOptions::SetPreviewMode(bOldSeries);
     }
 
     void seventeenImagesInTwoRows()

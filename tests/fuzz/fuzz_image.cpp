@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "services/serieshost.h"
+#include "services/seriesoptions.h"
 #include "calc/KQ_calc.h"
 #include "fuzzutil.h"
 #include "series/exposure.h"
@@ -27,7 +27,7 @@ void Init()
     KQ_SetAvailableMemoryOverride(1ull << 30);
     KQ_UI_SetCalcMode(KQ_CALCMODE_CPU);
     KQ_UI_SetCalcForceMode(KQ_CALCMODE_CPU);
-    CShellSeriesHost::InstallInstance();
+    CProgramSeriesOptions::InstallInstance();
     s_bDone = true;
 }
 

@@ -10,7 +10,7 @@
 #include "panels/hdroperatordockwidget.h"
 
 #include "services/options.h"
-#include "services/serieshost.h"
+#include "services/seriesoptions.h"
 #include "calc/KQ_calc.h"
 #include "series/exposureseries.h"
 #include "widgets/hdrcursor.h"
@@ -142,7 +142,7 @@ int main(int argc, char** argv)
     QIcon::setThemeName(QStringLiteral("silk"));
     HDRCursor::Init();
     COptions::getInstance();
-    CShellSeriesHost::InstallInstance();
+    CProgramSeriesOptions::InstallInstance();
 
     const double gains[3] = {0.03, 0.3, 3.0};
     VecSExp files;

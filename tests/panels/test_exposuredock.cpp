@@ -3,7 +3,7 @@
 // hand the main window, and the project key.
 #include "panels/hdrexposuredockwidget.h"
 
-#include "services/serieshost.h"
+#include "services/seriesoptions.h"
 #include "kernels/openclmanager.h"
 #include "series/exposureseries.h"
 #include "testutil.h"
@@ -156,7 +156,7 @@ private slots:
     void initTestCase()
     {
         kqtest::InitLibrary(2);
-        CShellSeriesHost::InstallInstance();
+        CProgramSeriesOptions::InstallInstance();
     }
 
     void construction()
