@@ -1,5 +1,9 @@
 #include "app/hdrmainwindow.h"
 
+#include "app/batchworkflow.h"
+#include "app/resultsaving.h"
+#include "app/weightpainting.h"
+
 #include "batch/batchgallerysource.h"
 #include "batch/hdrbatchwindow.h"
 
@@ -35,6 +39,7 @@
 #include "postprocessing/hdrpresetcombinewindow.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "widgets/hdrcursor.h"
+#include "widgets/hdrdialogs.h"
 #include "widgets/hdrdockwidget.h"
 #include "widgets/hdrstylesheet.h"
 
@@ -47,27 +52,27 @@ HDRMainWindow::HDRMainWindow(int iUnused, QString strPendingRequest)
 
 HDRMainWindow::HDRMainWindow(int, const SOpenRequest& pendingRequest) : QMainWindow(nullptr, Qt::WindowFlags())
 {
-    // 2. Reachable by everything built from here on.
+    // Reachable by everything built from here on.
     g_pHDRMainWindow = this;
     g_pHDRKitHost = this;
     SetPostProcessingHost(this);
 
-    // 3. Cursors.
+    // The cursors are made once, before a widget asks for one.
     HDRCursor::Init();
 
-    // 4. Worker threads hand QImages to the GUI thread for conversion; the hand-off object
+    // Worker threads hand QImages to the GUI thread for conversion; the hand-off object
     // must live on this thread before any worker asks.
     HDRPixmapHandOff::Instance();
 
-    // 5. Style sheet, before any widget of the window exists.
+    // Style sheet, before any widget of the window exists.
     m_iStyleCode = StyleCodeFromFolderSettings();
     SetCurrentStyleCode(m_iStyleCode);
     setStyleSheetFromCSS();
 
-    // 6. Icons.
+    // Every icon comes from the bundled theme.
     QIcon::setThemeName("silk");
 
-    // 7. Commands.
+    // The actions first: menus, tool bars and the preview use them.
     createActions();
     createActionsPaint();
     createMenus();
@@ -75,15 +80,15 @@ HDRMainWindow::HDRMainWindow(int, const SOpenRequest& pendingRequest) : QMainWin
     createToolBarPaint();
     setContextMenuPolicy(Qt::NoContextMenu);
 
-    // 8. The work docks and the EXIF and histogram docks.
+    // The work docks and the EXIF and histogram docks.
     createDocks();
 
-    // 9. The start page; its pictures are relative to the application folder, the working
+    // The start page; its pictures are relative to the application folder, the working
     // folder since start-up.
     m_strStartText = tr("Brivanto Start");
     m_strStartText.replace("<img src=\"images\\", "<img src=\"../images/", Qt::CaseInsensitive);
 
-    // 10. The information dock and the title-less start-page dock.
+    // The information dock and the title-less start-page dock.
     m_pInfoDockWidget = new HDRInfoDockWidget(tr("Informationen"), this, Qt::WindowFlags());
     m_pInfoDockWidget->setObjectName("m_pInfoDockWidget");
     m_pInfoDockWidget->hide();
@@ -95,18 +100,18 @@ HDRMainWindow::HDRMainWindow(int, const SOpenRequest& pendingRequest) : QMainWin
     m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget(m_pInfoDockWidgetStart));
     m_pInfoDockWidgetStart->EnableFixedSize(false);
 
-    // 11. Sub-windows, 12. the central preview.
+    // Sub-windows, the central preview.
     createSubWindows();
     createPreview();
 
-    // 13. Shortcuts, 14. file-dialog filters, 15. window icon.
+    // Shortcuts, file-dialog filters and the workflows, which need the docks and the preview.
     createShortcuts();
     createFilters();
     connectWorkflow();
     connectProject();
     setWindowIcon(QIcon::fromTheme("ProgrammSmybol", QIcon()));
 
-    // 16. Title, drops, layout, stored layout, start page.
+    // Title, drops, layout, stored layout, start page.
     updateWindowTitle();
     setAcceptDrops(true);
     restoreDefaultWindowState();
@@ -115,10 +120,10 @@ HDRMainWindow::HDRMainWindow(int, const SOpenRequest& pendingRequest) : QMainWin
     m_pInfoDockWidget->UpdateText(m_strStartText);
     m_pInfoDockWidgetStart->UpdateText(m_strStartText);
 
-    // 17. Effect textures.
+    // Effect textures.
     LoadTextures();
 
-    // 18. The request that arrived before the window existed.
+    // The request that arrived before the window existed.
     m_bBuilt = true;
     InterpretOpenRequest(pendingRequest);
 }
@@ -127,7 +132,7 @@ HDRMainWindow::~HDRMainWindow()
 {
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
-    if (ISeriesShell::Instance() == this) ISeriesShell::SetInstance(nullptr);
+    if (ISeriesWindow::Instance() == this) ISeriesWindow::SetInstance(nullptr);
     SetPostProcessingHost(nullptr);
     if (g_pHDRKitHost == this) g_pHDRKitHost = nullptr;
     if (InfoDock() == m_pInfoDockWidget) g_pHelpTextView = nullptr;
@@ -137,16 +142,15 @@ HDRMainWindow::~HDRMainWindow()
 void HDRMainWindow::createDocks()
 {
     // The exposure and HDR operator docks come first, the presets and post-processing docks
-    // after the EXIF and histogram docks; each is created here with its panel. The exposure
-    // and operator panels connect their boxes and operator signals to this window's slots of
-    // the same names themselves.
+    // after the EXIF and histogram docks; each is created here with its panel, and its
+    // signals reach the window's slots of the same names.
     m_pExposureSeriesDock = new HDRExposureDockWidget(tr("Belichtungsreihe"), this, Qt::WindowFlags());
     AttachDock(eSlotExposure, m_pExposureSeriesDock, "m_pExposureSeriesDock");
-    if (metaObject()->indexOfSlot("weightColorSelected()") >= 0)
-        connect(m_pExposureSeriesDock, SIGNAL(weightColorSelected()), this, SLOT(weightColorSelected()));
+    connectExposureDock();
 
     m_pHDROperatorDock = new HDROperatorDockWidget(tr("HDR Algorithmen"), this, Qt::WindowFlags());
     AttachDock(eSlotOperator, m_pHDROperatorDock, "m_pHDROperatorDock");
+    connect(m_pHDROperatorDock, &HDROperatorDockWidget::operatorUpdated, this, &HDRMainWindow::operatorUpdated);
 
     m_pExifDock = new HDRExifDockwidget(tr("Exif-Informationen"), this, Qt::WindowFlags());
     AttachDock(eSlotExif, m_pExifDock, "m_pExifDock");
@@ -159,11 +163,30 @@ void HDRMainWindow::createDocks()
 
     m_pPresetsDockWidget = new HDRPresetsDockWidget(tr("Voreinstellungen"), this, Qt::WindowFlags());
     AttachDock(eSlotPresets, m_pPresetsDockWidget, "m_pPresetsDockWidget");
-    if (metaObject()->indexOfSlot("presetCombineClicked()") >= 0)
-        connect(m_pPresetsDockWidget, SIGNAL(combineClicked()), this, SLOT(presetCombineClicked()));
+    connect(m_pPresetsDockWidget, &HDRPresetsDockWidget::combineClicked, this, &HDRMainWindow::presetCombineClicked);
+    connect(m_pPresetsDockWidget, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing),
+            this, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRMainWindow::updatePostProcessing));
+    connect(m_pPresetsDockWidget,
+            qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&HDRPresetsDockWidget::updatePostProcessing), this,
+            qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&HDRMainWindow::updatePostProcessing));
 
     m_pPostProcessingDockWidget = new HDRPostProcessingDockWidget(tr("Expertenmodus"), this, Qt::WindowFlags());
     AttachDock(eSlotPostProcessing, m_pPostProcessingDockWidget, "m_pPostProcessingDockWidget");
+    connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::highlightRequested, this,
+            &HDRMainWindow::highlightPostProcessingDockWidget);
+}
+
+void HDRMainWindow::connectExposureDock()
+{
+    HDRExposureDockWidget* pDock = m_pExposureSeriesDock;
+    connect(pDock, &HDRExposureDockWidget::weightColorSelected, this, qOverload<>(&HDRMainWindow::weightColorSelected));
+    connect(pDock, &HDRExposureDockWidget::activateExposure, this, &HDRMainWindow::activateExposure);
+    connect(pDock, &HDRExposureDockWidget::syntheticExposure, this, &HDRMainWindow::syntheticExposure);
+    connect(pDock, &HDRExposureDockWidget::deleteExposure, this, &HDRMainWindow::deleteExposure);
+    connect(pDock, &HDRExposureDockWidget::displayExposureColour, this, &HDRMainWindow::displayExposureColour);
+    connect(pDock, &HDRExposureDockWidget::displayExposureWeightmap, this, &HDRMainWindow::displayExposureWeightmap);
+    connect(pDock, &HDRExposureDockWidget::globalWeightChanged, this, &HDRMainWindow::globalWeightChanged);
+    connect(pDock, &HDRExposureDockWidget::synExposureValueChanged, this, &HDRMainWindow::synExposureValueChanged);
 }
 
 void HDRMainWindow::createSubWindows()
@@ -210,6 +233,9 @@ void HDRMainWindow::AttachSubWindow(ESubWindow eWindow, QDialog* pWindow, const 
 {
     m_pSubWindows[eWindow] = pWindow;
     if (szObjectName) pWindow->setObjectName(QString::fromLatin1(szObjectName));
+    // The information button of a sub-window keeps the show-information action in step.
+    if (auto* pInfoDialog = qobject_cast<HDRInfoDialog*>(pWindow))
+        connect(pInfoDialog, &HDRInfoDialog::showInfo, this, &HDRMainWindow::showInfoClickedExternal);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -363,12 +389,12 @@ void HDRMainWindow::hideAllSubWindows()
 
 void HDRMainWindow::restoreDefaultWindowState()
 {
-    // 1. Tool bars across the top.
+    // Tool bars across the top.
     m_pMainToolBar->show();
     addToolBar(Qt::TopToolBarArea, m_pMainToolBar);
     addToolBar(Qt::TopToolBarArea, m_pViewToolBar);
 
-    // 2. Work docks: HDR phase left and right, post-processing phase left and right.
+    // Work docks: HDR phase left and right, post-processing phase left and right.
     struct SPlace {
         EDockSlot eSlot;
         Qt::DockWidgetArea eArea;
@@ -382,7 +408,7 @@ void HDRMainWindow::restoreDefaultWindowState()
         }
     }
 
-    // 3., 4. EXIF and histogram docks float.
+    // EXIF and histogram docks float.
     if (HDRDockWidget* pDock = m_pDocks[eSlotExif]) {
         pDock->setFloating(true);
         addDockWidget(Qt::LeftDockWidgetArea, pDock);
@@ -395,7 +421,7 @@ void HDRMainWindow::restoreDefaultWindowState()
         pDock->setVisible(showHistogramAct->isChecked());
     }
 
-    // 5. Information dock at the bottom, 6. start page at the top.
+    // Information dock at the bottom, start page at the top.
     m_pInfoDockWidget->setFloating(false);
     addDockWidget(Qt::BottomDockWidgetArea, m_pInfoDockWidget);
     showInfoAct->setChecked(true);
@@ -405,11 +431,11 @@ void HDRMainWindow::restoreDefaultWindowState()
     addDockWidget(Qt::TopDockWidgetArea, m_pInfoDockWidgetStart);
     m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
 
-    // 7. Grey-card frame, additional functions off.
+    // Grey-card frame, additional functions off.
     if (frameColorAct->isChecked()) frameColorAct->toggle();
     if (m_pImagePreview) m_pImagePreview->m_pGeometryButton->setChecked(false);
 
-    // 8., 9. 80 % of the screen, centred.
+    // 80 % of the screen, centred.
     if (QScreen* pScreen = QGuiApplication::primaryScreen()) {
         const QRect screen = pScreen->geometry();
         resize(int(float(screen.width()) * 0.8f), int(float(screen.height()) * 0.8f));
@@ -418,11 +444,11 @@ void HDRMainWindow::restoreDefaultWindowState()
         move(frame.topLeft());
     }
 
-    // 10. Paint tool bar on its own row.
+    // Paint tool bar on its own row.
     addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, m_pPaintToolBar);
 
-    // 11. EXIF and histogram docks near the window's right edge.
+    // EXIF and histogram docks near the window's right edge.
     HDRDockWidget* pExif = m_pDocks[eSlotExif];
     HDRDockWidget* pHistogram = m_pDocks[eSlotHistogram];
     if (pExif) pExif->move(pos().x() + width() - pExif->width() - 40, pos().y() + 120);

@@ -1,6 +1,8 @@
 // The program's one main window: actions, menus, tool bars, the docks and their phases, the
-// window state, the effect textures and the help and information actions. The workflow
-// (loading, projects, fusion display, post-processing, painting) adds its slots to this class.
+// window state, the effect textures and the help and information actions. Its workflow slots
+// (loading, projects, fusion display, post-processing, saving, painting, batch) are the names
+// menus, docks and tests reach; saving, painting and batch forward to workflow objects the
+// window owns, each handed only the parts of the window it needs.
 #pragma once
 
 #include <QMainWindow>
@@ -10,12 +12,13 @@
 #include <QVarLengthArray>
 
 #include <functional>
+#include <memory>
 
 #include "app/openrequest.h"
 #include "panels/hdrpreviewhost.h"
 #include "postprocessing/postprocessinghost.h"
 #include "series/exposureseries.h"
-#include "series/seriesshell.h"
+#include "series/serieswindow.h"
 #include "widgets/hdrkithost.h"
 
 typedef float f32;
@@ -31,9 +34,9 @@ class QUrl;
 class HDRDockWidget;
 class HDRInfoDockWidget;
 
-// Docks and sub-windows of the panels, post-processing, batch and settings folders. Each is
-// created by the constructor once its class is part of the program; until then its pointer
-// stays null and everything that touches it checks.
+// Docks and sub-windows of the panels, post-processing, batch and settings folders. The
+// constructor creates each; a test may attach its own or leave one out, so everything that
+// touches one checks for null.
 class HDRExposureDockWidget;
 class HDROperatorDockWidget;
 class HDRExifDockwidget;
@@ -50,12 +53,15 @@ class CExposureSeries;
 class CExposure;
 class CPostProcessing;
 class HDRPresetGroupBox;
+class ResultSaving;
+class BatchWorkflow;
+class WeightPainting;
 
 
 class HDRMainWindow : public QMainWindow,
                       public IHDRKitHost,
                       public IPostProcessingHost,
-                      public ISeriesShell,
+                      public ISeriesWindow,
                       public IHDRPreviewHost {
     Q_OBJECT
 
@@ -131,11 +137,13 @@ public:
     // IPostProcessingHost
     void MarkProjectModified() override;
     void CriticalOutOfMemory() override;
-    // ISeriesShell
+    // ISeriesWindow
     void EnableSaveProject() override;
     void UpdateWindowTitle() override;
-    QSize PreviewViewportSize() const override;
     void CriticalExit(QString const& strTitle, QString const& strText) override;
+    // Width and height of the preview's scroll area, handed to the series before each pass;
+    // invalid when there is none.
+    QSize PreviewViewportSize() const;
     // IHDRPreviewHost
     bool GetPreviewSeriesInfo(SPreviewSeriesInfo& info) const override;
     void TransformSeries(EPreviewGeometry geometry) override;
@@ -400,10 +408,14 @@ private:
     void createShortcuts();
     void createFilters();
     void createDocks();
+    void connectExposureDock();
     void createSubWindows();
     void createPreview();
     void DrainQueuedRequests();
     void connectWorkflow();
+    void createResultSaving();
+    void createBatchWorkflow();
+    void createWeightPainting();
     void connectProject();
     // Closing the window with a modified project asks first (when asking is on).
     bool ConfirmCloseProject();
@@ -412,9 +424,12 @@ private:
     unsigned AlignmentCategories() const;
     void Recompute(bool bKeepShownExposure, bool bRedraw, bool bThumbnailsOnly);
     bool RunHDR();
+    // Fuses again at the working size the preview mode gives and, in the post-processing
+    // phase, runs the current chain over it; true when the chain's result is in its buffer.
+    // Shows nothing.
+    bool RecomputeAtWorkingSize();
     void ShowResultInPreview();
     void AlignFromPreview(bool bScroll, bool bDetail);
-    QString ProposedResultName() const;
     // The exposure and operator panels as far as the workflow uses them.
     void ExposureDockShow(CExposureSeries* pSeries, bool bThumbnailsOnly);
     void ExposureDockResetHighlights();
@@ -438,7 +453,8 @@ private:
     // The picture a save takes in the post-processing phase (null when there is no chain);
     // runs the chain first when the result buffer does not hold its current result. False in
     // the HDR phase.
-    bool ChainResultForSaving(unsigned short*& pPicture, int& iWidth, int& iHeight);
+    // bJustRun: the chain has just run at the working size.
+    bool ChainResultForSaving(unsigned short*& pPicture, int& iWidth, int& iHeight, bool bJustRun = false);
     CPostProcessing* m_pBufferChain = nullptr;  // the chain last run into the result buffer
 
 public:
@@ -475,12 +491,6 @@ public slots:
     void weightDrawQuit();
 
 private:
-    void SetPaintingMode(bool bOn, bool bFromAction);
-    void PaintToolSelected(QAction* pTool);
-    void SelectExclusive(QAction* pSender, QAction* const* ppGroup, int iCount);
-    bool AskWeightQuestion(const QString& strTitle, const QString& strText);
-
-private:
     HDRDockWidget* m_pDocks[eSlotCount] = {};
     QDialog* m_pSubWindows[eSubWindowCount] = {};
     EDockWidget m_eDockPhase = eNoDock;
@@ -488,6 +498,11 @@ private:
     // Requests held while a long operation runs.
     int m_iBusy = 0;
     QStringList m_QueuedRequests;
+
+    // The workflows the window's slots forward to.
+    std::unique_ptr<ResultSaving> m_pResultSaving;
+    std::unique_ptr<BatchWorkflow> m_pBatchWorkflow;
+    std::unique_ptr<WeightPainting> m_pWeightPainting;
 };
 
 // The one main window, set first thing in its constructor and cleared by its destructor.

@@ -7,6 +7,7 @@
 #include <QToolBar>
 
 #include "app/hdrmainwindow.h"
+#include "services/resultwriter.h"
 #include "services/shortcuts.h"
 #include "panels/hdrimagepreview.h"
 
@@ -30,8 +31,8 @@ void HDRMainWindow::createActions()
 {
     // The workflow's commands (new, open and save project, loading, the series browser,
     // saving and sending the result, undo points, editing the series and the weight maps,
-    // post-processing, batch processing) connect their triggered() to their slots where those
-    // slots are defined; until then the actions carry their states and trigger nothing.
+    // post-processing, batch processing) get their texts and states here; each is connected
+    // to its slot where its part of the workflow is wired.
     newProjectAct = MakeAction(this, "newProject", tr("Startseite"));
     openProjectAct = MakeAction(this, "openProject", tr("Projekt öffnen..."));
     saveProjectAct = MakeAction(this, "saveProject", tr("Projekt speichern"));
@@ -269,13 +270,6 @@ void HDRMainWindow::createFilters()
                        ";;Photo CD (*.pcd)"
                        ";;Portable Pixmap (*.ppm)"
                        ";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)";
-    m_strSaveFilter = "TIF 8-Bit (*.tif)"
-                      ";;Jpeg 8-Bit (*.jpg)"
-                      ";;TIFF 16-Bit (*.tiff)"
-                      ";;PNG 16-Bit (*.png)"
-                      ";;Radiance RGBE (*.hdr)"
-                      ";;Open EXR (*.exr)"
-                      ";;TIFF 32-Bit (*.tif32)"
-                      ";;Portable Floatmap 32-Bit (*.pfm)";
+    m_strSaveFilter = ResultWriter::SaveDialogFilter();
     m_strProjectFilter = ";;" + tr("Brivanto Projektdatei") + "(*" + ".Brivanto" + ")";
 }

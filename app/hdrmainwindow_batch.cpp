@@ -1,48 +1,31 @@
-// The two ways into the batch window: batch processing and the series browser.
+// The batch commands forward to the batch workflow.
 #include "app/hdrmainwindow.h"
 
-#include <QTimer>
+#include "app/batchworkflow.h"
 
-#include "batch/hdrbatchwindow.h"
-
-namespace {
-
-void RunBatchWindow(HDRMainWindow* pMain, HDRBatchWindow* pBatch, int iMode, bool bSeriesExists,
-                    std::function<bool()> const& newProject, std::function<void(VecSExp&)> const& load)
+void HDRMainWindow::createBatchWorkflow()
 {
-    if (!pBatch) return;
-    if (bSeriesExists && !newProject()) return;
-    pBatch->setWindowMode(iMode);
-    pBatch->exec();
-    if (!pBatch->m_FilesToOpen.isEmpty()) {
-        VecSExp files = pBatch->m_FilesToOpen;
-        pBatch->m_FilesToOpen.clear();
-        load(files);
-    } else {
-        newProject();
-    }
-    Q_UNUSED(pMain);
+    BatchWorkflow::SServices services;
+    services.pContext = this;
+    services.pBatchWindow = m_pBatchWindow;
+    services.hasSeries = [this] { return m_pExposureSeries != nullptr; };
+    services.startNewProject = [this] { return StartNewProject(); };
+    services.rawDevelopment = [this] { rawDevelopment(); };
+    services.loadSeries = [this](VecSExp& files) { loadExposureLatitudeVecSExp(files); };
+    m_pBatchWorkflow = std::make_unique<BatchWorkflow>(std::move(services));
 }
-
-}  // namespace
 
 void HDRMainWindow::batchProcessing()
 {
-    const bool bSeries = m_pExposureSeries != nullptr;
-    if (bSeries && !StartNewProject()) return;
-    rawDevelopment();
-    RunBatchWindow(this, m_pBatchWindow, 0, false, [this] { return StartNewProject(); },
-                   [this](VecSExp& files) { loadExposureLatitudeVecSExp(files); });
+    m_pBatchWorkflow->BatchProcessing();
 }
 
 void HDRMainWindow::batchProcessingFolder(QString const& strFolder)
 {
-    if (m_pBatchWindow) m_pBatchWindow->setDragDropFolder(strFolder);
-    QTimer::singleShot(10, this, &HDRMainWindow::batchProcessing);
+    m_pBatchWorkflow->BatchProcessingFolder(strFolder);
 }
 
 void HDRMainWindow::exposureSeriesBrowse()
 {
-    RunBatchWindow(this, m_pBatchWindow, 1, m_pExposureSeries != nullptr, [this] { return StartNewProject(); },
-                   [this](VecSExp& files) { loadExposureLatitudeVecSExp(files); });
+    m_pBatchWorkflow->ExposureSeriesBrowse();
 }

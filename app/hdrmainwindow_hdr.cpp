@@ -29,7 +29,9 @@ bool HDRMainWindow::IsHDRPhase() const
 
 bool HDRMainWindow::RunHDR()
 {
-    return m_pExposureSeries && m_pExposureSeries->HDR();
+    if (!m_pExposureSeries) return false;
+    m_pExposureSeries->SetViewportSize(PreviewViewportSize());
+    return m_pExposureSeries->HDR();
 }
 
 void HDRMainWindow::Recompute(bool bKeepShownExposure, bool bRedraw, bool bThumbnailsOnly)
@@ -188,27 +190,27 @@ void HDRMainWindow::realTimeModeToggled(bool bEnabled)
         m_pImagePreview->SetRefreshButtonEnabled(false);
 }
 
+bool HDRMainWindow::RecomputeAtWorkingSize()
+{
+    // The current chain is redone at the new working size too.
+    CPostProcessing* pChain = !IsHDRPhase() ? m_pCurrentPostProcessing : nullptr;
+    BusyScope busy(this);
+    HDRProgressThread progress(pChain ? 2 : 1, getProgressThreadDelay());
+    m_pExposureSeries->HasStateChanged(true);
+    RunHDR();
+    if (!pChain) return false;
+    HDRProgressThread::OpenCategory(eProgressToneMapping, false);
+    HDRProgressThread::AddMessage(eProgressToneMapping, tr("Berechne Post Processing"), eMessageInfo);
+    HDRProgressThread::SetTitle(ProgressWindowTitle(ProgressTitle::ToneMapping));
+    return RunChain(pChain, QSize(), false, false);
+}
+
 void HDRMainWindow::previewModeToggled(bool bEnabled)
 {
     HDRPresetTimerStopHelper pause;
     COptions::getInstance()->m_bPreviewMode = bEnabled;
     if (m_pExposureSeries && !m_pExposureSeries->m_Exposures.isEmpty()) {
-        // The current chain is redone at the new working size too.
-        CPostProcessing* pChain = !IsHDRPhase() ? m_pCurrentPostProcessing : nullptr;
-        bool bChainShown = false;
-        {
-            BusyScope busy(this);
-            HDRProgressThread progress(pChain ? 2 : 1, getProgressThreadDelay());
-            m_pExposureSeries->HasStateChanged(true);
-            RunHDR();
-            if (pChain) {
-                HDRProgressThread::OpenCategory(eProgressToneMapping, false);
-                HDRProgressThread::AddMessage(eProgressToneMapping, tr("Berechne Post Processing"), eMessageInfo);
-                HDRProgressThread::SetTitle(ProgressWindowTitle(ProgressTitle::ToneMapping));
-                bChainShown = RunChain(pChain, QSize(), false, false);
-            }
-        }
-        if (bChainShown)
+        if (RecomputeAtWorkingSize())
             ShowChainResult();
         else
             updateExposureDisplay(true, true, true);

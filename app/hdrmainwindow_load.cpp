@@ -165,11 +165,12 @@ void HDRMainWindow::postLoad(bool bFromProject, bool bPostProcessingStored)
 {
     const bool bBoth = bFromProject && bPostProcessingStored;
 
-    // 1.
+    // The new series in the preview and the master's EXIF.
     updateExposureDisplay(false, true, false);
     if (m_pExifDock && m_pExposureSeries) m_pExifDock->UpdateExif(m_pExposureSeries->m_pMaster);
 
-    // 2. - 4.
+    // A stored project that was in post-processing reopens there; a new series starts in
+    // the HDR phase. The EXIF and histogram docks follow their switches.
     if (HDRDockWidget* pDock = DockWidget(eSlotExposure)) pDock->setVisible(!bBoth);
     if (HDRDockWidget* pDock = DockWidget(eSlotOperator)) pDock->setVisible(!bBoth);
     if (HDRDockWidget* pDock = DockWidget(eSlotExif)) pDock->setVisible(showExifAct->isChecked());
@@ -177,31 +178,31 @@ void HDRMainWindow::postLoad(bool bFromProject, bool bPostProcessingStored)
     if (HDRDockWidget* pDock = DockWidget(eSlotPresets)) pDock->setVisible(bBoth);
     if (HDRDockWidget* pDock = DockWidget(eSlotPostProcessing)) pDock->setVisible(bBoth);
 
-    // 5., 6.
+    // No chain belongs to the new series yet.
     m_pCurrentPostProcessing = nullptr;
     m_pImagePreview->show();
     m_pViewToolBar->show();
     m_pImagePreview->SetPreviewButtonVisible(KQ_UI_GetPreviewScalingFactor() < 1.0f);
 
-    // 7.
+    // The fusion just made is current: nothing waits for a refresh.
     if (m_pExposureSeries && m_pExposureSeries->HasStateChanged(true)) m_pImagePreview->SetRefreshButtonEnabled(false);
 
-    // 8.
+    // The weight colours belonged to the old series' exposures.
     ExposureDockScrollToCenter();
     ExposureDockClearWeightColors();
 
-    // 9.
+    // The information dock replaces the start page.
     m_pInfoDockWidget->EnableFixedSize(true);
     showInfoAct->setEnabled(true);
     m_pInfoDockWidget->setVisible(showInfoAct->isChecked());
     m_pInfoDockWidgetStart->hide();
 
-    // 10.
+    // The commands that need a series.
     saveProjectAsAct->setEnabled(true);
     frameColorAct->setEnabled(true);
     setupToolBar(true);
 
-    // 11. The post-processing phase of a stored project is entered by the post-processing
+    // The post-processing phase of a stored project is entered by the post-processing
     // workflow; everything else starts in the HDR phase.
     updateDockWidgets(bBoth ? ePresetsDock : eExposureDock);
     if (bBoth) postProcessing();

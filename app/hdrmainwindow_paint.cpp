@@ -1,46 +1,14 @@
-// Weight-map painting: the paint tool bar with its colours, tools and sizes, entering and
-// leaving painting mode, and the strokes the preview hands over, which are painted into the
-// exposures' manual weight-offset maps before the series is fused again.
+// Weight-map painting on the window: the paint actions and tool bar, and the painting slots,
+// which forward to the painting workflow.
 #include <QAction>
-#include <QElapsedTimer>
 #include <QIcon>
-#include <QSignalBlocker>
 #include <QSizePolicy>
 #include <QToolBar>
 #include <QWidget>
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <thread>
-#include <vector>
-
 #include "app/hdrmainwindow.h"
-#include "services/hdrprogresswindow.h"
-#include "services/options.h"
+#include "app/weightpainting.h"
 #include "services/shortcuts.h"
-#include "app/weightstroke.h"
-#include "calc/KQ_calc.h"
-#include "dialogs/hdrrawdevelopmentwindow.h"
-#include "panels/hdrexposuredockwidget.h"
-#include "panels/hdrimagepreview.h"
-#include "series/KQ_deghost.h"
-#include "series/alignmentthreads.h"
-#include "widgets/hdrcursor.h"
-#include "widgets/hdrdialogs.h"
-#include "widgets/hdrdockwidget.h"
-#include "widgets/hdrslider.h"
-
-namespace {
-
-const char* const kQuestionStyle = "QPushButton{min-width:50px; min-height: 20px}";
-
-double Ms(const QElapsedTimer& timer)
-{
-    return double(timer.nsecsElapsed()) / 1.0e6;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------
 // Actions and tool bar
@@ -124,125 +92,118 @@ void HDRMainWindow::createToolBarPaint()
 }
 
 // ---------------------------------------------------------------------------------------
-// Exclusive choice
+// The painting workflow
 
-void HDRMainWindow::SelectExclusive(QAction* pSender, QAction* const* ppGroup, int iCount)
+void HDRMainWindow::createWeightPainting()
 {
-    if (std::find(ppGroup, ppGroup + iCount, pSender) == ppGroup + iCount) return;
-    if (pSender->isChecked()) {
-        for (int i = 0; i < iCount; ++i)
-            if (ppGroup[i] != pSender) ppGroup[i]->setChecked(false);
-    } else {
-        // The checked entry cannot be deselected by clicking it.
-        pSender->setChecked(true);
-    }
+    WeightPainting::SActions actions;
+    actions.pColorRed = paintColorRedAct;
+    actions.pColorGreen = paintColorGreenAct;
+    actions.pColorBlue = paintColorBlueAct;
+    actions.pBrush = paintBrushAct;
+    actions.pSoften = paintSoftenAct;
+    actions.pFlat = paintFlatAct;
+    actions.pStamp = paintStampAct;
+    actions.pErase = paintEraseAct;
+    actions.pSizeSmall = paintSizeSmallAct;
+    actions.pSizeSmallMedium = paintSizeSmallMediumAct;
+    actions.pSizeMedium = paintSizeMediumAct;
+    actions.pSizeMediumLarge = paintSizeMediumLargeAct;
+    actions.pSizeLarge = paintSizeLargeAct;
+    actions.pFullDeGhost = paintFullDeGhostAct;
+    actions.pFullErase = paintFullEraseAct;
+    actions.pEditWeightMaps = editWeightMapsAct;
+    actions.pPostProcessing = postProcessingAct;
+    WeightPainting::SServices services;
+    services.pParent = this;
+    services.pPaintToolBar = m_pPaintToolBar;
+    services.pPreview = m_pImagePreview;
+    services.pExposureDock = m_pExposureSeriesDock;
+    services.pRawWindow = m_pRAWDevelopmentWindow;
+    services.series = [this] { return m_pExposureSeries; };
+    services.exposureDockWidget = [this] { return DockWidget(eSlotExposure); };
+    services.exposureDockWeightColor = [this](int iColor) { return ExposureDockWeightColor(iColor); };
+    services.updateExposureDisplay = [this](bool bKeep, bool bRedraw, bool bThumbnailsOnly) {
+        updateExposureDisplay(bKeep, bRedraw, bThumbnailsOnly);
+    };
+    services.isHDRPhase = [this] { return IsHDRPhase(); };
+    services.editExposureLatitude = [this] { editExposureLatitude(); };
+    services.showResultImage = [this] { showResultImage(); };
+    services.progressDelay = [this] { return getProgressThreadDelay(); };
+    services.busy = [this] { return std::shared_ptr<void>(std::make_shared<BusyScope>(this)); };
+    m_pWeightPainting = std::make_unique<WeightPainting>(actions, std::move(services));
 }
 
-void HDRMainWindow::paintColorSelect()
-{
-    QAction* const colours[3] = {paintColorRedAct, paintColorGreenAct, paintColorBlueAct};
-    SelectExclusive(qobject_cast<QAction*>(sender()), colours, 3);
-    startWeightmapPainting(true);
-}
-
-void HDRMainWindow::paintSizeSelect()
-{
-    QAction* const sizes[5] = {paintSizeSmallAct, paintSizeSmallMediumAct, paintSizeMediumAct, paintSizeMediumLargeAct,
-                               paintSizeLargeAct};
-    SelectExclusive(qobject_cast<QAction*>(sender()), sizes, 5);
-    startWeightmapPainting(true);
-}
-
-void HDRMainWindow::PaintToolSelected(QAction* pTool)
-{
-    if (pTool->isChecked()) {
-        for (QAction* pOther : {paintBrushAct, paintSoftenAct, paintFlatAct, paintEraseAct})
-            if (pOther != pTool) pOther->setChecked(false);
-        paintStampAct->setEnabled(true);
-        startWeightmapPainting(true);
-    } else {
-        paintStampAct->setChecked(false);
-        paintStampAct->setEnabled(false);
-        startWeightmapPainting(false);
-    }
-}
-
-void HDRMainWindow::paintBrush()
-{
-    PaintToolSelected(paintBrushAct);
-}
-
-void HDRMainWindow::paintSoften()
-{
-    PaintToolSelected(paintSoftenAct);
-}
-
-void HDRMainWindow::paintFlat()
-{
-    PaintToolSelected(paintFlatAct);
-}
-
-void HDRMainWindow::paintErase()
-{
-    // The eraser has no stamp form.
-    if (paintEraseAct->isChecked())
-        for (QAction* pOther : {paintBrushAct, paintSoftenAct, paintFlatAct}) pOther->setChecked(false);
-    paintStampAct->setChecked(false);
-    paintStampAct->setEnabled(false);
-    startWeightmapPainting(paintEraseAct->isChecked());
-}
-
-void HDRMainWindow::paintStamp()
-{
-    startWeightmapPainting(true);
-}
-
-int HDRMainWindow::CheckedWeightColor() const
-{
-    if (paintColorBlueAct->isChecked()) return 2;
-    if (paintColorGreenAct->isChecked()) return 1;
-    if (paintColorRedAct->isChecked()) return 0;
-    return -1;
-}
-
-float HDRMainWindow::CheckedBrushFactor() const
-{
-    const QAction* const sizes[5] = {paintSizeSmallAct, paintSizeSmallMediumAct, paintSizeMediumAct,
-                                     paintSizeMediumLargeAct, paintSizeLargeAct};
-    for (int i = 0; i < 5; ++i)
-        if (sizes[i]->isChecked()) return WeightStroke::SizeFactor(i);
-    return 1.0f;
-}
-
-// ---------------------------------------------------------------------------------------
-// Painting mode
+// Before the workflow exists (while the window is built) painting mode is off.
 
 bool HDRMainWindow::IsPaintingMode() const
 {
-    return editWeightMapsAct && editWeightMapsAct->isChecked();
+    return m_pWeightPainting && m_pWeightPainting->IsPaintingMode();
 }
 
 void HDRMainWindow::startWeightmapPainting(bool bStart)
 {
-    if (!m_pImagePreview) return;
-    const bool bTool = paintBrushAct->isChecked() || paintSoftenAct->isChecked() || paintFlatAct->isChecked() ||
-                       paintEraseAct->isChecked();
-    // The preview paints only while painting mode is on.
-    if (!bStart || !bTool || !IsPaintingMode()) {
-        m_pImagePreview->EnablePaintMode(false, HDRCursor::Arrow, 1.0f, 0, 0, 0);
-        return;
-    }
-    const bool bStamp = paintStampAct->isChecked();
-    const QCursor* pCursor = &HDRCursor::DeGhost.Get();
-    if (paintBrushAct->isChecked())
-        pCursor = &(bStamp ? HDRCursor::PaintStamp : HDRCursor::Paint).Get();
-    else if (paintSoftenAct->isChecked())
-        pCursor = &(bStamp ? HDRCursor::SmoothStamp : HDRCursor::Smooth).Get();
-    else if (paintFlatAct->isChecked())
-        pCursor = &(bStamp ? HDRCursor::ClearStamp : HDRCursor::Clear).Get();
-    m_pImagePreview->EnablePaintMode(true, *pCursor, CheckedBrushFactor(), paintColorRedAct->isChecked() ? 255u : 0u,
-                                     paintColorGreenAct->isChecked() ? 255u : 0u,
-                                     paintColorBlueAct->isChecked() ? 255u : 0u);
+    if (m_pWeightPainting) m_pWeightPainting->StartWeightmapPainting(bStart);
+}
+
+void HDRMainWindow::endPaintMode()
+{
+    if (m_pWeightPainting) m_pWeightPainting->EndPaintMode();
+}
+
+int HDRMainWindow::CheckedWeightColor() const
+{
+    return m_pWeightPainting ? m_pWeightPainting->CheckedWeightColor() : -1;
+}
+
+float HDRMainWindow::CheckedBrushFactor() const
+{
+    return m_pWeightPainting ? m_pWeightPainting->CheckedBrushFactor() : 1.0f;
+}
+
+void HDRMainWindow::paintColorSelect()
+{
+    m_pWeightPainting->ColorSelect(qobject_cast<QAction*>(sender()));
+}
+
+void HDRMainWindow::paintSizeSelect()
+{
+    m_pWeightPainting->SizeSelect(qobject_cast<QAction*>(sender()));
+}
+
+void HDRMainWindow::paintBrush()
+{
+    m_pWeightPainting->Brush();
+}
+
+void HDRMainWindow::paintSoften()
+{
+    m_pWeightPainting->Soften();
+}
+
+void HDRMainWindow::paintFlat()
+{
+    m_pWeightPainting->Flat();
+}
+
+void HDRMainWindow::paintStamp()
+{
+    m_pWeightPainting->Stamp();
+}
+
+void HDRMainWindow::paintErase()
+{
+    m_pWeightPainting->Erase();
+}
+
+void HDRMainWindow::paintEraseFull()
+{
+    m_pWeightPainting->EraseFull();
+}
+
+void HDRMainWindow::paintDeGhostFull()
+{
+    m_pWeightPainting->DeGhostFull();
 }
 
 void HDRMainWindow::editWeightMaps()
@@ -252,52 +213,7 @@ void HDRMainWindow::editWeightMaps()
 
 void HDRMainWindow::editWeightMaps(bool bToolBarPaintVisible)
 {
-    QObject* pSender = sender();
-    if (pSender == m_pPaintToolBar) {
-        // The tool bar shown or hidden by other means than the painting switch (its entry in
-        // the tool-bar menu, a window that lost its series): it is visible exactly while
-        // painting mode is on, so a hidden bar ends painting mode and a bar shown without it
-        // is hidden again.
-        if (bToolBarPaintVisible == IsPaintingMode()) return;
-        if (bToolBarPaintVisible) {
-            const QSignalBlocker block(m_pPaintToolBar);
-            m_pPaintToolBar->hide();
-            return;
-        }
-        editWeightMapsAct->setChecked(false);
-        startWeightmapPainting(false);
-        if (m_pExposureSeriesDock) m_pExposureSeriesDock->ClearAllWeightColors();
-        showResultImage();
-        return;
-    }
-    const bool bFromAction = pSender == editWeightMapsAct;
-    SetPaintingMode(bFromAction ? editWeightMapsAct->isChecked() : true, bFromAction);
-}
-
-void HDRMainWindow::SetPaintingMode(bool bOn, bool bFromAction)
-{
-    m_pImagePreview->DisableShowLimits();
-    m_pImagePreview->EnableShowHeatmap();
-    updateExposureDisplay(false, true, false);
-
-    if (bOn) {
-        if (!IsHDRPhase()) editExposureLatitude();
-        if (bFromAction && m_pExposureSeriesDock) m_pExposureSeriesDock->AutoSelectWeightColors();
-        weightColorSelected(false);
-    } else {
-        startWeightmapPainting(false);
-    }
-
-    {
-        const QSignalBlocker block(m_pPaintToolBar);
-        m_pPaintToolBar->setVisible(editWeightMapsAct->isChecked());
-    }
-    if (m_pPaintToolBar->isHidden() && m_pExposureSeriesDock) m_pExposureSeriesDock->ClearAllWeightColors();
-    if (!postProcessingAct->isChecked()) updateExposureDisplay(true, true, false);
-    if (HDRDockWidget* pDock = DockWidget(eSlotExposure)) {
-        pDock->raise();
-        pDock->show();
-    }
+    if (m_pWeightPainting) m_pWeightPainting->EditWeightMaps(sender(), bToolBarPaintVisible);
 }
 
 void HDRMainWindow::weightColorSelected()
@@ -307,241 +223,15 @@ void HDRMainWindow::weightColorSelected()
 
 void HDRMainWindow::weightColorSelected(bool bStartPaintMode)
 {
-    QAction* const colours[3] = {paintColorRedAct, paintColorGreenAct, paintColorBlueAct};
-    bool bAnyEnabled = false;
-    for (int i = 0; i < 3; ++i) {
-        colours[i]->setEnabled(ExposureDockWeightColor(i) != nullptr);
-        bAnyEnabled = bAnyEnabled || colours[i]->isEnabled();
-    }
-
-    bool bPickAnew = true;
-    for (QAction* pColour : colours)
-        if (pColour->isChecked()) bPickAnew = false;
-    for (QAction* pColour : colours)
-        if (pColour->isChecked() && !pColour->isEnabled()) bPickAnew = true;
-    if (bPickAnew) {
-        for (QAction* pColour : colours)
-            if (pColour->isEnabled()) {
-                pColour->activate(QAction::Trigger);
-                break;
-            }
-    }
-
-    if (bAnyEnabled) {
-        if (!paintBrushAct->isChecked() && !paintSoftenAct->isChecked() && !paintFlatAct->isChecked() &&
-            !paintEraseAct->isChecked()) {
-            for (QAction* pTool : {paintBrushAct, paintSoftenAct, paintFlatAct, paintEraseAct}) pTool->setEnabled(true);
-            paintStampAct->setEnabled(false);
-        } else if (paintBrushAct->isChecked()) {
-            paintBrush();
-        } else if (paintSoftenAct->isChecked()) {
-            paintSoften();
-        } else if (paintEraseAct->isChecked()) {
-            paintErase();
-        } else {
-            paintFlat();
-        }
-        if (bStartPaintMode && !editWeightMapsAct->isChecked()) {
-            editWeightMapsAct->setChecked(true);
-            SetPaintingMode(true, false);
-        }
-    } else {
-        for (QAction* pTool : {paintBrushAct, paintStampAct, paintSoftenAct, paintFlatAct, paintEraseAct}) {
-            pTool->setChecked(false);
-            pTool->setEnabled(false);
-        }
-        startWeightmapPainting(false);
-    }
-    showResultImage();
+    if (m_pWeightPainting) m_pWeightPainting->WeightColorSelected(bStartPaintMode);
 }
 
-void HDRMainWindow::endPaintMode()
+void HDRMainWindow::weightDrawEnded(QVarLengthArray<QPoint, 256> PointList, f32 fBrushSize)
 {
-    if (!IsPaintingMode()) return;
-    if (editWeightMapsAct->isEnabled()) {
-        editWeightMapsAct->activate(QAction::Trigger);
-    } else {
-        // A disabled action ignores triggers; the mode ends all the same.
-        editWeightMapsAct->setChecked(false);
-        SetPaintingMode(false, true);
-    }
+    m_pWeightPainting->DrawEnded(PointList, fBrushSize);
 }
 
 void HDRMainWindow::weightDrawQuit()
 {
-    for (QAction* pTool : {paintBrushAct, paintStampAct, paintSoftenAct, paintFlatAct, paintEraseAct})
-        pTool->setChecked(false);
-    paintStampAct->setEnabled(false);
-    startWeightmapPainting(false);
-}
-
-// ---------------------------------------------------------------------------------------
-// Strokes
-
-void HDRMainWindow::weightDrawEnded(QVarLengthArray<QPoint, 256> PointList, f32 fBrushSize)
-{
-    CExposureSeries* pSeries = m_pExposureSeries;
-    if (!pSeries || pSeries->m_Exposures.isEmpty()) return;
-    const int iColour = CheckedWeightColor();
-    CExposure* pPainted = iColour >= 0 ? ExposureDockWeightColor(iColour) : nullptr;
-    if (!pPainted || !pSeries->Exists(pPainted)) return;
-    enum ETool { eBrush, eSoften, eFlat, eErase } eTool;
-    if (paintBrushAct->isChecked())
-        eTool = eBrush;
-    else if (paintSoftenAct->isChecked())
-        eTool = eSoften;
-    else if (paintFlatAct->isChecked())
-        eTool = eFlat;
-    else if (paintEraseAct->isChecked())
-        eTool = eErase;
-    else
-        return;
-    if (!std::isfinite(fBrushSize) || fBrushSize <= 0.0f) return;
-    const bool bStamp = paintStampAct->isChecked() && eTool != eErase;
-
-    WeightStroke::SView view;
-    view.iZoomPercent = m_pImagePreview->GetZoom();
-    view.iSizeMode = KQ_UI_GetImageSizeMode();
-    view.bPreviewMode = COptions::getInstance()->m_bPreviewMode;
-    view.fPreviewScale = KQ_UI_GetPreviewScalingFactor();
-    int iSkipped = 0;
-    const QVector<WeightStroke::SPoint> points = WeightStroke::PaintedPoints(PointList, view, iSkipped);
-    const float fFullRadius = WeightStroke::FullRadius(fBrushSize);
-    const float fPreviewRadius = WeightStroke::PreviewRadius(fBrushSize, view.fPreviewScale);
-    const int n = int(pSeries->m_Exposures.size());
-    const float fStampStrength = WeightStroke::StampStrength(WeightStroke::BrushStrength, n);
-    const int iPainted = int(points.size());
-
-    QElapsedTimer timer;
-    timer.start();
-    if (eTool == eBrush || eTool == eSoften) {
-        // Each map takes the stroke's dabs in order on one thread, so no two threads write one
-        // map. A thread per dab cost far more than the dab itself.
-        const int iThreads = std::max(1, eTool == eBrush ? KQ_UI_getPossibleThreadsFromMemorySize(100, 100, 1)
-                                                         : KQ_UI_getPossibleThreadsFromMemorySize(
-                                                               unsigned(fBrushSize) + 70, unsigned(fBrushSize) + 70, 5));
-        auto paintMap = [&](CExposure* e) {
-            const float fStrength = e == pPainted ? WeightStroke::BrushStrength : fStampStrength;
-            for (const WeightStroke::SPoint& point : points) {
-                const float fx = float(point.full.x()), fy = float(point.full.y());
-                if (eTool == eBrush)
-                    KQ_UI_BrushPaint(e->m_iWidth, e->m_iHeight, e->m_pManualWeightMap, fx, fy, fFullRadius, fStrength);
-                else
-                    KQ_UI_BrushSmooth(e->m_iWidth, e->m_iHeight, e->m_pManualWeightMap, fx, fy, fFullRadius);
-            }
-        };
-        std::vector<CExposure*> maps;
-        for (CExposure* e : pSeries->m_Exposures)
-            if (e == pPainted || bStamp) maps.push_back(e);
-        for (size_t iFirst = 0; iFirst < maps.size(); iFirst += size_t(iThreads)) {
-            const size_t iEnd = std::min(maps.size(), iFirst + size_t(iThreads));
-            std::vector<std::thread> helpers;
-            for (size_t i = iFirst + 1; i < iEnd; ++i) helpers.emplace_back(paintMap, maps[i]);
-            paintMap(maps[iFirst]);
-            for (std::thread& helper : helpers) helper.join();
-        }
-        const double dMs = Ms(timer);
-        std::printf(eTool == eBrush ? "%6.4f ms Paint %d Brushes to MWeight, %d skipped\n"
-                                    : "%6.4f ms Smooth %d Brushes to MWeight, %d skipped\n",
-                    dMs, iPainted, iSkipped);
-        std::printf("%6.4f ms per Brush\n", iPainted > 0 ? dMs / iPainted : 0.0);
-
-        // The dabs changed only the full-size maps: their previews are rebuilt from them.
-        timer.restart();
-        {
-            CAlignmentScheduler scheduler(KQ_UI_getPossibleThreadsFromMemorySize(100, 100, 1));
-            for (CExposure* e : pSeries->m_Exposures) {
-                if (e != pPainted && !bStamp) continue;
-                scheduler.Enqueue(eAlignManualPreview)->m_pExposure = e;
-            }
-            scheduler.Process();
-        }
-        std::printf("%6.4f ms Zoom MWeight\n", Ms(timer));
-    } else {
-        // Flat and erase are cheap and write both map sizes directly.
-        for (const WeightStroke::SPoint& point : points) {
-            for (CExposure* e : pSeries->m_Exposures) {
-                if (e != pPainted && !bStamp) continue;
-                const float fPx = float(point.preview.x()), fPy = float(point.preview.y());
-                const float fFx = float(point.full.x()), fFy = float(point.full.y());
-                if (eTool == eFlat) {
-                    KQ_UI_BrushFlat(e->m_iPreviewWidth, e->m_iPreviewHeight, e->m_pPreviewManualWeightMap, fPx, fPy,
-                                    fPreviewRadius);
-                    KQ_UI_BrushFlat(e->m_iWidth, e->m_iHeight, e->m_pManualWeightMap, fFx, fFy, fFullRadius);
-                } else {
-                    KQ_UI_BrushPaint(e->m_iPreviewWidth, e->m_iPreviewHeight, e->m_pPreviewManualWeightMap, fPx,
-                                     fPy, fPreviewRadius, WeightStroke::EraseStrength);
-                    KQ_UI_BrushPaint(e->m_iWidth, e->m_iHeight, e->m_pManualWeightMap, fFx, fFy, fFullRadius,
-                                     WeightStroke::EraseStrength);
-                }
-            }
-        }
-        const double dMs = Ms(timer);
-        if (eTool == eFlat) {
-            std::printf("%6.4f ms Flat %d Brushes to MWeight, %d skipped\n", dMs, iPainted, iSkipped);
-            std::printf("%6.4f ms per Brush\n", iPainted > 0 ? dMs / iPainted : 0.0);
-        } else {
-            std::printf("%6.4f ms Erase %d Brushes to MWeight, %d skipped\n", dMs, iPainted, iSkipped);
-        }
-    }
-    std::fflush(stdout);
-
-    {
-        BusyScope busy(this);
-        HDRProgressThread progress(1, getProgressThreadDelay());
-        pSeries->HasStateChanged(true);
-        pSeries->HDR();
-    }
-    updateExposureDisplay(true, true, true);
-}
-
-// ---------------------------------------------------------------------------------------
-// Whole maps
-
-bool HDRMainWindow::AskWeightQuestion(const QString& strTitle, const QString& strText)
-{
-    HDRMessageBox box(this, QMessageBox::Question, strTitle, strText, tr("Ja"), tr("Nein"));
-    box.setStyleSheet(kQuestionStyle);
-    box.exec();
-    return box.YesClicked();
-}
-
-void HDRMainWindow::paintEraseFull()
-{
-    if (!paintFullEraseAct->isChecked()) return;
-    if (AskWeightQuestion(tr("Weightmaps löschen"), tr("Sollen die aktuellen Gewichte wirklich gelöscht werden?")) &&
-        m_pExposureSeries) {
-        bool bComputed = false;
-        {
-            BusyScope busy(this);
-            HDRProgressThread progress(1, 0);
-            m_pExposureSeries->ClearManualWeightmaps();
-            bComputed = m_pExposureSeries->HDR();
-        }
-        if (bComputed) updateExposureDisplay(false, true, true);
-    }
-    paintFullEraseAct->setChecked(false);
-}
-
-void HDRMainWindow::paintDeGhostFull()
-{
-    if (!paintFullDeGhostAct->isChecked()) return;
-    if (AskWeightQuestion(tr("automatische Geisterbildkorrektur"),
-                          tr("Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische "
-                             "Geisterbildkorrektur ersetzt werden?")) &&
-        m_pExposureSeries) {
-        const float fStrength = m_pRAWDevelopmentWindow && m_pRAWDevelopmentWindow->m_pDeGhostStrengthSlider
-                                    ? m_pRAWDevelopmentWindow->m_pDeGhostStrengthSlider->GetValueF()
-                                    : 0.5f;
-        bool bComputed = false;
-        {
-            BusyScope busy(this);
-            HDRProgressThread progress(2, 0);
-            m_pExposureSeries->ClearManualWeightmaps();
-            m_pExposureSeries->CalcDeGhostWeights(fStrength);
-            bComputed = m_pExposureSeries->HDR();
-        }
-        if (bComputed) updateExposureDisplay(false, true, true);
-    }
-    paintFullDeGhostAct->setChecked(false);
+    m_pWeightPainting->DrawQuit();
 }

@@ -233,7 +233,7 @@ bool HDRMainWindow::RefreshChain()
     return true;
 }
 
-bool HDRMainWindow::ChainResultForSaving(unsigned short*& pPicture, int& iWidth, int& iHeight)
+bool HDRMainWindow::ChainResultForSaving(unsigned short*& pPicture, int& iWidth, int& iHeight, bool bJustRun)
 {
     if (IsHDRPhase()) return false;
     pPicture = nullptr;
@@ -242,10 +242,11 @@ bool HDRMainWindow::ChainResultForSaving(unsigned short*& pPicture, int& iWidth,
     unsigned short* pSource = nullptr;
     QSize size;
     if (!WorkingPicture(pSource, size, false)) return true;
-    // The buffer must hold this chain's result at the working size with every edit applied.
+    // The buffer must hold this chain's result at the working size with every edit applied
+    // (a waiting refresh means an edit is not in it, unless the chain has just run).
     if (CPostProcessing::GetBuffer() == nullptr || CPostProcessing::GetBufferSize() != size ||
         m_pBufferChain != pChain || pChain->bChanged ||
-        m_pImagePreview->GetRefreshButtonEnabled()) {
+        (!bJustRun && m_pImagePreview->GetRefreshButtonEnabled())) {
         HDRPresetTimerStopHelper pause;
         OpenToneMappingCategory();
         if (!RunChain(pChain, QSize(), false, false)) return true;

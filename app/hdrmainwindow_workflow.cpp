@@ -1,6 +1,6 @@
 // Wiring of the workflow: actions and preview signals to the workflow slots, the open
 // requests' targets, the series' loading road, and the calls into the exposure and operator
-// panels (their boxes and operator signals connect themselves to the slots).
+// panels.
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -16,7 +16,7 @@
 
 void HDRMainWindow::connectWorkflow()
 {
-    ISeriesShell::SetInstance(this);
+    ISeriesWindow::SetInstance(this);
 
     m_SeriesRoad.addSeries = [](CExposureSeries& series, VecSExp& files) { series.AddSeries(files); };
     m_SeriesRoad.alignAndOptimizeFromDialog = [](CExposureSeries& series, CExposure* pOnly) {
@@ -27,6 +27,9 @@ void HDRMainWindow::connectWorkflow()
         series.Align(bShift, bMesh, bMicro, fRadius, fPrecision, bCrop, bMultiPass, pOnly);
     };
 
+    createResultSaving();
+    createBatchWorkflow();
+    createWeightPainting();
     connectPostProcessing();
     connect(postProcessingAct, &QAction::triggered, this, &HDRMainWindow::postProcessing);
 
@@ -74,9 +77,8 @@ void HDRMainWindow::ExposureDockResetHighlights()
 void HDRMainWindow::ExposureDockClearWeightColors()
 {
     if (m_pExposureSeriesDock) m_pExposureSeriesDock->ClearAllWeightColors();
-    // The painting workflow hears of it through its weightColorSelected slot once it exists.
-    if (metaObject()->indexOfSlot("weightColorSelected(bool)") >= 0)
-        QMetaObject::invokeMethod(this, "weightColorSelected", Q_ARG(bool, false));
+    // Painting has no colour left to paint with.
+    weightColorSelected(false);
 }
 
 void HDRMainWindow::ExposureDockScrollToCenter()

@@ -24,7 +24,7 @@
 #include "app/hdrapplication.h"
 #include "app/hdrmainwindow.h"
 #include "services/options.h"
-#include "services/serieshost.h"
+#include "services/seriesoptions.h"
 #include "kernels/openclmanager.h"
 
 namespace {
@@ -115,40 +115,40 @@ void RouteTiffMessages()
 
 CBrivantoStartup::CBrivantoStartup(int& argc, char** argv)
 {
-    // 1. The application object; from here on an open request waits in it.
+    // The application object; from here on an open request waits in it.
     const QString strId = ApplicationIdentifier();
     m_pApplication = std::make_unique<HDRApplication>(argc, argv, strId);
 
-    // 2. "plugin.ini" records the application folder. The per-user folder is created first,
+    // "plugin.ini" records the application folder. The per-user folder is created first,
     // so the first run keeps its files and its log.
     QDir().mkpath(BundlePaths::UserFolder());
     m_pPluginSettings = std::make_unique<SafeSettings>(BundlePaths::UserFolder() + "plugin.ini");
     m_pPluginSettings->Settings().setValue("ApplicationPath", QCoreApplication::applicationDirPath());
     m_pPluginSettings->Save();
 
-    // 3. The log.
+    // The log.
     StartLogging();
     std::cout << "Programm-ID: " << strId.toStdString() << std::endl;
 
-    // 4. Relative data paths are relative to the application folder.
+    // Relative data paths are relative to the application folder.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
-    // 5., 6. Splash screen.
+    // Splash screen.
     m_pSplashPixmap = std::make_unique<QPixmap>(BundlePaths::BundleFolder() + "/images/" + "" + "startup.png");
     m_pSplash = std::make_unique<QSplashScreen>(*m_pSplashPixmap, Qt::WindowFlags());
     m_pSplash->show();
     SplashMessage(QT_TRANSLATE_NOOP("SplashScreen", "Initialisiere System"));
     QCoreApplication::processEvents();
 
-    // 7. Display language.
+    // Display language.
     COptions* pOptions = COptions::getInstance();
     pOptions->init();
     pOptions->InstallTranslator();
     // The series engine asks the options and the pixmap hand-off through this host.
-    CShellSeriesHost::InstallInstance();
+    CProgramSeriesOptions::InstallInstance();
     std::cout << std::endl;
 
-    // 8., 9. Calculation library with the bundle's textures and all cores.
+    // Calculation library with the bundle's textures and all cores.
     const int iThreads = QThread::idealThreadCount();
     const QByteArray textures = (BundlePaths::BundleFolder() + "/textures/").toLocal8Bit();
     KQ_UI_Init(textures.constData(), iThreads);
@@ -156,13 +156,13 @@ CBrivantoStartup::CBrivantoStartup(int& argc, char** argv)
     std::cout << g_szSeparator << std::endl;
     std::cout << "Checking availability of calculation methods" << std::endl;
 
-    // 10. Processor memory.
+    // Processor memory.
     KQ_UI_SetCalcMode(KQ_CALCMODE_CPU);
     KQ_UI_SetMaxMemAllocSize(KQ_CALCMODE_CPU, 1073741824.0);
     std::cout << "CPU -> possible maximum picture size: " << KQ_UI_GetMegapixelMaxMemAllocSize(KQ_CALCMODE_CPU)
               << " Megapixel" << std::endl;
 
-    // 11., 12. No OpenCL device is probed: every kernel runs on the processor.
+    // No OpenCL device is probed: every kernel runs on the processor.
     SplashMessage(QT_TRANSLATE_NOOP("SplashScreen", "Prüfe OpenCL"));
     QCoreApplication::processEvents();
     std::cout << "siErrorFlag: " << -1 << std::endl;
@@ -173,16 +173,16 @@ CBrivantoStartup::CBrivantoStartup(int& argc, char** argv)
     std::cout << g_szSeparator << std::endl;
     std::cout << "OpenCL initialisation finished" << std::endl;
 
-    // 13. FreeImage's messages.
+    // FreeImage's messages.
     FreeImage_SetOutputMessage(FreeImageErrorHandler);
     RouteTiffMessages();
 
-    // 14., 15. The main window interprets the pending request last.
+    // The main window interprets the pending request last.
     const QString strRequest = m_pApplication->PendingRequest();
     std::cout << "Argc: " << argc << " Argv: " << strRequest.toStdString() << std::endl;
     m_pMainWindow = std::make_unique<HDRMainWindow>(-1, m_pApplication->PendingOpenRequest());
 
-    // 16. Splash and window change over together, 2.5 s after the window was built.
+    // Splash and window change over together, 2.5 s after the window was built.
     QTimer::singleShot(2500, m_pSplash.get(), &QSplashScreen::close);
     QTimer::singleShot(2500, m_pMainWindow.get(), &QWidget::show);
 }
@@ -222,8 +222,8 @@ void CBrivantoStartup::Shutdown(const std::function<void(const char*)>& trace)
     step("KQ_UI_Release");
     KQ_UI_Release();
     step("COptions");
-    // The series host reads the options; nothing may reach them once they are gone.
-    SeriesHost::Install(nullptr);
+    // The series options read the options singleton; nothing may reach them once they are gone.
+    SeriesOptions::Install(nullptr);
     COptions::getInstance();
     COptions::destroy();
     step("OpenCLManager");

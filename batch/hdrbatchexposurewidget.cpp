@@ -14,19 +14,19 @@
 #include "batch/hdrbatchwindow.h"
 #include "panels/hdroperatordockwidget.h"
 #include "postprocessing/postprocessing.h"
-#include "series/serieshost.h"
+#include "series/seriesoptions.h"
 
 BatchPreviewOnly::BatchPreviewOnly()
-    : m_bOldSeries(SeriesHost::PreviewMode())
+    : m_bOldSeries(SeriesOptions::PreviewMode())
     , m_bOldOptions(COptions::getInstance()->m_bPreviewMode)
 {
-    SeriesHost::SetPreviewMode(true);
+    SeriesOptions::SetPreviewMode(true);
     COptions::getInstance()->m_bPreviewMode = true;
 }
 
 BatchPreviewOnly::~BatchPreviewOnly()
 {
-    SeriesHost::SetPreviewMode(m_bOldSeries);
+    SeriesOptions::SetPreviewMode(m_bOldSeries);
     COptions::getInstance()->m_bPreviewMode = m_bOldOptions;
 }
 

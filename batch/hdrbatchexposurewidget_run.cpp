@@ -2,7 +2,7 @@
 #include <QElapsedTimer>
 
 #include "services/hdrprogresswindow.h"
-#include "series/serieshost.h"
+#include "series/seriesoptions.h"
 #include "batch/hdrbatchexposurewidget.h"
 #include "batch/hdrbatchprocessthread.h"
 #include "postprocessing/postprocessing.h"
@@ -12,8 +12,8 @@ namespace {
 // Full size for the series' whole life on the worker; preview mode is back on every path.
 class CFullSizeScope {
 public:
-    CFullSizeScope() { SeriesHost::SetPreviewMode(false); }
-    ~CFullSizeScope() { SeriesHost::SetPreviewMode(true); }
+    CFullSizeScope() { SeriesOptions::SetPreviewMode(false); }
+    ~CFullSizeScope() { SeriesOptions::SetPreviewMode(true); }
 };
 
 }  // namespace

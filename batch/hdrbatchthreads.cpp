@@ -9,7 +9,7 @@
 #include "calc/tsanannotate.h"
 #include "series/exposure.h"
 #include "series/imageloader.h"
-#include "series/serieshost.h"
+#include "series/seriesoptions.h"
 
 void (*HDRBatchLoadThread::s_pfnUnload)(FIBITMAP*) = &FreeImage_Unload;
 FIBITMAP* (*HDRBatchLoadThread::s_pfnLoad)(FREE_IMAGE_FORMAT, const char*, int) = &SafeFile::LoadImage;
@@ -72,11 +72,17 @@ void HDRBatchLoadThread::Discard()
     m_pExposure = nullptr;
 }
 
+bool HDRBatchLoadThread::DiscardedNow()
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_bDiscarded;
+}
+
 CExposureBatch* HDRBatchLoadThread::Prepare(FIBITMAP* pBitmap, bool& bPrepared, float& fLuminance)
 {
     // The scan's pictures are previews whatever the program's preview mode says; the flag is
     // this thread's own, so the window's mode is never switched under another thread.
-    const SeriesHost::ThreadPreviewScope previewOnly;
+    const SeriesOptions::ThreadPreviewScope previewOnly;
     // A group of load threads runs side by side already; the shared pool stays free for the
     // GUI thread's fusions.
     const kq::RowsOnCallerScope rowsHere;
@@ -106,6 +112,9 @@ void HDRBatchLoadThread::run()
     // The folder is outside input: whatever stands at the path now must be a regular file
     // (a FIFO swapped in after the listing would block the read).
     if (!SafeFile::IsRegular(m_strPath)) return;
+    // A scan stopped before this thread got to its file wants nothing read: under load an idle
+    // thread may start long after the scan that made it is gone.
+    if (DiscardedNow()) return;
 
     const QByteArray path = QFile::encodeName(m_strPath);
     FREE_IMAGE_FORMAT fif = SafeFile::ImageType(path.constData());
@@ -118,7 +127,7 @@ void HDRBatchLoadThread::run()
         int flags = 0;
         if (fif == FIF_RAW) flags = RAW_PREVIEW;
         else if (fif == FIF_JPEG) flags = JPEG_FAST;
-        pBitmap = s_pfnLoad(fif, path.constData(), flags);
+        if (!DiscardedNow()) pBitmap = s_pfnLoad(fif, path.constData(), flags);
     }
 
     if (m_eWork == EWork::eLoadOnly) {

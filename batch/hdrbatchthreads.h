@@ -54,6 +54,8 @@ protected:
     void run() override;
 
 private:
+    // The discard flag read under the lock (the worker's view; IsDiscarded is the GUI thread's).
+    bool DiscardedNow();
     // Runs on the worker: the bitmap becomes a preview-only batch image; the bitmap is freed.
     CExposureBatch* Prepare(FIBITMAP* pBitmap, bool& bPrepared, float& fLuminance);
 

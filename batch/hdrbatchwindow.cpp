@@ -22,6 +22,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "services/foldermemory.h"
+#include "services/resultwriter.h"
 #include "services/stylesheet.h"
 #include "batch/batchgrouping.h"
 #include "batch/batchpresetsource.h"
@@ -62,6 +63,23 @@ QLabel* FrontLabel(QString const& text, QWidget* pParent)
     return pLabel;
 }
 
+// A folder line: caption, path field and the "..." button that opens the folder chooser.
+QHBoxLayout* FolderLine(QString const& caption, QString const& buttonTip, QGroupBox* pGroup, QLineEdit*& pEdit,
+                        QPushButton*& pButton)
+{
+    auto* pLine = new QHBoxLayout;
+    pLine->addWidget(FrontLabel(caption, pGroup));
+    pEdit = new QLineEdit(pGroup);
+    pEdit->setFixedWidth(200);
+    pLine->addWidget(pEdit);
+    pButton = new QPushButton(QStringLiteral("..."), pGroup);
+    pButton->setFixedSize(64, 24);
+    pButton->setToolTip(Tip(buttonTip));
+    pLine->addWidget(pButton);
+    pLine->addStretch();
+    return pLine;
+}
+
 }  // namespace
 
 HDRBatchWindow::HDRBatchWindow(QWidget* pParent, HDROperatorDockWidget* pOperatorDock, IBatchPresetSource* pPresets)
@@ -91,17 +109,8 @@ HDRBatchWindow::HDRBatchWindow(QWidget* pParent, HDROperatorDockWidget* pOperato
     m_pSourceGroup = new QGroupBox(tr("Quelldaten"), pColumnWidget);
     {
         auto* pGrid = new QVBoxLayout(m_pSourceGroup);
-        auto* pLine = new QHBoxLayout;
-        pLine->addWidget(FrontLabel(tr("Quellordner:"), m_pSourceGroup));
-        m_pSourceEdit = new QLineEdit(m_pSourceGroup);
-        m_pSourceEdit->setFixedWidth(200);
-        pLine->addWidget(m_pSourceEdit);
-        m_pSourceButton = new QPushButton(QStringLiteral("..."), m_pSourceGroup);
-        m_pSourceButton->setFixedSize(64, 24);
-        m_pSourceButton->setToolTip(Tip(tr("Tooltip Quellpfad auswählen")));
-        pLine->addWidget(m_pSourceButton);
-        pLine->addStretch();
-        pGrid->addLayout(pLine);
+        pGrid->addLayout(FolderLine(tr("Quellordner:"), tr("Tooltip Quellpfad auswählen"), m_pSourceGroup,
+                                    m_pSourceEdit, m_pSourceButton));
 
         auto* pLine2 = new QHBoxLayout;
         pLine2->addWidget(FrontLabel(tr("Zuordnung:"), m_pSourceGroup));
@@ -133,33 +142,17 @@ HDRBatchWindow::HDRBatchWindow(QWidget* pParent, HDROperatorDockWidget* pOperato
     m_pOutputGroup = new QGroupBox(tr("Ausgabedaten"), pColumnWidget);
     {
         auto* pGrid = new QVBoxLayout(m_pOutputGroup);
-        auto* pLine = new QHBoxLayout;
-        pLine->addWidget(FrontLabel(tr("Zielordner:"), m_pOutputGroup));
-        m_pTargetEdit = new QLineEdit(m_pOutputGroup);
-        m_pTargetEdit->setFixedWidth(200);
-        pLine->addWidget(m_pTargetEdit);
-        m_pTargetButton = new QPushButton(QStringLiteral("..."), m_pOutputGroup);
-        m_pTargetButton->setFixedSize(64, 24);
-        m_pTargetButton->setToolTip(Tip(tr("Tooltip Ausgabepfad auswählen")));
-        pLine->addWidget(m_pTargetButton);
-        pLine->addStretch();
-        pGrid->addLayout(pLine);
+        pGrid->addLayout(FolderLine(tr("Zielordner:"), tr("Tooltip Ausgabepfad auswählen"), m_pOutputGroup,
+                                    m_pTargetEdit, m_pTargetButton));
 
         auto* pLine2 = new QHBoxLayout;
         pLine2->addWidget(FrontLabel(tr("Zielformat:"), m_pOutputGroup));
         m_pFormatCombo = new QComboBox(m_pOutputGroup);
         m_pFormatCombo->setFixedWidth(200);
         m_pFormatCombo->setToolTip(Tip(tr("Speicherformat wählen")));
-        static const char* const szFormats[][2] = {
-            {QT_TR_NOOP("TIF 8-Bit (*.tif)"), ".tif"},
-            {QT_TR_NOOP("Jpeg 8-Bit (*.jpg)"), ".jpg"},
-            {QT_TR_NOOP("TIFF 16-Bit (*.tiff)"), ".tiff"},
-            {QT_TR_NOOP("PNG 16-Bit (*.png)"), ".png"},
-            {QT_TR_NOOP("Radiance RGBE (*.hdr)"), ".hdr"},
-            {QT_TR_NOOP("Open EXR (*.exr)"), ".exr"},
-            {QT_TR_NOOP("TIFF 32-Bit (*.tif32)"), ".tif32"},
-            {QT_TR_NOOP("Portable Floatmap 32-Bit (*.pfm)"), ".pfm"}};
-        for (const auto& format : szFormats) m_pFormatCombo->addItem(tr(format[0]), QString::fromLatin1(format[1]));
+        // The result writer's formats, in its order, shown by their translated filter text.
+        for (const ResultWriter::SFormat& format : ResultWriter::Formats())
+            m_pFormatCombo->addItem(tr(format.szFilter), QString::fromLatin1(format.szEnding));
         pLine2->addWidget(m_pFormatCombo);
         pLine2->addStretch();
         pGrid->addLayout(pLine2);

@@ -5,7 +5,8 @@
 //     de-ghosting switched on (load, prepare, synthetic exposures, align with shift and mesh,
 //     de-ghost, fuse at full size), writes the fused result as a 16-bit TIFF and prints each
 //     stage's time with the resident memory at its end and the peak so far, the alignment
-//     result per exposure, the crop, the total and the peak memory.
+//     result per exposure, the crop, the total and the peak memory. With ADD_SERIES_BLOCKS
+//     set it also lists the resident blocks of 4 MB and more (in MB) whenever a stage opens.
 //   add_series shift IN.tif OUT.tif DX DY
 //     Writes IN moved by (DX, DY) pixels as a 16-bit TIFF: pixel (x, y) of OUT shows
 //     (x - DX, y - DY) of IN, edges repeated.
@@ -29,7 +30,7 @@
 #include "calc/KQ_calc.h"
 #include "calc/KQ_progress.h"
 #include "series/exposureseries.h"
-#include "series/serieshost.h"
+#include "series/seriesoptions.h"
 #include "tiff16.h"
 
 namespace {
@@ -56,6 +57,39 @@ void ResidentMegabytes(double& rss, double& hwm)
     std::fclose(f);
 }
 
+// The process's resident anonymous blocks of 4 MB and more, largest first, as "144x3 48x2":
+// each picture, map and result of a series is a block of its own, so the list says which of
+// them are held at a moment.
+std::string ResidentBlocks()
+{
+    std::FILE* f = std::fopen("/proc/self/smaps", "r");
+    if (!f) return {};
+    std::vector<long> sizes;
+    char line[512];
+    bool anonymous = false;
+    while (std::fgets(line, sizeof line, f)) {
+        unsigned long from = 0, to = 0;
+        char path[256] = "";
+        int fields = std::sscanf(line, "%lx-%lx %*s %*s %*s %*s %255s", &from, &to, path);
+        if (fields >= 2) {  // a mapping's first line; anonymous blocks name no file
+            anonymous = fields == 2 || path[0] == '[';
+            continue;
+        }
+        long kb = 0;
+        if (anonymous && std::sscanf(line, "Rss: %ld kB", &kb) == 1 && kb >= 4096) sizes.push_back((kb + 512) / 1024);
+    }
+    std::fclose(f);
+    std::sort(sizes.rbegin(), sizes.rend());
+    std::string out;
+    for (size_t i = 0; i < sizes.size();) {
+        size_t j = i;
+        while (j < sizes.size() && sizes[j] == sizes[i]) ++j;
+        out += std::to_string(sizes[i]) + (j - i > 1 ? "x" + std::to_string(j - i) : std::string()) + " ";
+        i = j;
+    }
+    return out;
+}
+
 // Notes when each phase opens its progress category (with the memory then) and keeps the
 // alignment's result lines.
 class StageClock : public IProgressReporter {
@@ -66,7 +100,8 @@ public:
         QMutexLocker lock(&m_Mutex);
         double rss = 0.0, hwm = 0.0;
         ResidentMegabytes(rss, hwm);
-        m_Stages.push_back({category, (double)m_Timer.nsecsElapsed() / 1.0e6, rss, hwm});
+        m_Stages.push_back({category, (double)m_Timer.nsecsElapsed() / 1.0e6, rss, hwm,
+                            m_bBlocks ? ResidentBlocks() : std::string()});
     }
     void Post(unsigned category, const char* utf8Text, EMessageType type, float) override
     {
@@ -83,8 +118,10 @@ public:
     struct SStage {
         unsigned category;
         double ms;
-        double rss, hwm;  // MB when the phase opened
+        double rss, hwm;     // MB when the phase opened
+        std::string blocks;  // ResidentBlocks() then, with ADD_SERIES_BLOCKS set
     };
+    const bool m_bBlocks = std::getenv("ADD_SERIES_BLOCKS") != nullptr;
     QElapsedTimer m_Timer;
     QMutex m_Mutex;
     std::vector<SStage> m_Stages;
@@ -109,7 +146,7 @@ int Run(const char* szOut, const std::vector<const char*>& files)
 {
     StageClock clock;
     KQProgress::Install(&clock);
-    SeriesHost::SetPreviewMode(false);
+    SeriesOptions::SetPreviewMode(false);
 
     CExposureSeries series;
     SPreparationSettings settings;  // the defaults, with de-ghosting on
@@ -156,6 +193,11 @@ int Run(const char* szOut, const std::vector<const char*>& files)
     };
     double rssEnd = 0.0, hwmEnd = 0.0;
     ResidentMegabytes(rssEnd, hwmEnd);
+    if (clock.m_bBlocks) {
+        for (const StageClock::SStage& stage : clock.m_Stages)
+            std::printf("blocks when %-22s opened: %s\n", StageName(stage.category), stage.blocks.c_str());
+        std::printf("blocks at the end: %s\n", ResidentBlocks().c_str());
+    }
     std::vector<SPhase> phases;
     for (size_t i = 0; i < clock.m_Stages.size(); ++i) {
         const bool last = i + 1 >= clock.m_Stages.size();

@@ -45,7 +45,7 @@
 
 #include "services/hdrprogresswindow.h"
 #include "calc/KQ_calc.h"
-#include "services/serieshost.h"
+#include "services/seriesoptions.h"
 #include "batch/batchpresetsource.h"
 #include "batch/hdrbatchprocessthread.h"
 #include "batch/hdrbatchwindow.h"
@@ -277,7 +277,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     FreeImage_Initialise();
-    CShellSeriesHost::InstallInstance();
+    CProgramSeriesOptions::InstallInstance();
     const int iSeries = argc > 1 ? std::max(1, atoi(argv[1])) : 50;
     const double dMegapixels = argc > 2 ? std::max(0.1, atof(argv[2])) : 12.0;
     const int iThreads = argc > 4 ? atoi(argv[4]) : 0;

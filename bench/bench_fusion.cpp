@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calc/KQ_calc.h"
-#include "series/serieshost.h"
+#include "series/seriesoptions.h"
 #include "calc/KQ_preview.h"
 #include "kernels/blur.h"
 #include "series/KQ_fusion.h"
@@ -53,7 +53,7 @@ CExposureSeries* MakeSeries(int n, int width, int height)
 void BM_HDRFullSize(benchmark::State& state)
 {
     CExposureSeries* series = MakeSeries((int)state.range(0), kWidth, kHeight);
-    SeriesHost::SetPreviewMode(false);
+    SeriesOptions::SetPreviewMode(false);
     series->HDR();  // result buffers made once
     for (auto _ : state) series->HDR();
     const auto& t = series->FusionTimes(false);
@@ -71,7 +71,7 @@ BENCHMARK(BM_HDRFullSize)->Arg(3)->Arg(9)->Unit(benchmark::kMillisecond)->UseRea
 void BM_HDRPreviewPass(benchmark::State& state)
 {
     CExposureSeries* series = MakeSeries((int)state.range(0), kWidth, kHeight);
-    SeriesHost::SetPreviewMode(true);
+    SeriesOptions::SetPreviewMode(true);
     series->HDR();
     for (auto _ : state) series->HDR();
     const auto& t = series->FusionTimes(true);

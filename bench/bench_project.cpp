@@ -20,7 +20,7 @@
 #include "calc/KQ_calc.h"
 #include "calc/KQ_preview.h"
 #include "series/exposureseries.h"
-#include "series/serieshost.h"
+#include "series/seriesoptions.h"
 #include "testutil.h"
 
 namespace {
@@ -96,7 +96,7 @@ void BM_LoadProject(benchmark::State& state)
         QSettings settings(dir.filePath("bench.Brivanto"), QSettings::IniFormat);
         IProject::Save(settings, data);
     }
-    SeriesHost::SetPreviewMode(true);
+    SeriesOptions::SetPreviewMode(true);
     for (auto _ : state) {
         CExposureSeries loaded;
         QSettings settings(dir.filePath("bench.Brivanto"), QSettings::IniFormat);

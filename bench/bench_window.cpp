@@ -3,7 +3,10 @@
 // For each command it prints the time from the input event to the new picture painted in the
 // preview (first and last new picture of the command), to the question or dialog the command
 // asks, to the progress window, and the longest stall of the GUI thread (a 5 ms heartbeat's
-// largest gap), also the longest one while no progress window was visible.
+// largest gap), also the longest one while no progress window was visible, and the processor
+// time the whole process spent from the event to the command's last picture or question (on a
+// busy machine the wall times grow with the load, the processor time much less; the load
+// average is printed with the table).
 // Not a test: a table for the eye.
 // Usage: bench_window [repeats (3)] [image folder: reused when it holds the series]
 #include <QAbstractItemView>
@@ -28,6 +31,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -59,10 +64,28 @@ constexpr int kWidth = 4330, kHeight = 2887;  // 12.5 MP
 constexpr qint64 kQuietMs = 300;               // a command has ended after this long without a new picture
 constexpr qint64 kTimeoutMs = 20000;
 
+// Processor time of the whole process, all threads, in ms.
+double ProcessCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The machine's load average of the last minute.
+std::string LoadAverage()
+{
+    std::ifstream file("/proc/loadavg");
+    std::string s;
+    file >> s;
+    return s.empty() ? std::string("?") : s;
+}
+
 // What one command did, in ms from its input event (-1: did not happen).
 struct SSample {
-    double dFirstPicture = -1, dLastPicture = -1, dQuestion = -1, dProgress = -1;
+    double dFirstPicture = -1, dLastPicture = -1, dQuestion = -1, dLastQuestion = -1, dProgress = -1;
     double dStall = 0, dStallUncovered = 0, dEnd = 0;
+    double dCpu = -1;  // processor time from the event to the last picture or question
     int iPictures = 0;
     bool bTimeout = false;
 };
@@ -88,6 +111,7 @@ public:
     {
         m_Sample = SSample();
         m_bActive = true;
+        m_dCpuStart = ProcessCpuMs();
         m_dStart = Now();
         m_dLastBeat = m_dStart;
         m_bCoveredAtBeat = ProgressVisible();
@@ -95,7 +119,11 @@ public:
     }
     void Question()
     {
-        if (m_bActive && m_Sample.dQuestion < 0) m_Sample.dQuestion = Now() - m_dStart;
+        if (!m_bActive) return;
+        const double d = Now() - m_dStart;
+        if (m_Sample.dQuestion < 0) m_Sample.dQuestion = d;
+        m_Sample.dLastQuestion = d;
+        m_Sample.dCpu = ProcessCpuMs() - m_dCpuStart;
     }
     SSample End()
     {
@@ -126,6 +154,7 @@ protected:
                 const double d = Now() - m_dStart;
                 if (m_Sample.dFirstPicture < 0) m_Sample.dFirstPicture = d;
                 m_Sample.dLastPicture = d;
+                m_Sample.dCpu = ProcessCpuMs() - m_dCpuStart;
                 ++m_Sample.iPictures;
             }
         } else if (pEvent->type() == QEvent::Show && qobject_cast<HDRProgressWindow*>(pObject)) {
@@ -152,7 +181,7 @@ private:
     QTimer m_Heartbeat;
     SSample m_Sample;
     bool m_bActive = false;
-    double m_dStart = 0, m_dLastBeat = 0;
+    double m_dStart = 0, m_dLastBeat = 0, m_dCpuStart = 0;
     bool m_bCoveredAtBeat = false;
     qint64 m_llKey = 0;
 };
@@ -228,9 +257,11 @@ public:
         SSample s = m_Probe.End();
         // The quiet tail is not part of the command.
         s.dEnd -= kQuietMs;
-        std::fprintf(stderr, "%-34s picture %7.1f .. %7.1f (%d)  question %7.1f  progress %7.1f  stall %7.1f / %7.1f\n",
-                     strName.c_str(), s.dFirstPicture, s.dLastPicture, s.iPictures, s.dQuestion, s.dProgress, s.dStall,
-                     s.dStallUncovered);
+        std::fprintf(stderr,
+                     "%-34s picture %7.1f .. %7.1f (%d)  question %7.1f .. %7.1f  progress %7.1f  cpu %7.1f  stall %7.1f / "
+                     "%7.1f  load %s\n",
+                     strName.c_str(), s.dFirstPicture, s.dLastPicture, s.iPictures, s.dQuestion, s.dLastQuestion,
+                     s.dProgress, s.dCpu, s.dStall, s.dStallUncovered, LoadAverage().c_str());
         m_Samples[strName].push_back(s);
         Order(strName);
     }
@@ -247,9 +278,10 @@ public:
 
     void Print() const
     {
-        std::printf("\n%-34s %5s %9s %9s %9s %9s %9s %9s %5s\n", "command", "runs", "picture", "last pic", "question",
-                    "progress", "stall", "uncovered", "pics");
-        std::printf("%-34s %5s %9s %9s %9s %9s %9s %9s %5s\n", "", "", "ms", "ms", "ms", "ms", "ms max", "ms max", "");
+        std::printf("\n%-34s %4s %8s %8s %8s %8s %8s %8s %8s %9s %4s\n", "command", "runs", "picture", "last pic",
+                    "question", "last q", "progress", "cpu", "stall", "uncovered", "pics");
+        std::printf("%-34s %4s %8s %8s %8s %8s %8s %8s %8s %9s %4s\n", "", "", "ms", "ms", "ms", "ms", "ms", "ms",
+                    "ms max", "ms max", "");
         for (const std::string& strName : m_Order) {
             const std::vector<SSample>& v = m_Samples.at(strName);
             auto median = [&v](double SSample::*p) {
@@ -275,15 +307,18 @@ public:
                     std::snprintf(sz, sizeof sz, "%.0f", d);
                 return std::string(sz);
             };
-            std::printf("%-34s %5zu %9s %9s %9s %9s %9s %9s %5d%s\n", strName.c_str(), v.size(),
+            std::printf("%-34s %4zu %8s %8s %8s %8s %8s %8s %8s %9s %4d%s\n", strName.c_str(), v.size(),
                         cell(median(&SSample::dFirstPicture)).c_str(), cell(median(&SSample::dLastPicture)).c_str(),
-                        cell(median(&SSample::dQuestion)).c_str(), cell(median(&SSample::dProgress)).c_str(),
+                        cell(median(&SSample::dQuestion)).c_str(), cell(median(&SSample::dLastQuestion)).c_str(),
+                        cell(median(&SSample::dProgress)).c_str(), cell(median(&SSample::dCpu)).c_str(),
                         cell(maximum(&SSample::dStall)).c_str(), cell(maximum(&SSample::dStallUncovered)).c_str(),
                         iPictures, iTimeouts ? "  TIMEOUT" : "");
         }
-        std::printf("picture, question, progress: median over the runs of the time from the input event; "
-                    "stall: longest gap of a 5 ms heartbeat on the GUI thread, uncovered: while no progress window "
-                    "was visible; pics: new pictures painted by one run (most)\n");
+        std::printf("picture, question (the first and the last one a command asks), progress: median over the runs "
+                    "of the time from the input event; cpu: median processor time of the process (all threads) from "
+                    "the event to the last picture or question; stall: longest gap of a 5 ms heartbeat on the GUI "
+                    "thread, uncovered: while no progress window was visible; pics: new pictures painted by one run "
+                    "(most)\n");
     }
 
     HDRMainWindow* m_pWindow;
@@ -516,10 +551,11 @@ int main(int argc, char** argv)
         pWindow->activateWindow();
         if (!QTest::qWaitForWindowActive(pWindow.get())) std::fprintf(stderr, "the window is not active\n");
         CBench bench(pWindow.get(), series, strFolder);
-        std::printf("window bench: %d threads, preview size %.2f MP, %d repeats\n", QThread::idealThreadCount(),
-                    double(KQ_UI_GetPreviewSize()), iRepeats);
+        std::printf("window bench: %d threads, preview size %.2f MP, %d repeats, load average %s\n",
+                    QThread::idealThreadCount(), double(KQ_UI_GetPreviewSize()), iRepeats, LoadAverage().c_str());
         iResult = Tour(bench, iRepeats);
         bench.Print();
+        std::printf("load average at the end: %s\n", LoadAverage().c_str());
     }
     KQ_UI_Release();
     return iResult;

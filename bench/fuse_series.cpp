@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "calc/KQ_calc.h"
-#include "series/serieshost.h"
+#include "series/seriesoptions.h"
 #include "series/exposureseries.h"
 #include "series/imageloader.h"
 #include "series/preparationsettings.h"
@@ -126,6 +126,7 @@ int Fuse(const char* szOut, const std::vector<const char*>& files, bool bRepeat)
 
     stage.start();
     CImageLoader loader;
+    loader.m_bDecodePictures = true;  // as the loading road does
     for (const char* f : files) loader.Enqueue(QString::fromLocal8Bit(f), true);
     loader.Load();
     const double load = Ms(stage);
@@ -156,7 +157,7 @@ int Fuse(const char* szOut, const std::vector<const char*>& files, bool bRepeat)
     series.m_pfParameters[2][0] = 0.0f;  // Entrauschung
     series.m_pfParameters[3][0] = 0.5f;  // Nacht-Tag
     series.m_pfParameters[4][0] = 0.5f;  // Glättung
-    SeriesHost::SetPreviewMode(false);
+    SeriesOptions::SetPreviewMode(false);
     stage.restart();
     const bool fused = series.HDR();
     const double hdr = Ms(stage);

@@ -2,6 +2,7 @@
 // tables, the grow-only scratch buffer, texture slots, the stopwatch and math helpers.
 #include "calc/KQ_calc.h"
 
+#include <sys/mman.h>
 #include <sys/time.h>
 
 #include <atomic>
@@ -245,11 +246,31 @@ static int KQ_textureSizeY[256];
 
 static struct timeval g_time;
 
+namespace {
+
+// The scratch buffer is as large as a picture and first touched by all pool threads at once:
+// from 2 MB on it is asked for in transparent huge pages, so a fresh one faults once per 2 MB
+// instead of once per 4 KB page (each fault serialised on the process's memory map).
+void* AllocateScratch(size_t bytes)
+{
+    constexpr size_t kHuge = (size_t)2 << 20;
+    if (bytes < kHuge) return std::malloc(bytes);
+    const size_t rounded = (bytes + kHuge - 1) / kHuge * kHuge;
+    void* p = nullptr;
+    if (posix_memalign(&p, kHuge, rounded) != 0) return nullptr;
+#ifdef MADV_HUGEPAGE
+    madvise(p, rounded, MADV_HUGEPAGE);
+#endif
+    return p;
+}
+
+}  // namespace
+
 void* KQ_UpdateBuffer(int bytes)
 {
     if (KQ_buffer_size < bytes) {
         std::free(KQ_buffer);
-        KQ_buffer = bytes > 0 ? std::malloc((size_t)bytes) : nullptr;
+        KQ_buffer = bytes > 0 ? AllocateScratch((size_t)bytes) : nullptr;
         KQ_buffer_size = KQ_buffer ? bytes : 0;
     }
     return KQ_buffer;

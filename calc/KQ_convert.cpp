@@ -145,31 +145,32 @@ void KQ_taskown_FreeImage_torgbf(TaskFuncParams t)
 
 namespace {
 
-void FromBitmap(int width, int height, FIBITMAP* source, int pitch, unsigned short* destination, bool serial)
+// What every conversion from a bitmap into the picture is told.
+ConvertValues FromValues(int width, int height, FIBITMAP* source, int pitch, unsigned short* destination, bool serial)
 {
-    if (width <= 0 || height <= 0) return;
     ConvertValues v{};
     v.width = width;
     v.height = height;
     v.pitch = pitch;
-    v.bytesPerPixel = (int)(FreeImage_GetLine(source) / (unsigned)width);
     v.bitmap = source;
     v.picture = destination;
     v.serial = serial;
+    return v;
+}
+
+void FromBitmap(int width, int height, FIBITMAP* source, int pitch, unsigned short* destination, bool serial)
+{
+    if (width <= 0 || height <= 0) return;
+    ConvertValues v = FromValues(width, height, source, pitch, destination, serial);
+    v.bytesPerPixel = (int)(FreeImage_GetLine(source) / (unsigned)width);
     RunConversion(KQ_taskown_FreeImage_frombitmap, &v);
 }
 
 void From16(int width, int height, FIBITMAP* source, int pitch, int channels, unsigned short* destination, bool serial)
 {
     if (width <= 0 || height <= 0) return;
-    ConvertValues v{};
-    v.width = width;
-    v.height = height;
-    v.pitch = pitch;
-    v.bitmap = source;
-    v.picture = destination;
+    ConvertValues v = FromValues(width, height, source, pitch, destination, serial);
     v.channels = channels;
-    v.serial = serial;
     RunConversion(channels == 3 ? KQ_taskown_FreeImage_fromrgb16 : KQ_taskown_FreeImage_from16, &v);
 }
 
@@ -223,17 +224,11 @@ void FromFloat(int width, int height, FIBITMAP* source, int pitch, int channels,
     // A range of 0 (minimum + 0.001 rounds back to the minimum for huge values) would make
     // every normalised value NaN; all components are equal then and map to 0 anyway.
     if (!(range > 0.0f)) range = 1.0f;
-    ConvertValues v{};
-    v.width = width;
-    v.height = height;
-    v.pitch = pitch;
-    v.bitmap = source;
-    v.picture = destination;
+    ConvertValues v = FromValues(width, height, source, pitch, destination, serial);
     v.minimum = minimum;
     v.range = range;
     v.exponent = 1.0f / (KQ_UI_GetHDRGammaValue() + addition);
     v.channels = channels;
-    v.serial = serial;
     RunConversion(KQ_taskown_FreeImage_fromrgbf, &v);
 }
 

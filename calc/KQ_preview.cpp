@@ -18,13 +18,15 @@
 
 namespace {
 
-// Integer view of a zoom region.
-struct Region {
+// Integer view of a zoom region: the destination's width, height and pitch, the source's
+// pitch and height (all in pixels), the source rectangle x0, y0 .. x1, y1 and the source
+// pixels per destination pixel sx, sy.
+struct ZoomRegion {
     int dw, dh, dp, sp, sh;
     float x0, y0, x1, y1, sx, sy;
 };
 
-bool MakeRegion(float dW, float dH, float dP, float sP, float sH, float x0, float y0, float x1, float y1, Region& r)
+bool MakeRegion(float dW, float dH, float dP, float sP, float sH, float x0, float y0, float x1, float y1, ZoomRegion& r)
 {
     r.dw = (int)dW;
     r.dh = (int)dH;
@@ -43,7 +45,7 @@ bool MakeRegion(float dW, float dH, float dP, float sP, float sH, float x0, floa
 
 // Runs rows [first, end) of the destination, across the pool when the job is large.
 template <class F>
-void ForDestinationRows(const Region& r, F&& fn)
+void ForDestinationRows(const ZoomRegion& r, F&& fn)
 {
     bool parallel = (long long)r.dw * r.dh >= kq::kParallelThreshold;
     kq::ForRowRanges(r.dh, kq::TasksForRows(r.dh), parallel, std::forward<F>(fn));
@@ -55,7 +57,7 @@ bool InRange(long long v, int bound) { return v >= 0 && v < bound; }
 
 // Contract of the renderers that do not clamp: the first and last sampled column and row
 // lie inside the source. Positions are truncated exactly as the renderers truncate them.
-void AssertSamplesInside(const Region& r)
+void AssertSamplesInside(const ZoomRegion& r)
 {
 #ifndef NDEBUG
     long long c0 = (long long)(0.0f * r.sx + r.x0), c1 = (long long)((float)(r.dw - 1) * r.sx + r.x0);
@@ -71,11 +73,11 @@ void AssertSamplesInside(const Region& r)
 // (int)(sx * 16384); the column is position >> 14.
 struct ColumnWalk {
     long long start, step;
-    explicit ColumnWalk(const Region& r) : start((long long)(r.x0 * 16384.0f)), step((long long)(r.sx * 16384.0f)) {}
+    explicit ColumnWalk(const ZoomRegion& r) : start((long long)(r.x0 * 16384.0f)), step((long long)(r.sx * 16384.0f)) {}
     int at(int j) const { return (int)((start + (long long)j * step) >> 14); }
 };
 
-void AssertDisplayInside(const Region& r)
+void AssertDisplayInside(const ZoomRegion& r)
 {
 #ifndef NDEBUG
     ColumnWalk walk(r);
@@ -155,7 +157,7 @@ void KQ_UI_zoomPreviewPictureSimple(const unsigned short* source, unsigned short
                                     float destinationWidth, float destinationHeight, float destinationPitch,
                                     float sourcePitch, float sourceHeight, float x0, float y0, float x1, float y1)
 {
-    Region r;
+    ZoomRegion r;
     if (!source || !destination ||
         !MakeRegion(destinationWidth, destinationHeight, destinationPitch, sourcePitch, sourceHeight, x0, y0, x1, y1, r))
         return;
@@ -179,7 +181,7 @@ void KQ_UI_zoomPreviewPictureInterpolate(const unsigned short* source, unsigned 
                                          float sourcePitch, float sourceHeight, float x0, float y0, float x1,
                                          float y1)
 {
-    Region r;
+    ZoomRegion r;
     if (!source || !destination ||
         !MakeRegion(destinationWidth, destinationHeight, destinationPitch, sourcePitch, sourceHeight, x0, y0, x1, y1, r))
         return;
@@ -228,7 +230,7 @@ void KQ_UI_zoomPreviewPictureInterpolateLowQuantize(const unsigned short* source
                                                     float destinationPitch, float sourcePitch, float sourceHeight,
                                                     float x0, float y0, float x1, float y1)
 {
-    Region r;
+    ZoomRegion r;
     if (!source || !destination ||
         !MakeRegion(destinationWidth, destinationHeight, destinationPitch, sourcePitch, sourceHeight, x0, y0, x1, y1, r))
         return;
@@ -290,7 +292,7 @@ void KQ_UI_zoomPreviewWeightmapInterpolateLowQuantize(const short* source, short
                                                       float destinationPitch, float sourcePitch, float sourceHeight,
                                                       float x0, float y0, float x1, float y1)
 {
-    Region r;
+    ZoomRegion r;
     if (!source || !destination ||
         !MakeRegion(destinationWidth, destinationHeight, destinationPitch, sourcePitch, sourceHeight, x0, y0, x1, y1, r))
         return;
@@ -324,7 +326,7 @@ void KQ_UI_zoomPreviewPictureInterpolateQuantize(const float* source, float* des
                                                  float destinationHeight, float destinationPitch, float sourcePitch,
                                                  float sourceHeight, float x0, float y0, float x1, float y1)
 {
-    Region r;
+    ZoomRegion r;
     if (!source || !destination ||
         !MakeRegion(destinationWidth, destinationHeight, destinationPitch, sourcePitch, sourceHeight, x0, y0, x1, y1, r))
         return;
@@ -372,7 +374,7 @@ void KQ_UI_zoomPreviewInterpolateSpline(const unsigned short* source, unsigned s
                                         float destinationWidth, float destinationHeight, float destinationPitch,
                                         float sourcePitch, float sourceHeight, float x0, float y0, float x1, float y1)
 {
-    Region r;
+    ZoomRegion r;
     if (!source || !destination ||
         !MakeRegion(destinationWidth, destinationHeight, destinationPitch, sourcePitch, sourceHeight, x0, y0, x1, y1, r))
         return;
@@ -417,7 +419,7 @@ void KQ_UI_previewColor(const unsigned short* picture, unsigned int* argb, float
                         float destinationHeight, float destinationPitch, float sourcePitch, float sourceHeight,
                         float x0, float y0, float x1, float y1)
 {
-    Region r;
+    ZoomRegion r;
     if (!picture || !argb ||
         !MakeRegion(destinationWidth, destinationHeight, destinationPitch, sourcePitch, sourceHeight, x0, y0, x1, y1, r))
         return;
@@ -448,7 +450,7 @@ void KQ_UI_previewWeightmap(const unsigned short* weights, const short* offsets,
                             float destinationWidth, float destinationHeight, float destinationPitch, float sourcePitch,
                             float sourceHeight, float x0, float y0, float x1, float y1)
 {
-    Region r;
+    ZoomRegion r;
     if (!weights || !offsets || !argb ||
         !MakeRegion(destinationWidth, destinationHeight, destinationPitch, sourcePitch, sourceHeight, x0, y0, x1, y1, r))
         return;
@@ -475,7 +477,7 @@ void KQ_UI_previewWeightmapFusion(int destinationWidth, int destinationHeight, i
                                   unsigned int* argb)
 {
     if (!picture || !argb || destinationWidth <= 0 || destinationHeight <= 0) return;
-    Region r{};
+    ZoomRegion r{};
     MakeRegion((float)destinationWidth, (float)destinationHeight, (float)destinationPitch, (float)sourcePitch,
                (float)sourceHeight, x0, y0, x1, y1, r);
 #ifndef NDEBUG

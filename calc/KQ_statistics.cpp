@@ -64,6 +64,22 @@ void IntExtremes(const unsigned short* picture, int width, int height, F&& value
     }
 }
 
+// The extreme weighted luminance of a float picture: the start value m, replaced by every
+// pixel's luminance that `better` prefers to the value held so far.
+template <typename Better>
+float LuminanceExtreme(const float* rgb, float width, float height, float m, Better better)
+{
+    int w = (int)width, h = (int)height;
+    if (!rgb || w <= 0 || h <= 0) return m;
+    Weights lw = CurrentWeights();
+    const size_t n = (size_t)w * h;
+    for (size_t i = 0; i < n; ++i) {
+        float l = lw.r * rgb[3 * i] + lw.g * rgb[3 * i + 1] + lw.b * rgb[3 * i + 2];
+        if (better(l, m)) m = l;
+    }
+    return m;
+}
+
 }  // namespace
 
 extern "C" {
@@ -189,30 +205,12 @@ void KQ_UI_EstimateMinMaxLuminance(const unsigned short* picture, float* minimum
 
 float KQ_GetMinLuminance(const float* rgb, float width, float height)
 {
-    int w = (int)width, h = (int)height;
-    float m = 100000000.0f;
-    if (!rgb || w <= 0 || h <= 0) return m;
-    Weights lw = CurrentWeights();
-    const size_t n = (size_t)w * h;
-    for (size_t i = 0; i < n; ++i) {
-        float l = lw.r * rgb[3 * i] + lw.g * rgb[3 * i + 1] + lw.b * rgb[3 * i + 2];
-        if (l < m) m = l;
-    }
-    return m;
+    return LuminanceExtreme(rgb, width, height, 100000000.0f, [](float l, float m) { return l < m; });
 }
 
 float KQ_GetMaxLuminance(const float* rgb, float width, float height)
 {
-    int w = (int)width, h = (int)height;
-    float m = 0.0f;
-    if (!rgb || w <= 0 || h <= 0) return m;
-    Weights lw = CurrentWeights();
-    const size_t n = (size_t)w * h;
-    for (size_t i = 0; i < n; ++i) {
-        float l = lw.r * rgb[3 * i] + lw.g * rgb[3 * i + 1] + lw.b * rgb[3 * i + 2];
-        if (l > m) m = l;
-    }
-    return m;
+    return LuminanceExtreme(rgb, width, height, 0.0f, [](float l, float m) { return l > m; });
 }
 
 void KQ_GetWhiteValueFromPicture(const unsigned short* picture, float* red, float* green, float* blue, float width,

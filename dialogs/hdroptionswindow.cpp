@@ -137,6 +137,50 @@ QGroupBox* NewGroup(const QString& sTitle, QWidget* pPage, QLayout* pPageLayout)
     return pGroup;
 }
 
+// The column of path lines inside a group, with room to its right.
+QVBoxLayout* NewPathColumn(QGroupBox* pGroup)
+{
+    auto* pRow = new QHBoxLayout(pGroup);
+    pRow->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    pRow->setSizeConstraint(QLayout::SetFixedSize);
+    auto* pRows = new QVBoxLayout;
+    pRows->setSpacing(2);
+    pRows->setContentsMargins(0, 0, 0, 0);
+    pRow->addLayout(pRows);
+    pRow->addSpacing(100);
+    return pRows;
+}
+
+QHBoxLayout* NewPathLine(QVBoxLayout* pRows)
+{
+    auto* pLine = new QHBoxLayout;
+    pLine->setSpacing(10);
+    pLine->setContentsMargins(0, 0, 0, 0);
+    pRows->addLayout(pLine);
+    return pLine;
+}
+
+// A caption, a number box and a note to its right: one row of a program-page group.
+QDoubleSpinBox* NewNumberRow(QGroupBox* pGroup, const QString& sCaption, int iBoxWidth, int iDecimals, double dMinimum,
+                             double dMaximum, double dStep, const QString& sToolTip, const QString& sNote)
+{
+    auto* pRow = new QHBoxLayout(pGroup);
+    auto* pLabel = new QLabel(sCaption, pGroup);
+    pLabel->setFixedWidth(157);
+    pRow->addWidget(pLabel);
+    auto* pBox = new QDoubleSpinBox(pGroup);
+    pBox->setFixedSize(iBoxWidth, 24);
+    pBox->setDecimals(iDecimals);
+    pBox->setRange(dMinimum, dMaximum);
+    pBox->setSingleStep(dStep);
+    pBox->setAccelerated(true);
+    pBox->setToolTip(ToolTip(sToolTip));
+    pRow->addWidget(pBox);
+    pRow->addSpacing(107);
+    pRow->addWidget(new QLabel(sNote, pGroup));
+    return pBox;
+}
+
 QWidget* NewPage(const char* szName, QWidget* pParent, QVBoxLayout*& pLayout)
 {
     auto* pPage = new QWidget(pParent);
@@ -258,24 +302,14 @@ void HDROptionsWindow::CreateProgramPage()
     // Default folders.
     {
         QGroupBox* pGroup = NewGroup(tr("Standardpfade"), m_pProgramPage, pPageLayout);
-        auto* pRow = new QHBoxLayout(pGroup);
-        pRow->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        pRow->setSizeConstraint(QLayout::SetFixedSize);
-        auto* pRows = new QVBoxLayout;
-        pRows->setSpacing(2);
-        pRows->setContentsMargins(0, 0, 0, 0);
-        pRow->addLayout(pRows);
-        pRow->addSpacing(100);
+        QVBoxLayout* pRows = NewPathColumn(pGroup);
         const QString sCaptions[ePathCount] = {tr("Projekte"), tr("Belichtungsreihen"), tr("Einzelbilder"),
                                                tr("Ergebnisbilder")};
         const QString sToolTips[ePathCount] = {tr("PATH_PROJECTS"), tr("PATH_SERIES"), tr("PATH_SINGLE"),
                                                tr("PATH_RESULTS")};
         for (int i = 0; i < ePathCount; ++i)
         {
-            auto* pLine = new QHBoxLayout;
-            pLine->setSpacing(10);
-            pLine->setContentsMargins(0, 0, 0, 0);
-            pRows->addLayout(pLine);
+            QHBoxLayout* pLine = NewPathLine(pRows);
             m_pPathLabel[i] = new QLabel(sCaptions[i], pGroup);
             m_pPathLabel[i]->setFixedWidth(194);
             pLine->addWidget(m_pPathLabel[i]);
@@ -295,22 +329,12 @@ void HDROptionsWindow::CreateProgramPage()
     // Outside image editors (hidden).
     {
         QGroupBox* pGroup = NewGroup(tr("Externe Programme"), m_pProgramPage, pPageLayout);
-        auto* pRow = new QHBoxLayout(pGroup);
-        pRow->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        pRow->setSizeConstraint(QLayout::SetFixedSize);
-        auto* pRows = new QVBoxLayout;
-        pRows->setSpacing(2);
-        pRows->setContentsMargins(0, 0, 0, 0);
-        pRow->addLayout(pRows);
-        pRow->addSpacing(100);
+        QVBoxLayout* pRows = NewPathColumn(pGroup);
         const QString sCaptions[eExternalCount] = {tr("Bildbearbeiter"), tr("Bildbearbeiter CS6"),
                                                    tr("Bildbearbeiter LR4"), tr("Bildbearbeiter ELE11")};
         for (int i = 0; i < eExternalCount; ++i)
         {
-            auto* pLine = new QHBoxLayout;
-            pLine->setSpacing(10);
-            pLine->setContentsMargins(0, 0, 0, 0);
-            pRows->addLayout(pLine);
+            QHBoxLayout* pLine = NewPathLine(pRows);
             m_pExternalCheckBox[i] = new QCheckBox(sCaptions[i], pGroup);
             m_pExternalCheckBox[i]->setFixedWidth(204);
             pLine->addWidget(m_pExternalCheckBox[i]);
@@ -342,20 +366,8 @@ void HDROptionsWindow::CreateProgramPage()
     // HDR gamma.
     {
         QGroupBox* pGroup = NewGroup(tr("Gamma Optionen"), m_pProgramPage, pPageLayout);
-        auto* pRow = new QHBoxLayout(pGroup);
-        auto* pLabel = new QLabel(tr("HDR Gamma-Wert"), pGroup);
-        pLabel->setFixedWidth(157);
-        pRow->addWidget(pLabel);
-        m_pGammaSpinBox = new QDoubleSpinBox(pGroup);
-        m_pGammaSpinBox->setFixedSize(50, 24);
-        m_pGammaSpinBox->setDecimals(1);
-        m_pGammaSpinBox->setRange(0.1, 9.9);
-        m_pGammaSpinBox->setSingleStep(0.1);
-        m_pGammaSpinBox->setAccelerated(true);
-        m_pGammaSpinBox->setToolTip(ToolTip(tr("Tooltip HDR Gamma Wert")));
-        pRow->addWidget(m_pGammaSpinBox);
-        pRow->addSpacing(107);
-        pRow->addWidget(new QLabel(tr("Wird nur bei Fließkomma-Bildformaten genutzt."), pGroup));
+        m_pGammaSpinBox = NewNumberRow(pGroup, tr("HDR Gamma-Wert"), 50, 1, 0.1, 9.9, 0.1, tr("Tooltip HDR Gamma Wert"),
+                                       tr("Wird nur bei Fließkomma-Bildformaten genutzt."));
         connect(m_pGammaSpinBox, &QDoubleSpinBox::valueChanged, this, &HDROptionsWindow::anythingChanged);
     }
 
@@ -425,21 +437,9 @@ void HDROptionsWindow::CreateProgramPage()
     // Preview size (hidden).
     {
         QGroupBox* pGroup = NewGroup(tr("Groupbox Previewgröße"), m_pProgramPage, pPageLayout);
-        auto* pRow = new QHBoxLayout(pGroup);
-        auto* pLabel = new QLabel(tr("Previewgröße"), pGroup);
-        pLabel->setFixedWidth(157);
-        pRow->addWidget(pLabel);
-        m_pPreviewSizeSpinBox = new QDoubleSpinBox(pGroup);
-        m_pPreviewSizeSpinBox->setFixedSize(150, 24);
-        m_pPreviewSizeSpinBox->setDecimals(2);
-        m_pPreviewSizeSpinBox->setRange(0.1, 1.95);
-        m_pPreviewSizeSpinBox->setSingleStep(0.05);
-        m_pPreviewSizeSpinBox->setAccelerated(true);
+        m_pPreviewSizeSpinBox = NewNumberRow(pGroup, tr("Previewgröße"), 150, 2, 0.1, 1.95, 0.05,
+                                             tr("Tooltip HDR Preview Size"), QString());
         m_pPreviewSizeSpinBox->setSuffix(QStringLiteral(" ") + tr("Megapixel"));
-        m_pPreviewSizeSpinBox->setToolTip(ToolTip(tr("Tooltip HDR Preview Size")));
-        pRow->addWidget(m_pPreviewSizeSpinBox);
-        pRow->addSpacing(107);
-        pRow->addWidget(new QLabel(pGroup));
         connect(m_pPreviewSizeSpinBox, &QDoubleSpinBox::valueChanged, this, &HDROptionsWindow::anythingChanged);
         pGroup->hide();
     }

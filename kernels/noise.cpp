@@ -83,6 +83,23 @@ void KQ_Task_calcPixelDeNoiseAverage(TaskFuncParams t)
 
 // --- SubDeNoiseAverage -------------------------------------------------------------------
 
+constexpr int kSubDeNoiseChunk = 512;
+
+// The interior pixels 0..cnt-1 of a chunk (windows of nine) from |l0 - y| and the window's
+// channel sums as floats: the same single-precision operations as one pixel at a time.
+__attribute__((target_clones("avx2", "default"))) void SubDeNoiseChunk(const uint16_t* src, uint16_t* dst, int cnt,
+                                                                       const float* dev, const float* sums, float g,
+                                                                       float f)
+{
+    const float inv = 1.0f / 9.0f;
+    for (int i = 0; i < cnt; ++i) {
+        const float vv = dev[i] * inv * kInv65535;
+        const float keep = ((1.0f - vv) * (1.0f - f) + vv) * g + (1.0f - g);
+        for (int ch = 0; ch < 3; ++ch)
+            dst[3 * i + ch] = WriteRaw(sums[3 * i + ch] * inv * f * (1.0f - vv) * g + (float)src[3 * i + ch] * keep);
+    }
+}
+
 void KQ_Task_calcPixelSubDeNoiseAverage(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
@@ -94,32 +111,68 @@ void KQ_Task_calcPixelSubDeNoiseAverage(TaskFuncParams t)
     const float tbf = 16384.0f * f;
     // The blend factor comes from the executor and may leave 0..1; 64-bit keeps the sums exact.
     const int64_t tb = tbf == tbf && std::fabs(tbf) < 1e15f ? (int64_t)tbf : 0;
+    // The pixel from the channel sums of its window of n pixels.
+    auto pixel = [&](const uint16_t* c, uint16_t* d, int64_t sr, int64_t sg, int64_t sb, int64_t n) {
+        const int64_t l0 = LumIndexRaw(p, c);
+        const int64_t lm = ((w.wr * sr + w.wg * sg + w.wb * sb) / n) >> 14;
+        const int64_t yv = ((lm * tb + l0 * (16384 - tb)) >> 14) / n;
+        const float inv = 1.0f / (float)n;
+        const float vv = (float)std::llabs(l0 - yv) * inv * kInv65535;
+        const float s[3] = {(float)sr, (float)sg, (float)sb};
+        const float keep = ((1.0f - vv) * (1.0f - f) + vv) * g + (1.0f - g);
+        for (int ch = 0; ch < 3; ++ch) d[ch] = WriteRaw(s[ch] * inv * f * (1.0f - vv) * g + (float)c[ch] * keep);
+    };
+    auto slowPixel = [&](const SWindow3& rows, int x, int y) {
+        const SWindow3 cols = Window3(x, sx, pano);
+        int64_t sr = 0, sg = 0, sb = 0;
+        for (int i = 0; i < rows.n; ++i) {
+            const uint16_t* line = v->source + (size_t)rows.idx[i] * sx * 3;
+            for (int j = 0; j < cols.n; ++j) {
+                const uint16_t* q = line + (size_t)cols.idx[j] * 3;
+                sr += q[0];
+                sg += q[1];
+                sb += q[2];
+            }
+        }
+        const size_t off = ((size_t)y * sx + x) * 3;
+        pixel(v->source + off, v->dest + off, sr, sg, sb, (int64_t)rows.n * cols.n);
+    };
+    // Column sums of the three window rows, each shared by three pixels.
+    int32_t cs[(kSubDeNoiseChunk + 2) * 3];
+    float dev[kSubDeNoiseChunk], sums[kSubDeNoiseChunk * 3];
+    constexpr int kChunk = kSubDeNoiseChunk;
     for (int y = t.first; y < t.end; ++y) {
         const SWindow3 rows = Window3(y, v->sizey, pano);
-        for (int x = 0; x < sx; ++x) {
-            const SWindow3 cols = Window3(x, sx, pano);
-            const uint16_t* c = v->source + ((size_t)y * sx + x) * 3;
-            const int64_t l0 = LumIndexRaw(p, c);
-            int64_t sr = 0, sg = 0, sb = 0;
-            for (int i = 0; i < rows.n; ++i) {
-                const uint16_t* line = v->source + (size_t)rows.idx[i] * sx * 3;
-                for (int j = 0; j < cols.n; ++j) {
-                    const uint16_t* q = line + (size_t)cols.idx[j] * 3;
-                    sr += q[0];
-                    sg += q[1];
-                    sb += q[2];
-                }
-            }
-            const int64_t n = rows.n * cols.n;
-            const int64_t lm = ((w.wr * sr + w.wg * sg + w.wb * sb) / n) >> 14;
-            const int64_t yv = ((lm * tb + l0 * (16384 - tb)) >> 14) / n;
-            const float inv = 1.0f / (float)n;
-            const float vv = (float)std::llabs(l0 - yv) * inv * kInv65535;
-            const float s[3] = {(float)sr, (float)sg, (float)sb};
-            const float keep = ((1.0f - vv) * (1.0f - f) + vv) * g + (1.0f - g);
-            uint16_t* d = v->dest + ((size_t)y * sx + x) * 3;
-            for (int ch = 0; ch < 3; ++ch) d[ch] = WriteRaw(s[ch] * inv * f * (1.0f - vv) * g + (float)c[ch] * keep);
+        if (rows.n != 3 || sx < 3) {
+            for (int x = 0; x < sx; ++x) slowPixel(rows, x, y);
+            continue;
         }
+        const uint16_t* r0 = v->source + (size_t)rows.idx[0] * sx * 3;
+        const uint16_t* r1 = v->source + (size_t)rows.idx[1] * sx * 3;
+        const uint16_t* r2 = v->source + (size_t)rows.idx[2] * sx * 3;
+        for (int x0 = 1; x0 < sx - 1; x0 += kChunk) {
+            const int x1 = std::min(sx - 1, x0 + kChunk);
+            const int n3 = (x1 - x0 + 2) * 3;
+            const size_t base = (size_t)(x0 - 1) * 3;
+            for (int j = 0; j < n3; ++j) cs[j] = (int32_t)r0[base + j] + (int32_t)r1[base + j] + (int32_t)r2[base + j];
+            for (int x = x0; x < x1; ++x) {
+                const int i = x - x0;
+                const int32_t* k = cs + (size_t)i * 3;
+                const int64_t sr = (int64_t)k[0] + k[3] + k[6], sg = (int64_t)k[1] + k[4] + k[7],
+                              sb = (int64_t)k[2] + k[5] + k[8];
+                const int64_t l0 = LumIndexRaw(p, v->source + ((size_t)y * sx + x) * 3);
+                const int64_t lm = ((w.wr * sr + w.wg * sg + w.wb * sb) / 9) >> 14;
+                const int64_t yv = ((lm * tb + l0 * (16384 - tb)) >> 14) / 9;
+                dev[i] = (float)std::llabs(l0 - yv);
+                sums[3 * i] = (float)sr;
+                sums[3 * i + 1] = (float)sg;
+                sums[3 * i + 2] = (float)sb;
+            }
+            SubDeNoiseChunk(v->source + ((size_t)y * sx + x0) * 3, v->dest + ((size_t)y * sx + x0) * 3, x1 - x0, dev,
+                            sums, g, f);
+        }
+        slowPixel(rows, 0, y);
+        slowPixel(rows, sx - 1, y);
     }
 }
 

@@ -204,15 +204,18 @@ struct SMoonValues {
     uint16_t* overlay;
 } s_moon;
 
+// A disc or halo pixel off the picture (and not brought back by panorama mode).
+constexpr int kOffPicture = -1;
+
 // Column of a disc or halo pixel: outside the picture it is skipped, in panorama mode it is
 // taken once around the width (and skipped if it is still outside: a halo wider than the
 // picture does not wrap twice).
 inline int MoonColumn(int c, int w, bool panorama)
 {
     if (c >= 0 && c < w) return c;
-    if (!panorama) return KQ_ERR_NOMEMORY;
+    if (!panorama) return kOffPicture;
     c += c < 0 ? w : -w;
-    return c >= 0 && c < w ? c : -1;
+    return c >= 0 && c < w ? c : kOffPicture;
 }
 
 // Columns dx in -Q..Q-1 that can lie inside the circle of radius R in row dy and reach the
@@ -226,10 +229,14 @@ inline void MoonSpan(int dy, float R, int Q, int cx, int w, bool panorama, int* 
     *b = std::min({Q, c + 1, hi});
 }
 
-void MoonDiscRow(int dy, int w, bool panorama, const SMoonValues& m)
+// Row dy of a sphere of radius R around the moon's centre: every pixel inside it where the
+// phase direction l meets the normal n at U = l.n < 0 (the lit part) is handed to paint with
+// its offset, its distance rho / R and its shading -U / (|n| |l|) * nz * 0.99 + 0.01. Disc and
+// halo differ only in the paint.
+template <typename Paint>
+void MoonSphereRow(int dy, float R, int w, bool panorama, const SMoonValues& m, Paint paint)
 {
     const int py = m.cy + dy;
-    const float R = m.R;
     const int Q = (int)(R + 1.0f);
     const float fdy = (float)dy;
     uint16_t* line = m.overlay + (size_t)py * w * 3;
@@ -244,42 +251,33 @@ void MoonDiscRow(int dy, int w, bool panorama, const SMoonValues& m)
         if (!(U < 0.0f)) continue;
         const int col = MoonColumn(m.cx + dx, w, panorama);
         if (col < 0) continue;
-        const KQ_float3 t = KQ_tex2D16intBilinear((float)m.tw * (fdx / (float)Q * 0.5f + 0.5f),
-                                                  (float)m.th * (fdy / (float)Q * 0.5f + 0.5f), m.tw, m.th, m.tex);
         const float nlen = sqrtf(nx * nx + ny * ny + nz * nz);
-        const float sigma = -U / (nlen * m.llen) * nz * 0.99f + 0.01f;
-        uint16_t* o = line + (size_t)col * 3;
-        o[0] = (uint16_t)std::min(65535, (int)(m.cr * 65535.0f * t.x * sigma));
-        o[1] = (uint16_t)std::min(65535, (int)(m.cg * 65535.0f * t.y * sigma));
-        o[2] = (uint16_t)std::min(65535, (int)(m.cb * 65535.0f * t.z * sigma));
+        const float shade = -U / (nlen * m.llen) * nz * 0.99f + 0.01f;
+        paint(line + (size_t)col * 3, fdx, fdy, Q, rho, shade);
     }
 }
 
+// The disc: the texture, spread over the square of the disc, times the shading.
+void MoonDiscRow(int dy, int w, bool panorama, const SMoonValues& m)
+{
+    MoonSphereRow(dy, m.R, w, panorama, m, [&m](uint16_t* o, float fdx, float fdy, int Q, float, float sigma) {
+        const KQ_float3 t = KQ_tex2D16intBilinear((float)m.tw * (fdx / (float)Q * 0.5f + 0.5f),
+                                                  (float)m.th * (fdy / (float)Q * 0.5f + 0.5f), m.tw, m.th, m.tex);
+        o[0] = (uint16_t)std::min(65535, (int)(m.cr * 65535.0f * t.x * sigma));
+        o[1] = (uint16_t)std::min(65535, (int)(m.cg * 65535.0f * t.y * sigma));
+        o[2] = (uint16_t)std::min(65535, (int)(m.cb * 65535.0f * t.z * sigma));
+    });
+}
+
+// The halo: added over the disc, fading linearly to its rim.
 void MoonGlowRow(int dy, int w, bool panorama, const SMoonValues& m)
 {
-    const int py = m.cy + dy;
-    const float Rg = m.Rg;
-    const int Q = (int)(Rg + 1.0f);
-    const float fdy = (float)dy;
-    uint16_t* line = m.overlay + (size_t)py * w * 3;
-    int a, b;
-    MoonSpan(dy, Rg, Q, m.cx, w, panorama, &a, &b);
-    for (int dx = a; dx < b; ++dx) {
-        const float fdx = (float)dx;
-        const float rho = sqrtf(fdx * fdx + fdy * fdy) / Rg;
-        if (!(rho < 1.0f)) continue;
-        const float nx = fdx / Rg, ny = fdy / Rg, nz = sqrtf(1.0f - rho);
-        const float U = m.lx * nx + m.ly * ny + m.lz * nz;
-        if (!(U < 0.0f)) continue;
-        const int col = MoonColumn(m.cx + dx, w, panorama);
-        if (col < 0) continue;
-        const float nlen = sqrtf(nx * nx + ny * ny + nz * nz);
-        const float k = (1.0f - rho) * m.halo * (-U / (nlen * m.llen) * nz * 0.99f + 0.01f);
-        uint16_t* o = line + (size_t)col * 3;
+    MoonSphereRow(dy, m.Rg, w, panorama, m, [&m](uint16_t* o, float, float, int, float rho, float shade) {
+        const float k = (1.0f - rho) * m.halo * shade;
         o[0] = (uint16_t)std::min(65535, (int)o[0] + (int)(m.cr * 65535.0f * m.amount * k));
         o[1] = (uint16_t)std::min(65535, (int)o[1] + (int)(m.cg * 65535.0f * m.amount * k));
         o[2] = (uint16_t)std::min(65535, (int)o[2] + (int)(m.cb * 65535.0f * m.amount * k));
-    }
+    });
 }
 
 // Disc and halo tasks own a band of disc rows; t.first..t.end count from the top row -rows.

@@ -252,6 +252,32 @@ void KQ_Task_calcPixelSharpen(TaskFuncParams t)
     }
 }
 
+// The SubSharpen pixels 0..cnt-1 of a chunk from their luminance and window range as floats:
+// the same single-precision operations as one pixel at a time, lane by lane.
+__attribute__((target_clones("avx2", "default"))) void SubSharpenChunk(const uint16_t* src, uint16_t* dst, int cnt,
+                                                                       const float* fl, const float* fmn,
+                                                                       const float* fmx, float c)
+{
+    float gain[kSharpenChunk];
+    bool keep[kSharpenChunk];
+    for (int i = 0; i < cnt; ++i) {
+        const float l = fl[i] * kInv65535;
+        const float lo = fmn[i] * kInv65535 * 0.5f;
+        const float span = fmx[i] * kInv65535 * 0.5f + 0.5f - lo;
+        keep[i] = !(span > 0.0f);
+        gain[i] = (l - lo) / ((span > 0.0f ? span : 1.0f) * (l + 0.001f));
+    }
+    for (int i = 0; i < cnt; ++i) {
+        const float g = gain[i];
+        for (int ch = 0; ch < 3; ++ch) {
+            const uint16_t in = src[3 * i + ch];
+            const float cv = (float)in;
+            const uint16_t o = WriteRaw(cv * (1.0f - c) + MinF(cv * g, 65535.0f) * c);
+            dst[3 * i + ch] = keep[i] ? in : o;
+        }
+    }
+}
+
 void KQ_Task_calcPixelSubSharpen(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
@@ -263,39 +289,79 @@ void KQ_Task_calcPixelSubSharpen(TaskFuncParams t)
     // The blend comes from the executor and may leave 0..1: 64-bit keeps the products exact.
     const int64_t tb = tbf == tbf && std::fabs(tbf) < 1e15f ? (int64_t)tbf : 0;
     const uint16_t* lum = v->lumbuffer;
-    for (int y = t.first; y < t.end; ++y) {
-        const SWindow3 rows = Window3(y, v->sizey, pano);
-        for (int x = 0; x < sx; ++x) {
-            const SWindow3 cols = Window3(x, sx, pano);
-            const uint16_t* src = v->source + ((size_t)y * sx + x) * 3;
-            uint16_t* o = v->dest + ((size_t)y * sx + x) * 3;
-            const int64_t L = Lum14(w, src);
-            const int64_t e = (16384 - tb) * L;
-            int64_t mn = 65535, mx = 0;
-            for (int i = 0; i < rows.n; ++i) {
-                const uint16_t* line = lum + (size_t)rows.idx[i] * sx;
-                for (int j = 0; j < cols.n; ++j) {
-                    const int64_t n = (e + tb * (int64_t)line[cols.idx[j]]) >> 14;
-                    mn = std::min(mn, n);
-                    mx = std::max(mx, n);
-                }
+    // The pixel from its window's range [mn, mx] of the blended luminance.
+    auto pixel = [&](const uint16_t* src, uint16_t* o, int64_t L, int64_t mn, int64_t mx) {
+        const float l = (float)L * kInv65535;
+        const float lo = (float)mn * kInv65535 * 0.5f;
+        const float span = (float)mx * kInv65535 * 0.5f + 0.5f - lo;
+        if (span > 0.0f) {
+            const float g = (l - lo) / (span * (l + 0.001f));
+            for (int ch = 0; ch < 3; ++ch) {
+                const float cv = (float)src[ch];
+                o[ch] = WriteRaw(cv * (1.0f - c) + MinF(cv * g, 65535.0f) * c);
             }
-            const float l = (float)L * kInv65535;
-            const float lo = (float)mn * kInv65535 * 0.5f;
-            const float span = (float)mx * kInv65535 * 0.5f + 0.5f - lo;
-            if (span > 0.0f) {
-                const float g = (l - lo) / (span * (l + 0.001f));
-                for (int ch = 0; ch < 3; ++ch) {
-                    const float cv = (float)src[ch];
-                    o[ch] = WriteRaw(cv * (1.0f - c) + MinF(cv * g, 65535.0f) * c);
-                }
-            } else {
-                const uint16_t r = src[0], gg = src[1], b = src[2];
-                o[0] = r;
-                o[1] = gg;
-                o[2] = b;
+        } else {
+            const uint16_t r = src[0], gg = src[1], b = src[2];
+            o[0] = r;
+            o[1] = gg;
+            o[2] = b;
+        }
+    };
+    auto slowPixel = [&](const SWindow3& rows, int x, int y) {
+        const SWindow3 cols = Window3(x, sx, pano);
+        const uint16_t* src = v->source + ((size_t)y * sx + x) * 3;
+        const int64_t L = Lum14(w, src);
+        const int64_t e = (16384 - tb) * L;
+        int64_t mn = 65535, mx = 0;
+        for (int i = 0; i < rows.n; ++i) {
+            const uint16_t* line = lum + (size_t)rows.idx[i] * sx;
+            for (int j = 0; j < cols.n; ++j) {
+                const int64_t n = (e + tb * (int64_t)line[cols.idx[j]]) >> 14;
+                mn = std::min(mn, n);
+                mx = std::max(mx, n);
             }
         }
+        pixel(src, v->dest + ((size_t)y * sx + x) * 3, L, mn, mx);
+    };
+    constexpr int kChunk = kSharpenChunk;
+    uint16_t cmn[kChunk + 2], cmx[kChunk + 2];
+    float fl[kChunk], fmn[kChunk], fmx[kChunk];
+    for (int y = t.first; y < t.end; ++y) {
+        const SWindow3 rows = Window3(y, v->sizey, pano);
+        if (rows.n != 3 || sx < 3) {
+            for (int x = 0; x < sx; ++x) slowPixel(rows, x, y);
+            continue;
+        }
+        const uint16_t* r0 = lum + (size_t)rows.idx[0] * sx;
+        const uint16_t* r1 = lum + (size_t)rows.idx[1] * sx;
+        const uint16_t* r2 = lum + (size_t)rows.idx[2] * sx;
+        // (e + tb l) >> 14 is monotone in l (rising for tb >= 0, falling below), so the
+        // window's extremes are those of its luminance range, taken per column once and shared
+        // by three pixels.
+        for (int x0 = 1; x0 < sx - 1; x0 += kChunk) {
+            const int x1 = MinV(sx - 1, x0 + kChunk);
+            const int n = x1 - x0 + 2;
+            for (int j = 0; j < n; ++j) {
+                const int x = x0 - 1 + j;
+                cmn[j] = MinV(MinV(r0[x], r1[x]), r2[x]);
+                cmx[j] = MaxV(MaxV(r0[x], r1[x]), r2[x]);
+            }
+            for (int x = x0; x < x1; ++x) {
+                const int j = x - x0 + 1;
+                const int64_t lmn = MinV(MinV(cmn[j - 1], cmn[j]), cmn[j + 1]);
+                const int64_t lmx = MaxV(MaxV(cmx[j - 1], cmx[j]), cmx[j + 1]);
+                const int64_t L = Lum14(w, v->source + ((size_t)y * sx + x) * 3);
+                const int64_t e = (16384 - tb) * L;
+                const int64_t a = (e + tb * lmn) >> 14, b = (e + tb * lmx) >> 14;
+                fl[j - 1] = (float)L;
+                fmn[j - 1] = (float)std::min<int64_t>(65535, std::min(a, b));
+                fmx[j - 1] = (float)std::max<int64_t>(0, std::max(a, b));
+            }
+            SubSharpenChunk(v->source + ((size_t)y * sx + x0) * 3, v->dest + ((size_t)y * sx + x0) * 3, x1 - x0,
+                            fl, fmn, fmx, c);
+        }
+        slowPixel(rows, 0, y);
+        slowPixel(rows, sx - 1, y);
     }
 }
 

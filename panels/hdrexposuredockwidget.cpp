@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QMetaObject>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -33,29 +32,11 @@ void ApplyWeightPreset(CExposureSeries& series, int iIndex)
     }
 }
 
-// Connects a box signal to the parent's slot of the same signature, when the parent has it:
-// tests and a window still being completed may lack some.
-// A slot spelled with float instead of f32 is the same slot.
-void ConnectToParent(QObject* pSender, const char* szSignal, QObject* pParent, const char* szSlot)
-{
-    if (!pParent)
-        return;
-    QByteArray slot = QMetaObject::normalizedSignature(szSlot + 1);
-    if (pParent->metaObject()->indexOfSlot(slot.constData()) < 0)
-    {
-        slot.replace("f32", "float");
-        if (pParent->metaObject()->indexOfSlot(slot.constData()) < 0)
-            return;
-    }
-    QObject::connect(pSender, szSignal, pParent, QByteArray(QByteArray::number(QSLOT_CODE) + slot).constData());
-}
 }  // namespace
 
 HDRExposureDockWidget::HDRExposureDockWidget(const QString& sTitle, QWidget* pParent, Qt::WindowFlags flags)
     : HDRDockWidget(sTitle, pParent, flags)
 {
-    // The boxes' weight signals carry f32; string connections must know it is float.
-    qRegisterMetaType<float>("f32");
     m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
     m_pContentLayout->setSpacing(14);
     m_pContentLayout->setContentsMargins(9, 11, 7, 11);
@@ -82,16 +63,15 @@ HDRExposureDockWidget::HDRExposureDockWidget(const QString& sTitle, QWidget* pPa
         pBox = new HDRExposureGroupBox;
         m_pContentLayout->addWidget(pBox);
         pBox->setFixedWidth(m_pContentWidget->width() - 20);
-        ConnectToParent(pBox, SIGNAL(activateExposure(CExposure*, bool)), pParent, SLOT(activateExposure(CExposure*, bool)));
-        ConnectToParent(pBox, SIGNAL(syntheticExposure(CExposure*)), pParent, SLOT(syntheticExposure(CExposure*)));
-        ConnectToParent(pBox, SIGNAL(deleteExposure(CExposure*)), pParent, SLOT(deleteExposure(CExposure*)));
-        ConnectToParent(pBox, SIGNAL(displayExposureColour(CExposure*)), pParent, SLOT(displayExposureColour(CExposure*)));
-        ConnectToParent(pBox, SIGNAL(displayExposureWeightmap(CExposure*)), pParent,
-                        SLOT(displayExposureWeightmap(CExposure*)));
-        ConnectToParent(pBox, SIGNAL(globalWeightChanged(CExposure*, f32)), pParent,
-                        SLOT(globalWeightChanged(CExposure*, f32)));
-        ConnectToParent(pBox, SIGNAL(synExposureValueChanged(CExposure*, f32)), pParent,
-                        SLOT(synExposureValueChanged(CExposure*, f32)));
+        connect(pBox, &HDRExposureGroupBox::activateExposure, this, &HDRExposureDockWidget::activateExposure);
+        connect(pBox, &HDRExposureGroupBox::syntheticExposure, this, &HDRExposureDockWidget::syntheticExposure);
+        connect(pBox, &HDRExposureGroupBox::deleteExposure, this, &HDRExposureDockWidget::deleteExposure);
+        connect(pBox, &HDRExposureGroupBox::displayExposureColour, this, &HDRExposureDockWidget::displayExposureColour);
+        connect(pBox, &HDRExposureGroupBox::displayExposureWeightmap, this,
+                &HDRExposureDockWidget::displayExposureWeightmap);
+        connect(pBox, &HDRExposureGroupBox::globalWeightChanged, this, &HDRExposureDockWidget::globalWeightChanged);
+        connect(pBox, &HDRExposureGroupBox::synExposureValueChanged, this,
+                &HDRExposureDockWidget::synExposureValueChanged);
         connect(pBox, &HDRExposureGroupBox::displayExposureColour, this, &HDRExposureDockWidget::resetLabelHighlights);
         connect(pBox, &HDRExposureGroupBox::displayExposureWeightmap, this, &HDRExposureDockWidget::resetLabelHighlights);
         connect(pBox, &HDRExposureGroupBox::selectWeightColor, this, &HDRExposureDockWidget::selectWeightColor);

@@ -1,6 +1,6 @@
 // The exposure panel: one box per exposure of the current series under the global weight
-// presets. The boxes report to the main window; the panel itself changes the series only
-// through the weight presets.
+// presets. The boxes' reports leave through the panel's signals; the panel itself changes
+// the series only through the weight presets.
 #pragma once
 
 #include "panels/hdrexposuregroupbox.h"
@@ -17,7 +17,6 @@ class HDRExposureDockWidget : public HDRDockWidget, public IProject
 public:
     static constexpr int BoxCount = 18;
 
-    // The parent must offer the slots of the boxes' seven signals with the same signatures.
     HDRExposureDockWidget(const QString& sTitle, QWidget* pParent = nullptr, Qt::WindowFlags flags = {});
     ~HDRExposureDockWidget() override;
 
@@ -39,6 +38,14 @@ public:
 
 signals:
     void weightColorSelected();
+    // What any box reports, passed on unchanged.
+    void activateExposure(CExposure* pExposure, bool bActive);
+    void syntheticExposure(CExposure* pExposure);
+    void deleteExposure(CExposure* pExposure);
+    void displayExposureColour(CExposure* pExposure);
+    void displayExposureWeightmap(CExposure* pExposure);
+    void globalWeightChanged(CExposure* pExposure, f32 fGlobalWeight);
+    void synExposureValueChanged(CExposure* pExposure, f32 fExposureValue);
 
 public slots:
     void resetLabelHighlights();

@@ -13,7 +13,6 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QMenu>
-#include <QMetaObject>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -48,16 +47,6 @@ int IntAttribute(const QDomElement& e, const char* szName)
     return e.attribute(QLatin1String(szName)).toInt();
 }
 
-// The parent's slot, when it has one: tests and a window still being completed may lack it.
-void ConnectToParent(QObject* pSender, const char* szSignal, QObject* pParent, const char* szSlot)
-{
-    if (!pParent)
-        return;
-    const QByteArray slot = QMetaObject::normalizedSignature(szSlot + 1);
-    if (pParent->metaObject()->indexOfSlot(slot.constData()) < 0)
-        return;
-    QObject::connect(pSender, szSignal, pParent, szSlot);
-}
 }  // namespace
 
 // The catalogue's translated attribute texts, for the translation files (the catalogue is
@@ -335,7 +324,6 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& sTitle, QWidget* pPa
         ++uiRow;
     }
 
-    ConnectToParent(this, SIGNAL(operatorUpdated()), pParent, SLOT(operatorUpdated()));
     m_pPresetGroupBox->hide();
     g_pHDROperatorDockWidget = this;
     m_pContentWidget->adjustSize();

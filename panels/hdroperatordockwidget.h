@@ -64,7 +64,6 @@ public:
     // The catalogue the constructor reads; tests point it elsewhere before building a panel.
     static QString s_strCataloguePath;
 
-    // The parent must offer a slot operatorUpdated(); the panel connects its signal to it.
     HDROperatorDockWidget(const QString& sTitle, QWidget* pParent = nullptr, Qt::WindowFlags flags = {});
     ~HDROperatorDockWidget() override;
 

@@ -80,21 +80,14 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(QString const& title, Q
                                                          Qt::WindowFlags flags, QString const& catalogPath)
     : HDRDockWidget(title, pParent, flags), IProject()
 {
-    // The main window answers the panel's highlight requests; other parents (tests) may not.
-    const bool bHighlight =
-        pParent && pParent->metaObject()->indexOfSlot("highlightPostProcessingDockWidget()") >= 0;
-    auto highlightOn = [&](QObject* pSender, const char* szSignal) {
-        if (bHighlight) connect(pSender, szSignal, pParent, SLOT(highlightPostProcessingDockWidget()));
-    };
-
-    // 2. Content layout.
+    // A fixed-size content keeps every list at its full height; the dock scrolls instead.
     m_pContentLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
     m_pContentLayout->setSpacing(19);
     m_pContentLayout->setContentsMargins(9, 11, 7, 11);
     g_pHDRPostProcessingDockWidget = this;
 
-    // 3. The catalogue.
+    // The catalogue is read first; a broken one still leaves a working, empty panel.
     QDomDocument document;
     QFile file;
     bool bCatalogue = false;
@@ -111,7 +104,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(QString const& title, Q
         }
     }
 
-    // 4. Tone-mapping section.
+    // Tone-mapping section.
     m_pTonemappingSection = new HDRCollapsible(m_pContentWidget);
     m_pTonemappingSection->SetHeader(tr("Tonemapping"));
     m_pTonemappingSection->setMaximumWidth(290);
@@ -125,7 +118,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(QString const& title, Q
     m_pTonemappingList->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     m_pContentLayout->addSpacing(-14);
 
-    // 5. Filter section with its (hidden) filter buttons and the filter list.
+    // Filter section with its (hidden) filter buttons and the filter list.
     m_pFilterSection = new HDRCollapsible(m_pContentWidget);
     m_pFilterSection->SetHeader(tr("Post-Processing Filter"));
     m_pFilterSection->setMaximumWidth(290);
@@ -155,7 +148,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(QString const& title, Q
             pButton->setToolTip(Tip(tr(s_szCategoryTips[i - 1])));
         }
         connect(pButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::filterButtonClicked);
-        highlightOn(pButton, SIGNAL(clicked()));
+        connect(pButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::highlightRequested);
         m_pFilterButtonRow->addWidget(pButton);
         m_pFilterButton[i] = pButton;
     }
@@ -165,7 +158,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(QString const& title, Q
     m_pPostProcessList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pPostProcessList->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
 
-    // 6. Grey conversion, built hidden: reached only through projects.
+    // Grey conversion, built hidden: reached only through projects.
     auto* pGreyGroup = new QGroupBox(tr("Grauwandlung"), m_pContentWidget);
     pGreyGroup->setMaximumWidth(290);
     auto* pGreyLayout = new QVBoxLayout(pGreyGroup);
@@ -187,7 +180,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(QString const& title, Q
     m_pContentLayout->addWidget(pGreyGroup);
     pGreyGroup->hide();
 
-    // 7. Film type, built hidden as well.
+    // Film type, built hidden as well: projects still carry it.
     auto* pFilmGroup = new QGroupBox(tr("Filmtyp"), m_pContentWidget);
     pFilmGroup->setMaximumWidth(290);
     auto* pFilmLayout = new QVBoxLayout(pFilmGroup);
@@ -223,7 +216,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(QString const& title, Q
     pFilmLayout->addLayout(pFilmRow);
     pFilmGroup->hide();
 
-    // 8. The chain group with its (hidden) chain buttons and the chain list.
+    // The chain group with its (hidden) chain buttons and the chain list.
     m_pChainGroup = new QGroupBox(tr("gewählte Filter"), m_pContentWidget);
     m_pChainGroup->setMaximumWidth(290);
     m_pContentLayout->addWidget(m_pChainGroup);
@@ -242,7 +235,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(QString const& title, Q
         pButton->setIcon(QIcon::fromTheme(s_szChainIcons[i]));
         pButton->setToolTip(Tip(tr(s_szChainTips[i])));
         connect(pButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::choosenFilterButtonClicked);
-        highlightOn(pButton, SIGNAL(clicked()));
+        connect(pButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::highlightRequested);
         m_pChainButton[i] = pButton;
     }
     m_pOperatorList = new _QListWidget(m_pChainGroup);
@@ -253,7 +246,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(QString const& title, Q
     m_pOperatorList->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     pChainLayout->addWidget(m_pOperatorList);
 
-    // 9. The lists' requests.
+    // The lists' requests.
     // The list connected its action already; a second connection would add every operator
     // twice.
     connect(m_pTonemappingList->AddAction(), &QAction::triggered, m_pTonemappingList,
@@ -296,14 +289,14 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(QString const& title, Q
     }
     for (QListWidget* pList : {static_cast<QListWidget*>(m_pTonemappingList), static_cast<QListWidget*>(m_pPostProcessList),
                                static_cast<QListWidget*>(m_pOperatorList)})
-        highlightOn(pList, SIGNAL(itemClicked(QListWidgetItem*)));
+        connect(pList, &QListWidget::itemClicked, this, &HDRPostProcessingDockWidget::highlightRequested);
     for (QListWidget* pList : {static_cast<QListWidget*>(m_pTonemappingList), static_cast<QListWidget*>(m_pPostProcessList),
                                static_cast<QListWidget*>(m_pOperatorList)}) {
         pList->setMouseTracking(true);
         connect(pList, &QListWidget::itemEntered, this, &HDRPostProcessingDockWidget::listItemEntered);
     }
 
-    // 10. Panorama, then the parameter area.
+    // Panorama, then the parameter area.
     pChainLayout->addSpacing(6);
     m_pPanoramaCheckBox = new QCheckBox(tr("360 Grad Panorama mode"), m_pChainGroup);
     m_pPanoramaCheckBox->setToolTip(Tip(tr("tooltip 360 Grad Panorama mode")));
@@ -314,10 +307,10 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(QString const& title, Q
     m_pParameterArea = new QStackedWidget(m_pContentWidget);
     m_pContentLayout->addWidget(m_pParameterArea);
 
-    // 11. Catalogue operators, pages and the two lists.
+    // Catalogue operators, pages and the two lists, once every widget they fill exists.
     if (bCatalogue) ReadCatalogue(document);
 
-    // 12. Headers, the tone-mapping list's height, every filter shown.
+    // Headers and the tone-mapping list's height need the filled lists; every filter shown.
     updateListHeader();
     m_pTonemappingList->setFixedHeight(18 * m_pTonemappingList->count() - 3);
     ResetAllFilterButtons();
@@ -349,7 +342,7 @@ void HDRPostProcessingDockWidget::ReadCatalogue(QDomDocument const& document)
         const QDomElement e = operators.at(n).toElement();
         if (!IsShown(e)) continue;
 
-        // 1. Name, kernel, type.
+        // Name, kernel, type; an unknown type is read as artwork, and said so.
         const QString name = CatalogueText(e.attribute("name"));
         const QString kernel = e.attribute("kernel");
         const QString typeText = e.attribute("type");
@@ -361,14 +354,14 @@ void HDRPostProcessingDockWidget::ReadCatalogue(QDomDocument const& document)
         }
         if (!typeTexts.contains(typeText)) typeTexts.append(typeText);
 
-        // 2. The catalogue item.
+        // The catalogue item.
         auto* pItem = new QListWidgetItem(name);
         pItem->setData(Qt::UserRole, (uint)CPostProcessing::CatalogueId(kernel));
         pItem->setBackground(s_PPOperatorColors[iType]);
         pItem->setData(Qt::UserRole + 1, typeText);
         m_OperatorItems.append(pItem);
 
-        // 3. The template step.
+        // The template step a new chain row copies.
         SOperator op;
         op.Kernel = kernel;
         op.uiID = CPostProcessing::CatalogueId(kernel);
@@ -381,7 +374,7 @@ void HDRPostProcessingDockWidget::ReadCatalogue(QDomDocument const& document)
         op.bCalcGradation = e.attribute("calcGradation") == QLatin1String("1");
         m_Operators.append(op);
 
-        // 4. The page.
+        // The parameter page.
         BuildParameterPage(e, name);
     }
 

@@ -121,6 +121,8 @@ public:
 
 signals:
     void updateCurrentPostProcessing();
+    // A button or list of the panel was clicked: the panel wants the highlight of the phase.
+    void highlightRequested();
 
 public slots:
     void addOperator(QListWidgetItem* pItem, bool bSelect = false);

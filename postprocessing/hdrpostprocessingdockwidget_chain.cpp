@@ -118,12 +118,12 @@ void HDRPostProcessingDockWidget::updateAllLayerIcons() {}
 
 void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* pPostProcessing)
 {
-    // 1. Title.
+    // The title names the chain.
     m_strTitle = tr("Expertenmodus");
     if (pPostProcessing) m_strTitle += QStringLiteral(": ") + pPostProcessing->GetDisplayName();
     SetHighlighted(false);
 
-    // 2. The shared settings go into the chain.
+    // The shared settings go into the chain.
     m_pPostProcessing = pPostProcessing;
     if (pPostProcessing) {
         pPostProcessing->SetGreyScaleColor(m_pGreyHueSlider->GetValueF());
@@ -131,7 +131,7 @@ void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* pPos
         pPostProcessing->SetFilmTyp(m_pFilmTypeCombo->currentIndex());
     }
 
-    // 3. One row per step. A step the catalogue does not offer becomes a row named by its
+    // One row per step. A step the catalogue does not offer becomes a row named by its
     // kernel without a page; its values travel unchanged.
     {
         const QSignalBlocker block(m_pOperatorList);
@@ -157,7 +157,7 @@ void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* pPos
         }
     }
 
-    // 4. The pickers see the series and the chain.
+    // The pickers see the series and the chain.
     for (const SParameterSet& set : m_ParameterSets)
         for (auto* pList : {&set.PositionPickers, &set.LinePickers, &set.CurvePickers})
             for (HDRPositionPicker* pPicker : *pList) {
@@ -165,7 +165,7 @@ void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* pPos
                 pPicker->SetPostProcessing(pPostProcessing);
             }
 
-    // 5.
+    // An empty chain has no step whose page could be shown.
     if (m_pOperatorList->count() == 0) m_pParameterArea->hide();
     selectOperator(0);
     updateListHeader();

@@ -83,16 +83,6 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* pParen
     for (const QString& path : PresetFiles(FactoryFolder(), FactoryFilter())) CreateHDRPresetGroupBox(path);
     for (const QString& path : PresetFiles(UserFolder(), QStringLiteral("pp_vu_*.ini"))) CreateHDRPresetGroupBox(path);
 
-    // The main window offers both slots; a parent without them (a test window) gets no link.
-    if (pParent) {
-        const QMetaObject* pMeta = pParent->metaObject();
-        if (pMeta->indexOfSlot("updatePostProcessing(CPostProcessing*,HDRPresetGroupBox*)") >= 0)
-            connect(this, SIGNAL(updatePostProcessing(CPostProcessing*, HDRPresetGroupBox*)), pParent,
-                    SLOT(updatePostProcessing(CPostProcessing*, HDRPresetGroupBox*)));
-        if (pMeta->indexOfSlot("updatePostProcessing(CPostProcessing*,HDRPresetGroupBox*,bool)") >= 0)
-            connect(this, SIGNAL(updatePostProcessing(CPostProcessing*, HDRPresetGroupBox*, bool)), pParent,
-                    SLOT(updatePostProcessing(CPostProcessing*, HDRPresetGroupBox*, bool)));
-    }
     connect(m_pPreviewTimer, &QTimer::timeout, this, &HDRPresetsDockWidget::createOnePreview);
 
     g_pHDRPresetsDockWidget = this;

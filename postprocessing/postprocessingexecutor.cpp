@@ -93,6 +93,7 @@ struct SKeptPicture {
     QByteArray key;
     unsigned short* pixels = nullptr;
     double stepMs = 0.0;  // time of the step before it: what keeping it saves
+    bool valid = false;   // pixels hold what key produced; else a block waiting for reuse
 };
 
 struct SStepCache {
@@ -108,6 +109,16 @@ struct SStepCache {
         for (size_t k = j; k < pictures.size(); ++k) {
             std::free(pictures[k].pixels);
             pictures[k] = SKeptPicture();
+        }
+    }
+    // Forgets the pictures from j on but keeps their blocks for the next pictures: a fresh
+    // block costs a page fault on every page, more than the copy into it.
+    void ForgetFrom(size_t j)
+    {
+        for (size_t k = j; k < pictures.size(); ++k) {
+            pictures[k].key.clear();
+            pictures[k].stepMs = 0.0;
+            pictures[k].valid = false;
         }
     }
     void Clear()
@@ -557,7 +568,7 @@ void CPostProcessing::Process(unsigned w, unsigned h, bool bPreview)
         if (bSame) {
             for (int j = std::min<int>(iActive, (int)cache.pictures.size() - 1); j >= 0; --j) {
                 const SKeptPicture& kept = cache.pictures[(size_t)j];
-                if (kept.pixels && kept.key == keys[(size_t)j]) {
+                if (kept.pixels && kept.valid && kept.key == keys[(size_t)j]) {
                     std::memcpy(pBuffer, kept.pixels, bytes);
                     start = j;
                     bRestarted = true;
@@ -567,11 +578,15 @@ void CPostProcessing::Process(unsigned w, unsigned h, bool bPreview)
             // Without film type the buffer given is what enters the first step.
             if (!bRestarted && !bFilmBefore) bRestarted = true;
             // Everything after the start is made again.
-            cache.FreeFrom((size_t)start + 1);
+            cache.ForgetFrom((size_t)start + 1);
         } else {
-            cache.Clear();
+            // Another picture of the same size (the HDR result changed) reuses the blocks.
+            if (cache.input && cache.size == size)
+                cache.ForgetFrom(0);
+            else
+                cache.Clear();
             if ((uint64_t)bytes <= kStepCacheBudget) {
-                cache.input = static_cast<unsigned short*>(s_Allocator(bytes));
+                if (!cache.input) cache.input = static_cast<unsigned short*>(s_Allocator(bytes));
                 if (cache.input) {
                     std::memcpy(cache.input, pBuffer, bytes);
                     cache.size = size;
@@ -579,6 +594,8 @@ void CPostProcessing::Process(unsigned w, unsigned h, bool bPreview)
                 }
             }
         }
+        // A shorter chain than the last one: the blocks past its end go.
+        cache.FreeFrom((size_t)iActive + 1);
         cache.pictures.resize((size_t)iActive + 1);
         cache.skipped = start;
     }
@@ -606,6 +623,7 @@ void CPostProcessing::Process(unsigned w, unsigned h, bool bPreview)
         std::memcpy(kept.pixels, pBuffer, bytes);
         kept.key = keys[(size_t)j];
         kept.stepMs = ms;
+        kept.valid = true;
     };
 
     if (!bRestarted && KQ_UI_GetFilmTypeAfterPPMode() == 0) {

@@ -127,10 +127,10 @@ void CAlignmentThread::Execute()
         ManualMapPreview(m_pExposure);
         break;
     case eAlignSaveData:
-        m_iResult = CExposureSeries::SaveExposureData(m_pExposure, m_sFileName1, m_sFileName2, m_sFileName3);
+        m_iResult = CSeriesProjectStore::SaveExposureData(m_pExposure, m_sFileName1, m_sFileName2, m_sFileName3);
         break;
     case eAlignLoadData:
-        m_iResult = CExposureSeries::LoadExposureData(m_pExposure, m_sFileName1, m_sFileName2, m_sFileName3);
+        m_iResult = CSeriesProjectStore::LoadExposureData(m_pExposure, m_sFileName1, m_sFileName2, m_sFileName3);
         break;
     case eAlignRotateLeft:
         if (m_pExposure) m_pExposure->RotateLeft();

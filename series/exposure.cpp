@@ -19,7 +19,7 @@
 #include <sys/mman.h>
 
 #include "calc/KQ_calc.h"
-#include "series/serieshost.h"
+#include "series/seriesoptions.h"
 #include "series/seriesprogress.h"
 #include "calc/KQ_statistics.h"
 #include "calc/KQ_preview.h"
@@ -34,7 +34,7 @@ namespace {
 
 bool PreviewMode()
 {
-    return SeriesHost::PreviewMode();
+    return SeriesOptions::PreviewMode();
 }
 
 size_t Pixels(int width, int height)
@@ -76,6 +76,17 @@ void Release(T*& p)
 {
     std::free(p);
     p = nullptr;
+}
+
+// The maps of one size as CreateBuffer makes them: the automatic map afresh, the manual map
+// only when there is none (painting survives a new buffer). False when either is missing.
+bool AllocateMaps(unsigned short*& pWeights, short*& pManual, size_t count)
+{
+    Release(pWeights);
+    pWeights = Allocate<unsigned short>(count);
+    if (!pWeights) return false;
+    if (!pManual) pManual = Allocate<short>(count);
+    return pManual != nullptr;
 }
 
 // The preview size of a full size for a budget in megapixels, truncated.
@@ -135,7 +146,7 @@ QPixmap IExposure::WrapDisplay(unsigned int width, unsigned int height)
 {
     if (!sm_pbRGBA || width == 0 || height == 0 || (size_t)width * height > sm_uiRGBAWords) return QPixmap();
     QImage image(sm_pbRGBA, (int)width, (int)height, (qsizetype)width * 4, QImage::Format_ARGB32);
-    return SeriesHost::CreatePixmap(image);
+    return SeriesOptions::CreatePixmap(image);
 }
 
 bool IExposure::CreateBuffer()
@@ -155,7 +166,7 @@ bool IExposure::CreateBuffer()
         return false;
     }
     // A picture prepared on a worker gets the display buffer when it is first drawn.
-    if (!SeriesHost::InThreadPreviewScope() && !sm_pbRGBA && !DisplayBuffer(full)) {
+    if (!SeriesOptions::InThreadPreviewScope() && !sm_pbRGBA && !DisplayBuffer(full)) {
         SendOutOfMemMessage();
         return false;
     }
@@ -353,32 +364,12 @@ bool CExposure::CreateBuffer()
     const size_t full = Pixels(m_iWidth, m_iHeight);
     const size_t preview = Pixels(m_iPreviewWidth, m_iPreviewHeight);
     if (full == 0 || preview == 0) return false;
-    Release(m_pWeightMap);
-    m_pWeightMap = Allocate<unsigned short>(full);
-    if (!m_pWeightMap) {
-        SendOutOfMemMessage();
-        return false;
-    }
     m_bManualMapsFresh = !m_pManualWeightMap && !m_pPreviewManualWeightMap;
-    if (!m_pManualWeightMap) {
-        m_pManualWeightMap = Allocate<short>(full);
-        if (!m_pManualWeightMap) {
-            SendOutOfMemMessage();
-            return false;
-        }
-    }
-    Release(m_pPreviewWeightMap);
-    m_pPreviewWeightMap = Allocate<unsigned short>(preview);
-    if (!m_pPreviewWeightMap) {
+    if (!AllocateMaps(m_pWeightMap, m_pManualWeightMap, full) ||
+        !AllocateMaps(m_pPreviewWeightMap, m_pPreviewManualWeightMap, preview)) {
+        m_bManualMapsFresh = false;
         SendOutOfMemMessage();
         return false;
-    }
-    if (!m_pPreviewManualWeightMap) {
-        m_pPreviewManualWeightMap = Allocate<short>(preview);
-        if (!m_pPreviewManualWeightMap) {
-            SendOutOfMemMessage();
-            return false;
-        }
     }
     const bool result = IExposure::CreateBuffer();
     m_bManualMapsFresh = false;
@@ -611,34 +602,12 @@ bool CExposureBatch::CreateBuffer()
     const size_t preview = Pixels(m_iPreviewWidth, m_iPreviewHeight);
     if (full == 0 || preview == 0) return false;
     m_bManualMapsFresh = PreviewMode() ? !m_pPreviewManualWeightMap : !m_pManualWeightMap;
-    if (PreviewMode()) {
-        Release(m_pPreviewWeightMap);
-        m_pPreviewWeightMap = Allocate<unsigned short>(preview);
-        if (!m_pPreviewWeightMap) {
-            SendOutOfMemMessage();
-            return false;
-        }
-        if (!m_pPreviewManualWeightMap) {
-            m_pPreviewManualWeightMap = Allocate<short>(preview);
-            if (!m_pPreviewManualWeightMap) {
-                SendOutOfMemMessage();
-                return false;
-            }
-        }
-    } else {
-        Release(m_pWeightMap);
-        m_pWeightMap = Allocate<unsigned short>(full);
-        if (!m_pWeightMap) {
-            SendOutOfMemMessage();
-            return false;
-        }
-        if (!m_pManualWeightMap) {
-            m_pManualWeightMap = Allocate<short>(full);
-            if (!m_pManualWeightMap) {
-                SendOutOfMemMessage();
-                return false;
-            }
-        }
+    const bool ok = PreviewMode() ? AllocateMaps(m_pPreviewWeightMap, m_pPreviewManualWeightMap, preview)
+                                  : AllocateMaps(m_pWeightMap, m_pManualWeightMap, full);
+    if (!ok) {
+        m_bManualMapsFresh = false;
+        SendOutOfMemMessage();
+        return false;
     }
     const bool result = IExposure::CreateBuffer();
     m_bManualMapsFresh = false;

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "calc/KQ_calc.h"
-#include "series/serieshost.h"
+#include "series/seriesoptions.h"
 #include "series/seriesprogress.h"
 #include "calc/KQ_convert.h"
 #include "calc/KQ_preview.h"
@@ -24,7 +24,7 @@ namespace {
 
 bool PreviewMode()
 {
-    return SeriesHost::PreviewMode();
+    return SeriesOptions::PreviewMode();
 }
 
 int RunKernel(const char* szName, int width, int height, unsigned short* pSource, unsigned short* pDestination,
@@ -38,7 +38,7 @@ int RunKernel(const char* szName, int width, int height, unsigned short* pSource
 
 void Unload(FIBITMAP*& pBitmap)
 {
-    if (pBitmap && !IsBitmapMarker(pBitmap)) FreeImage_Unload(pBitmap);
+    ReleaseLoadedBitmap(pBitmap);
     pBitmap = nullptr;
 }
 
@@ -84,23 +84,35 @@ bool CExposure::Prepare(FIBITMAP* pBitmap, float fPreviewLuminance)
 
 bool CExposure::ConvertToExposure(FIBITMAP*& pBitmap, float fPreviewLuminance)
 {
+    // A picture the loader decoded already becomes this exposure's picture as it is.
+    unsigned short* pDecoded = TakeDecodedPicture(pBitmap);
     // Only a bitmap of the size Load took can be converted into these buffers.
-    if (!pBitmap || IsBitmapMarker(pBitmap) || !FreeImage_HasPixels(pBitmap) ||
+    if (!pBitmap || IsBitmapMarker(pBitmap) || (!pDecoded && !FreeImage_HasPixels(pBitmap)) ||
         (int)FreeImage_GetWidth(pBitmap) != m_iWidth || (int)FreeImage_GetHeight(pBitmap) != m_iHeight) {
+        std::free(pDecoded);
         Unload(pBitmap);
         return false;
     }
     FreePicturesAndWeightMaps();
     KQ_UI_SetTime();
     if (!CreateBuffer()) {
+        std::free(pDecoded);
         Unload(pBitmap);
         return false;
     }
     std::printf("%11.4f ms CreateBuffer\n", KQ_UI_GetTimeDifference());
 
     KQ_UI_SetTime();
-    own_FreeImage_ConvertToRGB16(pBitmap, m_pBuffer, true);
-    std::printf("%11.4f ms own_FreeImage_ConvertToRGB16\n", KQ_UI_GetTimeDifference());
+    if (pDecoded) {
+        // The block CreateBuffer made was never touched: giving it back costs no page.
+        std::free(m_pBuffer);
+        m_pBuffer = pDecoded;
+        KQ_UI_SetLoadedIsHDRMode(0);  // a 16-bit picture, as the conversion would say
+        std::printf("%11.4f ms decoded picture taken over\n", KQ_UI_GetTimeDifference());
+    } else {
+        own_FreeImage_ConvertToRGB16(pBitmap, m_pBuffer, true);
+        std::printf("%11.4f ms own_FreeImage_ConvertToRGB16\n", KQ_UI_GetTimeDifference());
+    }
     ReExposeRAWPrv(fPreviewLuminance);
     // Release the bitmap before developing: a full RAW bitmap and the picture coexist only
     // during the conversion.
@@ -308,6 +320,7 @@ bool CExposure::Reload()
     float fLuminance = -1.0f;
     {
         CImageLoader loader;
+        loader.m_bDecodePictures = true;  // the result goes to ConvertToExposure or Unload
         loader.Enqueue(m_strFilePath, true);
         loader.Load();
         if (!loader.m_vecBitmaps.isEmpty()) pBitmap = loader.m_vecBitmaps.first();

@@ -1,6 +1,7 @@
 // The exposure series container: master choice, order, the ways exposures enter and leave,
 // the change snapshot, the memory reserve and the geometry operations over all exposures.
-// The fusion is in exposureseries_hdr.cpp.
+// Loading, the fusion and the project's files are its collaborators' (seriesloader.h,
+// seriesfusion.h, seriesprojectstore.h); preparation is in exposureseries_prepare.cpp.
 #include "series/exposureseries.h"
 
 #include <QCoreApplication>
@@ -11,22 +12,16 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "series/serieshost.h"
+#include "series/seriesoptions.h"
 #include "calc/KQ_calc.h"
 #include "calc/KQ_preview.h"
 #include "series/seriesprogress.h"
 #include "kernels/openclmanager.h"
 #include "series/alignmentthreads.h"
-#include "series/seriesshell.h"
 
 CExposureSeries* g_pExposureSeries = nullptr;
 
 namespace {
-
-void UnloadBitmap(FIBITMAP* pBitmap)
-{
-    if (pBitmap && !IsBitmapMarker(pBitmap)) FreeImage_Unload(pBitmap);
-}
 
 void PreviewSizeFor(int width, int height, int& previewWidth, int& previewHeight)
 {
@@ -69,8 +64,6 @@ void CropInPlace(CExposure* e, int left, int top, int right, int bottom, int pre
     e->m_iPreviewWidth = previewWidth;
     e->m_iPreviewHeight = previewHeight;
 }
-
-const char* const kOutOfMemory = QT_TRANSLATE_NOOP("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
 
 }  // namespace
 
@@ -218,50 +211,6 @@ void CExposureSeries::Sort()
 // ---------------------------------------------------------------------------
 // Entering and leaving
 
-bool CExposureSeries::Add(SExposure const& file)
-{
-    if (m_Exposures.size() >= MaxExposures) {
-        SeriesProgress::Message(eProgressMessages, QCoreApplication::translate("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."), eMessageWarning);
-        UnloadBitmap(file.pBitmap);
-        return true;
-    }
-    FIBITMAP* pBitmap = file.pBitmap;
-    const bool bHasBitmap = pBitmap && !IsBitmapMarker(pBitmap);
-    CExposure* e = new CExposure();
-    e->SetPreparationSettings(m_PreparationSettings);
-    if (!e->Load(file.strPath, pBitmap)) {
-        if (bHasBitmap) SeriesProgress::Message(eProgressPrepare, QCoreApplication::translate("IExposure", kOutOfMemory), eMessageError);
-        delete e;
-        UnloadBitmap(pBitmap);
-        return m_Exposures.size() >= MaxExposures;
-    }
-    if (m_Exposures.isEmpty()) {
-        if (e->m_iWidth <= 499 || e->m_iHeight <= 499) {
-            SeriesProgress::Message(eProgressLoad, e->m_strFileName + ": " + QCoreApplication::translate("CExposureSeries", "Die geladene Bilddatei hat eine zu geringe Auflösung."), eMessageError);
-            delete e;
-            UnloadBitmap(pBitmap);
-            return false;
-        }
-        m_iWidth = e->m_iWidth;
-        m_iHeight = e->m_iHeight;
-        m_iPreviewWidth = e->m_iPreviewWidth;
-        m_iPreviewHeight = e->m_iPreviewHeight;
-    } else if (e->m_iWidth != m_iWidth || e->m_iHeight != m_iHeight) {
-        SeriesProgress::Message(eProgressLoad, e->m_strFileName + ": " + QCoreApplication::translate("CExposureSeries", "Die geladene Bilddatei hat nicht die passene Auflösung."), eMessageError);
-        delete e;
-        UnloadBitmap(pBitmap);
-        return m_Exposures.size() >= MaxExposures;
-    }
-    // Prepare releases the bitmap whatever happens.
-    if (e->Prepare(pBitmap, file.fPreviewLuminance)) {
-        m_Exposures.append(e);
-    } else {
-        if (bHasBitmap) SeriesProgress::Message(eProgressPrepare, QCoreApplication::translate("IExposure", kOutOfMemory), eMessageError);
-        delete e;
-    }
-    return m_Exposures.size() >= MaxExposures;
-}
-
 bool CExposureSeries::AddExposure(CExposure* pExposure)
 {
     if (!pExposure || m_Exposures.size() >= MaxBatchExposures || m_Exposures.contains(pExposure)) return false;
@@ -291,48 +240,40 @@ void CExposureSeries::Remove(CExposure* pExposure, bool bDelete, bool bAllowMast
     }
 }
 
+bool CExposureSeries::Add(SExposure const& file) { return m_Loader.Add(file); }
+
 bool CExposureSeries::AddSynthetic(CExposure* pExposure, float fExposureValue, bool bAppend, bool bFuse)
 {
-    bool bChanged = false;
-    if (!pExposure) {
-        if (m_Exposures.size() >= MaxExposures) return true;
-        if (!m_pMaster) return false;
-        if (!CreateDummyBuffer()) {
-            SeriesProgress::Message(eProgressPrepare, QCoreApplication::translate("IExposure", kOutOfMemory), eMessageError);
-            ClearDummyBuffer();
-            return false;
-        }
-        CExposure* e = new CExposure();
-        const bool ok = e->Synthetic(m_pMaster, fExposureValue);
-        ClearDummyBuffer();
-        if (!ok) {
-            delete e;
-            return m_Exposures.size() >= MaxExposures;
-        }
-        if (bAppend)
-            m_Exposures.append(e);
-        else
-            m_Exposures.prepend(e);
-        bChanged = true;
-    } else {
-        if (pExposure == m_pMaster || !Exists(pExposure)) return m_Exposures.size() >= MaxExposures;
-        if (!pExposure->m_bSynthetic) {
-            if (!m_pMaster || !pExposure->Synthetic(m_pMaster, -1.0f)) {
-                Remove(pExposure, true, false);
-                return m_Exposures.size() >= MaxExposures;
-            }
-        } else {
-            if (!pExposure->Synthetic(nullptr, -1.0f)) {
-                Remove(pExposure, true, false);
-                return m_Exposures.size() >= MaxExposures;
-            }
-            UpdateMaster();
-            Sort();
-        }
-        bChanged = true;
-    }
-    if (bChanged && bFuse && SeriesHost::RealTimeMode()) HDR();
-    return m_Exposures.size() >= MaxExposures;
+    return m_Loader.AddSynthetic(pExposure, fExposureValue, bAppend, bFuse);
+}
+
+void CExposureSeries::AddSeries(VecSExp& files) { m_Loader.AddSeries(files); }
+
+// ---------------------------------------------------------------------------
+// Fusion and global weights
+
+bool CExposureSeries::HDR() { return m_Fusion.HDR(); }
+
+void CExposureSeries::CalcGlobalHDRWeightsEqual() { m_Fusion.CalcGlobalHDRWeightsEqual(); }
+void CExposureSeries::CalcGlobalHDRWeightsLuminance() { m_Fusion.CalcGlobalHDRWeightsLuminance(); }
+void CExposureSeries::CalcGlobalHDRWeightsCongruence() { m_Fusion.CalcGlobalHDRWeightsCongruence(); }
+void CExposureSeries::CalcGlobalHDRWeightsLuminanceCongruence() { m_Fusion.CalcGlobalHDRWeightsLuminanceCongruence(); }
+void CExposureSeries::CalcGlobalHDRWeightsMasterDominant() { m_Fusion.CalcGlobalHDRWeightsMasterDominant(); }
+void CExposureSeries::CalcGlobalHDRWeightsLightDominant() { m_Fusion.CalcGlobalHDRWeightsLightDominant(); }
+void CExposureSeries::CalcGlobalHDRWeightsDarkDominant() { m_Fusion.CalcGlobalHDRWeightsDarkDominant(); }
+float CExposureSeries::CalcCongruence(CExposure* pExposure) { return m_Fusion.CalcCongruence(pExposure); }
+
+// ---------------------------------------------------------------------------
+// Project
+
+void CExposureSeries::SaveProject(QSettings& settings, QString const& strDataFolder) const
+{
+    if (!m_Store.Save(settings, strDataFolder)) MarkFailed();
+}
+
+void CExposureSeries::LoadProject(QSettings& settings, QString const& strDataFolder)
+{
+    if (!m_Store.Load(settings, strDataFolder)) MarkFailed();
 }
 
 // ---------------------------------------------------------------------------
@@ -376,7 +317,7 @@ void CExposureSeries::ClearDummyBuffer()
 
 void CExposureSeries::RemoveFullSizeBuffer()
 {
-    if (!SeriesHost::PreviewMode()) return;
+    if (!SeriesOptions::PreviewMode()) return;
     std::free(m_pBuffer);
     m_pBuffer = nullptr;
 }
@@ -399,11 +340,7 @@ void CExposureSeries::RecalcPreviewSeries()
 {
     for (const CExposure* e : m_Exposures)
         if (!e->m_pBuffer) return;
-    ISeriesShell* pShell = ISeriesShell::Instance();
-    if (pShell && SPreparationSettings::OnGuiThread()) {
-        const QSize size = pShell->PreviewViewportSize();
-        std::printf("%d,%d\n", size.width(), size.height());
-    }
+    if (m_ViewportSize.isValid()) std::printf("%d,%d\n", m_ViewportSize.width(), m_ViewportSize.height());
     const float oldFactor = KQ_UI_GetPreviewScalingFactor();
     int pw = 0, ph = 0;
     PreviewSizeFor(m_iWidth, m_iHeight, pw, ph);

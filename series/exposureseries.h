@@ -5,7 +5,7 @@
 // series, the batch thread for the series it processes.
 #pragma once
 
-#include <QElapsedTimer>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -16,15 +16,9 @@
 #include "series/KQ_fusion.h"
 #include "series/exposure.h"
 #include "series/preparationsettings.h"
-
-// One file handed to a series: path, the bitmap once loaded (null before), and the average
-// luminance of a RAW file's embedded preview (-1 when there is none).
-struct SExposure {
-    QString strPath;
-    FIBITMAP* pBitmap = nullptr;
-    float fPreviewLuminance = -1.0f;
-};
-using VecSExp = QVector<SExposure>;
+#include "series/seriesfusion.h"
+#include "series/seriesloader.h"
+#include "series/seriesprojectstore.h"
 
 class CExposureSeries : public IExposure, public IProject {
 public:
@@ -57,12 +51,7 @@ public:
         bool Compare(CExposureSeries const& series) const;
     };
 
-    // Milliseconds of the stages of the last fusion pass (diagnostics and benchmarks).
-    struct SFusionTimes {
-        double dWeightMaps = 0, dNormalize = 0, dSmooth = 0, dFusion = 0, dDenoise = 0, dBlackWhite = 0,
-               dSharpen = 0, dHeatMap = 0, dTotal = 0;
-        int iWidth = 0, iHeight = 0;
-    };
+    using SFusionTimes = ::SFusionTimes;
 
     // bProjectParticipant: the main window's series stores its share of the user's project;
     // a series the batch builds passes false and stays out of the project registry.
@@ -149,46 +138,26 @@ public:
     // The data files the last project load found damaged or unreadable, each once, in order.
     QStringList m_DamagedFiles;
 
-    // One data file. Written to a temporary name and renamed into place; with the buffer
-    // compression mode on, in Qt's qCompress form (4-byte big-endian length, zlib stream) at
-    // the library's compression level, else raw. 0 when the whole file was written, 1 when not.
-    static int SaveDataBuffer(const char* pData, qint64 iLength, QString const& strPath);
-    // Fills exactly iLength bytes from a data file, compressed or raw as its content says
-    // (pbCompressed receives which). 0 on success; 1 when the file is missing or unreadable,
-    // holds another amount of data or does not decompress: data may then be partly written.
-    static int LoadDataBuffer(char* pData, qint64 iLength, QString const& strPath, bool* pbCompressed = nullptr);
-    // Whether a data file can give exactly iLength bytes, judged from its size and header
-    // without reading the data (the check before anything is allocated).
-    static bool DataFileHolds(QString const& strPath, qint64 iLength);
-    // Jobs 15 and 16: one exposure's full-size picture (loaded exposures only) and manual map
-    // to or from its two files. The live picture is never changed by saving: a copy is
-    // transformed for compression. The compressed picture form keeps 15 of every value's 16
-    // bits; with strLowBits given, a compressed picture is accompanied by a file of the lowest
-    // bits, and loading puts them back when that file exists (projects without it load as the
-    // compressed form gives them). Results: bit 0 set when the picture file failed, bit 1
-    // when the map file did (loading then leaves the map neutral, all zero), bit 2 when the
-    // low-bit file did on loading (the picture keeps the compressed form's values); 0 when all
-    // succeeded. Loading with an empty map name leaves the map as it is.
-    static int SaveExposureData(CExposure const* pExposure, QString const& strPicture, QString const& strMap,
-                                QString const& strLowBits = QString());
-    static int LoadExposureData(CExposure* pExposure, QString const& strPicture, QString const& strMap,
-                                QString const& strLowBits = QString());
-    // "CMap%04i.dat" / "MWMap%04i.dat" / "CLow%04i.dat" of a slot in a data folder.
-    static QString PictureFileName(QString const& strDataFolder, int iSlot);
-    static QString MapFileName(QString const& strDataFolder, int iSlot);
-    static QString LowBitsFileName(QString const& strDataFolder, int iSlot);
-    // "MWPrev%04i.dat": the preview's manual map, which painting and de-ghosting write at
-    // its own size. Optional when loading: without it the full map is scaled down.
-    static QString PreviewMapFileName(QString const& strDataFolder, int iSlot);
-    // Bytes of a low-bits file for a picture of that many pixels: one bit a value, packed.
-    static qint64 LowBitsBytes(qint64 iPixels) { return (iPixels * 3 + 7) / 8; }
+    // One data file, as the project store writes and reads it (CSeriesProjectStore).
+    static int SaveDataBuffer(const char* pData, qint64 iLength, QString const& strPath)
+    {
+        return CSeriesProjectStore::SaveDataBuffer(pData, iLength, strPath);
+    }
+    static int LoadDataBuffer(char* pData, qint64 iLength, QString const& strPath, bool* pbCompressed = nullptr)
+    {
+        return CSeriesProjectStore::LoadDataBuffer(pData, iLength, strPath, pbCompressed);
+    }
 
     // Development settings handed to each exposure that Add prepares: the snapshot the
     // constructor took on the GUI thread, or what the owner set.
     void SetPreparationSettings(SPreparationSettings const& settings) { m_PreparationSettings = settings; }
 
     // Stage times of the last preview pass and of the last full-size pass.
-    SFusionTimes const& FusionTimes(bool bPreview) const { return m_FusionTimes[bPreview ? 0 : 1]; }
+    SFusionTimes const& FusionTimes(bool bPreview) const { return m_Fusion.FusionTimes(bPreview); }
+
+    // The size of the view the preview is shown in, handed in by the window that shows it;
+    // invalid while there is none.
+    void SetViewportSize(QSize const& size) { m_ViewportSize = size; }
 
     bool m_bFirstLoad = true;
     QVector<CExposure*> m_Exposures;
@@ -204,18 +173,17 @@ public:
     SState m_State;
 
 private:
-    // One pass of the fusion at the preview or the full size. False when it had to stop.
-    bool FusePass(bool bPreview, bool bLastPass, QElapsedTimer const& start);
-    bool EnsureResultBuffers(bool bFullSizeNeeded);
     int Transform(int iJobType, const char* szName, bool bSwapSizes);
-    // Average luminance of an exposure's preview at the series' preview size; -1 without one.
-    float PreviewLuminance(CExposure const* pExposure) const;
-    void CongruenceWeights(bool bLuminance);
     // The last exposure flagged master (the alignment's and de-ghosting's reference).
     CExposure* LastMaster() const;
 
     SPreparationSettings m_PreparationSettings;
-    SFusionTimes m_FusionTimes[2];
+    QSize m_ViewportSize;
+    CSeriesLoader m_Loader{*this};
+    CSeriesFusion m_Fusion{*this};
+    CSeriesProjectStore m_Store{*this};
+
+    friend class CSeriesLoader;
 };
 
 // The series constructed last on the GUI thread; every destructor there clears it. Series built

@@ -3,17 +3,117 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <tiffio.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 #include "calc/KQ_calc.h"
 #include "calc/safefile.h"
-#include "series/serieshost.h"
+#include "series/seriesoptions.h"
 #include "series/seriesprogress.h"
 #include "calc/KQ_statistics.h"
 #include "calc/tsanannotate.h"
+#include "series/KQ_scratch.h"
 #include "series/exposure.h"
+
+namespace {
+
+// Carriers handed out and not yet taken or released, with their pictures.
+QMutex g_CarrierMutex;
+QHash<const FIBITMAP*, unsigned short*> g_Carriers;
+
+// The plain 16-bit RGB TIFF FreeImage would load as an FIT_RGB16 bitmap with the file's rows
+// and values unchanged, decoded into a picture and wrapped in a carrier; null for any other
+// kind, and for a file libtiff cannot decode whole (FreeImage then has its say, so what
+// loads and what is refused stays as it was). The file is opened only as a regular file,
+// never blocking, and read without mapping it (a file cut short while mapped would fault).
+FIBITMAP* DecodeTiffPicture(const QString& strPath)
+{
+    QFile file;
+    if (!SafeFile::OpenForReading(file, strPath) || file.handle() < 0) return nullptr;
+    struct stat st {};
+    if (::fstat(file.handle(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    const int fd = ::fcntl(file.handle(), F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) return nullptr;
+    TIFF* tif = TIFFFdOpen(fd, QFile::encodeName(strPath).constData(), "rm");
+    if (!tif) {
+        ::close(fd);
+        return nullptr;
+    }
+    struct SClose {
+        TIFF* p;
+        ~SClose() { TIFFClose(p); }  // closes fd as well
+    } closer{tif};
+
+    uint32_t width = 0, height = 0, rowsPerStrip = 0;
+    uint16_t samples = 0, bits = 0, photometric = 0, planar = 0, format = 0, orientation = 0, extras = 0;
+    uint16_t* extraKinds = nullptr;
+    if (!TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height) ||
+        !TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric))
+        return nullptr;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLEFORMAT, &format);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_ORIENTATION, &orientation);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extras, &extraKinds);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+    if (TIFFIsTiled(tif) || width == 0 || height == 0 || width > (1u << 20) || height > (1u << 20) || samples != 3 ||
+        bits != 16 || photometric != PHOTOMETRIC_RGB || planar != PLANARCONFIG_CONTIG ||
+        format != SAMPLEFORMAT_UINT || orientation != ORIENTATION_TOPLEFT || extras != 0 || rowsPerStrip == 0)
+        return nullptr;
+    const size_t rowValues = (size_t)width * 3;
+    if (TIFFScanlineSize64(tif) != (uint64_t)rowValues * 2) return nullptr;
+    const uint32_t rows = std::min(rowsPerStrip, height);
+    const uint32_t strips = (height - 1) / rows + 1;
+    if (TIFFNumberOfStrips(tif) < strips) return nullptr;
+
+    kqscratch::Buffer<unsigned short> picture = kqscratch::Allocate<unsigned short>(rowValues * height);
+    if (!picture) return nullptr;
+    // Strip s holds rows s x rows on, in the picture's own order: decoded in place.
+    for (uint32_t s = 0; s < strips; ++s) {
+        const uint32_t first = s * rows;
+        const uint32_t count = std::min(rows, height - first);
+        const tmsize_t bytes = (tmsize_t)((size_t)count * rowValues * 2);
+        if (TIFFReadEncodedStrip(tif, s, picture.get() + (size_t)first * rowValues, bytes) != bytes) return nullptr;
+    }
+    // The carrier is the file's own header as FreeImage reads it: it must describe the very
+    // bitmap FreeImage would have decoded.
+    FIBITMAP* pCarrier = SafeFile::LoadImage(FIF_TIFF, QFile::encodeName(strPath).constData(), FIF_LOAD_NOPIXELS);
+    if (!pCarrier || FreeImage_HasPixels(pCarrier) || FreeImage_GetImageType(pCarrier) != FIT_RGB16 ||
+        FreeImage_GetWidth(pCarrier) != width || FreeImage_GetHeight(pCarrier) != height) {
+        if (pCarrier) FreeImage_Unload(pCarrier);
+        return nullptr;
+    }
+    QMutexLocker lock(&g_CarrierMutex);
+    g_Carriers.insert(pCarrier, picture.release());
+    return pCarrier;
+}
+
+}  // namespace
+
+unsigned short* TakeDecodedPicture(FIBITMAP* pBitmap)
+{
+    if (!pBitmap || IsBitmapMarker(pBitmap)) return nullptr;
+    QMutexLocker lock(&g_CarrierMutex);
+    return g_Carriers.take(pBitmap);
+}
+
+void ReleaseLoadedBitmap(FIBITMAP* pBitmap)
+{
+    if (!pBitmap || IsBitmapMarker(pBitmap)) return;
+    std::free(TakeDecodedPicture(pBitmap));
+    FreeImage_Unload(pBitmap);
+}
 
 CLoadThread::CLoadThread(QString const& strPath, bool bLoad) : m_strPath(strPath), m_bLoad(bLoad) {}
 
@@ -94,7 +194,8 @@ void CLoadThread::run()
         m_pBitmap = SafeFile::LoadImage(FIF_RAW, path.constData(), RAW_DEFAULT);
         std::printf("%6.2f ms Load: %s\n", KQ_UI_CalcTimeDifference(start), path.constData());
     } else {
-        m_pBitmap = SafeFile::LoadImage(fif, path.constData(), 0);
+        if (fif == FIF_TIFF && m_bDecodePicture) m_pBitmap = DecodeTiffPicture(m_strPath);
+        if (!m_pBitmap) m_pBitmap = SafeFile::LoadImage(fif, path.constData(), 0);
     }
     std::fflush(stdout);
 }
@@ -110,7 +211,9 @@ CImageLoader::~CImageLoader()
 
 void CImageLoader::Enqueue(QString const& strPath, bool bLoad)
 {
-    m_vecThreads.append(new CLoadThread(strPath, bLoad));
+    CLoadThread* pThread = new CLoadThread(strPath, bLoad);
+    pThread->m_bDecodePicture = m_bDecodePictures;
+    m_vecThreads.append(pThread);
 }
 
 static bool NotStarted(const CLoadThread* pThread)

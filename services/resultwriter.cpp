@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryFile>
 
 #include <cstdio>
@@ -28,23 +29,24 @@ const char* const kSuccess = QT_TRANSLATE_NOOP("HDRMainWindow", "Speichern erfol
 const char* const kUnknownEnding =
     QT_TRANSLATE_NOOP("HDRMainWindow", "hat keine bekannte Dateiendung (.tif, .jpg, .tiff, .png, .hdr, .exr, .tif32, .pfm) und wurde nicht gespeichert.");
 
-// Tested in this order; every test looks at the exact trailing characters.
-const SFormat g_Formats[8] = {
-    {".tif", "TIF 8-Bit (*.tif)", 0, FIF_TIFF, TIFF_NONE, SFormat::e8BitRGBA,
+// Tested in this order; every test looks at the exact trailing characters. The filter texts
+// are the save dialog's (untranslated) and the batch window's (translated in its context).
+const SFormat g_Formats[] = {
+    {".tif", QT_TRANSLATE_NOOP("HDRBatchWindow", "TIF 8-Bit (*.tif)"), 0, FIF_TIFF, TIFF_NONE, SFormat::e8BitRGBA,
      QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .tif gespeichert.")},
-    {".jpg", "Jpeg 8-Bit (*.jpg)", 1, FIF_JPEG, JPEG_QUALITYSUPERB | JPEG_OPTIMIZE, SFormat::e8BitRGB,
+    {".jpg", QT_TRANSLATE_NOOP("HDRBatchWindow", "Jpeg 8-Bit (*.jpg)"), 1, FIF_JPEG, JPEG_QUALITYSUPERB | JPEG_OPTIMIZE, SFormat::e8BitRGB,
      QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .jpg gespeichert.")},
-    {".tiff", "TIFF 16-Bit (*.tiff)", 2, FIF_TIFF, TIFF_NONE, SFormat::e16Bit,
+    {".tiff", QT_TRANSLATE_NOOP("HDRBatchWindow", "TIFF 16-Bit (*.tiff)"), 2, FIF_TIFF, TIFF_NONE, SFormat::e16Bit,
      QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .tiff gespeichert.")},
-    {".png", "PNG 16-Bit (*.png)", 7, FIF_PNG, PNG_Z_BEST_SPEED, SFormat::e16Bit,
+    {".png", QT_TRANSLATE_NOOP("HDRBatchWindow", "PNG 16-Bit (*.png)"), 7, FIF_PNG, PNG_Z_BEST_SPEED, SFormat::e16Bit,
      QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .png gespeichert.")},
-    {".hdr", "Radiance RGBE (*.hdr)", 3, FIF_HDR, 0, SFormat::eFloat,
+    {".hdr", QT_TRANSLATE_NOOP("HDRBatchWindow", "Radiance RGBE (*.hdr)"), 3, FIF_HDR, 0, SFormat::eFloat,
      QT_TRANSLATE_NOOP("HDRMainWindow", "wird als HDR .hdr gespeichert.")},
-    {".exr", "Open EXR (*.exr)", 4, FIF_EXR, EXR_NONE, SFormat::eFloat,
+    {".exr", QT_TRANSLATE_NOOP("HDRBatchWindow", "Open EXR (*.exr)"), 4, FIF_EXR, EXR_NONE, SFormat::eFloat,
      QT_TRANSLATE_NOOP("HDRMainWindow", "wird als OpenEXR .exr gespeichert.")},
-    {".tif32", "TIFF 32-Bit (*.tif32)", 5, FIF_TIFF, TIFF_LZW, SFormat::eFloat,
+    {".tif32", QT_TRANSLATE_NOOP("HDRBatchWindow", "TIFF 32-Bit (*.tif32)"), 5, FIF_TIFF, TIFF_LZW, SFormat::eFloat,
      QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .tif32 gespeichert.")},
-    {".pfm", "Portable Floatmap 32-Bit (*.pfm)", 6, FIF_PFM, 0, SFormat::eFloat,
+    {".pfm", QT_TRANSLATE_NOOP("HDRBatchWindow", "Portable Floatmap 32-Bit (*.pfm)"), 6, FIF_PFM, 0, SFormat::eFloat,
      QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .pfm gespeichert.")},
 };
 
@@ -93,13 +95,40 @@ FIBITMAP* LoadMaster(const QString& strMasterPath)
     return SafeFile::LoadImage(eFif, path.constData(), iFlags);
 }
 
-// Picture row height - 1 - i fills scanline i: FreeImage keeps scanline 0 at the bottom.
-template <typename Fill>
-void FillRows(FIBITMAP* pBitmap, int iHeight, Fill fill)
+unsigned Opaque(size_t)
 {
+    return 65535u;
+}
+
+// The 16-bit RGB picture into an 8- or 16-bit bitmap of three or four channels. Picture row
+// height - 1 - i fills scanline i: FreeImage keeps scanline 0 at the bottom. 8-bit channels
+// take the high byte, in FreeImage's channel order; 16-bit ones are red, green, blue as they
+// are. The fourth channel is alpha(pixel index), 0..65535, narrowed the same way.
+template <bool b16Bit, bool bAlpha, typename Alpha>
+void PackPicture(FIBITMAP* pBitmap, const unsigned short* pPicture, int iWidth, int iHeight, bool bProgress,
+                 Alpha alpha)
+{
+    constexpr size_t uiChannels = bAlpha ? 4 : 3;
     for (int i = 0; i < iHeight; ++i) {
-        RowProgress(i, iHeight);
-        fill(FreeImage_GetScanLine(pBitmap, i), iHeight - 1 - i);
+        if (bProgress) RowProgress(i, iHeight);
+        const size_t uiRow = size_t(iHeight - 1 - i) * size_t(iWidth);
+        const unsigned short* pSource = pPicture + uiRow * 3;
+        BYTE* pLine = FreeImage_GetScanLine(pBitmap, i);
+        for (int x = 0; x < iWidth; ++x, pSource += 3) {
+            if constexpr (b16Bit) {
+                WORD* p = reinterpret_cast<WORD*>(pLine) + size_t(x) * uiChannels;
+                p[0] = pSource[0];
+                p[1] = pSource[1];
+                p[2] = pSource[2];
+                if constexpr (bAlpha) p[3] = WORD(alpha(uiRow + size_t(x)));
+            } else {
+                BYTE* p = pLine + size_t(x) * uiChannels;
+                p[FI_RGBA_RED] = BYTE(pSource[0] >> 8);
+                p[FI_RGBA_GREEN] = BYTE(pSource[1] >> 8);
+                p[FI_RGBA_BLUE] = BYTE(pSource[2] >> 8);
+                if constexpr (bAlpha) p[FI_RGBA_ALPHA] = BYTE(alpha(uiRow + size_t(x)) >> 8);
+            }
+        }
     }
 }
 
@@ -110,10 +139,16 @@ QString ResultWriter::FileErrorText(const QString& strPath)
     return Tr(kFileError) + " " + strPath + " " + Tr(kNotCreated);
 }
 
-const SFormat* ResultWriter::Formats(int* pCount)
+std::span<const SFormat> ResultWriter::Formats()
 {
-    if (pCount) *pCount = 8;
     return g_Formats;
+}
+
+QString ResultWriter::SaveDialogFilter()
+{
+    QStringList filters;
+    for (const SFormat& format : g_Formats) filters << QLatin1String(format.szFilter);
+    return filters.join(QLatin1String(";;"));
 }
 
 const SFormat* ResultWriter::FormatOfPath(const QString& strPath)
@@ -214,27 +249,10 @@ bool ResultWriter::SaveImageFile(const QString& strPath, const unsigned short* p
         return false;
     }
 
-    const size_t uiRow = size_t(iWidth) * 3;
     switch (pFormat->ePixels) {
-    case SFormat::e8BitRGBA:
-    case SFormat::e8BitRGB: {
-        const int iBytes = pFormat->ePixels == SFormat::e8BitRGBA ? 4 : 3;
-        FillRows(pBitmap, iHeight, [&](BYTE* pLine, int iRow) {
-            const unsigned short* pSource = pPicture + size_t(iRow) * uiRow;
-            for (int x = 0; x < iWidth; ++x, pLine += iBytes, pSource += 3) {
-                pLine[FI_RGBA_RED] = BYTE(pSource[0] >> 8);
-                pLine[FI_RGBA_GREEN] = BYTE(pSource[1] >> 8);
-                pLine[FI_RGBA_BLUE] = BYTE(pSource[2] >> 8);
-                if (iBytes == 4) pLine[FI_RGBA_ALPHA] = 255;
-            }
-        });
-        break;
-    }
-    case SFormat::e16Bit:
-        FillRows(pBitmap, iHeight, [&](BYTE* pLine, int iRow) {
-            std::memcpy(pLine, pPicture + size_t(iRow) * uiRow, uiRow * sizeof(unsigned short));
-        });
-        break;
+    case SFormat::e8BitRGBA: PackPicture<false, true>(pBitmap, pPicture, iWidth, iHeight, true, Opaque); break;
+    case SFormat::e8BitRGB: PackPicture<false, false>(pBitmap, pPicture, iWidth, iHeight, true, Opaque); break;
+    case SFormat::e16Bit: PackPicture<true, false>(pBitmap, pPicture, iWidth, iHeight, true, Opaque); break;
     case SFormat::eFloat: {
         // Pooled like a kernel: kept apart from the kernels of other threads.
         OpenCLManager::CExclusive exclusive("KQ_own_FreeImage_torgbf");
@@ -284,27 +302,10 @@ bool ResultWriter::ExportExposureFile(const QString& strPath, const unsigned sho
         int v = int(pWeights[i]) + (pOffsets ? int(pOffsets[i]) : 0);
         return unsigned(v < 0 ? 0 : v > 65535 ? 65535 : v);
     };
-    for (int i = 0; i < iHeight; ++i) {
-        const size_t uiRow = size_t(iHeight - 1 - i);
-        const unsigned short* pSource = pPicture + uiRow * size_t(iWidth) * 3;
-        BYTE* pLine = FreeImage_GetScanLine(pBitmap, i);
-        for (int x = 0; x < iWidth; ++x, pSource += 3) {
-            const unsigned a = alpha(uiRow * size_t(iWidth) + size_t(x));
-            if (b8Bit) {
-                BYTE* p = pLine + size_t(x) * 4;
-                p[FI_RGBA_RED] = BYTE(pSource[0] >> 8);
-                p[FI_RGBA_GREEN] = BYTE(pSource[1] >> 8);
-                p[FI_RGBA_BLUE] = BYTE(pSource[2] >> 8);
-                p[FI_RGBA_ALPHA] = BYTE(a >> 8);
-            } else {
-                FIRGBA16* p = reinterpret_cast<FIRGBA16*>(pLine) + x;
-                p->red = pSource[0];
-                p->green = pSource[1];
-                p->blue = pSource[2];
-                p->alpha = WORD(a);
-            }
-        }
-    }
+    if (b8Bit)
+        PackPicture<false, true>(pBitmap, pPicture, iWidth, iHeight, false, alpha);
+    else
+        PackPicture<true, true>(pBitmap, pPicture, iWidth, iHeight, false, alpha);
     const bool bSaved = SaveBitmapReplacing(pBitmap, FIF_TIFF, TIFF_NONE, strPath);
     FreeImage_Unload(pBitmap);
     if (!bSaved) PostFileError(strPath);

@@ -8,14 +8,17 @@
 
 #include <QString>
 
+#include <span>
+
 #include <FreeImage.h>
 
 namespace ResultWriter {
 
-// One output format. iCode is the number "lastsaveformat.ini" remembers.
+// One output format: the one list of them that the writer, the save dialog and the batch
+// window read. iCode is the number "lastsaveformat.ini" remembers.
 struct SFormat {
     const char* szEnding;
-    const char* szFilter;  // the save dialog's filter text
+    const char* szFilter;  // the save dialog's filter text; the batch window shows it translated
     int iCode;
     FREE_IMAGE_FORMAT eFif;
     int iFlags;
@@ -26,8 +29,10 @@ struct SFormat {
 // "Dateifehler: <path> konnte nicht erstellt werden", translated (context "HDRMainWindow").
 QString FileErrorText(const QString& strPath);
 
-// The eight formats, in the order their endings are tested.
-const SFormat* Formats(int* pCount);
+// The eight formats, in the order their endings are tested and the dialogs offer them.
+std::span<const SFormat> Formats();
+// The save dialog's filter list: every format's filter text, in table order, joined by ";;".
+QString SaveDialogFilter();
 // The format whose ending the path carries (case-sensitive), or null.
 const SFormat* FormatOfPath(const QString& strPath);
 // The format of a save-dialog filter text ("PNG 16-Bit (*.png)"), or null.

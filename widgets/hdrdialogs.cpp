@@ -54,10 +54,6 @@ void HDRInfoDialog::CreateInfoArea()
     m_pInfoBrowser->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     m_pInfoBrowser->setFixedWidth(300);
     m_pInfoBrowser->setOpenExternalLinks(true);
-
-    // The main window's slot keeps its show-information action in step.
-    if (parentWidget() && parentWidget()->metaObject()->indexOfSlot("showInfoClickedExternal(bool)") >= 0)
-        connect(this, SIGNAL(showInfo(bool)), parentWidget(), SLOT(showInfoClickedExternal(bool)));
 }
 
 void HDRInfoDialog::showEvent(QShowEvent* pEvent)

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -495,6 +496,40 @@ private slots:
         QCOMPARE(COptions::getInstance()->m_bPreviewMode, false);
         QCOMPARE(recorder.Runs(kToneMapping, unsigned(kWidth)), 1);
         QCOMPARE(CPostProcessing::GetBufferSize(), QSize(kWidth, kHeight));
+        pPanel->SetCurrentPostProcessing(nullptr);
+    }
+
+    // A save in preview mode that the user wants at full size fuses once and runs the chain
+    // once, both at full size; the preview button is not touched and preview mode stays on.
+    void fullSizeSaveFusesAndRunsTheChainOnce()
+    {
+        HDRMainWindow* pWindow = LoadedWindow(0.1f);
+        QVERIFY(pWindow);
+        const unsigned uiPreviewWidth = unsigned(pWindow->m_pExposureSeries->m_iPreviewWidth);
+        QVERIFY(uiPreviewWidth < unsigned(kWidth));
+        HDRPostProcessingDockWidget* pPanel = pWindow->m_pPostProcessingDockWidget;
+        pWindow->postProcessingAct->trigger();
+        CPostProcessing chain;
+        pWindow->updatePostProcessing(&chain, nullptr);
+        pPanel->addNewOperator(pPanel->CatalogueItem(CatalogueIndex(pPanel, kToneMapping)));
+        int iAsked = 0;
+        pWindow->m_AskRecompute = [&iAsked](const QString&) { return ++iAsked > 0; };
+        QSignalSpy toggles(pWindow->m_pImagePreview->m_pPreviewModeButton, &QPushButton::toggled);
+        KernelRecorder recorder;
+        const QString strPath = m_Images.path() + "/full.tiff";
+        pWindow->saveResultImage(strPath);
+        QCOMPARE(iAsked, 1);
+        // One fusion: the black and white point closes each fusion pass, and this series was
+        // prepared in preview mode, so its fusion makes one pass.
+        QCOMPARE(recorder.Runs("KQ_calcPixelbwpoint"), 1);
+        QCOMPARE(recorder.Runs(kToneMapping), 1);
+        QCOMPARE(recorder.Runs(kToneMapping, unsigned(kWidth)), 1);
+        QCOMPARE(toggles.count(), 0);
+        QVERIFY(COptions::getInstance()->m_bPreviewMode);
+        QVERIFY(pWindow->m_pImagePreview->m_pPreviewModeButton->isChecked());
+        int iWidth = 0, iHeight = 0;
+        ReadTiff16(strPath, iWidth, iHeight);
+        QCOMPARE(QSize(iWidth, iHeight), QSize(kWidth, kHeight));
         pPanel->SetCurrentPostProcessing(nullptr);
     }
 };

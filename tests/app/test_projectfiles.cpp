@@ -31,7 +31,7 @@
 #include "services/hdrprogresswindow.h"
 #include "services/modalanswer.h"
 #include "services/options.h"
-#include "services/serieshost.h"
+#include "services/seriesoptions.h"
 #include "batch/hdrbatchwindow.h"
 #include "dialogs/hdrrawdevelopmentwindow.h"
 #include "calc/KQ_calc.h"
@@ -188,7 +188,7 @@ private slots:
         QVERIFY(m_Env.Start());
         m_pAnswerer = std::make_unique<BoxAnswerer>();
         // The series reads preview mode from the options, as in the program.
-        CShellSeriesHost::InstallInstance();
+        CProgramSeriesOptions::InstallInstance();
         m_Bracket = windowtest::WriteBracket(m_Work.path() + "/bracket");
         QCOMPARE(m_Bracket.size(), 3);
     }
@@ -198,7 +198,7 @@ private slots:
         m_pWindow.reset();
         m_pAnswerer.reset();
         m_Env.Stop();
-        SeriesHost::Install(nullptr);
+        SeriesOptions::Install(nullptr);
     }
 
     void init()

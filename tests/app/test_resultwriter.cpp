@@ -1,6 +1,8 @@
 // The result writer without a window: the master exposure's capture facts and the program's
 // IPTC tags reach the written file (read back with exiftool, an outside reader), and a save whose target cannot be replaced fails, names the file and
-// leaves what stood there untouched.
+// leaves what stood there untouched. Every format holds the picture it was given (decoded
+// and compared with values worked from the picture), and the one format table agrees with
+// itself and with the save dialog's filter list.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -13,15 +15,19 @@
 #include <QMap>
 #include <QMutex>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <FreeImage.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "services/resultwriter.h"
+#include "calc/KQ_calc.h"
 #include "calc/KQ_progress.h"
 #include "testutil.h"
 
@@ -206,6 +212,193 @@ TEST_F(ResultWriterTest, ATargetThatCannotBeReplacedFailsNamesItAndStaysAsItWas)
     EXPECT_TRUE(ResultWriter::SaveImageFile(file, picture.data(), w, h, QString()));
     EXPECT_EQ(log.Count("Speichern erfolgreich", eMessageInfo), 1);
     EXPECT_GT(QFile(file).size(), (qint64)w * h * 6);
+}
+
+// A smooth picture (JPEG stays close to it) whose channels differ, whose rows differ and whose
+// low bytes vary, so that a lost low byte, a rounding instead of a truncation, a swapped
+// channel or a flipped row all show.
+std::vector<unsigned short> SmoothPicture(int w, int h)
+{
+    std::vector<unsigned short> picture(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const unsigned low = unsigned(x * 7 + y * 13) & 0xFF;
+            unsigned short* p = &picture[(size_t(y) * w + x) * 3];
+            p[0] = (unsigned short)((x * 255 / (w - 1)) << 8 | low);
+            p[1] = (unsigned short)((y * 255 / (h - 1)) << 8 | (255 - low));
+            p[2] = (unsigned short)((255 - x * 127 / (w - 1)) << 8 | (low ^ 0x5A));
+        }
+    return picture;
+}
+
+// What a decoded file holds at picture pixel (x, y) (y from the top), channel c, in the unit
+// the format stores: 8-bit values, 16-bit values or floats.
+double Decoded(FIBITMAP* bitmap, int x, int y, int c)
+{
+    const int h = int(FreeImage_GetHeight(bitmap));
+    const BYTE* line = FreeImage_GetScanLine(bitmap, h - 1 - y);
+    switch (FreeImage_GetImageType(bitmap)) {
+    case FIT_BITMAP: {
+        const int bytes = int(FreeImage_GetBPP(bitmap)) / 8;
+        static const int offsets[4] = {FI_RGBA_RED, FI_RGBA_GREEN, FI_RGBA_BLUE, FI_RGBA_ALPHA};
+        return line[x * bytes + offsets[c]];
+    }
+    case FIT_RGB16: return reinterpret_cast<const WORD*>(line)[x * 3 + c];
+    case FIT_RGBA16: return reinterpret_cast<const WORD*>(line)[x * 4 + c];
+    case FIT_RGBF: return reinterpret_cast<const float*>(line)[x * 3 + c];
+    case FIT_RGBAF: return reinterpret_cast<const float*>(line)[x * 4 + c];
+    default: return std::nan("");
+    }
+}
+
+// How a format keeps a 16-bit value v: the high byte, the value itself, or (v / 65535)^gamma,
+// alone or (Radiance) beside an exponent shared by the pixel's three channels.
+enum class EStored { eHighByte, eValue, eGamma, eGammaShared };
+
+struct SFormatCase {
+    const char* ending;
+    EStored stored;
+    bool alpha;          // a fourth channel, opaque
+    double meanError;    // largest mean deviation allowed over all values
+    double error;        // largest single deviation; for floats relative to the value (or the
+                         // pixel's largest value where the exponent is shared)
+};
+
+// Exact where the format keeps every bit it is given; JPEG loses a little to compression,
+// Radiance keeps 8 bits of mantissa beside a shared exponent, OpenEXR stores half floats.
+const SFormatCase kFormatCases[] = {
+    {".tif", EStored::eHighByte, true, 0.0, 0.0},    {".jpg", EStored::eHighByte, false, 8.0, 32.0},
+    {".tiff", EStored::eValue, false, 0.0, 0.0},     {".png", EStored::eValue, false, 0.0, 0.0},
+    {".hdr", EStored::eGammaShared, false, 0.01, 1.0 / 128}, {".exr", EStored::eGamma, false, 0.001, 1.0 / 1024},
+    {".tif32", EStored::eGamma, false, 1e-6, 1e-6},  {".pfm", EStored::eGamma, false, 1e-6, 1e-6},
+};
+
+TEST_F(ResultWriterTest, EveryFormatHoldsThePictureItWasGiven)
+{
+    const int w = 29, h = 17;  // small: the float conversion computes every value itself
+    const std::vector<unsigned short> picture = SmoothPicture(w, h);
+    const float oldGamma = KQ_UI_GetHDRGammaValue();
+    KQ_UI_SetHDRGammaValue(2.2f);
+    ASSERT_EQ(std::size(kFormatCases), ResultWriter::Formats().size());
+    for (const SFormatCase& format : kFormatCases) {
+        SCOPED_TRACE(format.ending);
+        const QString path = m_Dir.filePath(QString("result%1").arg(format.ending));
+        {
+            PostLog log;
+            ASSERT_TRUE(ResultWriter::SaveImageFile(path, picture.data(), w, h, QString()));
+            EXPECT_EQ(log.Count("Speichern erfolgreich", eMessageInfo), 1);
+        }
+        const QByteArray name = QFile::encodeName(path);
+        FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(name.constData(), 0);
+        if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(name.constData());
+        FIBITMAP* bitmap = FreeImage_Load(fif, name.constData(), 0);
+        ASSERT_TRUE(bitmap);
+        EXPECT_EQ(int(FreeImage_GetWidth(bitmap)), w);
+        EXPECT_EQ(int(FreeImage_GetHeight(bitmap)), h);
+        double sum = 0.0, worst = 0.0;
+        int count = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < (format.alpha ? 4 : 3); ++c) {
+                    const unsigned short* pixel = &picture[(size_t(y) * w + x) * 3];
+                    const unsigned v = c < 3 ? pixel[c] : 65535u;
+                    double expected = 0.0, allowed = format.error;
+                    switch (format.stored) {
+                    case EStored::eHighByte: expected = v >> 8; break;
+                    case EStored::eValue: expected = v; break;
+                    case EStored::eGamma:
+                        expected = std::pow(v / 65535.0, 2.2);
+                        allowed = format.error * std::max(expected, 1e-3);
+                        break;
+                    case EStored::eGammaShared:
+                        expected = std::pow(v / 65535.0, 2.2);
+                        allowed = format.error *
+                                  std::pow(std::max({pixel[0], pixel[1], pixel[2]}) / 65535.0, 2.2);
+                        break;
+                    }
+                    const double deviation = std::fabs(Decoded(bitmap, x, y, c) - expected);
+                    ASSERT_LE(deviation, allowed) << "x " << x << " y " << y << " channel " << c;
+                    sum += deviation;
+                    worst = std::max(worst, deviation);
+                    ++count;
+                }
+        EXPECT_LE(sum / count, format.meanError);
+        FreeImage_Unload(bitmap);
+    }
+    KQ_UI_SetHDRGammaValue(oldGamma);
+}
+
+// The exposure export: 8-bit RGBA keeps the high bytes, 16-bit RGBA every bit; alpha is the
+// weight plus its offset, clamped to 0..65535, or opaque when the weight is not wanted.
+TEST_F(ResultWriterTest, ExposureExportCarriesTheWeightAsAlpha)
+{
+    const int w = 13, h = 9;
+    const std::vector<unsigned short> picture = SmoothPicture(w, h);
+    std::vector<unsigned short> weights(size_t(w) * h);
+    std::vector<short> offsets(size_t(w) * h);
+    for (size_t i = 0; i < weights.size(); ++i) {
+        weights[i] = kqtest::Hash16(unsigned(i), 1, 0);
+        offsets[i] = short(int(kqtest::Hash16(unsigned(i), 2, 0)) - 32768);
+    }
+    for (const char* ending : {".tif", ".tiff"})
+        for (int useAlpha : {0, 1}) {
+            SCOPED_TRACE(QString("%1 alpha %2").arg(ending).arg(useAlpha).toStdString());
+            const bool eight = QString(ending) == ".tif";
+            const QString path = m_Dir.filePath(QString("exposure%1%2").arg(useAlpha).arg(ending));
+            ASSERT_TRUE(ResultWriter::ExportExposureFile(path, picture.data(), weights.data(), offsets.data(), w, h,
+                                                         useAlpha));
+            FIBITMAP* bitmap = FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0);
+            ASSERT_TRUE(bitmap);
+            ASSERT_EQ(FreeImage_GetImageType(bitmap), eight ? FIT_BITMAP : FIT_RGBA16);
+            int clampedLow = 0, clampedHigh = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const size_t i = size_t(y) * w + x;
+                    const int sum = int(weights[i]) + int(offsets[i]);
+                    clampedLow += sum < 0;
+                    clampedHigh += sum > 65535;
+                    const unsigned a = useAlpha ? unsigned(std::clamp(sum, 0, 65535)) : 65535u;
+                    for (int c = 0; c < 4; ++c) {
+                        const unsigned v = c < 3 ? picture[i * 3 + c] : a;
+                        ASSERT_EQ(Decoded(bitmap, x, y, c), eight ? v >> 8 : v) << "x " << x << " y " << y << " c " << c;
+                    }
+                }
+            // The fixture reaches both ends of the clamp.
+            EXPECT_GT(clampedLow, 0);
+            EXPECT_GT(clampedHigh, 0);
+            FreeImage_Unload(bitmap);
+        }
+}
+
+// The one format table: endings and remembered codes are unique, each format is found again by
+// its ending, its code and its filter text, the filter names its ending, the save dialog offers
+// the filters in table order and the refusal of an unknown ending lists every ending.
+TEST_F(ResultWriterTest, TheFormatTableAgreesWithItsLookUpsAndTheSaveDialog)
+{
+    const auto formats = ResultWriter::Formats();
+    ASSERT_EQ(formats.size(), 8u);
+    const QStringList dialog = ResultWriter::SaveDialogFilter().split(";;");
+    ASSERT_EQ(dialog.size(), 8);
+    QSet<QString> endings;
+    QSet<int> codes;
+    PostLog log;
+    EXPECT_FALSE(ResultWriter::SaveImageFile(m_Dir.filePath("x.bmp"), nullptr, 1, 1, QString()));
+    for (size_t k = 0; k < formats.size(); ++k) {
+        const ResultWriter::SFormat& format = formats[k];
+        SCOPED_TRACE(format.szEnding);
+        endings.insert(format.szEnding);
+        codes.insert(format.iCode);
+        EXPECT_EQ(ResultWriter::FormatOfPath(QString("/a/b%1").arg(format.szEnding)), &format);
+        EXPECT_EQ(ResultWriter::FormatOfCode(format.iCode), &format);
+        EXPECT_EQ(ResultWriter::FormatOfFilter(dialog[int(k)]), &format);
+        EXPECT_TRUE(QString(format.szFilter).endsWith(QString("(*%1)").arg(format.szEnding)));
+        EXPECT_EQ(log.Count(QString("%1,").arg(format.szEnding), eMessageError) +
+                      log.Count(QString("%1)").arg(format.szEnding), eMessageError),
+                  1);
+    }
+    EXPECT_EQ(endings.size(), 8);
+    EXPECT_EQ(codes.size(), 8);
+    EXPECT_EQ(ResultWriter::FormatOfPath("/a/b.TIF"), nullptr);
 }
 
 }  // namespace

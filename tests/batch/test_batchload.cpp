@@ -15,10 +15,11 @@
 #include <vector>
 
 #include "batch/hdrbatchthreads.h"
+#include "calc/safefile.h"
 #include "calc/KQ_calc.h"
 #include "calc/KQ_statistics.h"
 #include "series/exposure.h"
-#include "series/serieshost.h"
+#include "series/seriesoptions.h"
 
 namespace {
 
@@ -78,6 +79,12 @@ void CountingUnload(FIBITMAP* pBitmap)
     ++g_iUnloads;
     FreeImage_Unload(pBitmap);
 }
+std::atomic<int> g_iLoads{0};
+FIBITMAP* CountingLoad(FREE_IMAGE_FORMAT fif, const char* szPath, int flags)
+{
+    ++g_iLoads;
+    return SafeFile::LoadImage(fif, szPath, flags);
+}
 
 // A smooth 8-bit gradient with a bright disc, saved as PNG.
 void WritePicture(const QString& path, int width, int height)
@@ -113,7 +120,7 @@ TEST_F(BatchLoadThread, PreparesPreviewOnlyImageOffTheGuiThread)
     KQ_UI_Init(nullptr, QThread::idealThreadCount());
 
     // The reference: the same steps on this thread in preview mode.
-    SeriesHost::SetPreviewMode(true);
+    SeriesOptions::SetPreviewMode(true);
     CExposureBatch reference;
     {
         FIBITMAP* dib = FreeImage_Load(FIF_PNG, QFile::encodeName(path).constData(), 0);
@@ -130,7 +137,7 @@ TEST_F(BatchLoadThread, PreparesPreviewOnlyImageOffTheGuiThread)
         reference.LevelBitmap(reference.m_iPreviewWidth, reference.m_iPreviewHeight) + previewPixels);
 
     // The program runs with preview mode off; the load thread must not see or change that.
-    SeriesHost::SetPreviewMode(false);
+    SeriesOptions::SetPreviewMode(false);
     HDRBatchLoadThread::s_pfnUnload = &CountingUnload;
     g_iUnloads = 0;
     {
@@ -140,7 +147,7 @@ TEST_F(BatchLoadThread, PreparesPreviewOnlyImageOffTheGuiThread)
         EXPECT_EQ(thread.TakeBitmap(), nullptr);
         std::unique_ptr<CExposureBatch> e(thread.TakeExposure());
         ASSERT_NE(e, nullptr);
-        EXPECT_FALSE(SeriesHost::PreviewMode());
+        EXPECT_FALSE(SeriesOptions::PreviewMode());
         EXPECT_EQ(e->m_pBuffer, nullptr);
         ASSERT_NE(e->m_pPreviewBuffer, nullptr);
         EXPECT_EQ(e->m_iWidth, 1200);
@@ -175,17 +182,24 @@ TEST_F(BatchLoadThread, PreparesPreviewOnlyImageOffTheGuiThread)
         EXPECT_EQ(g_iUnloads.load(), QFile::exists(c.file) ? 1 : 0) << c.file.toStdString();
     }
 
-    // Discarded before it ran: nothing is prepared or handed over.
-    {
+    // Discarded before it ran (a stopped scan whose idle thread starts late): the file is not
+    // read at all, and nothing is prepared or handed over.
+    HDRBatchLoadThread::s_pfnLoad = &CountingLoad;
+    for (const HDRBatchLoadThread::EWork eWork : {HDRBatchLoadThread::EWork::eLoadOnly, HDRBatchLoadThread::EWork::ePrepareFixed,
+                                                  HDRBatchLoadThread::EWork::ePrepareMatched}) {
+        g_iLoads = 0;
         g_iUnloads = 0;
-        HDRBatchLoadThread thread(path, HDRBatchLoadThread::EWork::ePrepareMatched);
+        HDRBatchLoadThread thread(path, eWork);
         thread.Discard();
         thread.start();
         thread.wait();
+        EXPECT_EQ(thread.TakeBitmap(), nullptr);
         EXPECT_EQ(thread.TakeExposure(), nullptr);
-        EXPECT_EQ(g_iUnloads.load(), 1);
+        EXPECT_EQ(g_iLoads.load(), 0) << int(eWork);
+        EXPECT_EQ(g_iUnloads.load(), 0) << int(eWork);
     }
+    HDRBatchLoadThread::s_pfnLoad = &SafeFile::LoadImage;
     HDRBatchLoadThread::s_pfnUnload = &FreeImage_Unload;
-    SeriesHost::SetPreviewMode(true);
+    SeriesOptions::SetPreviewMode(true);
     KQ_UI_Release();
 }

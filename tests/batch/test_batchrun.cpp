@@ -18,7 +18,7 @@
 
 #include "../app/bracketscene.h"
 #include "services/hdrprogresswindow.h"
-#include "services/serieshost.h"
+#include "services/seriesoptions.h"
 #include "services/options.h"
 #include "batch/batchpresetsource.h"
 #include "batch/batchrun.h"
@@ -156,7 +156,7 @@ private slots:
     {
         FreeImage_Initialise();
         // Preview mode lives in the options, as in the program.
-        CShellSeriesHost::InstallInstance();
+        CProgramSeriesOptions::InstallInstance();
     }
 
     void freeNames()

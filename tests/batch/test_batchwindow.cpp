@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -44,8 +45,9 @@
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "postprocessing/postprocessing.h"
 #include "services/options.h"
+#include "services/resultwriter.h"
 #include "series/exposure.h"
-#include "series/serieshost.h"
+#include "series/seriesoptions.h"
 
 namespace {
 
@@ -95,8 +97,9 @@ FIBITMAP* ReverseOrderLoad(FREE_IMAGE_FORMAT fif, const char* szPath, int flags)
 std::mutex g_GateMutex;
 std::condition_variable g_GateOpened;
 bool g_bGateClosed = false;
-int g_iGatePasses = 0;          // loads let through while the gate is closed
-QVector<QThread*> g_GateHeld;  // threads waiting at the gate
+int g_iGatePasses = 0;              // loads let through while the gate is closed
+QVector<QThread*> g_GateHeld;      // threads waiting at the gate, in the order they came
+QSet<QThread*> g_GateLetThrough;   // held threads let on while the gate stays closed
 FIBITMAP* GatedLoad(FREE_IMAGE_FORMAT fif, const char* szPath, int flags)
 {
     {
@@ -104,8 +107,10 @@ FIBITMAP* GatedLoad(FREE_IMAGE_FORMAT fif, const char* szPath, int flags)
         if (g_bGateClosed && g_iGatePasses > 0) {
             --g_iGatePasses;
         } else if (g_bGateClosed) {
-            g_GateHeld.append(QThread::currentThread());
-            g_GateOpened.wait(lock, [] { return !g_bGateClosed; });
+            QThread* pSelf = QThread::currentThread();
+            g_GateHeld.append(pSelf);
+            g_GateOpened.wait(lock, [pSelf] { return !g_bGateClosed || g_GateLetThrough.contains(pSelf); });
+            g_GateLetThrough.remove(pSelf);
         }
     }
     return CountingLoad(fif, szPath, flags);
@@ -116,17 +121,33 @@ void CloseGate(int iPasses)
     g_bGateClosed = true;
     g_iGatePasses = iPasses;
     g_GateHeld.clear();
+    g_GateLetThrough.clear();
 }
 int HeldAtGate()
 {
     std::lock_guard<std::mutex> lock(g_GateMutex);
     return g_GateHeld.size();
 }
+// The threads held so far, in the order they came (they stay counted as held).
+QVector<QThread*> GateHeld()
+{
+    std::lock_guard<std::mutex> lock(g_GateMutex);
+    return g_GateHeld;
+}
+// Lets the given held threads go on and iPasses more loads through; the rest stay.
+void LetThrough(QVector<QThread*> const& threads, int iPasses)
+{
+    std::lock_guard<std::mutex> lock(g_GateMutex);
+    for (QThread* pThread : threads) g_GateLetThrough.insert(pThread);
+    g_iGatePasses = iPasses;
+    g_GateOpened.notify_all();
+}
 // Lets every held load go on; returns the threads that were held.
 QVector<QThread*> OpenGate()
 {
     std::lock_guard<std::mutex> lock(g_GateMutex);
     g_bGateClosed = false;
+    g_GateLetThrough.clear();
     g_GateOpened.notify_all();
     return std::exchange(g_GateHeld, {});
 }
@@ -350,6 +371,14 @@ private slots:
         QCOMPARE(w.m_pMatchCombo->currentIndex(), 0);
         QCOMPARE(w.m_pMatchCombo->count(), 10);
         QCOMPARE(w.m_pFormatCombo->currentData().toString(), QStringLiteral(".jpg"));
+        // Every format the result writer saves, in its order, each choice an ending it knows.
+        const auto formats = ResultWriter::Formats();
+        QCOMPARE(w.m_pFormatCombo->count(), int(formats.size()));
+        for (int k = 0; k < w.m_pFormatCombo->count(); ++k) {
+            const QString ending = w.m_pFormatCombo->itemData(k).toString();
+            QCOMPARE(ResultWriter::FormatOfPath("/out/result" + ending), &formats[size_t(k)]);
+            QCOMPARE(w.m_pFormatCombo->itemText(k), QString::fromLatin1(formats[size_t(k)].szFilter));
+        }
         QCOMPARE(w.m_pStartButton->text(), QStringLiteral("Starten"));
         QVERIFY(!w.m_pAllActiveButton->isEnabled());
         QCOMPARE(w.m_pStatusLabel->text(), QStringLiteral("Bitte gültigen Quell & Zielordner wählen..."));
@@ -481,6 +510,8 @@ private slots:
         // Groups of three: the first (A_0..A_2) is read and grouped, the second waits at the gate.
         HDRBatchWindow::s_iAutomaticLoadGroup = 3;
         const GateScope gate;
+        // The load threads held in the second part; null once the window's side deleted them.
+        QVector<QPointer<QThread>> loadThreads;
         {
             HDRBatchWindow w(nullptr, nullptr, nullptr);
             w.show();
@@ -522,8 +553,9 @@ private slots:
             QCOMPARE(series.last()->m_pExposureSeries->m_Exposures.first()->m_strFileName, QStringLiteral("C.png"));
 
             // Stop while loads are in flight, twice (each scan's first group held at the
-            // gate), then scan the first folder to the end; the discarded loads end while the
-            // last scan's first group is reading.
+            // gate), then scan the first folder to the end. The first scan's discarded loads
+            // end while the last scan's first group is reading; the second scan's end only
+            // after the window is gone, as a starved thread's would.
             QSignalSpy progress(w.m_pProgressBar, &QProgressBar::valueChanged);
             CloseGate(0);
             w.m_pSourceEdit->setText(tmpX.path());
@@ -533,7 +565,11 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(HeldAtGate(), 6, 30000);
             w.matchModeSelected(0);
             QTRY_COMPARE_WITH_TIMEOUT(HeldAtGate(), 9, 30000);
-            OpenGate();
+            const QVector<QThread*> held = GateHeld();
+            for (QThread* pThread : held) loadThreads.append(pThread);
+            // The last scan's first group and the first scan's loads go on; the last scan's
+            // second group (three loads) passes.
+            LetThrough(held.mid(6) + held.mid(0, 3), 3);
             QTRY_VERIFY_WITH_TIMEOUT(w.PreviewsDone(), 60000);
             QVERIFY(progress.count() > 0);
             QCOMPARE(Present(w).size(), 2);
@@ -542,8 +578,17 @@ private slots:
             QCOMPARE(images, 6);
             w.reject();
         }
-        // Loads of discarded threads end in the background; every bitmap read was freed once.
-        QTRY_COMPARE_WITH_TIMEOUT(g_iUnloads.load(), g_iLoads.load(), 10000);
+        // The window is gone; the second scan's loads read now and end in the background. The
+        // counts are final only once every load thread has ended and been deleted: equal
+        // counts alone also hold while a released load has not read yet.
+        OpenGate();
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(loadThreads.cbegin(), loadThreads.cend(),
+                                             [](QPointer<QThread> const& p) { return p.isNull(); }),
+                                 30000);
+        // Every load started was read once: 7 before the second part (A and B groups of the
+        // first folder, C), then 9 held and the last scan's 3 more; each bitmap freed once.
+        QCOMPARE(g_iLoads.load(), 19);
+        QCOMPARE(g_iUnloads.load(), 19);
         QCOMPARE(g_iBadUnloads.load(), 0);
         QVERIFY(g_LiveBitmaps.isEmpty());
     }
@@ -662,9 +707,9 @@ private slots:
         QTemporaryDir tmp;
         WriteBracket(tmp.path(), "A", false, 800, 600);
         const bool bOldOptions = COptions::getInstance()->m_bPreviewMode;
-        const bool bOldSeries = SeriesHost::PreviewMode();
+        const bool bOldSeries = SeriesOptions::PreviewMode();
         COptions::getInstance()->m_bPreviewMode = false;
-        SeriesHost::SetPreviewMode(false);
+        SeriesOptions::SetPreviewMode(false);
         {
             HDRBatchWindow w(nullptr, nullptr, nullptr);
             w.show();
@@ -679,11 +724,11 @@ private slots:
             QVERIFY(!series[0]->m_pExposureSeries->m_pBuffer);
             for (CExposure* e : series[0]->m_pExposureSeries->m_Exposures) QVERIFY(!e->m_pBuffer);
             QVERIFY(!COptions::getInstance()->m_bPreviewMode);
-            QVERIFY(!SeriesHost::PreviewMode());
+            QVERIFY(!SeriesOptions::PreviewMode());
             w.reject();
         }
         COptions::getInstance()->m_bPreviewMode = bOldOptions;
-        SeriesHost::SetPreviewMode(bOldSeries);
+        SeriesOptions::SetPreviewMode(bOldSeries);
     }
 
     void seventeenImagesInTwoRows()

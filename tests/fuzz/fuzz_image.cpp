@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "services/serieshost.h"
+#include "services/seriesoptions.h"
 #include "calc/KQ_calc.h"
 #include "fuzzutil.h"
 #include "series/exposure.h"
@@ -27,7 +27,7 @@ void Init()
     KQ_SetAvailableMemoryOverride(1ull << 30);
     KQ_UI_SetCalcMode(KQ_CALCMODE_CPU);
     KQ_UI_SetCalcForceMode(KQ_CALCMODE_CPU);
-    CShellSeriesHost::InstallInstance();
+    CProgramSeriesOptions::InstallInstance();
     s_bDone = true;
 }
 
@@ -52,6 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     CImageLoader loader;
+    loader.m_bDecodePictures = true;  // as the loading road: a plain 16-bit TIFF is decoded by libtiff
     loader.Enqueue(path, true);
     loader.Load();
     if (loader.m_vecBitmaps.size() != 1) std::abort();
@@ -65,9 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if ((long long)exposure.m_iWidth * exposure.m_iHeight <= kMaxConvertPixels)
             exposure.Prepare(pBitmap, fLuminance);  // releases the bitmap
         else
-            FreeImage_Unload(pBitmap);
-    } else if (pBitmap && !IsBitmapMarker(pBitmap)) {
-        FreeImage_Unload(pBitmap);
+            ReleaseLoadedBitmap(pBitmap);
+    } else {
+        ReleaseLoadedBitmap(pBitmap);
     }
     exposure.GetExif();
     return 0;

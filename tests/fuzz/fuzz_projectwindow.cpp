@@ -29,7 +29,7 @@
 #include "services/bundlepaths.h"
 #include "app/hdrmainwindow.h"
 #include "services/modalanswer.h"
-#include "services/serieshost.h"
+#include "services/seriesoptions.h"
 #include "calc/KQ_calc.h"
 #include "dialogs/hdroptionswindow.h"
 #include "fuzzutil.h"
@@ -152,7 +152,7 @@ const SFixture& Fixture()
     KQ_UI_Init((bundle + "/textures/").toLocal8Bit().constData(), 2);
     KQ_UI_SetCalcMode(KQ_CALCMODE_CPU);
     KQ_UI_SetCalcForceMode(KQ_CALCMODE_CPU);
-    CShellSeriesHost::InstallInstance();
+    CProgramSeriesOptions::InstallInstance();
     InstallAnswerer();
 
     // The user's own preset.

@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const QString& name : QDir(saved.strData).entryList(QDir::Files))
         QFile::copy(saved.strData + "/" + name, work + "/" + name);
     // Two pictures (the loaded exposures) and three manual maps.
-    const QString target = iFile < 2 ? CExposureSeries::PictureFileName(work, iFile)
-                                     : CExposureSeries::MapFileName(work, (iFile - 2) % 3);
+    const QString target = iFile < 2 ? CSeriesProjectStore::PictureFileName(work, iFile)
+                                     : CSeriesProjectStore::MapFileName(work, (iFile - 2) % 3);
     if (!fuzz::WriteFile(target, fuzz::Bytes(data + 1, size - 1))) return 0;
 
     CExposureSeries series;

@@ -149,6 +149,14 @@ def images():
     put(t, "tif_strip_count_huge", tiff_le(4, 3, entries_extra=[(279, 4, 1, 0xFFFFFFF0)]))
     put(t, "tif_ifd_loop", tiff_le(2, 2, next_ifd=8))
     put(t, "tif_bits_zero", tiff_le(2, 2, entries_extra=[(258, 3, 1, 0)]))
+    # 16-bit RGB in strips, the kind the loading road decodes with libtiff itself.
+    truncations(t, "tif16", tiff_le(4, 3, bits=16), [20, 60, 120])
+    for w, h in [(65535, 65535), (2147483647, 1), (1, 2147483647)]:
+        put(t, "tif16_%dx%d" % (w, h), tiff_le(w, h, bits=16, strip=b"\x00" * 64))
+    put(t, "tif16_strip_offset_beyond", tiff_le(4, 3, bits=16, entries_extra=[(273, 4, 1, 0x7FFFFFF0)]))
+    put(t, "tif16_strip_count_huge", tiff_le(4, 3, bits=16, entries_extra=[(279, 4, 1, 0xFFFFFFF0)]))
+    put(t, "tif16_rows_per_strip_zero", tiff_le(4, 3, bits=16, entries_extra=[(278, 4, 1, 0)]))
+    put(t, "tif16_three_strips_one_given", tiff_le(4, 3, bits=16, entries_extra=[(278, 4, 1, 1)]))
     put(t, "tif_samples_huge", tiff_le(2, 2, entries_extra=[(277, 3, 1, 65535)]))
     put(t, "jpeg_exif_loop", jpeg_with_exif(exif_loop()))
     put(t, "jpeg_exif_truncated", jpeg_with_exif(exif_loop()[:11]))

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "services/options.h"
-#include "services/serieshost.h"
+#include "services/seriesoptions.h"
 #include "calc/KQ_calc.h"
 #include "fuzzutil.h"
 #include "series/exposureseries.h"
@@ -50,7 +50,7 @@ inline void InitSeriesApp()
     if (s_bDone) return;
     EnsureApp<QGuiApplication>();
     kqtest::InitLibrary(2);
-    CShellSeriesHost::InstallInstance();
+    CProgramSeriesOptions::InstallInstance();
     COptions::getInstance()->m_bPreviewMode = false;
     KQ_UI_SetCompressionLevel(1);
     s_bDone = true;

@@ -10,7 +10,7 @@
 #include "panels/hdroperatordockwidget.h"
 
 #include "services/options.h"
-#include "services/serieshost.h"
+#include "services/seriesoptions.h"
 #include "calc/KQ_calc.h"
 #include "series/exposureseries.h"
 #include "widgets/hdrcursor.h"
@@ -142,7 +142,7 @@ int main(int argc, char** argv)
     QIcon::setThemeName(QStringLiteral("silk"));
     HDRCursor::Init();
     COptions::getInstance();
-    CShellSeriesHost::InstallInstance();
+    CProgramSeriesOptions::InstallInstance();
 
     const double gains[3] = {0.03, 0.3, 3.0};
     VecSExp files;
@@ -164,6 +164,11 @@ int main(int argc, char** argv)
     window.addDockWidget(Qt::LeftDockWidgetArea, window.m_pExposureDock);
     window.m_pOperatorDock = new HDROperatorDockWidget(QStringLiteral("HDR Algorithmen"), &window);
     window.addDockWidget(Qt::RightDockWidgetArea, window.m_pOperatorDock);
+    QObject::connect(window.m_pOperatorDock, &HDROperatorDockWidget::operatorUpdated, &window, &DemoWindow::operatorUpdated);
+    QObject::connect(window.m_pExposureDock, &HDRExposureDockWidget::activateExposure, &window,
+                     &DemoWindow::activateExposure);
+    QObject::connect(window.m_pExposureDock, &HDRExposureDockWidget::globalWeightChanged, &window,
+                     &DemoWindow::globalWeightChanged);
     {
         const QSignalBlocker block(window.m_pOperatorDock);
         window.m_pOperatorDock->ResetAllValues();

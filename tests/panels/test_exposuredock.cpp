@@ -3,7 +3,7 @@
 // hand the main window, and the project key.
 #include "panels/hdrexposuredockwidget.h"
 
-#include "services/serieshost.h"
+#include "services/seriesoptions.h"
 #include "kernels/openclmanager.h"
 #include "series/exposureseries.h"
 #include "testutil.h"
@@ -126,6 +126,16 @@ struct Fixture
     {
         pPanel = std::make_unique<HDRExposureDockWidget>("Belichtungsreihe", &host);
         host.m_pPanel = pPanel.get();
+        HDRExposureDockWidget* p = pPanel.get();
+        QObject::connect(p, &HDRExposureDockWidget::activateExposure, &host, &ExposureHost::activateExposure);
+        QObject::connect(p, &HDRExposureDockWidget::syntheticExposure, &host, &ExposureHost::syntheticExposure);
+        QObject::connect(p, &HDRExposureDockWidget::deleteExposure, &host, &ExposureHost::deleteExposure);
+        QObject::connect(p, &HDRExposureDockWidget::displayExposureColour, &host, &ExposureHost::displayExposureColour);
+        QObject::connect(p, &HDRExposureDockWidget::displayExposureWeightmap, &host,
+                         &ExposureHost::displayExposureWeightmap);
+        QObject::connect(p, &HDRExposureDockWidget::globalWeightChanged, &host, &ExposureHost::globalWeightChanged);
+        QObject::connect(p, &HDRExposureDockWidget::synExposureValueChanged, &host,
+                         &ExposureHost::synExposureValueChanged);
     }
 };
 
@@ -146,7 +156,7 @@ private slots:
     void initTestCase()
     {
         kqtest::InitLibrary(2);
-        CShellSeriesHost::InstallInstance();
+        CProgramSeriesOptions::InstallInstance();
     }
 
     void construction()
@@ -301,6 +311,9 @@ private slots:
     {
         FloatHost host;
         HDRExposureDockWidget panel("Belichtungsreihe", &host);
+        QObject::connect(&panel, &HDRExposureDockWidget::globalWeightChanged, &host, &FloatHost::globalWeightChanged);
+        QObject::connect(&panel, &HDRExposureDockWidget::synExposureValueChanged, &host,
+                         &FloatHost::synExposureValueChanged);
         CExposureSeries series;
         Fill(series, 2);
         panel.UpdateDisplay(&series, false);

@@ -25,13 +25,17 @@
 
 #include <memory>
 
-// A parent with the main window's slot, counting what reaches it.
+// A parent with the main window's slot, counting what reaches it from the panels it watches.
 class OperatorHost : public QMainWindow
 {
     Q_OBJECT
 
 public:
     int m_iUpdates = 0;
+    void Watch(HDROperatorDockWidget* pPanel)
+    {
+        connect(pPanel, &HDROperatorDockWidget::operatorUpdated, this, &OperatorHost::operatorUpdated);
+    }
 
 public slots:
     void operatorUpdated() { ++m_iUpdates; }
@@ -56,6 +60,7 @@ void UserMove(HDRSlider* pSlider, int iValue)
 std::unique_ptr<HDROperatorDockWidget> MakeReadyPanel(OperatorHost& host)
 {
     auto pPanel = std::make_unique<HDROperatorDockWidget>("HDR Algorithmen", &host);
+    host.Watch(pPanel.get());
     const QSignalBlocker block(pPanel.get());
     pPanel->ResetAllValues();
     return pPanel;
@@ -85,6 +90,7 @@ private slots:
     {
         OperatorHost host;
         HDROperatorDockWidget panel("HDR Algorithmen", &host);
+        host.Watch(&panel);
         QCOMPARE(g_pHDROperatorDockWidget, &panel);
         QCOMPARE(panel.OperatorCount(), 7u);
         QCOMPARE(panel.m_pOperatorList->count(), 7);
@@ -130,6 +136,7 @@ private slots:
         QFETCH(QStringList, pageOrder);
         OperatorHost host;
         HDROperatorDockWidget panel("HDR Algorithmen", &host);
+        host.Watch(&panel);
         for (int s = 0; s < HDROperatorDockWidget::SlotCount; ++s)
             QCOMPARE(panel.Slider(row, s) != nullptr, sliderSlots.contains(s));
         QCOMPARE(SliderTitlesOnPage(panel, row), pageOrder);
@@ -159,6 +166,7 @@ private slots:
     {
         OperatorHost host;
         HDROperatorDockWidget panel("HDR Algorithmen", &host);
+        host.Watch(&panel);
         HDRSlider* pNight = panel.Slider(2, 3);
         QCOMPARE(pNight->minimum(), -360);
         QCOMPARE(pNight->maximum(), 360);
@@ -176,6 +184,7 @@ private slots:
     {
         OperatorHost host;
         HDROperatorDockWidget panel("HDR Algorithmen", &host);
+        host.Watch(&panel);
         // Row 2 has sliders in slots 1..4 with the ranges every operator shares.
         for (int r = 0; r < HDROperatorDockWidget::PresetCount; ++r)
             for (int s = 1; s < 5; ++s)
@@ -396,6 +405,7 @@ private slots:
     {
         OperatorHost host;
         HDROperatorDockWidget panel("HDR Algorithmen", &host);
+        host.Watch(&panel);
         emit panel.m_pOperatorList->itemEntered(panel.m_pOperatorList->item(0));
         QCOMPARE(panel.m_pOperatorList->toolTip(), QString("<qt>tooltip KQ_calcPixelHDRaverage</qt>"));
     }
@@ -529,6 +539,7 @@ private slots:
         HDROperatorDockWidget::s_strCataloguePath = path;
         OperatorHost host;
         HDROperatorDockWidget panel("HDR Algorithmen", &host);
+        host.Watch(&panel);
         QCOMPARE(panel.OperatorCount(), 0u);
         QCOMPARE(panel.m_pOperatorList->count(), 0);
         QCOMPARE(panel.m_pPresetComboBox->count(), 1);
@@ -564,6 +575,7 @@ private slots:
         HDROperatorDockWidget::s_strCataloguePath = path;
         OperatorHost host;
         HDROperatorDockWidget panel("HDR Algorithmen", &host);
+        host.Watch(&panel);
         QCOMPARE(panel.OperatorCount(), 1u);
         QVERIFY(panel.Slider(0, 0) && panel.Slider(0, 1));
         QVERIFY(!panel.Slider(0, 2) && !panel.Slider(0, 3));

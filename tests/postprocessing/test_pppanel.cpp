@@ -235,6 +235,8 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         const QByteArray out = CaptureStdout([&] { m_pPanel = new Panel("Expertenmodus", m_pParent, {}); });
+        connect(m_pPanel, &HDRPostProcessingDockWidget::highlightRequested, m_pParent,
+                &HighlightParent::highlightPostProcessingDockWidget);
         qInfo("panel built in %lld ms", (long long)timer.elapsed());
         QVERIFY2(!out.contains("ERROR"), out.constData());
         QVERIFY(!out.contains("unknown type"));

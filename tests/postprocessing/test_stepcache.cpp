@@ -145,6 +145,19 @@ TEST_F(StepCacheTest, RestartGivesTheBytesOfAFullRun)
          true},
         {"refinement rounds changed", [](SState& s) { s.iterations = 1; }, 0, true},
         {"edit at step 3 after all that", slider(3, 0.1f), 3, true},
+        // The kept blocks are reused: a shorter chain, the longer one again, another picture.
+        {"the last two steps removed", [](SState& s) { s.chain.Operators.remove(4, 2); }, 4, true},
+        {"two steps appended again",
+         [](SState& s) {
+             SState full;
+             MakeChain(full.chain);
+             s.chain.Operators.append(full.chain.Operators[4]);
+             s.chain.Operators.append(full.chain.Operators[5]);
+         },
+         4, true},
+        {"another HDR result of the same size", [](SState& s) { s.source = kqtest::MakePicture(kWidth, kHeight, 6); },
+         0, true},
+        {"the same chain on it again", [](SState&) {}, 6, false},
     };
 
     CheckEdits(MakeChain, 5, edits);

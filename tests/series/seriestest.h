@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "services/serieshost.h"
+#include "services/seriesoptions.h"
 #include "calc/KQ_progress.h"
 #include "testutil.h"
 
@@ -32,7 +32,7 @@ inline void EnsureApp()
         qputenv("QT_QPA_PLATFORM", "offscreen");
         s_pApp = new QGuiApplication(argc, argv);
         kqtest::InitLibrary();
-        CShellSeriesHost::InstallInstance();
+        CProgramSeriesOptions::InstallInstance();
     }
 }
 

@@ -25,7 +25,7 @@
 #include "series/KQ_deghost.h"
 #include "series/alignmentthreads.h"
 #include "series/exposureseries.h"
-#include "series/seriesshell.h"
+#include "series/serieswindow.h"
 #include "seriestest.h"
 
 using namespace seriestest;
@@ -45,13 +45,12 @@ private:
 };
 
 // A main window stand-in that records what the series asks of it.
-class RecordingShell : public ISeriesShell {
+class RecordingShell : public ISeriesWindow {
 public:
-    RecordingShell() { ISeriesShell::SetInstance(this); }
-    ~RecordingShell() override { ISeriesShell::SetInstance(nullptr); }
+    RecordingShell() { ISeriesWindow::SetInstance(this); }
+    ~RecordingShell() override { ISeriesWindow::SetInstance(nullptr); }
     void EnableSaveProject() override { ++m_iSave; }
     void UpdateWindowTitle() override { ++m_iTitle; }
-    QSize PreviewViewportSize() const override { return QSize(640, 480); }
     void CriticalExit(QString const& strTitle, QString const& strText) override
     {
         ++m_iCritical;

@@ -10,10 +10,14 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "services/options.h"
 #include "calc/KQ_calc.h"
+#include "calc/KQ_convert.h"
 #include "freeimagespy.h"
 #include "series/exposure.h"
 #include "series/imageloader.h"
@@ -58,6 +62,46 @@ QByteArray ReadBytes(const QString& path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
+}
+
+// A TIFF of the given FreeImage type whose values are scattered over the whole 16-bit
+// range (so a row or channel out of place shows), saved with the given TIFF flags.
+QString WriteTiff(const QTemporaryDir& dir, const QString& name, FREE_IMAGE_TYPE type, int w, int h, int flags)
+{
+    const QString path = dir.filePath(name);
+    Bitmap bitmap(type == FIT_BITMAP ? FreeImage_Allocate(w, h, 24) : FreeImage_AllocateT(type, w, h));
+    const int channels = type == FIT_RGBA16 ? 4 : (type == FIT_UINT16 ? 1 : 3);
+    for (int y = 0; y < h; ++y) {
+        BYTE* line = FreeImage_GetScanLine(bitmap.get(), h - 1 - y);
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < channels; ++c) {
+                const uint32_t v = ((uint32_t)x * 2654435761u) ^ ((uint32_t)y * 40503u) ^ ((uint32_t)c * 7919u);
+                if (type == FIT_BITMAP)
+                    line[x * 3 + c] = (BYTE)(v >> 8);
+                else
+                    reinterpret_cast<uint16_t*>(line)[x * channels + c] = (uint16_t)(v >> 4);
+            }
+    }
+    EXPECT_TRUE(Save(FIF_TIFF, bitmap.get(), path, flags)) << name.toStdString();
+    return path;
+}
+
+// The picture FreeImage's bitmap converts to, or empty.
+std::vector<unsigned short> Converted(FIBITMAP* bitmap)
+{
+    if (!bitmap || !FreeImage_HasPixels(bitmap)) return {};
+    std::vector<unsigned short> picture((size_t)FreeImage_GetWidth(bitmap) * FreeImage_GetHeight(bitmap) * 3);
+    if (KQ_ConvertBitmapToPicture(bitmap, picture.data(), 1) < 0) return {};
+    return picture;
+}
+
+FIBITMAP* LoadOne(const QString& path, bool bPictures)
+{
+    CImageLoader loader;
+    loader.m_bDecodePictures = bPictures;
+    loader.Enqueue(path, true);
+    loader.Load();
+    return loader.m_vecBitmaps.value(0, nullptr);
 }
 
 void ReleaseAll(CImageLoader& loader)
@@ -403,4 +447,115 @@ TEST_F(LoaderTest, OnlyRegularFilesAreOpened)
     CExposure exposure;
     exposure.SetFilePath(fifo);
     EXPECT_NE(exposure.GetExif(), nullptr);  // returns at once with empty tables
+}
+
+// A loader asked for pictures decodes a plain 16-bit RGB TIFF straight into the picture the
+// preparation would have made from FreeImage's bitmap, whatever the compression and strip
+// layout; every other kind of TIFF, and a file libtiff cannot decode whole, comes back as
+// FreeImage loads it.
+TEST_F(LoaderTest, PlainTiff16DecodesIntoThePictureFreeImageWouldGive)
+{
+    struct Case {
+        const char* name;
+        FREE_IMAGE_TYPE type;
+        int w, h, flags;
+        bool decoded;
+    };
+    const Case cases[] = {
+        {"plain.tif", FIT_RGB16, 37, 300, TIFF_NONE, true},  // odd width (FreeImage pads its rows), many strips
+        {"lzw.tif", FIT_RGB16, 64, 129, TIFF_LZW, true},
+        {"deflate.tif", FIT_RGB16, 50, 77, TIFF_DEFLATE, true},
+        {"adobe.tif", FIT_RGB16, 1, 1, TIFF_ADOBE_DEFLATE, true},
+        {"alpha.tif", FIT_RGBA16, 40, 30, TIFF_NONE, false},
+        {"grey.tif", FIT_UINT16, 40, 30, TIFF_NONE, false},
+        {"eight.tif", FIT_BITMAP, 40, 30, TIFF_NONE, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = WriteTiff(m_Dir, c.name, c.type, c.w, c.h, c.flags);
+        FIBITMAP* reference = LoadOne(path, false);
+        ASSERT_NE(reference, nullptr);
+        const std::vector<unsigned short> expected = Converted(reference);
+        FreeImage_Unload(reference);
+        ASSERT_EQ(expected.size(), (size_t)c.w * c.h * 3);
+
+        FIBITMAP* carrier = LoadOne(path, true);
+        ASSERT_NE(carrier, nullptr);
+        EXPECT_EQ((int)FreeImage_GetWidth(carrier), c.w);
+        EXPECT_EQ((int)FreeImage_GetHeight(carrier), c.h);
+        unsigned short* picture = TakeDecodedPicture(carrier);
+        EXPECT_EQ(picture != nullptr, c.decoded);
+        EXPECT_EQ(TakeDecodedPicture(carrier), nullptr);  // handed over once
+        if (picture) {
+            EXPECT_FALSE(FreeImage_HasPixels(carrier));
+            EXPECT_EQ(FreeImage_GetImageType(carrier), FIT_RGB16);
+            EXPECT_EQ(std::memcmp(picture, expected.data(), expected.size() * 2), 0);
+        } else {
+            EXPECT_EQ(Converted(carrier), expected);
+        }
+        std::free(picture);
+        ReleaseLoadedBitmap(carrier);
+    }
+
+    // Cut short (the directory is written last) or with compressed strips overwritten:
+    // libtiff cannot decode it whole, so FreeImage decides, as without pictures.
+    const QByteArray whole = ReadBytes(WriteTiff(m_Dir, "ganz.tif", FIT_RGB16, 64, 200, TIFF_NONE));
+    QByteArray scrambled = ReadBytes(WriteTiff(m_Dir, "lzw2.tif", FIT_RGB16, 64, 200, TIFF_LZW));
+    for (int i = 64; i < scrambled.size() / 2; ++i) scrambled[i] = (char)0xFF;
+    for (const QByteArray& bytes : {whole.left(whole.size() / 2), whole.left(whole.size() - 100), scrambled}) {
+        const QString broken = WriteBytes(m_Dir, "kaputt.tif", bytes);
+        FIBITMAP* reference = LoadOne(broken, false);
+        FIBITMAP* carrier = LoadOne(broken, true);
+        EXPECT_EQ(TakeDecodedPicture(carrier), nullptr) << bytes.size();
+        EXPECT_EQ(carrier != nullptr, reference != nullptr) << bytes.size();
+        EXPECT_EQ(Converted(carrier), Converted(reference)) << bytes.size();
+        ReleaseLoadedBitmap(carrier);
+        ReleaseLoadedBitmap(reference);
+    }
+}
+
+// An exposure prepared from a decoded picture keeps that very block as its picture and equals
+// one prepared from FreeImage's bitmap; blocks allocated and scribbled on afterwards (which
+// would reuse a picture released too early) change nothing.
+TEST_F(LoaderTest, ExposureFromADecodedPictureEqualsOneFromTheBitmap)
+{
+    const int w = 1100, h = 700;
+    const QString path = WriteTiff(m_Dir, "gross.tif", FIT_RGB16, w, h, TIFF_NONE);
+    const SPreparationSettings settings;  // white balance and colour space on
+    CExposure viaBitmap, viaPicture;
+    for (CExposure* e : {&viaBitmap, &viaPicture}) {
+        FIBITMAP* bitmap = LoadOne(path, e == &viaPicture);
+        ASSERT_NE(bitmap, nullptr);
+        EXPECT_EQ(FreeImage_HasPixels(bitmap) == FALSE, e == &viaPicture);
+        e->SetPreparationSettings(settings);
+        ASSERT_TRUE(e->Load(path, bitmap));
+        ASSERT_TRUE(e->Prepare(bitmap, -1.0f));
+    }
+    const size_t values = (size_t)w * h * 3;
+    std::vector<void*> scribbles;
+    for (int i = 0; i < 4; ++i) {
+        void* p = std::malloc(values * 2);
+        ASSERT_NE(p, nullptr);
+        std::memset(p, 0xA5, values * 2);
+        scribbles.push_back(p);
+    }
+    ASSERT_EQ(viaPicture.m_iWidth, w);
+    EXPECT_EQ(std::memcmp(viaPicture.m_pBuffer, viaBitmap.m_pBuffer, values * 2), 0);
+    const size_t preview = (size_t)viaBitmap.m_iPreviewWidth * viaBitmap.m_iPreviewHeight * 3;
+    ASSERT_GT(preview, 0u);
+    EXPECT_EQ(std::memcmp(viaPicture.m_pPreviewBuffer, viaBitmap.m_pPreviewBuffer, preview * 2), 0);
+    EXPECT_EQ(viaPicture.m_fAvgLuminance, viaBitmap.m_fAvgLuminance);
+    for (void* p : scribbles) std::free(p);
+
+    // FreeImage reads the header (the memory check, then the carrier) and no pixel; both
+    // headers reach FreeImage_Unload once.
+    freeimagespy::Start();
+    FIBITMAP* carrier = LoadOne(path, true);
+    ReleaseLoadedBitmap(carrier);
+    freeimagespy::Stop();
+    EXPECT_TRUE(freeimagespy::Loads().empty());
+    const auto probes = freeimagespy::Probes();
+    ASSERT_EQ(probes.size(), 2u);
+    EXPECT_EQ(probes[1].result, carrier);
+    for (const auto& probe : probes) EXPECT_EQ(probe.unloads, 1);
 }

@@ -195,8 +195,8 @@ TEST_F(ProjectTest, SaveWritesTwoPictureAndThreeMapFilesAndDeletesStaleOnes)
     ModeGuard mode(true, false);
     // Files an earlier, larger project left, and a picture file for the slot that now holds a
     // synthetic exposure.
-    for (int k = 2; k < 18; ++k) Write(CExposureSeries::PictureFileName(m_strData, k), "old");
-    for (int k = 3; k < 18; ++k) Write(CExposureSeries::MapFileName(m_strData, k), "old");
+    for (int k = 2; k < 18; ++k) Write(CSeriesProjectStore::PictureFileName(m_strData, k), "old");
+    for (int k = 3; k < 18; ++k) Write(CSeriesProjectStore::MapFileName(m_strData, k), "old");
     CExposureSeries series;
     MakeSeries(series);
     MessageLog log;
@@ -235,13 +235,13 @@ TEST_F(ProjectTest, SaveWritesTwoPictureAndThreeMapFilesAndDeletesStaleOnes)
     const CExposure* e0 = series.m_Exposures[0];
     std::vector<uint16_t> coded((size_t)kW * kH * 3);
     ASSERT_EQ(KQ_UI_ConvertToCompressCopy(e0->m_pBuffer, coded.data(), kW, kH), KQ_OK);
-    EXPECT_EQ(qUncompress(Read(CExposureSeries::PictureFileName(m_strData, 0))),
+    EXPECT_EQ(qUncompress(Read(CSeriesProjectStore::PictureFileName(m_strData, 0))),
               QByteArray(reinterpret_cast<const char*>(coded.data()), (qsizetype)coded.size() * 2));
-    EXPECT_EQ(qUncompress(Read(CExposureSeries::MapFileName(m_strData, 2))),
+    EXPECT_EQ(qUncompress(Read(CSeriesProjectStore::MapFileName(m_strData, 2))),
               QByteArray(reinterpret_cast<const char*>(series.m_Exposures[2]->m_pManualWeightMap), kW * kH * 2));
     // Beside the transformed picture, the bits its coding drops: bit 0 of value i as bit i % 8
     // of byte i / 8.
-    const QByteArray low = qUncompress(Read(CExposureSeries::LowBitsFileName(m_strData, 0)));
+    const QByteArray low = qUncompress(Read(CSeriesProjectStore::LowBitsFileName(m_strData, 0)));
     ASSERT_EQ(low.size(), (kW * kH * 3 + 7) / 8);
     for (int i = 0; i < kW * kH * 3; ++i)
         ASSERT_EQ((low[i / 8] >> (i % 8)) & 1, e0->m_pBuffer[i] & 1) << i;
@@ -379,13 +379,13 @@ TEST_F(ProjectTest, OptionalFilesMissingOrDamagedCountAsMissing)
         previewMap = PreviewMap(series.m_Exposures[1]);
         ASSERT_TRUE(Save(series));
     }
-    const QString strPreviewMap = CExposureSeries::PreviewMapFileName(m_strData, 1);
+    const QString strPreviewMap = CSeriesProjectStore::PreviewMapFileName(m_strData, 1);
     const QByteArray previewBytes = Read(strPreviewMap);
     ASSERT_FALSE(previewBytes.isEmpty());
-    const QString strLow = CExposureSeries::LowBitsFileName(m_strData, 1);
+    const QString strLow = CSeriesProjectStore::LowBitsFileName(m_strData, 1);
     const QByteArray low = Read(strLow);
     ASSERT_FALSE(low.isEmpty());
-    const QString strMap = CExposureSeries::MapFileName(m_strData, 1);
+    const QString strMap = CSeriesProjectStore::MapFileName(m_strData, 1);
     const QByteArray mapBytes = Read(strMap);
     ASSERT_FALSE(mapBytes.isEmpty());
     // The bits really matter for this picture, and the stored preview map is not the full
@@ -394,7 +394,7 @@ TEST_F(ProjectTest, OptionalFilesMissingOrDamagedCountAsMissing)
     std::vector<int16_t> scaledDown;
     {
         ASSERT_TRUE(QFile::remove(strLow));
-        QFile::remove(CExposureSeries::LowBitsFileName(m_strData, 0));
+        QFile::remove(CSeriesProjectStore::LowBitsFileName(m_strData, 0));
         ASSERT_TRUE(QFile::remove(strPreviewMap));
         CExposureSeries loaded;
         MessageLog log;
@@ -538,7 +538,7 @@ TEST_F(ProjectTest, DamagedDataFilesAreRefused)
         std::function<void(const QString& data)> damage;
         const char* file;
     };
-    const auto picture = [](const QString& d) { return CExposureSeries::PictureFileName(d, 1); };
+    const auto picture = [](const QString& d) { return CSeriesProjectStore::PictureFileName(d, 1); };
     const Case cases[] = {
         {"picture deleted", true, [&](const QString& d) { QFile::remove(picture(d)); }, "CMap0001.dat"},
         {"compressed picture truncated", true,
@@ -653,20 +653,20 @@ TEST_F(ProjectTest, FailedWriteIsReportedAndKeepsEarlierFiles)
     CExposureSeries series;
     MakeSeries(series);
     ASSERT_TRUE(Save(series));
-    const QByteArray earlierPicture = Read(CExposureSeries::PictureFileName(m_strData, 0));
+    const QByteArray earlierPicture = Read(CSeriesProjectStore::PictureFileName(m_strData, 0));
     const QByteArray earlierStale = "stale";
-    Write(CExposureSeries::MapFileName(m_strData, 5), earlierStale);
-    ASSERT_TRUE(QFile::remove(CExposureSeries::MapFileName(m_strData, 1)));
-    ASSERT_TRUE(QDir().mkdir(CExposureSeries::MapFileName(m_strData, 1)));
+    Write(CSeriesProjectStore::MapFileName(m_strData, 5), earlierStale);
+    ASSERT_TRUE(QFile::remove(CSeriesProjectStore::MapFileName(m_strData, 1)));
+    ASSERT_TRUE(QDir().mkdir(CSeriesProjectStore::MapFileName(m_strData, 1)));
     // The new picture of slot 0 differs, and slot 0's files are written.
     series.m_Exposures[0]->m_pBuffer[0] ^= 0x0F00;
     MessageLog log;
     EXPECT_FALSE(Save(series));
     EXPECT_EQ(log.CountContaining("Dateifehler: Eine Datei konnte nicht geschrieben werden", eMessageError), 1);
     EXPECT_EQ(log.CountContaining("Projekt gespeichert"), 0);
-    EXPECT_NE(Read(CExposureSeries::PictureFileName(m_strData, 0)), earlierPicture);
+    EXPECT_NE(Read(CSeriesProjectStore::PictureFileName(m_strData, 0)), earlierPicture);
     // No temporary file is left, and stale files are only removed after a complete save.
-    EXPECT_EQ(Read(CExposureSeries::MapFileName(m_strData, 5)), earlierStale);
+    EXPECT_EQ(Read(CSeriesProjectStore::MapFileName(m_strData, 5)), earlierStale);
     for (const QString& name : Files(m_strData)) EXPECT_TRUE(name.endsWith(".dat")) << name.toStdString();
 
     // A data folder that is a regular file: nothing can be written.

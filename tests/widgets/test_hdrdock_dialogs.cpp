@@ -30,7 +30,7 @@ public:
     QString m_sHelp;
 };
 
-// Stands in for the main window: the slot the dialog base connects to and the
+// Stands in for the main window: the slot the dialog's information signal reaches and the
 // show-information action.
 class FakeMainWindow : public QWidget, public IHDRKitHost
 {
@@ -261,6 +261,7 @@ private slots:
         m_pInfoDock->UpdateText(QStringLiteral("<p>Hilfe der RAW-Entwicklung</p>"));
         m_pInfoDock->show();
         SampleDialog dialog(&main);
+        QObject::connect(&dialog, &HDRInfoDialog::showInfo, &main, &FakeMainWindow::showInfoClickedExternal);
         QCOMPARE(dialog.windowModality(), Qt::WindowModal);
         QVERIFY(dialog.m_pInfoButton->isCheckable());
         QCOMPARE(dialog.m_pInfoButton->size(), QSize(34, 34));

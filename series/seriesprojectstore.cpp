@@ -14,11 +14,11 @@
 // point stretch turns into visible differences of up to about twenty steps. A compressed
 // picture therefore travels with "CLow%04i.dat", its lowest bits packed one a value, and a
 // reopened project fuses to the very picture that was saved. A project without these files
-// (written before them, or by another reader's rules) loads as the compressed form gives it.
+// loads as the compressed form gives it, so projects that lack them still open.
 //
 // The erase and flat tools and the de-ghosting write the preview's manual map at its own size,
-// so it is not the full map scaled down: "MWPrev%04i.dat" keeps it, and without that file the
-// preview map is scaled down from the full one as before.
+// so it is not the full map scaled down: "MWPrev%04i.dat" keeps it. The file is optional:
+// without it the preview map is scaled down from the full one.
 #include "series/exposureseries.h"
 
 #include <QCoreApplication>
@@ -209,27 +209,27 @@ QString Group(int k)
 // ---------------------------------------------------------------------------
 // Data files
 
-QString CExposureSeries::PictureFileName(QString const& strDataFolder, int iSlot)
+QString CSeriesProjectStore::PictureFileName(QString const& strDataFolder, int iSlot)
 {
     return strDataFolder + QDir::separator() + QString::asprintf("CMap%04i.dat", iSlot);
 }
 
-QString CExposureSeries::MapFileName(QString const& strDataFolder, int iSlot)
+QString CSeriesProjectStore::MapFileName(QString const& strDataFolder, int iSlot)
 {
     return strDataFolder + QDir::separator() + QString::asprintf("MWMap%04i.dat", iSlot);
 }
 
-QString CExposureSeries::PreviewMapFileName(QString const& strDataFolder, int iSlot)
+QString CSeriesProjectStore::PreviewMapFileName(QString const& strDataFolder, int iSlot)
 {
     return strDataFolder + QDir::separator() + QString::asprintf("MWPrev%04i.dat", iSlot);
 }
 
-QString CExposureSeries::LowBitsFileName(QString const& strDataFolder, int iSlot)
+QString CSeriesProjectStore::LowBitsFileName(QString const& strDataFolder, int iSlot)
 {
     return strDataFolder + QDir::separator() + QString::asprintf("CLow%04i.dat", iSlot);
 }
 
-int CExposureSeries::SaveDataBuffer(const char* pData, qint64 iLength, QString const& strPath)
+int CSeriesProjectStore::SaveDataBuffer(const char* pData, qint64 iLength, QString const& strPath)
 {
     if (!pData || iLength < 0) return 1;
     const bool bCompress = KQ_UI_GetBufferCompressionMode() != 0;
@@ -270,7 +270,7 @@ int CExposureSeries::SaveDataBuffer(const char* pData, qint64 iLength, QString c
     return commit();
 }
 
-bool CExposureSeries::DataFileHolds(QString const& strPath, qint64 iLength)
+bool CSeriesProjectStore::DataFileHolds(QString const& strPath, qint64 iLength)
 {
     QFile file;
     if (!SafeFile::OpenForReading(file, strPath)) return false;
@@ -285,7 +285,7 @@ bool CExposureSeries::DataFileHolds(QString const& strPath, qint64 iLength)
            (size - 6) * kMaxRatio + 64 >= iLength;
 }
 
-int CExposureSeries::LoadDataBuffer(char* pData, qint64 iLength, QString const& strPath, bool* pbCompressed)
+int CSeriesProjectStore::LoadDataBuffer(char* pData, qint64 iLength, QString const& strPath, bool* pbCompressed)
 {
     if (pbCompressed) *pbCompressed = false;
     if (!pData || iLength < 0) return 1;
@@ -315,7 +315,7 @@ int CExposureSeries::LoadDataBuffer(char* pData, qint64 iLength, QString const& 
     return 0;
 }
 
-int CExposureSeries::SaveExposureData(CExposure const* pExposure, QString const& strPicture, QString const& strMap,
+int CSeriesProjectStore::SaveExposureData(CExposure const* pExposure, QString const& strPicture, QString const& strMap,
                                       QString const& strLowBits)
 {
     if (!pExposure || pExposure->m_iWidth <= 0 || pExposure->m_iHeight <= 0) return 3;
@@ -350,7 +350,7 @@ int CExposureSeries::SaveExposureData(CExposure const* pExposure, QString const&
     return result;
 }
 
-int CExposureSeries::LoadExposureData(CExposure* pExposure, QString const& strPicture, QString const& strMap,
+int CSeriesProjectStore::LoadExposureData(CExposure* pExposure, QString const& strPicture, QString const& strMap,
                                       QString const& strLowBits)
 {
     if (!pExposure || pExposure->m_iWidth <= 0 || pExposure->m_iHeight <= 0) return 3;
@@ -387,17 +387,31 @@ int CExposureSeries::LoadExposureData(CExposure* pExposure, QString const& strPi
 // ---------------------------------------------------------------------------
 // Saving
 
-void CExposureSeries::SaveProject(QSettings& settings, QString const& strDataFolder) const
+bool CSeriesProjectStore::Save(QSettings& settings, QString const& strDataFolder) const
+{
+    m_bFailed = false;
+    WriteShare(settings, strDataFolder);
+    return !m_bFailed;
+}
+
+bool CSeriesProjectStore::Load(QSettings& settings, QString const& strDataFolder)
+{
+    m_bFailed = false;
+    ReadShare(settings, strDataFolder);
+    return !m_bFailed;
+}
+
+void CSeriesProjectStore::WriteShare(QSettings& settings, QString const& strDataFolder) const
 {
     SeriesProgress::Message(eProgressSaveProject, QCoreApplication::translate("CExposureSeries", "Speichere Projektdatei."), eMessageInfo);
     SeriesProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt speichern"));
 
-    const int count = (int)m_Exposures.size();
+    const int count = (int)m_Series.m_Exposures.size();
     settings.setValue("ExposureSeries/Size", (uint)count);
-    settings.setValue("ExposureSeries/Width", (uint)std::max(m_iWidth, 0));
-    settings.setValue("ExposureSeries/Height", (uint)std::max(m_iHeight, 0));
-    settings.setValue("ExposureSeries/WidthPrev", (uint)std::max(m_iPreviewWidth, 0));
-    settings.setValue("ExposureSeries/HeightPrev", (uint)std::max(m_iPreviewHeight, 0));
+    settings.setValue("ExposureSeries/Width", (uint)std::max(m_Series.m_iWidth, 0));
+    settings.setValue("ExposureSeries/Height", (uint)std::max(m_Series.m_iHeight, 0));
+    settings.setValue("ExposureSeries/WidthPrev", (uint)std::max(m_Series.m_iPreviewWidth, 0));
+    settings.setValue("ExposureSeries/HeightPrev", (uint)std::max(m_Series.m_iPreviewHeight, 0));
     settings.setValue("ExposureSeries/ScalingFactor", KQ_UI_GetPreviewScalingFactor());
 
     QElapsedTimer timer;
@@ -406,13 +420,13 @@ void CExposureSeries::SaveProject(QSettings& settings, QString const& strDataFol
     KQ_ClearBuffer();
 
     const int threads =
-        KQ_UI_getPossibleThreadsFromMemorySize((unsigned)std::max(m_iWidth, 0), (unsigned)std::max(m_iHeight, 0),
+        KQ_UI_getPossibleThreadsFromMemorySize((unsigned)std::max(m_Series.m_iWidth, 0), (unsigned)std::max(m_Series.m_iHeight, 0),
                                                kJobBytesPerPixel);
     std::printf("Using up to %d threads at 32BIT\n", threads);
     std::fflush(stdout);
     CAlignmentScheduler scheduler(threads);
     for (int k = 0; k < kSlots && k < count; ++k) {
-        const CExposure* e = m_Exposures[k];
+        const CExposure* e = m_Series.m_Exposures[k];
         const QString group = Group(k);
         settings.setValue(group + "FileName", e->m_strFileName);
         settings.setValue(group + "FilePath", e->m_strFilePath);
@@ -436,10 +450,10 @@ void CExposureSeries::SaveProject(QSettings& settings, QString const& strDataFol
     bool bFailed = false;
     for (int k = 0; k < (int)scheduler.m_Threads.size(); ++k) {
         // The preview maps are small; they are written here, after the pictures.
-        const CExposure* e = m_Exposures[k];
+        const CExposure* e = m_Series.m_Exposures[k];
         const qint64 previewPixels = (qint64)e->m_iPreviewWidth * e->m_iPreviewHeight;
-        const bool bPreviewMap = e->m_pPreviewManualWeightMap && e->m_iPreviewWidth == m_iPreviewWidth &&
-                                 e->m_iPreviewHeight == m_iPreviewHeight && previewPixels > 0;
+        const bool bPreviewMap = e->m_pPreviewManualWeightMap && e->m_iPreviewWidth == m_Series.m_iPreviewWidth &&
+                                 e->m_iPreviewHeight == m_Series.m_iPreviewHeight && previewPixels > 0;
         const bool bPreviewFailed =
             bPreviewMap && SaveDataBuffer(reinterpret_cast<const char*>(e->m_pPreviewManualWeightMap), previewPixels * 2,
                                           PreviewMapFileName(strDataFolder, k)) != 0;
@@ -459,8 +473,8 @@ void CExposureSeries::SaveProject(QSettings& settings, QString const& strDataFol
         // exposure may survive next to the new ones.
         const bool bCompressed = KQ_UI_GetBufferCompressionMode() != 0;
         for (int k = 0; k < kSlots; ++k) {
-            if (k >= count || m_Exposures[k]->m_bSynthetic) QFile::remove(PictureFileName(strDataFolder, k));
-            if (k >= count || m_Exposures[k]->m_bSynthetic || !bCompressed) QFile::remove(LowBitsFileName(strDataFolder, k));
+            if (k >= count || m_Series.m_Exposures[k]->m_bSynthetic) QFile::remove(PictureFileName(strDataFolder, k));
+            if (k >= count || m_Series.m_Exposures[k]->m_bSynthetic || !bCompressed) QFile::remove(LowBitsFileName(strDataFolder, k));
             if (k >= count) QFile::remove(MapFileName(strDataFolder, k));
             if (k >= count) QFile::remove(PreviewMapFileName(strDataFolder, k));
         }
@@ -472,22 +486,22 @@ void CExposureSeries::SaveProject(QSettings& settings, QString const& strDataFol
 // ---------------------------------------------------------------------------
 // Loading
 
-void CExposureSeries::LoadProject(QSettings& settings, QString const& strDataFolder)
+void CSeriesProjectStore::ReadShare(QSettings& settings, QString const& strDataFolder)
 {
     SeriesProgress::OpenCategory(eProgressLoadProject, false);
     SeriesProgress::Message(eProgressLoadProject, QCoreApplication::translate("CExposureSeries", "Lade Projektdatei."), eMessageInfo);
     SeriesProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt laden"));
 
     // A series is loaded into only once; whatever it held goes.
-    for (CExposure* e : m_Exposures) delete e;
-    m_Exposures.clear();
-    m_pMaster = nullptr;
-    m_DamagedFiles.clear();
+    for (CExposure* e : m_Series.m_Exposures) delete e;
+    m_Series.m_Exposures.clear();
+    m_Series.m_pMaster = nullptr;
+    m_Series.m_DamagedFiles.clear();
 
     auto fail = [this]() {
-        for (CExposure* e : m_Exposures) delete e;
-        m_Exposures.clear();
-        m_pMaster = nullptr;
+        for (CExposure* e : m_Series.m_Exposures) delete e;
+        m_Series.m_Exposures.clear();
+        m_Series.m_pMaster = nullptr;
         SeriesProgress::Message(eProgressLoadProject, QCoreApplication::translate("CExposureSeries", "Projekt could not be loaded"), eMessageError);
         MarkFailed();
     };
@@ -548,7 +562,7 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& strDataFol
     bool bPartial = false;
     std::vector<SSkipped> skipped((size_t)count);
     auto unreadable = [this](const QString& path) {
-        if (!m_DamagedFiles.contains(path)) m_DamagedFiles << path;
+        if (!m_Series.m_DamagedFiles.contains(path)) m_Series.m_DamagedFiles << path;
         SeriesProgress::Message(eProgressLoadProject,
                                 QCoreApplication::translate("CExposureSeries", "Dateifehler:") + " " + QDir::toNativeSeparators(path) + " " +
                                     QCoreApplication::translate("CExposureSeries", "konnte nicht gelesen werden"),
@@ -575,10 +589,10 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& strDataFol
         return;
     }
 
-    m_iWidth = (int)width;
-    m_iHeight = (int)height;
-    m_iPreviewWidth = (int)previewWidth;
-    m_iPreviewHeight = (int)previewHeight;
+    m_Series.m_iWidth = (int)width;
+    m_Series.m_iHeight = (int)height;
+    m_Series.m_iPreviewWidth = (int)previewWidth;
+    m_Series.m_iPreviewHeight = (int)previewHeight;
     KQ_UI_SetPreviewScalingFactor(scaling);
 
     QElapsedTimer timer;
@@ -589,7 +603,7 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& strDataFol
     for (int k = 0; k < count; ++k) {
         const SStoredExposure& s = stored[(size_t)k];
         CExposure* e = new CExposure();
-        m_Exposures.append(e);
+        m_Series.m_Exposures.append(e);
         e->m_strFileName = s.strFileName;
         e->m_strFilePath = s.strFilePath;
         e->m_bActive = s.bActive;
@@ -598,26 +612,26 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& strDataFol
         e->m_fGlobalWeight = s.fGlobalWeight;
         e->m_fExposureValue = s.fExposureValue;
         e->m_fAvgLuminance = s.fAvgLuminance;
-        e->m_iWidth = m_iWidth;
-        e->m_iHeight = m_iHeight;
-        e->m_iPreviewWidth = m_iPreviewWidth;
-        e->m_iPreviewHeight = m_iPreviewHeight;
+        e->m_iWidth = m_Series.m_iWidth;
+        e->m_iHeight = m_Series.m_iHeight;
+        e->m_iPreviewWidth = m_Series.m_iPreviewWidth;
+        e->m_iPreviewHeight = m_Series.m_iPreviewHeight;
         // Fresh buffers and maps start at zero.
         if (!e->CreateBuffer()) {
             fail();
             return;
         }
-        if (e->m_bMaster) m_pMaster = e;
+        if (e->m_bMaster) m_Series.m_pMaster = e;
     }
 
-    int threads = KQ_UI_getPossibleThreadsFromMemorySize((unsigned)m_iWidth, (unsigned)m_iHeight, kJobBytesPerPixel);
+    int threads = KQ_UI_getPossibleThreadsFromMemorySize((unsigned)m_Series.m_iWidth, (unsigned)m_Series.m_iHeight, kJobBytesPerPixel);
     std::printf("Using up to %d threads at 32BIT\n", threads);
     std::fflush(stdout);
     {
         CAlignmentScheduler scheduler(threads);
         for (int k = 0; k < count; ++k) {
             CAlignmentThread* pJob = scheduler.Enqueue(eAlignLoadData);
-            pJob->m_pExposure = m_Exposures[k];
+            pJob->m_pExposure = m_Series.m_Exposures[k];
             pJob->m_sFileName1 = PictureFileName(strDataFolder, k);
             // A file found bad is not read: its map stays neutral, its picture without them.
             if (!skipped[(size_t)k].bMap) pJob->m_sFileName2 = MapFileName(strDataFolder, k);
@@ -653,24 +667,24 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& strDataFol
     PrintTime(timer, "time for Load");
 
     timer.restart();
-    threads = KQ_UI_getPossibleThreadsFromMemorySize((unsigned)m_iWidth, (unsigned)m_iHeight, 1);
+    threads = KQ_UI_getPossibleThreadsFromMemorySize((unsigned)m_Series.m_iWidth, (unsigned)m_Series.m_iHeight, 1);
     std::printf("Using up to %d threads at 32BIT\n", threads);
     std::fflush(stdout);
     {
         CAlignmentScheduler scheduler(threads);
-        for (CExposure* e : m_Exposures) scheduler.Enqueue(eAlignPreview2)->m_pExposure = e;
+        for (CExposure* e : m_Series.m_Exposures) scheduler.Enqueue(eAlignPreview2)->m_pExposure = e;
         scheduler.Process();
     }
     // A stored preview map replaces the one scaled down from the full map; it is read into a
     // copy, so one that fails leaves the scaled-down map.
     for (int k = 0; k < count; ++k) {
-        CExposure* e = m_Exposures[k];
+        CExposure* e = m_Series.m_Exposures[k];
         const QString strPreviewMap = PreviewMapFileName(strDataFolder, k);
         // Without its full map an exposure's preview map stays neutral too, so the preview
         // shows what the full result will be.
         const SSkipped& skip = skipped[(size_t)k];
         if (skip.bMap || skip.bPreviewMap || !e->m_pPreviewManualWeightMap || !QFileInfo::exists(strPreviewMap)) continue;
-        const qint64 previewPixels = (qint64)m_iPreviewWidth * m_iPreviewHeight;
+        const qint64 previewPixels = (qint64)m_Series.m_iPreviewWidth * m_Series.m_iPreviewHeight;
         std::vector<short> previewMap((size_t)previewPixels);
         if (LoadDataBuffer(reinterpret_cast<char*>(previewMap.data()), previewPixels * 2, strPreviewMap) != 0) {
             unreadable(strPreviewMap);
@@ -684,16 +698,16 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& strDataFol
     if (bChooseMaster) {
         // The stored master is missing or synthetic: the series' own rule chooses, which also
         // rebuilds the synthetic exposures from the new master.
-        UpdateMaster();
-        const int chosen = (int)m_Exposures.indexOf(m_pMaster);
+        m_Series.UpdateMaster();
+        const int chosen = (int)m_Series.m_Exposures.indexOf(m_Series.m_pMaster);
         std::printf("Project: stored master invalid, exposure %d chosen\n", chosen);
         std::fflush(stdout);
         SeriesProgress::Message(eProgressLoadProject,
                                 QCoreApplication::translate("CExposureSeries", "Die Masterbelichtung des Projekts war ungültig; sie wurde neu gewählt: %1")
-                                    .arg(m_pMaster ? m_pMaster->m_strFileName : QString()),
+                                    .arg(m_Series.m_pMaster ? m_Series.m_pMaster->m_strFileName : QString()),
                                 eMessageWarning);
     } else {
-        UpdateSynthetics();
+        m_Series.UpdateSynthetics();
     }
     // Partly loaded: the frame keeps the project open but not under its own name.
     if (bPartial) MarkFailed();

@@ -1,13 +1,14 @@
-// What the series engine needs from the program around it. The engine knows no window, no
-// options singleton and no GUI thread: the program installs a host that answers for them.
+// The program's options the series engine follows (preview and real-time mode) and its
+// pixmap maker, answerable from any thread. The engine knows no options singleton and no GUI
+// thread: the program installs an implementation that answers for them.
 #pragma once
 
 #include <QImage>
 #include <QPixmap>
 
-class ISeriesHost {
+class ISeriesOptions {
 public:
-    virtual ~ISeriesHost() = default;
+    virtual ~ISeriesOptions() = default;
     // HDR results are computed at preview size only.
     virtual bool PreviewMode() const = 0;
     // The fusion switches preview mode for each of its passes and restores it afterwards.
@@ -19,20 +20,20 @@ public:
     virtual QPixmap CreatePixmap(const QImage& image) = 0;
 };
 
-namespace SeriesHost {
+namespace SeriesOptions {
 
-// Installs the host (null removes it); it must outlive its installation.
-void Install(ISeriesHost* host);
-ISeriesHost* Installed();
+// Installs the options (null removes them); it must outlive its installation.
+void Install(ISeriesOptions* options);
+ISeriesOptions* Installed();
 
-// Without a host: preview mode as last set (on at start), real-time mode on, and pixmaps
+// Without installed options: preview mode as last set (on at start), real-time mode on, and pixmaps
 // only on the application's thread.
 bool PreviewMode();
 void SetPreviewMode(bool bPreview);
 bool RealTimeMode();
 QPixmap CreatePixmap(const QImage& image);
 
-// While it lives, the thread that made it works in preview mode whatever the host says, and
+// While it lives, the thread that made it works in preview mode whatever the installed options say, and
 // leaves the shared display buffer to the thread that draws. The batch scan prepares its
 // preview pictures on load threads while the window's own mode stays as the user set it.
 class ThreadPreviewScope {
@@ -47,4 +48,4 @@ private:
 };
 bool InThreadPreviewScope();
 
-}  // namespace SeriesHost
+}  // namespace SeriesOptions

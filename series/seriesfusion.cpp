@@ -9,9 +9,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cmath>
 #include <cstring>
+#include <iostream>
+#include <memory>
 
-#include "series/serieshost.h"
+#include "series/seriesoptions.h"
 #include "calc/KQ_calc.h"
 #include "kernels/KQ_calccl.h"
 #include "calc/KQ_statistics.h"
@@ -21,10 +24,11 @@
 #include "kernels/blur.h"
 #include "series/KQ_fusion.h"
 #include "series/KQ_scratch.h"
+#include "series/KQ_align.h"
 #include "series/exposureseries.h"
 
 #include <cstdlib>
-#include "series/seriesshell.h"
+#include "series/serieswindow.h"
 
 namespace {
 
@@ -92,33 +96,47 @@ QElapsedTimer& LastCallTimer()
 // Sets the preview-mode flag for a pass and restores it on every way out.
 class PreviewFlag {
 public:
-    PreviewFlag() : m_bOld(SeriesHost::PreviewMode()) {}
-    ~PreviewFlag() { SeriesHost::SetPreviewMode(m_bOld); }
+    PreviewFlag() : m_bOld(SeriesOptions::PreviewMode()) {}
+    ~PreviewFlag() { SeriesOptions::SetPreviewMode(m_bOld); }
     bool Old() const { return m_bOld; }
-    void Set(bool bPreview) { SeriesHost::SetPreviewMode(bPreview); }
+    void Set(bool bPreview) { SeriesOptions::SetPreviewMode(bPreview); }
 
 private:
     bool m_bOld;
 };
 
+
+const char* const kSeparator = "_____________________________________________________________";
+
+struct FreeDeleter {
+    void operator()(unsigned char* p) const { std::free(p); }
+};
+using ByteBuffer = std::unique_ptr<unsigned char, FreeDeleter>;
+
+ByteBuffer AllocateBytes(int width, int height)
+{
+    if (width <= 0 || height <= 0) return ByteBuffer();
+    return ByteBuffer(static_cast<unsigned char*>(std::malloc((size_t)width * (size_t)height)));
+}
+
 }  // namespace
 
-bool CExposureSeries::EnsureResultBuffers(bool bFullSizeNeeded)
+bool CSeriesFusion::EnsureResultBuffers(bool bFullSizeNeeded)
 {
     // Both buffers are made together. A full pass after RemoveFullSizeBuffer makes them again
     // rather than fusing into nothing.
-    if ((m_pBuffer || m_pPreviewBuffer) && (!bFullSizeNeeded || m_pBuffer) && m_pPreviewBuffer) return true;
-    if (!bFullSizeNeeded && m_bPreviewResultOnly) {
-        if (m_iPreviewWidth > 0 && m_iPreviewHeight > 0)
-            m_pPreviewBuffer =
-                static_cast<unsigned short*>(std::calloc((size_t)m_iPreviewWidth * (size_t)m_iPreviewHeight, 6));
-        if (m_pPreviewBuffer) return true;
-    } else if (CreateBuffer()) {
+    if ((m_Series.m_pBuffer || m_Series.m_pPreviewBuffer) && (!bFullSizeNeeded || m_Series.m_pBuffer) && m_Series.m_pPreviewBuffer) return true;
+    if (!bFullSizeNeeded && m_Series.m_bPreviewResultOnly) {
+        if (m_Series.m_iPreviewWidth > 0 && m_Series.m_iPreviewHeight > 0)
+            m_Series.m_pPreviewBuffer =
+                static_cast<unsigned short*>(std::calloc((size_t)m_Series.m_iPreviewWidth * (size_t)m_Series.m_iPreviewHeight, 6));
+        if (m_Series.m_pPreviewBuffer) return true;
+    } else if (m_Series.CreateBuffer()) {
         return true;
     }
     const QString strTitle = QCoreApplication::translate("IExposure", "Kritischer Fehler");
     const QString strText = QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
-    ISeriesShell* pShell = ISeriesShell::Instance();
+    ISeriesWindow* pShell = ISeriesWindow::Instance();
     if (pShell && OnGuiThread()) {
         pShell->CriticalExit(strTitle, strText);
     } else {
@@ -128,19 +146,19 @@ bool CExposureSeries::EnsureResultBuffers(bool bFullSizeNeeded)
     return false;
 }
 
-bool CExposureSeries::HDR()
+bool CSeriesFusion::HDR()
 {
-    if (!HasStateChanged(true)) return false;
+    if (!m_Series.HasStateChanged(true)) return false;
 
-    const int nActive = GetNumActive();
-    if (nActive == 0 || m_iWidth <= 0 || m_iHeight <= 0) {
+    const int nActive = m_Series.GetNumActive();
+    if (nActive == 0 || m_Series.m_iWidth <= 0 || m_Series.m_iHeight <= 0) {
         SeriesProgress::Message(eProgressMessages, QCoreApplication::translate("CExposureSeries", "Keine aktive Belichtung: es wurde kein HDR-Bild berechnet."), eMessageWarning);
         return false;
     }
 
     // The shell is the main window: only its own thread may touch it (a batch series fuses on
     // the batch worker and is no part of the project).
-    ISeriesShell* pShell = ISeriesShell::Instance();
+    ISeriesWindow* pShell = ISeriesWindow::Instance();
     if (pShell && OnGuiThread()) {
         pShell->EnableSaveProject();
         pShell->UpdateWindowTitle();
@@ -160,14 +178,14 @@ bool CExposureSeries::HDR()
     return true;
 }
 
-bool CExposureSeries::FusePass(bool bPreview, bool bLast, QElapsedTimer const& start)
+bool CSeriesFusion::FusePass(bool bPreview, bool bLast, QElapsedTimer const& start)
 {
     auto post = [bLast](const char* szText, float progress) {
         if (bLast) SeriesProgress::Message(eProgressHDR, Tr(szText), eMessageInfo, progress);
     };
     auto fail = [](QString const& text) { SeriesProgress::Message(eProgressHDR, text, eMessageError); };
-    const int width = bPreview ? m_iPreviewWidth : m_iWidth;
-    const int height = bPreview ? m_iPreviewHeight : m_iHeight;
+    const int width = bPreview ? m_Series.m_iPreviewWidth : m_Series.m_iWidth;
+    const int height = bPreview ? m_Series.m_iPreviewHeight : m_Series.m_iHeight;
     QElapsedTimer passTimer;
     passTimer.start();
     SFusionTimes times;
@@ -183,9 +201,9 @@ bool CExposureSeries::FusePass(bool bPreview, bool bLast, QElapsedTimer const& s
     last.start();
 
     // Synthetic exposures built at the other size are rebuilt at this one.
-    for (CExposure* e : m_Exposures)
-        if (e->m_bSynthetic && e->m_bSyntheticPreview != bPreview && m_pMaster && e != m_pMaster)
-            e->Synthetic(m_pMaster, e->m_fExposureValue);
+    for (CExposure* e : m_Series.m_Exposures)
+        if (e->m_bSynthetic && e->m_bSyntheticPreview != bPreview && m_Series.m_pMaster && e != m_Series.m_pMaster)
+            e->Synthetic(m_Series.m_pMaster, e->m_fExposureValue);
 
     // The fusion record: the active exposures in list order. Every picture and map must
     // exist at this pass's size; a stale or missing one stops the fusion.
@@ -194,7 +212,7 @@ bool CExposureSeries::FusePass(bool bPreview, bool bLast, QElapsedTimer const& s
     record.iWidth = width;
     record.iHeight = height;
     int n = 0;
-    for (CExposure* e : m_Exposures) {
+    for (CExposure* e : m_Series.m_Exposures) {
         if (!e->m_bActive) continue;
         if (n == KQ_FUSION_SLOTS) break;
         const bool sized = bPreview ? (e->m_iPreviewWidth == width && e->m_iPreviewHeight == height)
@@ -220,7 +238,7 @@ bool CExposureSeries::FusePass(bool bPreview, bool bLast, QElapsedTimer const& s
         record.fAvgLuminance[n] = e->m_fAvgLuminance;
         ++n;
     }
-    record.pusResult = bPreview ? m_pPreviewBuffer : m_pBuffer;
+    record.pusResult = bPreview ? m_Series.m_pPreviewBuffer : m_Series.m_pBuffer;
     if (!record.pusResult) {
         fail(QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
         return false;
@@ -239,24 +257,24 @@ bool CExposureSeries::FusePass(bool bPreview, bool bLast, QElapsedTimer const& s
     post(QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge Gewichtungsmaps"), 0.01f);
     QElapsedTimer step;
     step.start();
-    if (!WeightKernelRunnable(m_KernelName)) {
-        fail(m_KernelName + ": " + QCoreApplication::translate("CExposureSeries", "Dieses HDR-Verfahren kann nicht berechnet werden; das HDR-Bild wurde nicht berechnet."));
+    if (!WeightKernelRunnable(m_Series.m_KernelName)) {
+        fail(m_Series.m_KernelName + ": " + QCoreApplication::translate("CExposureSeries", "Dieses HDR-Verfahren kann nicht berechnet werden; das HDR-Bild wurde nicht berechnet."));
         return false;
     }
     float lm = 1.0f;
-    for (const CExposure* e : m_Exposures)
+    for (const CExposure* e : m_Series.m_Exposures)
         if (e->m_bMaster) {
             lm = e->m_fAvgLuminance;
             break;
         }
-    const QByteArray kernel = m_KernelName.toLatin1();
+    const QByteArray kernel = m_Series.m_KernelName.toLatin1();
     float s = 0.01f;
     const float d = 0.5f / (float)n;
     for (int i = 0; i < n; ++i) {
         KQ_Params params = base;
-        params.p[0][0] = m_pfParameters[0][0];
-        params.p[1][0] = m_pfParameters[1][0];
-        params.p[3][0] = m_pfParameters[3][0];
+        params.p[0][0] = m_Series.m_pfParameters[0][0];
+        params.p[1][0] = m_Series.m_pfParameters[1][0];
+        params.p[3][0] = m_Series.m_pfParameters[3][0];
         params.p[2][0] = 0.75f * record.fGlobalWeight[i] + 0.25f;
         const float li = record.fAvgLuminance[i];
         params.p[5][0] = (lm / (li + 0.001f) + (1.0f - li + lm) * (1.0f - li + lm)) / 2.0f;
@@ -264,7 +282,7 @@ bool CExposureSeries::FusePass(bool bPreview, bool bLast, QElapsedTimer const& s
                                &params, bLast ? 3 : -1, s, d);
         if (result < 0) {
             // Maps of an earlier run must never be fused as if they were this one's.
-            fail(m_KernelName + ": " + QCoreApplication::translate("CExposureSeries", "Die Gewichtungsmap konnte nicht berechnet werden (%1); das HDR-Bild wurde nicht berechnet.")
+            fail(m_Series.m_KernelName + ": " + QCoreApplication::translate("CExposureSeries", "Die Gewichtungsmap konnte nicht berechnet werden (%1); das HDR-Bild wurde nicht berechnet.")
                                         .arg(result));
             return false;
         }
@@ -275,7 +293,7 @@ bool CExposureSeries::FusePass(bool bPreview, bool bLast, QElapsedTimer const& s
 
     // Normalisation.
     post(QT_TRANSLATE_NOOP("CExposureSeries", "Normalisiere Gewichtungsmaps"), 0.51f);
-    KQ_UI_SetHDRNormalizeMode(IsFocusStack(m_KernelName) ? 1 : 0);
+    KQ_UI_SetHDRNormalizeMode(IsFocusStack(m_Series.m_KernelName) ? 1 : 0);
     KQ_UI_SetTime();
     step.restart();
     KQ_ClearBuffer();
@@ -293,7 +311,7 @@ bool CExposureSeries::FusePass(bool bPreview, bool bLast, QElapsedTimer const& s
     step.restart();
     KQ_Params smooth = base;
     std::memset(smooth.p, 0, sizeof smooth.p);
-    smooth.p[0][0] = m_pfParameters[4][0] * (float)std::max(width, height) * 0.48f - 1.0f;
+    smooth.p[0][0] = m_Series.m_pfParameters[4][0] * (float)std::max(width, height) * 0.48f - 1.0f;
     const int blurMode = KQ_UI_GetBlurMode();
     smooth.p[1][0] = blurMode >= 0 && blurMode <= 3 ? (float)(blurMode + 1) : 0.0f;
     KQ_ClearBuffer();
@@ -327,7 +345,7 @@ bool CExposureSeries::FusePass(bool bPreview, bool bLast, QElapsedTimer const& s
     step.restart();
     KQ_Params filter = base;
     std::memset(filter.p, 0, sizeof filter.p);
-    filter.p[0][0] = m_pfParameters[2][0];
+    filter.p[0][0] = m_Series.m_pfParameters[2][0];
     if (filter.p[0][0] >= 0.005f) {
         FlatMask(filter);
         Run("KQ_calcPixelDeNoiseMinMax", width, height, record.pusResult, record.pusResult, 6, &filter, -1, 0.0f, 0.0f);
@@ -345,7 +363,7 @@ bool CExposureSeries::FusePass(bool bPreview, bool bLast, QElapsedTimer const& s
     Run("KQ_calcPixelbwpoint", width, height, record.pusResult, record.pusResult, 6, &filter, -1, 0.0f, 0.0f);
     times.dBlackWhite = Ms(step);
 
-    if (IsFocusStack(m_KernelName)) {
+    if (IsFocusStack(m_Series.m_KernelName)) {
         step.restart();
         KQ_Params sharpen = base;
         std::memset(sharpen.p, 0, sizeof sharpen.p);
@@ -375,4 +393,172 @@ bool CExposureSeries::FusePass(bool bPreview, bool bLast, QElapsedTimer const& s
     m_FusionTimes[bPreview ? 0 : 1] = times;
     if (bLast) SeriesProgress::Message(eProgressHDR, QCoreApplication::translate("CExposureSeries", "HDR-Berechnung abgeschlossen") + lastLine, eMessageInfo, 1.0f);
     return true;
+}
+
+// ---------------------------------------------------------------------------
+// Global weights
+
+float CSeriesFusion::PreviewLuminance(CExposure const* pExposure) const
+{
+    if (!pExposure || !pExposure->m_pPreviewBuffer || m_Series.m_iPreviewWidth <= 0 || m_Series.m_iPreviewHeight <= 0) return -1.0f;
+    return KQ_UI_GetAverageLuminance(pExposure->m_pPreviewBuffer, (float)m_Series.m_iPreviewWidth, (float)m_Series.m_iPreviewHeight);
+}
+
+void CSeriesFusion::CalcGlobalHDRWeightsEqual()
+{
+    for (CExposure* e : m_Series.m_Exposures) e->m_fGlobalWeight = 0.5f;
+}
+
+// The luminance presets leave an exposure without a preview picture as it is.
+void CSeriesFusion::CalcGlobalHDRWeightsDarkDominant()
+{
+    for (CExposure* e : m_Series.m_Exposures) {
+        const float l = PreviewLuminance(e);
+        if (l >= 0.0f) e->m_fGlobalWeight = std::sqrt(std::max(0.0f, 1.0f - l));
+    }
+}
+
+void CSeriesFusion::CalcGlobalHDRWeightsLightDominant()
+{
+    for (CExposure* e : m_Series.m_Exposures) {
+        const float l = PreviewLuminance(e);
+        if (l >= 0.0f) e->m_fGlobalWeight = std::sqrt(l);
+    }
+}
+
+void CSeriesFusion::CalcGlobalHDRWeightsMasterDominant()
+{
+    const int n = (int)m_Series.m_Exposures.size();
+    for (CExposure* e : m_Series.m_Exposures) e->m_fGlobalWeight = (e->m_bMaster || n < 2) ? 1.0f : 1.0f / (float)(n - 1);
+}
+
+void CSeriesFusion::CalcGlobalHDRWeightsLuminance()
+{
+    QElapsedTimer timer;
+    timer.start();
+    std::cout << kSeparator << "\nGlobal Luminance HDR Weights\n";
+    for (int i = 0; i < (int)m_Series.m_Exposures.size(); ++i) {
+        CExposure* e = m_Series.m_Exposures[i];
+        const float l = PreviewLuminance(e);
+        if (l >= 0.0f) e->m_fGlobalWeight = std::sqrt(std::max(0.0f, (0.6f - std::fabs(0.4f - l)) * 2.0f));
+        std::cout << "GlobalWeight of Pic " << i << " is " << e->m_fGlobalWeight << "\n";
+    }
+    std::printf("%11.4f ms CalcGlobalHDRWeightsLuminance()\n", Ms(timer));
+    std::fflush(stdout);
+}
+
+void CSeriesFusion::CalcGlobalHDRWeightsCongruence()
+{
+    CongruenceWeights(false);
+}
+
+void CSeriesFusion::CalcGlobalHDRWeightsLuminanceCongruence()
+{
+    CongruenceWeights(true);
+}
+
+void CSeriesFusion::CongruenceWeights(bool bLuminance)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const int pw = m_Series.m_iPreviewWidth, ph = m_Series.m_iPreviewHeight;
+    ByteBuffer master = AllocateBytes(pw, ph);
+    ByteBuffer bitmap = AllocateBytes(pw, ph);
+    ByteBuffer scratch = AllocateBytes(pw, ph);
+    const char* szTiming = bLuminance ? "%11.4f ms CalcGlobalHDRWeights()\n" : "%11.4f ms CalcGlobalHDRWeightsCongruence()\n";
+    if (!master || !bitmap || !scratch) {
+        std::printf(szTiming, Ms(timer));
+        std::fflush(stdout);
+        return;
+    }
+    // The reference is the last exposure flagged master.
+    CExposure* pMaster = nullptr;
+    for (CExposure* e : m_Series.m_Exposures)
+        if (e->m_bMaster) pMaster = e;
+    if (pMaster && pMaster->m_pPreviewBuffer) {
+        KQ_convertToMTB(pMaster->m_pPreviewBuffer, master.get(), pw, ph, nullptr, nullptr, nullptr);
+        KQ_smoothMTB(2, pw, ph, master.get(), scratch.get());
+    }
+    const bool bHaveMaster = pMaster && pMaster->m_pPreviewBuffer;
+
+    std::cout << kSeparator << "\nGlobal HDR Weights\n";
+    for (int i = 0; i < (int)m_Series.m_Exposures.size(); ++i) {
+        CExposure* e = m_Series.m_Exposures[i];
+        float c = 1.0f, factor = 1.0f;
+        // Without a master bitmap or a preview there is nothing to compare: the weight stays.
+        const bool bCompare = !e->m_bSynthetic && e != pMaster;
+        if (bCompare && (!bHaveMaster || !e->m_pPreviewBuffer)) {
+            std::cout << "GlobalWeight of Pic " << i << " is " << e->m_fGlobalWeight << "\n";
+            continue;
+        }
+        if (bCompare) {
+            KQ_convertToMTB(e->m_pPreviewBuffer, bitmap.get(), pw, ph, nullptr, nullptr, nullptr);
+            KQ_smoothMTB(2, pw, ph, bitmap.get(), scratch.get());
+            c = KQ_calcMTBcongruence(master.get(), bitmap.get(), pw, ph);
+            if (bLuminance) {
+                const float l = PreviewLuminance(e);
+                factor = 0.5f + 0.5f * std::pow(2.0f * std::fabs(0.5f - l), 0.25f);
+            }
+        }
+        e->m_fGlobalWeight = c * c * factor;
+        if (bLuminance)
+            std::cout << "GlobalWeight of Pic " << i << " is " << c * c << " * " << factor << " = " << e->m_fGlobalWeight
+                      << "\n";
+        else
+            std::cout << "GlobalWeight of Pic " << i << " is " << e->m_fGlobalWeight << "\n";
+    }
+    std::cout.flush();
+    std::printf(szTiming, Ms(timer));
+    std::fflush(stdout);
+}
+
+float CSeriesFusion::CalcCongruence(CExposure* pExposure)
+{
+    if (!pExposure || m_Series.m_Exposures.isEmpty()) return 0.0f;
+    if (pExposure->m_iWidth != m_Series.m_iWidth || pExposure->m_iHeight != m_Series.m_iHeight) return 0.0f;
+
+    auto extension = [](QString const& name) {
+        const int dot = name.lastIndexOf(QLatin1Char('.'));
+        return dot < 0 ? name : name.mid(dot + 1);
+    };
+    if (extension(pExposure->m_strFileName) != extension(m_Series.m_Exposures.first()->m_strFileName)) return 0.0f;
+
+    // Time factor: 20 minutes away from the series' time range bring it to 0. A series whose
+    // members carry no capture time gives no range to measure against, so the time is unknown
+    // there as well.
+    double t = 1.0;
+    const qint64 candidate = pExposure->m_iDateTime;
+    if (candidate >= 0 && m_Series.m_Exposures.size() > 2) {
+        qint64 smallest = 2147483647, largest = 0;
+        bool bKnown = false;
+        for (const CExposure* e : m_Series.m_Exposures) {
+            if (e->m_iDateTime < 0) continue;
+            bKnown = true;
+            smallest = std::min(smallest, e->m_iDateTime);
+            largest = std::max(largest, e->m_iDateTime);
+        }
+        if (bKnown) {
+            if (candidate > largest)
+                t = 1.0 - (double)(candidate - largest) / 1200.0;
+            else if (candidate < smallest)
+                t = 1.0 - (double)(smallest - candidate) / 1200.0;
+            t = std::max(0.0, t);
+        }
+    }
+
+    // Batch images keep their level bitmaps, so a comparison only compares; the result is the
+    // one KQ_UI_CalcImageCongruence gives, which builds both bitmaps every time.
+    auto* pCandidate = dynamic_cast<CExposureBatch*>(pExposure);
+    const unsigned char* pCandidateBitmap =
+        pCandidate ? pCandidate->LevelBitmap(m_Series.m_iPreviewWidth, m_Series.m_iPreviewHeight) : nullptr;
+    double sum = 0.0;
+    for (CExposure* e : m_Series.m_Exposures) {
+        auto* pMember = pCandidateBitmap ? dynamic_cast<CExposureBatch*>(e) : nullptr;
+        const unsigned char* pMemberBitmap = pMember ? pMember->LevelBitmap(m_Series.m_iPreviewWidth, m_Series.m_iPreviewHeight) : nullptr;
+        sum += pMemberBitmap ? KQ_calcMTBcongruenceFull(pCandidateBitmap, pMemberBitmap, m_Series.m_iPreviewWidth, m_Series.m_iPreviewHeight)
+                             : KQ_UI_CalcImageCongruence(pExposure->m_pPreviewBuffer, e->m_pPreviewBuffer,
+                                                         m_Series.m_iPreviewWidth, m_Series.m_iPreviewHeight);
+    }
+    const double mean = sum / (double)m_Series.m_Exposures.size();
+    return (float)(std::sqrt(t) * mean);
 }

@@ -2,12 +2,12 @@
 // thread-safe pixmap hand-off.
 #pragma once
 
-#include "series/serieshost.h"
+#include "series/seriesoptions.h"
 
-class CShellSeriesHost : public ISeriesHost {
+class CProgramSeriesOptions : public ISeriesOptions {
 public:
-    // The one host of the program, installed on first use.
-    static CShellSeriesHost* InstallInstance();
+    // The program's one instance, installed on first use.
+    static CProgramSeriesOptions* InstallInstance();
 
     bool PreviewMode() const override;
     void SetPreviewMode(bool bPreview) override;

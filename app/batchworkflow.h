@@ -1,0 +1,40 @@
+// The two ways into the batch window: batch processing and the series browser. A series the
+// batch window hands back is loaded; leaving it without one starts a new project.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+#include "series/exposureseries.h"
+
+class QObject;
+class HDRBatchWindow;
+
+class BatchWorkflow {
+public:
+    // What the batch workflow reaches of the window.
+    struct SServices {
+        QObject* pContext = nullptr;  // the receiver of the deferred start after a drop
+        HDRBatchWindow* pBatchWindow = nullptr;  // may be null
+        std::function<bool()> hasSeries;
+        // May ask to save and answers false for "cancel".
+        std::function<bool()> startNewProject;
+        std::function<void()> rawDevelopment;
+        std::function<void(VecSExp&)> loadSeries;
+    };
+
+    explicit BatchWorkflow(SServices services);
+
+    void BatchProcessing();
+    // A dropped folder: the batch window takes it as its source folder, and batch processing
+    // opens after the drop event has returned.
+    void BatchProcessingFolder(QString const& strFolder);
+    void ExposureSeriesBrowse();
+
+private:
+    // Shows the batch window in a mode (0 batch processing, 1 series browser).
+    void Run(int iMode, bool bSeriesExists);
+
+    SServices m_Services;
+};

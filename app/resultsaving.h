@@ -1,0 +1,56 @@
+// Saving the result: the save dialog with the remembered format, the question before saving a
+// preview-size picture, the writer; the export of the series' exposures; and the commands that
+// hand results to an outside editor.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+class CExposureSeries;
+class HDROptionsWindow;
+
+class ResultSaving {
+    // Its texts are the main window's: the translations know them there.
+    Q_DECLARE_TR_FUNCTIONS(HDRMainWindow)
+
+public:
+    // What saving reaches of the window.
+    struct SServices {
+        QWidget* pParent = nullptr;  // parent of the dialogs and message boxes
+        HDROptionsWindow* pOptions = nullptr;  // the results folder and the outside editor; may be null
+        std::function<CExposureSeries*()> series;
+        const QString* pSaveFilter = nullptr;  // the save dialog's filter list
+        // The window's replaceable dialogs (tests set them); an empty one means the real dialog.
+        const std::function<QString(const QString&, const QString&, const QString&, QString&)>* pSaveFileDialog = nullptr;
+        const std::function<bool(const QString&)>* pAskRecompute = nullptr;
+        std::function<void()> endPaintMode;
+        // Fuses (and runs the current chain) again at the working size the preview mode gives.
+        std::function<bool()> recomputeAtWorkingSize;
+        // The picture of the post-processing phase; false in the HDR phase.
+        std::function<bool(unsigned short*&, int&, int&, bool)> chainResultForSaving;
+        // Holds the window busy (open requests wait) while the returned token lives.
+        std::function<std::shared_ptr<void>()> busy;
+    };
+
+    explicit ResultSaving(SServices services);
+
+    void SaveResultImage(QString FilePath, bool bSendTo);
+    void SendResultImageTo();
+    void ExportExposureSeries(QString FilePath);
+    void StartExternalProgram(QString program, QStringList files);
+    // The format code "lastsaveformat.ini" holds (1 without the file, 0 without the key).
+    static int LastSavedFormat();
+
+private:
+    QString ProposedResultName() const;
+    // Runs work with the series computed at full size when preview mode is on: the preview
+    // mode is off meanwhile, and the preview keeps what it shows.
+    void AtFullSize(bool bFullSize, const std::function<void()>& work);
+
+    SServices m_Services;
+};

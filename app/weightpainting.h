@@ -1,0 +1,96 @@
+// Weight-map painting: the paint tool bar's colours, tools and sizes, entering and leaving
+// painting mode, and the strokes the preview hands over, which are painted into the
+// exposures' manual weight-offset maps before the series is fused again.
+#pragma once
+
+#include <QCoreApplication>
+#include <QPoint>
+#include <QVarLengthArray>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QObject;
+class QToolBar;
+class QWidget;
+class CExposure;
+class CExposureSeries;
+class HDRDockWidget;
+class HDRExposureDockWidget;
+class HDRImagePreview;
+class HDRRAWDevelopmentWindow;
+
+class WeightPainting {
+    // Its texts are the main window's: the translations know them there.
+    Q_DECLARE_TR_FUNCTIONS(HDRMainWindow)
+
+public:
+    // The window's painting actions ("toolBarPaint"), the painting switch and the
+    // post-processing switch.
+    struct SActions {
+        QAction *pColorRed = nullptr, *pColorGreen = nullptr, *pColorBlue = nullptr;
+        QAction *pBrush = nullptr, *pSoften = nullptr, *pFlat = nullptr, *pStamp = nullptr, *pErase = nullptr;
+        QAction *pSizeSmall = nullptr, *pSizeSmallMedium = nullptr, *pSizeMedium = nullptr,
+                *pSizeMediumLarge = nullptr, *pSizeLarge = nullptr;
+        QAction *pFullDeGhost = nullptr, *pFullErase = nullptr;
+        QAction* pEditWeightMaps = nullptr;
+        QAction* pPostProcessing = nullptr;
+    };
+    // What painting reaches of the window.
+    struct SServices {
+        QWidget* pParent = nullptr;  // parent of the questions
+        QToolBar* pPaintToolBar = nullptr;
+        HDRImagePreview* pPreview = nullptr;
+        HDRExposureDockWidget* pExposureDock = nullptr;  // may be null
+        HDRRAWDevelopmentWindow* pRawWindow = nullptr;  // the de-ghosting strength; may be null
+        std::function<CExposureSeries*()> series;
+        std::function<HDRDockWidget*()> exposureDockWidget;
+        std::function<CExposure*(int)> exposureDockWeightColor;
+        std::function<void(bool, bool, bool)> updateExposureDisplay;
+        std::function<bool()> isHDRPhase;
+        std::function<void()> editExposureLatitude;
+        std::function<void()> showResultImage;
+        std::function<unsigned()> progressDelay;
+        // Holds the window busy (open requests wait) while the returned token lives.
+        std::function<std::shared_ptr<void>()> busy;
+    };
+
+    WeightPainting(SActions actions, SServices services);
+
+    // Painting mode is on while "Gewichtungsmaps bearbeiten" is checked; the paint tool bar
+    // is visible exactly then. The preview paints only while a tool is checked as well.
+    void StartWeightmapPainting(bool bStart);
+    void EndPaintMode();
+    bool IsPaintingMode() const;
+    // The checked weight colour (0 red, 1 green, 2 blue; blue wins over green over red) or -1.
+    int CheckedWeightColor() const;
+    // The brush factor of the checked size (1.0 when none is checked).
+    float CheckedBrushFactor() const;
+
+    void ColorSelect(QAction* pSender);
+    void SizeSelect(QAction* pSender);
+    void Brush();
+    void Soften();
+    void Flat();
+    void Stamp();
+    void Erase();
+    void EraseFull();
+    void DeGhostFull();
+    // pSender: the paint tool bar (shown or hidden), the painting switch, or another caller.
+    void EditWeightMaps(QObject* pSender, bool bToolBarPaintVisible);
+    void WeightColorSelected(bool bStartPaintMode);
+    // A finished stroke of the preview: points in label pixels, brush size in full-picture
+    // pixels.
+    void DrawEnded(const QVarLengthArray<QPoint, 256>& PointList, float fBrushSize);
+    void DrawQuit();
+
+private:
+    void SetPaintingMode(bool bOn, bool bFromAction);
+    void ToolSelected(QAction* pTool);
+    static void SelectExclusive(QAction* pSender, QAction* const* ppGroup, int iCount);
+    bool AskWeightQuestion(const QString& strTitle, const QString& strText);
+
+    SActions m_Actions;
+    SServices m_Services;
+};
