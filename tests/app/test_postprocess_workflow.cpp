@@ -22,6 +22,7 @@
 #include "app/hdrmainwindow.h"
 #include "services/hdrprogresswindow.h"
 #include "services/options.h"
+#include "services/seriesoptions.h"
 #include "calc/KQ_calc.h"
 #include "kernels/openclmanager.h"
 #include "panels/hdrimagepreview.h"
@@ -503,6 +504,9 @@ private slots:
     // once, both at full size; the preview button is not touched and preview mode stays on.
     void fullSizeSaveFusesAndRunsTheChainOnce()
     {
+        // As in the program: the series reads the preview mode from the options.
+        CProgramSeriesOptions::InstallInstance();
+        const std::shared_ptr<void> uninstall(nullptr, [](void*) { SeriesOptions::Install(nullptr); });
         HDRMainWindow* pWindow = LoadedWindow(0.1f);
         QVERIFY(pWindow);
         const unsigned uiPreviewWidth = unsigned(pWindow->m_pExposureSeries->m_iPreviewWidth);
@@ -519,18 +523,43 @@ private slots:
         const QString strPath = m_Images.path() + "/full.tiff";
         pWindow->saveResultImage(strPath);
         QCOMPARE(iAsked, 1);
-        // One fusion: the black and white point closes each fusion pass, and this series was
-        // prepared in preview mode, so its fusion makes one pass.
-        QCOMPARE(recorder.Runs("KQ_calcPixelbwpoint"), 1);
+        // One fusion of two passes (the black and white point closes each): the preview, then
+        // the full size; and one chain run at full size.
+        QCOMPARE(recorder.Runs("KQ_calcPixelbwpoint"), 2);
         QCOMPARE(recorder.Runs(kToneMapping), 1);
         QCOMPARE(recorder.Runs(kToneMapping, unsigned(kWidth)), 1);
         QCOMPARE(toggles.count(), 0);
         QVERIFY(COptions::getInstance()->m_bPreviewMode);
         QVERIFY(pWindow->m_pImagePreview->m_pPreviewModeButton->isChecked());
         int iWidth = 0, iHeight = 0;
-        ReadTiff16(strPath, iWidth, iHeight);
+        const std::vector<unsigned short> saved = ReadTiff16(strPath, iWidth, iHeight);
         QCOMPARE(QSize(iWidth, iHeight), QSize(kWidth, kHeight));
         pPanel->SetCurrentPostProcessing(nullptr);
+
+        // The same chain over the series loaded at full size writes the same picture.
+        KQ_UI_SetPreviewSize(0.0f);
+        COptions::getInstance()->m_bPreviewMode = false;
+        HDRMainWindow* pFull = LoadedWindow();
+        QVERIFY(pFull);
+        HDRPostProcessingDockWidget* pFullPanel = pFull->m_pPostProcessingDockWidget;
+        pFull->postProcessingAct->trigger();
+        CPostProcessing fullChain;
+        pFull->updatePostProcessing(&fullChain, nullptr);
+        pFullPanel->addNewOperator(pFullPanel->CatalogueItem(CatalogueIndex(pFullPanel, kToneMapping)));
+        const QString strFullPath = m_Images.path() + "/full2.tiff";
+        pFull->saveResultImage(strFullPath);
+        const std::vector<unsigned short> reference = ReadTiff16(strFullPath, iWidth, iHeight);
+        pFullPanel->SetCurrentPostProcessing(nullptr);
+        COptions::getInstance()->m_bPreviewMode = true;
+        QCOMPARE(QSize(iWidth, iHeight), QSize(kWidth, kHeight));
+        QVERIFY(!saved.empty());
+        // Tone mapping of a series prepared at preview size differs a little from one prepared
+        // at full size; a save that missed the full-size fusion would be black.
+        QCOMPARE(saved.size(), reference.size());
+        double dDifference = 0.0;
+        for (size_t i = 0; i < saved.size(); ++i) dDifference += std::abs(double(saved[i]) - double(reference[i]));
+        dDifference /= double(saved.size());
+        QVERIFY2(dDifference < 65535.0 / 32.0, qPrintable(QString::number(dDifference)));
     }
 };
 
