@@ -7,6 +7,7 @@
 #include "calc/KQ_boxblur.h"
 
 #include "calc/KQ_calc.h"
+#include "calc/hugepages.h"
 #include "calc/kernelthreads.h"
 
 #include <algorithm>
@@ -16,27 +17,14 @@
 #include <memory>
 #include <new>
 
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
-
 namespace kq {
 
 namespace {
 
-// The intermediate map. Fresh memory costs a page fault per 4 KB page on first touch, which
-// for a 24 MP map took longer than the blur itself: large blocks are 2 MB aligned and offered
-// for huge pages. Released with free().
+// The intermediate map: first-touch faults of a fresh 24 MP map took longer than the blur.
 void* AllocateMap(size_t bytes)
 {
-    constexpr size_t kHuge = size_t(2) << 20;
-    if (bytes < 2 * kHuge) return std::malloc(bytes ? bytes : 1);
-    const size_t rounded = (bytes + kHuge - 1) / kHuge * kHuge;
-    void* p = std::aligned_alloc(kHuge, rounded);
-#ifdef __linux__
-    if (p) madvise(p, rounded, MADV_HUGEPAGE);
-#endif
-    return p;
+    return AllocateHugePages(bytes, size_t(4) << 20);
 }
 
 struct FreeDeleter {

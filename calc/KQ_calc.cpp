@@ -1,8 +1,8 @@
 // Process-wide state of the calculation library: settings with their clamps, lookup
 // tables, the grow-only scratch buffer, texture slots, the stopwatch and math helpers.
 #include "calc/KQ_calc.h"
+#include "calc/hugepages.h"
 
-#include <sys/mman.h>
 #include <sys/time.h>
 
 #include <atomic>
@@ -248,20 +248,11 @@ static struct timeval g_time;
 
 namespace {
 
-// The scratch buffer is as large as a picture and first touched by all pool threads at once:
-// from 2 MB on it is asked for in transparent huge pages, so a fresh one faults once per 2 MB
-// instead of once per 4 KB page (each fault serialised on the process's memory map).
+// The scratch buffer is as large as a picture and first touched by all pool threads at once,
+// each fault serialised on the process's memory map.
 void* AllocateScratch(size_t bytes)
 {
-    constexpr size_t kHuge = (size_t)2 << 20;
-    if (bytes < kHuge) return std::malloc(bytes);
-    const size_t rounded = (bytes + kHuge - 1) / kHuge * kHuge;
-    void* p = nullptr;
-    if (posix_memalign(&p, kHuge, rounded) != 0) return nullptr;
-#ifdef MADV_HUGEPAGE
-    madvise(p, rounded, MADV_HUGEPAGE);
-#endif
-    return p;
+    return AllocateHugePages(bytes);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <QSet>
 #include <QXmlStreamReader>
 
-#include <sys/mman.h>
 
 #include <atomic>
 #include <cassert>
@@ -20,6 +19,7 @@
 #include <vector>
 
 #include "kernels/KQ_calccl.h"
+#include "calc/hugepages.h"
 #include "calc/KQ_preview.h"
 #include "calc/KQ_progress.h"
 #include "calc/KQ_statistics.h"
@@ -65,19 +65,10 @@ const QSet<QString>& CatalogueKernels()
     return s_Kernels;
 }
 
-// A 24-megapixel buffer is 144 MB: blocks from 2 MB on are 2 MB aligned and asked for as
-// transparent huge pages, so the first fill does not fault on every 4 KB page.
+// A 24-megapixel buffer is 144 MB, filled right after it is made.
 void* DefaultAllocate(size_t bytes)
 {
-    constexpr size_t kHuge = (size_t)2 << 20;
-    if (bytes < kHuge) return std::malloc(bytes);
-    const size_t rounded = (bytes + kHuge - 1) / kHuge * kHuge;
-    void* p = nullptr;
-    if (posix_memalign(&p, kHuge, rounded) != 0) return nullptr;
-#ifdef MADV_HUGEPAGE
-    madvise(p, rounded, MADV_HUGEPAGE);
-#endif
-    return p;
+    return AllocateHugePages(bytes);
 }
 
 CPostProcessing::BufferAllocator s_Allocator = &DefaultAllocate;

@@ -7,9 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
+#include "calc/hugepages.h"
 
 namespace kqscratch {
 
@@ -24,19 +22,7 @@ using Buffer = std::unique_ptr<T[], FreeDeleter>;
 template <typename T>
 Buffer<T> Allocate(size_t count)
 {
-    const size_t bytes = count * sizeof(T);
-    constexpr size_t kHuge = size_t(2) << 20;
-    void* p = nullptr;
-    if (bytes >= 2 * kHuge) {
-        const size_t rounded = (bytes + kHuge - 1) / kHuge * kHuge;
-        p = std::aligned_alloc(kHuge, rounded);
-#ifdef __linux__
-        if (p) madvise(p, rounded, MADV_HUGEPAGE);
-#endif
-    } else {
-        p = std::malloc(bytes ? bytes : 1);
-    }
-    return Buffer<T>(static_cast<T*>(p));
+    return Buffer<T>(static_cast<T*>(AllocateHugePages(count * sizeof(T), size_t(4) << 20)));
 }
 
 }  // namespace kqscratch
