@@ -168,6 +168,18 @@ inline void SharpenPixel(const uint16_t* src, uint16_t* o, int32_t L, int mn, in
 
 constexpr int kSharpenChunk = 512;
 
+// The smallest and largest luminance of each of the n window columns from `first` on, over
+// the three rows r0..r2: a pixel's window range is then that of its three columns.
+void ColumnRanges(const uint16_t* r0, const uint16_t* r1, const uint16_t* r2, int first, int n, uint16_t* cmn,
+                  uint16_t* cmx)
+{
+    for (int j = 0; j < n; ++j) {
+        const int x = first + j;
+        cmn[j] = MinV(MinV(r0[x], r1[x]), r2[x]);
+        cmx[j] = MaxV(MaxV(r0[x], r1[x]), r2[x]);
+    }
+}
+
 // Pixels 0..cnt-1 of a chunk: window ranges from the column ranges j - 1, j, j + 1
 // (j = pixel + 1), the centre luminance from the plane (the same 14-bit value). The factors
 // are one vectorised loop, then the channels.
@@ -238,12 +250,7 @@ void KQ_Task_calcPixelSharpen(TaskFuncParams t)
         // Columns 1..sx-2: each window column's range once, shared by three pixels.
         for (int x0 = 1; x0 < sx - 1; x0 += kChunk) {
             const int x1 = MinV(sx - 1, x0 + kChunk);
-            const int n = x1 - x0 + 2;
-            for (int j = 0; j < n; ++j) {
-                const int x = x0 - 1 + j;
-                cmn[j] = MinV(MinV(r0[x], r1[x]), r2[x]);
-                cmx[j] = MaxV(MaxV(r0[x], r1[x]), r2[x]);
-            }
+            ColumnRanges(r0, r1, r2, x0 - 1, x1 - x0 + 2, cmn, cmx);
             SharpenChunk(v->source + ((size_t)y * sx + x0) * 3, v->dest + ((size_t)y * sx + x0) * 3, x1 - x0,
                          r1 + x0, cmn, cmx, s);
         }
@@ -340,12 +347,7 @@ void KQ_Task_calcPixelSubSharpen(TaskFuncParams t)
         // by three pixels.
         for (int x0 = 1; x0 < sx - 1; x0 += kChunk) {
             const int x1 = MinV(sx - 1, x0 + kChunk);
-            const int n = x1 - x0 + 2;
-            for (int j = 0; j < n; ++j) {
-                const int x = x0 - 1 + j;
-                cmn[j] = MinV(MinV(r0[x], r1[x]), r2[x]);
-                cmx[j] = MaxV(MaxV(r0[x], r1[x]), r2[x]);
-            }
+            ColumnRanges(r0, r1, r2, x0 - 1, x1 - x0 + 2, cmn, cmx);
             for (int x = x0; x < x1; ++x) {
                 const int j = x - x0 + 1;
                 const int64_t lmn = MinV(MinV(cmn[j - 1], cmn[j]), cmn[j + 1]);
