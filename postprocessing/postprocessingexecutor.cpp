@@ -517,7 +517,7 @@ void CPostProcessing::Process(unsigned w, unsigned h, bool bPreview)
     if (!pBuffer || size.width() <= 0 || size.height() <= 0) return;
     SRunGuard guard;
     const bool bFull = !bPreview;
-    const int category = bFull ? kProgressCategory : -1;
+    const int category = bFull ? int(kProgressCategory) : -1;
 
     if (bFull) MarkProjectModified();
     const int iPanorama = KQ_UI_GetPanoramaMode();

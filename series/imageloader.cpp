@@ -42,8 +42,13 @@ FIBITMAP* DecodeTiffPicture(const QString& strPath)
     if (!SafeFile::OpenForReading(file, strPath) || file.handle() < 0) return nullptr;
     struct stat st {};
     if (::fstat(file.handle(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
-    const int fd = ::fcntl(file.handle(), F_DUPFD_CLOEXEC, 0);
+    // libtiff closes what it is given, the file closes its own. dup() rather than
+    // fcntl(F_DUPFD_CLOEXEC): ThreadSanitizer follows a descriptor's reuse across threads only
+    // through the calls it intercepts, and without it a number reused by another loader thread
+    // reads as a race.
+    const int fd = ::dup(file.handle());
     if (fd < 0) return nullptr;
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     TIFF* tif = TIFFFdOpen(fd, QFile::encodeName(strPath).constData(), "rm");
     if (!tif) {
         ::close(fd);
