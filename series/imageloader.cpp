@@ -42,13 +42,13 @@ FIBITMAP* DecodeTiffPicture(const QString& strPath)
     if (!SafeFile::OpenForReading(file, strPath) || file.handle() < 0) return nullptr;
     struct stat st {};
     if (::fstat(file.handle(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
-    // libtiff closes what it is given, the file closes its own. dup() rather than
-    // fcntl(F_DUPFD_CLOEXEC): ThreadSanitizer follows a descriptor's reuse across threads only
-    // through the calls it intercepts, and without it a number reused by another loader thread
-    // reads as a race.
-    const int fd = ::dup(file.handle());
+    // libtiff closes what it is given, the file closes its own: libtiff gets the checked file
+    // opened once more through its descriptor, so it reads that very file. An open() rather
+    // than a dup: ThreadSanitizer sees a number another loader thread closed inside Qt reused
+    // by open() without complaint, by dup() as a race.
+    const QByteArray fdPath = "/proc/self/fd/" + QByteArray::number(file.handle());
+    const int fd = ::open(fdPath.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return nullptr;
-    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     TIFF* tif = TIFFFdOpen(fd, QFile::encodeName(strPath).constData(), "rm");
     if (!tif) {
         ::close(fd);
