@@ -241,6 +241,11 @@ void RunMainPass(void (*task)(TaskFuncParams), KQ_Params* params, int height, in
 // ---------------------------------------------------------------------------
 // Scratch.
 
+// 4 MP: every preview size, not a full-size picture.
+static size_t s_walkPlanesLimit = (size_t)4 << 20;
+size_t WalkPlanesLimit() { return s_walkPlanesLimit; }
+void SetWalkPlanesLimit(size_t pixels) { s_walkPlanesLimit = pixels; }
+
 void* Scratch(size_t bytes)
 {
     if (bytes > (size_t)INT_MAX) return nullptr;

@@ -277,6 +277,10 @@ inline float SpatialScale(int r, bool rawPositive)
 // null when it cannot be had or exceeds the buffer's int size. Ask once per run, before the
 // first pass, and return KQ_ERR_NOMEMORY on null.
 void* Scratch(size_t bytes);
+// Pictures of at most this many pixels let the bilateral smoothing walks read prepared planes
+// (18 bytes a pixel of scratch); larger ones read the picture itself. Same bytes either way.
+size_t WalkPlanesLimit();
+void SetWalkPlanesLimit(size_t pixels);
 inline size_t PictureBytes(int sizex, int sizey, int bytesPerPixel)
 {
     return (size_t)(sizex > 0 ? sizex : 0) * (size_t)(sizey > 0 ? sizey : 0) * (size_t)bytesPerPixel;

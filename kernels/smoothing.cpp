@@ -10,9 +10,11 @@
 // All five read neighbours of the source, so they stage their result in the scratch buffer and
 // copy it into the destination at the end (source and destination may be one buffer).
 #include <algorithm>
+#include <cstddef>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "calc/KQ_statistics.h"
 #include "kernels/filterframe.h"
@@ -34,15 +36,37 @@ uint16_t* Staging(int sizex, int sizey, int destinationBytesPerPixel)
     return static_cast<uint16_t*>(Scratch(PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6))));
 }
 
+size_t WalkPlaneBytes(int sizex, int sizey);
+
+// The staging picture and, up to the plane limit, room for the walk planes behind it (null
+// when there is none: the run then reads the picture itself).
+uint16_t* StagingWithPlanes(int sizex, int sizey, int destinationBytesPerPixel, unsigned char** planes)
+{
+    *planes = nullptr;
+    if (PictureBytes(sizex, sizey, 1) <= WalkPlanesLimit()) {
+        SScratchPlan plan;
+        plan.Add(PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6)));
+        const size_t planesAt = plan.Add(WalkPlaneBytes(sizex, sizey));
+        if (unsigned char* scratch = static_cast<unsigned char*>(Scratch(plan.Total()))) {
+            *planes = scratch + planesAt;
+            return reinterpret_cast<uint16_t*>(scratch);
+        }
+    }
+    return Staging(sizex, sizey, destinationBytesPerPixel);
+}
+
 // The picture and the bilateral preamble of a smoothing kernel; the glow takes the flat weights.
+void BuildWalkPlanes(int sizex, int sizey, const uint16_t* source, KQ_Params* params, unsigned char* area);
+
 void PrepareNeighbourhood(const char* kernel, int sizex, int sizey, unsigned short* source, uint16_t* staging,
-                          KQ_Params* params, bool flatScale)
+                          KQ_Params* params, bool flatScale, unsigned char* planes = nullptr)
 {
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
     TaskParamsV.source = source;
     TaskParamsV.dest = staging;
     PrepareBilateral(kernel, params, flatScale ? eWeightsFlat : eWeightsGauss);
+    BuildWalkPlanes(sizex, sizey, source, params, planes);
 }
 
 void RunAndCopy(void (*task)(TaskFuncParams), KQ_Params* params, int sizex, int sizey, uint16_t* staging,
@@ -93,6 +117,113 @@ inline SBilateral BilateralSums(const SNeighbourhood& walk, const SLumWeights& l
     return s;
 }
 
+// Planes of a run at preview sizes: each pixel's Lum14 and its channels as a texel, and the
+// walk of a pixel whose neighbourhood lies inside the picture as one list of plane offsets and
+// spatial weights in walk order. A sample then costs two loads instead of three reads and a
+// luminance; the sums are the same operations in the same order, so the bytes do not change.
+struct SWalkPlanes {
+    bool usable = false;
+    int sizex = 0, sizey = 0;
+    const uint16_t* source = nullptr;
+    uint16_t* lum = nullptr;
+    V4* texel = nullptr;
+    int reachx = 0, reachy = 0;  // an inside pixel is this far from every edge
+    std::vector<ptrdiff_t> offset;
+    std::vector<float> weight;
+};
+SWalkPlanes s_Planes;
+
+void KQ_TaskPre_walkPlanes(TaskFuncParams t)
+{
+    const SWalkPlanes& planes = *static_cast<const SWalkPlanes*>(t.taskvalues);
+    const SLumWeights lw = LumWeights(t.params, 16384.0f);
+    for (int y = t.first; y < t.end; ++y)
+        for (int x = 0; x < planes.sizex; ++x) {
+            const size_t i = (size_t)y * planes.sizex + x;
+            const uint16_t* q = planes.source + i * 3;
+            planes.lum[i] = (uint16_t)Lum14(lw, q);
+            planes.texel[i] = Texel(q);
+        }
+}
+
+// Fills the planes and the inside walk (after the spatial weights). Panorama runs wrap, so
+// they walk the picture itself.
+void BuildWalkPlanes(int sizex, int sizey, const uint16_t* source, KQ_Params* params, unsigned char* area)
+{
+    SWalkPlanes& planes = s_Planes;
+    planes.usable = false;
+    if (!area) return;
+    const SNeighbourhood walk = RecordNeighbourhood(TaskParamsV.kernelsize, TaskParamsV.loopstep, params);
+    if (walk.panorama) return;
+    planes.sizex = sizex;
+    planes.sizey = sizey;
+    planes.source = source;
+    planes.lum = reinterpret_cast<uint16_t*>(area);
+    planes.texel = reinterpret_cast<V4*>(area + (PictureBytes(sizex, sizey, 2) + 15) / 16 * 16);
+    planes.offset.clear();
+    planes.weight.clear();
+    planes.reachx = 0;
+    planes.reachy = walk.r;
+    for (int ky = -walk.r; ky <= walk.r; ky += walk.ls) {
+        const int h = walk.HalfWidth(ky);
+        planes.reachx = std::max(planes.reachx, h);
+        for (int kx = -h; kx <= h; kx += walk.ls) {
+            planes.offset.push_back((ptrdiff_t)ky * sizex + kx);
+            planes.weight.push_back(localexp[ky + 500][kx + 500]);
+        }
+    }
+    RunRowPass(KQ_TaskPre_walkPlanes, params, &planes, sizey);
+    planes.usable = true;
+}
+
+size_t WalkPlaneBytes(int sizex, int sizey)
+{
+    return (PictureBytes(sizex, sizey, 2) + 15) / 16 * 16 + PictureBytes(sizex, sizey, (int)sizeof(V4));
+}
+
+// BilateralSums from the planes.
+template <bool withPower>
+inline SBilateral PlaneSums(const SNeighbourhood& walk, int x, int y, int l0)
+{
+    const SWalkPlanes& planes = s_Planes;
+    const int sx = planes.sizex;
+    V4 acc = {0.0f, 0.0f, 0.0f, 0.0f};
+    float t = 0.0f;
+    auto sample = [&](float spatial, size_t i) {
+        const SRangePair rp = s_RangePair[std::abs(l0 - (int)planes.lum[i])];
+        const float wt = spatial * rp.weight;
+        if (withPower) t += wt * rp.power;
+        acc += planes.texel[i] * wt;
+    };
+    if (x >= planes.reachx && x < sx - planes.reachx && y >= planes.reachy && y < planes.sizey - planes.reachy) {
+        const size_t base = (size_t)y * sx + x;
+        const ptrdiff_t* off = planes.offset.data();
+        const float* wt = planes.weight.data();
+        const size_t n = planes.offset.size();
+        for (size_t k = 0; k < n; ++k) sample(wt[k], (size_t)((ptrdiff_t)base + off[k]));
+    } else {
+        Walk(walk, x, y, [&](int kx, int ky, int qx, int qy) {
+            sample(localexp[ky + 500][kx + 500], (size_t)qy * sx + qx);
+        });
+    }
+    SBilateral s;
+    s.r = acc[0];
+    s.g = acc[1];
+    s.b = acc[2];
+    s.w = acc[3];
+    s.t = t;
+    return s;
+}
+
+// The sums of a pixel, from the planes when the run has them.
+template <bool withPower>
+inline SBilateral Sums(const SNeighbourhood& walk, const SLumWeights& lw, const uint16_t* src, int sx, int x, int y,
+                       int l0)
+{
+    if (s_Planes.usable) return PlaneSums<withPower>(walk, x, y, l0);
+    return BilateralSums<withPower>(walk, lw, src, sx, x, y, l0);
+}
+
 // Fills the range weights 1 / (x + 0.05) and the powers x^p of the pair table.
 void FillRangePairs(int first, int end, float power)
 {
@@ -133,7 +264,7 @@ void KQ_Task_calcPixelImageSmooth(TaskFuncParams t)
             const float c[3] = {ReadUnit(px[0]), ReadUnit(px[1]), ReadUnit(px[2])};
             const int l0 = LumIndex(p, c[0], c[1], c[2]);
             float e[3];
-            SmoothEffect(BilateralSums<true>(walk, lw, v->source, sx, x, y, l0), c, e);
+            SmoothEffect(Sums<true>(walk, lw, v->source, sx, x, y, l0), c, e);
             const float mask = KQ_temp2_table[l0];
             uint16_t* d = v->dest + ((size_t)y * sx + x) * 3;
             for (int ch = 0; ch < 3; ++ch) d[ch] = WriteUnit((1.0f - mask) * c[ch] + e[ch] * mask);
@@ -157,7 +288,7 @@ void KQ_Task_calcPixelChannelSmooth(TaskFuncParams t)
             const uint16_t* px = v->source + ((size_t)y * sx + x) * 3;
             const float c[3] = {ReadUnit(px[0]), ReadUnit(px[1]), ReadUnit(px[2])};
             const int l0 = LumIndex(p, c[0], c[1], c[2]);
-            const SBilateral s = BilateralSums<false>(walk, lw, v->source, sx, x, y, l0);
+            const SBilateral s = Sums<false>(walk, lw, v->source, sx, x, y, l0);
             const float k = (s.w > 0.0f ? 1.0f / s.w : s.w) * kInv65535;
             const float m[3] = {s.r * k, s.g * k, s.b * k};
             uint16_t* d = v->dest + ((size_t)y * sx + x) * 3;
@@ -198,7 +329,7 @@ void KQ_Task_calcPixelColorSmooth(TaskFuncParams t)
             const uint16_t* px = v->source + ((size_t)y * sx + x) * 3;
             const float c[3] = {ReadUnit(px[0]), ReadUnit(px[1]), ReadUnit(px[2])};
             const int l0 = LumIndex(p, c[0], c[1], c[2]);
-            const SBilateral s = BilateralSums<true>(walk, lw, v->source, sx, x, y, l0);
+            const SBilateral s = Sums<true>(walk, lw, v->source, sx, x, y, l0);
             float e[3];
             SmoothEffect(s, c, e);
             const float k = (1.0f / s.w) * kInv65535;
@@ -270,9 +401,10 @@ extern "C" {
 int KQ_calcPixelImageSmooth(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
                             int destinationBytesPerPixel, KQ_Params* params)
 {
-    uint16_t* staging = Staging(sizex, sizey, destinationBytesPerPixel);
+    unsigned char* planes = nullptr;
+    uint16_t* staging = StagingWithPlanes(sizex, sizey, destinationBytesPerPixel, &planes);
     if (!staging) return KQ_ERR_NOMEMORY;
-    PrepareNeighbourhood(__func__, sizex, sizey, source, staging, params, false);
+    PrepareNeighbourhood(__func__, sizex, sizey, source, staging, params, false, planes);
     TaskParamsV.power = (0.999f * params->p[1][0] + 0.001f) * 2.0f;
     RunValuePass(KQ_TaskPre1_calcPixelImageSmooth, params);
     RunMaskTablePass(KQ_temp2_table, params->p[2], params);
@@ -283,9 +415,10 @@ int KQ_calcPixelImageSmooth(int sizex, int sizey, unsigned short* source, unsign
 int KQ_calcPixelChannelSmooth(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
                               int destinationBytesPerPixel, KQ_Params* params)
 {
-    uint16_t* staging = Staging(sizex, sizey, destinationBytesPerPixel);
+    unsigned char* planes = nullptr;
+    uint16_t* staging = StagingWithPlanes(sizex, sizey, destinationBytesPerPixel, &planes);
     if (!staging) return KQ_ERR_NOMEMORY;
-    PrepareNeighbourhood(__func__, sizex, sizey, source, staging, params, false);
+    PrepareNeighbourhood(__func__, sizex, sizey, source, staging, params, false, planes);
     s_Smooth.smoothr = params->p[1][0];
     s_Smooth.smoothg = params->p[2][0];
     s_Smooth.smoothb = params->p[3][0];
@@ -298,9 +431,10 @@ static int RunColorSmooth(const char* kernel, int sizex, int sizey, unsigned sho
                           unsigned short* destination, int destinationBytesPerPixel, KQ_Params* params,
                           void (*pre1)(TaskFuncParams), void (*main)(TaskFuncParams))
 {
-    uint16_t* staging = Staging(sizex, sizey, destinationBytesPerPixel);
+    unsigned char* planes = nullptr;
+    uint16_t* staging = StagingWithPlanes(sizex, sizey, destinationBytesPerPixel, &planes);
     if (!staging) return KQ_ERR_NOMEMORY;
-    PrepareNeighbourhood(kernel, sizex, sizey, source, staging, params, false);
+    PrepareNeighbourhood(kernel, sizex, sizey, source, staging, params, false, planes);
     TaskParamsV.power = (0.999f * params->p[1][0] + 0.001f) * 2.0f;
     TaskParamsV.colr = params->p[2][2];
     TaskParamsV.colg = params->p[2][3];

@@ -2,11 +2,14 @@
 // their formulas, plus the identities the controls promise.
 #include <gtest/gtest.h>
 
+#include <QThread>
+
 #include <cmath>
 #include <vector>
 
 #include "calc/KQ_statistics.h"
 #include "neighbourhoodref.h"
+#include "kernels/filterframe.h"
 #include "kernels/openclmanager.h"
 
 namespace {
@@ -228,6 +231,35 @@ TEST_F(Smoothing, SkySmoothIsColorSmooth)
     const Picture src = MakePicture(kW, kH, 7);
     KQ_Params p = CaseParams(kCases[6]);
     EXPECT_EQ(RunNamed("KQ_calcPixelSkySmooth", kW, kH, src, p), RunNamed("KQ_calcPixelColorSmooth", kW, kH, src, p));
+}
+
+// A preview-sized run reads prepared planes and walks inside pixels from one offset list; a
+// larger one reads the picture. Both, on one thread or many, give the same bytes: near every
+// edge, in the middle, at a radius that reaches past the picture and at one loop step above 1.
+TEST_F(Smoothing, PlanesGiveTheBytesOfThePicture)
+{
+    constexpr int w = 97, h = 61;
+    const Picture src = MakePicture(w, h, 9);
+    struct SRestore {
+        size_t limit = KQFilter::WalkPlanesLimit();
+        ~SRestore()
+        {
+            KQFilter::SetWalkPlanesLimit(limit);
+            KQ_UI_SetIdealThreadCount(QThread::idealThreadCount());
+        }
+    } restore;
+    for (const SCase& c : kCases) {
+        if (c.ref == RefImageBloom) continue;  // no bilateral walk
+        const KQ_Params p = CaseParams(c);
+        KQFilter::SetWalkPlanesLimit(0);
+        KQ_UI_SetIdealThreadCount(1);
+        const Picture picture = RunNamed(c.name, w, h, src, p);
+        KQFilter::SetWalkPlanesLimit(size_t(w) * h);
+        for (int threads : {1, 8}) {
+            KQ_UI_SetIdealThreadCount(threads);
+            EXPECT_EQ(RunNamed(c.name, w, h, src, p), picture) << c.name << " psf " << c.psf << " threads " << threads;
+        }
+    }
 }
 
 // White target: grey areas are smoothed fully, saturated ones hardly at all.
