@@ -132,7 +132,8 @@ void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* pPos
     }
 
     // One row per step. A step the catalogue does not offer becomes a row named by its
-    // kernel without a page; its values travel unchanged.
+    // kernel without a page; its values travel unchanged. No row is selected on the way: the
+    // first one is at the end, and showing a page costs more than the rows.
     {
         const QSignalBlocker block(m_pOperatorList);
         m_pOperatorList->clear();
@@ -142,11 +143,11 @@ void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* pPos
         for (int i = 0; i < n; ++i) {
             SOperator& op = pPostProcessing->Operators[i];
             if (QListWidgetItem* pItem = FindOperatorListItem(op.uiID)) {
-                AppendRow(pItem, i == n - 1);
+                AppendRow(pItem, false);
             } else {
                 QListWidgetItem inert(op.Kernel);
                 inert.setData(Qt::UserRole, (uint)op.uiID);
-                AppendRow(&inert, i == n - 1);
+                AppendRow(&inert, false);
             }
             QListWidgetItem* pRow = m_pOperatorList->item(i);
             op.Name = pRow->text();

@@ -108,6 +108,40 @@ private slots:
         CheckMirror();
     }
 
+    // A chain that is shown opens at its first step: that step's page with its values, every
+    // row's check as stored, the chain untouched and no recompute asked for (only the first
+    // page is set up on the way).
+    void shownChainOpensAtItsFirstStep_data()
+    {
+        QTest::addColumn<bool>("lastActive");
+        QTest::newRow("last step active") << true;
+        QTest::newRow("last step switched off") << false;
+    }
+    void shownChainOpensAtItsFirstStep()
+    {
+        QFETCH(bool, lastActive);
+        Show({kSharpen, kTemperature});
+        m_Chain.Operators[0].Parameters[0].pfValues[0] = 0.25f;
+        m_Chain.Operators[1].Parameters[0].pfValues[0] = 0.75f;
+        m_Chain.Operators[1].bActive = lastActive;
+        const QVector<SOperator> stored = m_Chain.Operators;
+        m_pPanel->SetCurrentPostProcessing(nullptr);
+        QSignalSpy spy(m_pPanel, &Panel::updateCurrentPostProcessing);
+        m_pPanel->SetCurrentPostProcessing(&m_Chain);
+        QCOMPARE(List()->currentRow(), 0);
+        QVERIFY(!m_pPanel->ParameterArea()->isHidden());
+        QCOMPARE(m_pPanel->ParameterArea()->currentIndex(), Index(kSharpen));
+        QCOMPARE(m_pPanel->ParameterSet(Index(kSharpen)).Sliders[0]->GetValueF(), 0.25f);
+        QCOMPARE(List()->item(1)->checkState() == Qt::Checked, lastActive);
+        CheckMirror();
+        for (int i = 0; i < stored.size(); ++i) {
+            QCOMPARE(m_Chain.Operators[i].bActive, stored[i].bActive);
+            QCOMPARE(m_Chain.Operators[i].Parameters[0].pfValues[0], stored[i].Parameters[0].pfValues[0]);
+        }
+        QVERIFY(!m_Chain.bChanged);
+        QCOMPARE(spy.count(), 0);
+    }
+
     // A stored fraction shows at the nearest position, so a saved preset reads back as saved.
     void sliderShowsNearestPosition()
     {
