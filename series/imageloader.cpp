@@ -177,6 +177,13 @@ struct SJpegErrors {
 void JpegSilent(j_common_ptr) {}
 
 // The steps between the jumps hold no object with a destructor (a longjmp would skip it).
+bool JpegCreate(j_decompress_ptr cinfo)
+{
+    if (setjmp(reinterpret_cast<SJpegErrors*>(cinfo->err)->jump)) return false;
+    jpeg_create_decompress(cinfo);
+    return true;
+}
+
 bool JpegReadHeader(j_decompress_ptr cinfo)
 {
     if (setjmp(reinterpret_cast<SJpegErrors*>(cinfo->err)->jump)) return false;
@@ -197,10 +204,13 @@ bool JpegStart(j_decompress_ptr cinfo)
 }
 
 // Rows of R G B bytes become the picture's values v << 8, as the 8-bit conversion gives them.
-bool JpegReadRows(j_decompress_ptr cinfo, unsigned short* picture, JSAMPARRAY rows)
+// The row buffer belongs to libjpeg's image pool: released with the decoder, on every way out.
+bool JpegReadRows(j_decompress_ptr cinfo, unsigned short* picture)
 {
     if (setjmp(reinterpret_cast<SJpegErrors*>(cinfo->err)->jump)) return false;
     const size_t rowValues = (size_t)cinfo->output_width * 3;
+    JSAMPARRAY rows = (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE,
+                                                   (JDIMENSION)rowValues, (JDIMENSION)cinfo->rec_outbuf_height);
     while (cinfo->output_scanline < cinfo->output_height) {
         const JDIMENSION first = cinfo->output_scanline;
         const JDIMENSION got = jpeg_read_scanlines(cinfo, rows, (JDIMENSION)cinfo->rec_outbuf_height);
@@ -233,11 +243,12 @@ FIBITMAP* DecodeJpegPicture(const QString& strPath, int flags)
     errors.mgr.output_message = JpegSilent;
     std::unique_ptr<SJpegSource> source(new (std::nothrow) SJpegSource);
     if (!source) return nullptr;
-    jpeg_create_decompress(&cinfo);
+    // Destroying a decoder whose creation failed is harmless: it holds no memory manager.
     struct SDestroy {
         jpeg_decompress_struct* p;
         ~SDestroy() { jpeg_destroy_decompress(p); }
     } destroy{&cinfo};
+    if (!JpegCreate(&cinfo)) return nullptr;
     source->pFile = &file;
     source->mgr.init_source = JpegInitSource;
     source->mgr.fill_input_buffer = JpegFillInput;
@@ -258,10 +269,7 @@ FIBITMAP* DecodeJpegPicture(const QString& strPath, int flags)
     const uint32_t width = cinfo.output_width, height = cinfo.output_height;
     kqscratch::Buffer<unsigned short> picture = kqscratch::Allocate<unsigned short>((size_t)width * height * 3);
     if (!picture) return nullptr;
-    // The row buffer belongs to libjpeg's image pool: released with the decoder, on every way out.
-    JSAMPARRAY rows = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
-                                                  (JDIMENSION)width * 3, (JDIMENSION)cinfo.rec_outbuf_height);
-    if (!rows || !JpegReadRows(&cinfo, picture.get(), rows)) return nullptr;
+    if (!JpegReadRows(&cinfo, picture.get())) return nullptr;
     return Carry(std::move(picture), strPath, FIF_JPEG, flags, FIT_BITMAP, 24, width, height);
 }
 
