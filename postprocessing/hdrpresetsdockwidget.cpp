@@ -377,10 +377,9 @@ void HDRPresetsDockWidget::CreateAllPreviews()
     HDRPresetGroupBox* pChosen = m_PresetGroupBoxes.first();
     for (HDRPresetGroupBox* pTile : m_PresetGroupBoxes)
         if (pTile->IsHighlighted()) pChosen = pTile;
-    // The main picture first: the user waits for it, and the tile is its thumbnail.
+    emit updatePostProcessing(pChosen->m_pPostProcessing, pChosen, true);
     pChosen->m_bPreviewDone = true;
     emit updatePostProcessing(pChosen->m_pPostProcessing, pChosen, false);
-    emit updatePostProcessing(pChosen->m_pPostProcessing, pChosen, true);
     StartPreviewTimer();
 
     if (m_iScrollVerPos >= 0) {
