@@ -1,8 +1,8 @@
 // The program's one main window: actions, menus, tool bars, the docks and their phases, the
 // window state, the effect textures and the help and information actions. Its workflow slots
 // (loading, projects, fusion display, post-processing, saving, painting, batch) are the names
-// menus, docks and tests reach; saving, painting and batch forward to workflow objects the
-// window owns, each handed only the parts of the window it needs.
+// menus, docks and tests reach; saving, painting, batch and projects forward to workflow
+// objects the window owns, each handed only the parts of the window it needs.
 #pragma once
 
 #include <QMainWindow>
@@ -56,6 +56,7 @@ class HDRPresetGroupBox;
 class ResultSaving;
 class BatchWorkflow;
 class WeightPainting;
+class ProjectWorkflow;
 
 
 class HDRMainWindow : public QMainWindow,
@@ -386,14 +387,6 @@ public slots:
     void frameColorClicked(bool bAmbient);
     void styleSheetActClicked();
 
-public:
-    // The project folder, the file's base name and the data folder beside the file.
-    struct SProjectPaths {
-        QString strFolder, strBaseName, strDataFolder;
-    };
-    static SProjectPaths ProjectPaths(const QString& strProjectPath);
-    static QString UndoProjectPath();
-
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
     void dragEnterEvent(QDragEnterEvent* pEvent) override;
@@ -503,6 +496,7 @@ private:
     std::unique_ptr<ResultSaving> m_pResultSaving;
     std::unique_ptr<BatchWorkflow> m_pBatchWorkflow;
     std::unique_ptr<WeightPainting> m_pWeightPainting;
+    std::unique_ptr<ProjectWorkflow> m_pProjectWorkflow;
 };
 
 // The one main window, set first thing in its constructor and cleared by its destructor.
