@@ -536,11 +536,12 @@ private slots:
         QCOMPARE(QSize(iWidth, iHeight), QSize(kWidth, kHeight));
         pPanel->SetCurrentPostProcessing(nullptr);
 
-        // The same chain over the series loaded at full size writes the same picture.
-        KQ_UI_SetPreviewSize(0.0f);
+        // The same chain over the series loaded with preview mode off writes the same bytes. Both
+        // windows keep one preview size: the series measures its exposures on the preview.
         COptions::getInstance()->m_bPreviewMode = false;
-        HDRMainWindow* pFull = LoadedWindow();
+        HDRMainWindow* pFull = LoadedWindow(0.1f);
         QVERIFY(pFull);
+        QCOMPARE(pFull->m_pExposureSeries->m_iPreviewWidth, int(uiPreviewWidth));
         HDRPostProcessingDockWidget* pFullPanel = pFull->m_pPostProcessingDockWidget;
         pFull->postProcessingAct->trigger();
         CPostProcessing fullChain;
@@ -553,13 +554,7 @@ private slots:
         COptions::getInstance()->m_bPreviewMode = true;
         QCOMPARE(QSize(iWidth, iHeight), QSize(kWidth, kHeight));
         QVERIFY(!saved.empty());
-        // Tone mapping of a series prepared at preview size differs a little from one prepared
-        // at full size; a save that missed the full-size fusion would be black.
-        QCOMPARE(saved.size(), reference.size());
-        double dDifference = 0.0;
-        for (size_t i = 0; i < saved.size(); ++i) dDifference += std::abs(double(saved[i]) - double(reference[i]));
-        dDifference /= double(saved.size());
-        QVERIFY2(dDifference < 65535.0 / 32.0, qPrintable(QString::number(dDifference)));
+        QVERIFY(saved == reference);
     }
 };
 
