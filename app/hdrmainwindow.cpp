@@ -1,6 +1,7 @@
 #include "app/hdrmainwindow.h"
 
 #include "app/batchworkflow.h"
+#include "app/postprocessingworkflow.h"
 #include "app/projectworkflow.h"
 #include "app/resultsaving.h"
 #include "app/weightpainting.h"

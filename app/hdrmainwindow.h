@@ -1,7 +1,7 @@
 // The program's one main window: actions, menus, tool bars, the docks and their phases, the
 // window state, the effect textures and the help and information actions. Its workflow slots
 // (loading, projects, fusion display, post-processing, saving, painting, batch) are the names
-// menus, docks and tests reach; saving, painting, batch and projects forward to workflow
+// menus, docks and tests reach; saving, painting, batch, projects and post-processing forward to workflow
 // objects the window owns, each handed only the parts of the window it needs.
 #pragma once
 
@@ -57,6 +57,7 @@ class ResultSaving;
 class BatchWorkflow;
 class WeightPainting;
 class ProjectWorkflow;
+class PostProcessingWorkflow;
 
 
 class HDRMainWindow : public QMainWindow,
@@ -432,23 +433,8 @@ private:
     CExposure* ExposureDockWeightColor(int iColor) const;
     void OperatorSettings(QString& strKernel, float pfBlock[9][16]) const;
 
-    // Post-processing phase: the working picture (preview or full, as the mode says; the
-    // preview with bPreview), one chain run over it into the preview or result buffer
-    // (target size, or the working size when invalid), the result into preview and histogram.
+    // Post-processing phase: the workflow and the wiring of panel and gallery.
     void connectPostProcessing();
-    bool WorkingPicture(unsigned short*& pBuffer, QSize& size, bool bPreview) const;
-    bool RunChain(CPostProcessing* pChain, QSize target, bool bPreview, bool bPreviewSource);
-    void ShowChainResult();
-    // Renders every tile again and forgets the current chain; in the post-processing phase only.
-    void GalleryRestart();
-    // The refresh button in the post-processing phase; false in the HDR phase.
-    bool RefreshChain();
-    // The picture a save takes in the post-processing phase (null when there is no chain);
-    // runs the chain first when the result buffer does not hold its current result. False in
-    // the HDR phase.
-    // bJustRun: the chain has just run at the working size.
-    bool ChainResultForSaving(unsigned short*& pPicture, int& iWidth, int& iHeight, bool bJustRun = false);
-    CPostProcessing* m_pBufferChain = nullptr;  // the chain last run into the result buffer
 
 public:
     void setupToolBar(bool bSeriesLoaded);
@@ -497,6 +483,7 @@ private:
     std::unique_ptr<BatchWorkflow> m_pBatchWorkflow;
     std::unique_ptr<WeightPainting> m_pWeightPainting;
     std::unique_ptr<ProjectWorkflow> m_pProjectWorkflow;
+    std::unique_ptr<PostProcessingWorkflow> m_pPostProcessingWorkflow;
 };
 
 // The one main window, set first thing in its constructor and cleared by its destructor.

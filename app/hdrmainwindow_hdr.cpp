@@ -7,6 +7,8 @@
 #include <QToolBar>
 
 #include "app/hdrmainwindow.h"
+
+#include "app/postprocessingworkflow.h"
 #include "services/hdrprogresswindow.h"
 #include "services/options.h"
 #include "calc/KQ_calc.h"
@@ -177,7 +179,7 @@ void HDRMainWindow::refreshClicked()
             updateExposureDisplay(true, true, true);
         }
     }
-    RefreshChain();
+    m_pPostProcessingWorkflow->RefreshChain();
     m_pImagePreview->SetRefreshButtonEnabled(false);
 }
 
@@ -202,7 +204,7 @@ bool HDRMainWindow::RecomputeAtWorkingSize()
     HDRProgressThread::OpenCategory(eProgressToneMapping, false);
     HDRProgressThread::AddMessage(eProgressToneMapping, tr("Berechne Post Processing"), eMessageInfo);
     HDRProgressThread::SetTitle(ProgressWindowTitle(ProgressTitle::ToneMapping));
-    return RunChain(pChain, QSize(), false, false);
+    return m_pPostProcessingWorkflow->RunChain(pChain, QSize(), false, false);
 }
 
 void HDRMainWindow::previewModeToggled(bool bEnabled)
@@ -211,7 +213,7 @@ void HDRMainWindow::previewModeToggled(bool bEnabled)
     COptions::getInstance()->m_bPreviewMode = bEnabled;
     if (m_pExposureSeries && !m_pExposureSeries->m_Exposures.isEmpty()) {
         if (RecomputeAtWorkingSize())
-            ShowChainResult();
+            m_pPostProcessingWorkflow->ShowChainResult();
         else
             updateExposureDisplay(true, true, true);
         m_pImagePreview->SetRefreshButtonEnabled(false);
@@ -227,7 +229,7 @@ void HDRMainWindow::showLimitsClicked()
         HDRPresetTimerStopHelper pause;
         BusyScope busy(this);
         HDRProgressThread progress(1, getProgressThreadDelay());
-        GalleryRestart();
+        m_pPostProcessingWorkflow->GalleryRestart();
     }
 }
 
@@ -240,7 +242,7 @@ void HDRMainWindow::geometryClicked()
         m_pExposureSeries->HasStateChanged(true);
         RunHDR();
         updateExposureDisplay(true, IsHDRPhase(), true);
-        if (!IsHDRPhase()) GalleryRestart();
+        if (!IsHDRPhase()) m_pPostProcessingWorkflow->GalleryRestart();
     }
 }
 
@@ -265,7 +267,7 @@ void HDRMainWindow::AlignFromPreview(bool bScroll, bool bDetail)
         m_pExposureSeries->HasStateChanged(true);
         RunHDR();
         updateExposureDisplay(true, IsHDRPhase(), true);
-        if (!IsHDRPhase()) GalleryRestart();
+        if (!IsHDRPhase()) m_pPostProcessingWorkflow->GalleryRestart();
     }
 }
 
