@@ -1,7 +1,7 @@
 // The program's one main window: actions, menus, tool bars, the docks and their phases, the
 // window state, the effect textures and the help and information actions. Its workflow slots
 // (loading, projects, fusion display, post-processing, saving, painting, batch) are the names
-// menus, docks and tests reach; saving, painting, batch, projects and post-processing forward to workflow
+// menus, docks and tests reach; saving, painting, batch, projects, the HDR phase and post-processing forward to workflow
 // objects the window owns, each handed only the parts of the window it needs.
 #pragma once
 
@@ -58,6 +58,7 @@ class BatchWorkflow;
 class WeightPainting;
 class ProjectWorkflow;
 class PostProcessingWorkflow;
+class HDRPhaseWorkflow;
 
 
 class HDRMainWindow : public QMainWindow,
@@ -416,14 +417,7 @@ private:
     bool StartNewProject();
     // A progress reporter sized for the working picture.
     unsigned AlignmentCategories() const;
-    void Recompute(bool bKeepShownExposure, bool bRedraw, bool bThumbnailsOnly);
-    bool RunHDR();
-    // Fuses again at the working size the preview mode gives and, in the post-processing
-    // phase, runs the current chain over it; true when the chain's result is in its buffer.
-    // Shows nothing.
-    bool RecomputeAtWorkingSize();
-    void ShowResultInPreview();
-    void AlignFromPreview(bool bScroll, bool bDetail);
+    void createHDRPhase();
     // The exposure and operator panels as far as the workflow uses them.
     void ExposureDockShow(CExposureSeries* pSeries, bool bThumbnailsOnly);
     void ExposureDockResetHighlights();
@@ -484,6 +478,7 @@ private:
     std::unique_ptr<WeightPainting> m_pWeightPainting;
     std::unique_ptr<ProjectWorkflow> m_pProjectWorkflow;
     std::unique_ptr<PostProcessingWorkflow> m_pPostProcessingWorkflow;
+    std::unique_ptr<HDRPhaseWorkflow> m_pHDRPhase;
 };
 
 // The one main window, set first thing in its constructor and cleared by its destructor.

@@ -9,6 +9,8 @@
 #include <QToolBar>
 
 #include "app/hdrmainwindow.h"
+
+#include "app/hdrphaseworkflow.h"
 #include "services/hdrprogresswindow.h"
 #include "services/options.h"
 #include "calc/KQ_calc.h"
@@ -229,7 +231,7 @@ void HDRMainWindow::syntheticExposure(CExposure* pExposure)
         m_pExposureSeries->AddSynthetic(bKnown ? pExposure : nullptr, -1.0f, true, true);
         if (bBackToFile) {
             m_SeriesRoad.alignAndOptimizeFromDialog(*m_pExposureSeries, pExposure);
-            RunHDR();
+            m_pHDRPhase->RunHDR();
         }
     }
     if (bRemoved) ExposureDockClearWeightColors();

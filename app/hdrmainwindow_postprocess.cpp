@@ -4,6 +4,7 @@
 
 #include "app/hdrmainwindow.h"
 
+#include "app/hdrphaseworkflow.h"
 #include "app/postprocessingworkflow.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
@@ -24,7 +25,7 @@ void HDRMainWindow::connectPostProcessing()
     services.isHDRPhase = [this] { return IsHDRPhase(); };
     services.endPaintMode = [this] { endPaintMode(); };
     services.refreshHDR = [this] { refreshClicked(); };
-    services.runHDR = [this] { return RunHDR(); };
+    services.runHDR = [this] { return m_pHDRPhase->RunHDR(); };
     services.updateExposureDisplay = [this] { updateExposureDisplay(false, true, false); };
     services.showResultHistogram = [this] { updateHistogramDisplay(nullptr, true, -1, -1, true); };
     services.resetExposureHighlights = [this] { ExposureDockResetHighlights(); };

@@ -2,6 +2,7 @@
 // writer's entry points stay reachable through the window for its callers.
 #include "app/hdrmainwindow.h"
 
+#include "app/hdrphaseworkflow.h"
 #include "app/postprocessingworkflow.h"
 #include "app/resultsaving.h"
 #include "services/resultwriter.h"
@@ -16,7 +17,7 @@ void HDRMainWindow::createResultSaving()
     services.pSaveFileDialog = &m_SaveFileDialog;
     services.pAskRecompute = &m_AskRecompute;
     services.endPaintMode = [this] { endPaintMode(); };
-    services.recomputeAtWorkingSize = [this] { return RecomputeAtWorkingSize(); };
+    services.recomputeAtWorkingSize = [this] { return m_pHDRPhase->RecomputeAtWorkingSize(); };
     services.chainResultForSaving = [this](unsigned short*& pPicture, int& iWidth, int& iHeight, bool bJustRun) {
         return m_pPostProcessingWorkflow->ChainResultForSaving(pPicture, iWidth, iHeight, bJustRun);
     };
