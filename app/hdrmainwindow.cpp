@@ -4,6 +4,7 @@
 #include "app/hdrphaseworkflow.h"
 #include "app/postprocessingworkflow.h"
 #include "app/projectworkflow.h"
+#include "app/seriesloadworkflow.h"
 #include "app/resultsaving.h"
 #include "app/weightpainting.h"
 

@@ -1,7 +1,7 @@
 // The program's one main window: actions, menus, tool bars, the docks and their phases, the
 // window state, the effect textures and the help and information actions. Its workflow slots
 // (loading, projects, fusion display, post-processing, saving, painting, batch) are the names
-// menus, docks and tests reach; saving, painting, batch, projects, the HDR phase and post-processing forward to workflow
+// menus, docks and tests reach; loading, the HDR phase, post-processing, saving, painting, batch and projects forward to workflow
 // objects the window owns, each handed only the parts of the window it needs.
 #pragma once
 
@@ -59,6 +59,7 @@ class WeightPainting;
 class ProjectWorkflow;
 class PostProcessingWorkflow;
 class HDRPhaseWorkflow;
+class SeriesLoadWorkflow;
 
 
 class HDRMainWindow : public QMainWindow,
@@ -414,9 +415,7 @@ private:
     void connectProject();
     // Closing the window with a modified project asks first (when asking is on).
     bool ConfirmCloseProject();
-    bool StartNewProject();
-    // A progress reporter sized for the working picture.
-    unsigned AlignmentCategories() const;
+    void createSeriesLoad();
     void createHDRPhase();
     // The exposure and operator panels as far as the workflow uses them.
     void ExposureDockShow(CExposureSeries* pSeries, bool bThumbnailsOnly);
@@ -479,6 +478,7 @@ private:
     std::unique_ptr<ProjectWorkflow> m_pProjectWorkflow;
     std::unique_ptr<PostProcessingWorkflow> m_pPostProcessingWorkflow;
     std::unique_ptr<HDRPhaseWorkflow> m_pHDRPhase;
+    std::unique_ptr<SeriesLoadWorkflow> m_pSeriesLoad;
 };
 
 // The one main window, set first thing in its constructor and cleared by its destructor.

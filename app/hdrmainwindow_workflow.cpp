@@ -27,6 +27,7 @@ void HDRMainWindow::connectWorkflow()
         series.Align(bShift, bMesh, bMicro, fRadius, fPrecision, bCrop, bMultiPass, pOnly);
     };
 
+    createSeriesLoad();
     createHDRPhase();
     createResultSaving();
     createBatchWorkflow();
