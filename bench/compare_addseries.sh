@@ -10,7 +10,8 @@
 #
 #   bench/compare_addseries.sh [build-dir] [work-dir]
 # SOURCE=<picture> picks another scene (default: the camera RAW sample of rawtran-doc);
-# COUNTS="3 9" picks the series lengths.
+# COUNTS="3 9" picks the series lengths. FRAMES="a.jpg b.jpg ..." times these files instead
+# (any format both sides read, e.g. a JPEG series with one frame moved); COUNTS is then unused.
 set -euo pipefail
 
 BUILD=${1:-build}
@@ -40,17 +41,11 @@ fi
 
 mkdir -p "$WORK"
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
-for N in $COUNTS; do
-  DIR="$WORK/frames$N"
-  LAST=$(printf %02d $((N - 1)))
-  if [ ! -f "$DIR/shifted$LAST.tif" ]; then
-    mkdir -p "$DIR"
-    "$FUSE" make "$DIR" "$N" "$SOURCE" >"$WORK/make$N.log" 2>&1
-    "$ADD" shift "$DIR/exposure$LAST.tif" "$DIR/shifted$LAST.tif" 7 -5
-    rm "$DIR/exposure$LAST.tif"
-  fi
-  FRAMES=("$DIR"/exposure*.tif "$DIR/shifted$LAST.tif")
-
+# Times add_series, then align_image_stack and enfuse, on the frames in "$@" under the name $1.
+compare() {
+  local N=$1 LABEL=$2
+  shift 2
+  local FRAMES=("$@")
   "$TIME" -f "%e %M" -o "$WORK/b$N.time" "$ADD" "$WORK/fused$N.tif" "${FRAMES[@]}" >"$WORK/b$N.log"
   read -r B_S B_KB <"$WORK/b$N.time"
 
@@ -61,12 +56,29 @@ for N in $COUNTS; do
   read -r C1_S C1_KB <"$WORK/c1_$N.time"
   read -r C2_S C2_KB <"$WORK/c2_$N.time"
 
-  echo "=== $N exposures of 6000 x 4000, the brightest moved by (7, -5) ==="
+  echo "=== $LABEL ==="
   grep -E '^(===|stage|aligned|error|total|peak)' "$WORK/b$N.log" | sed 's/^/  (b) /'
   awk -v b="$B_S" -v bk="$B_KB" -v c1="$C1_S" -v c2="$C2_S" -v ck1="$C1_KB" -v ck2="$C2_KB" 'BEGIN {
     printf "  (b) add_series process            %8.2f s   peak %6.0f MB\n", b, bk / 1024
-    printf "  (c) align_image_stack + enfuse    %8.2f s   (%.2f + %.2f)   peak %6.0f MB\n", c1 + c2, c1, c2,
-           (ck1 > ck2 ? ck1 : ck2) / 1024
+    printf "  (c) align_image_stack + enfuse    %8.2f s   (%.2f + %.2f)   peak %6.0f MB (%.0f, %.0f)\n", c1 + c2, c1, c2,
+           (ck1 > ck2 ? ck1 : ck2) / 1024, ck1 / 1024, ck2 / 1024
     printf "  (c) / (b) time                    %8.2f\n", (c1 + c2) / b
   }'
+}
+
+if [ -n "${FRAMES:-}" ]; then
+  read -r -a GIVEN <<<"$FRAMES"
+  compare "${#GIVEN[@]}" "${#GIVEN[@]} given frames (${GIVEN[0]##*/} ...)" "${GIVEN[@]}"
+  exit 0
+fi
+for N in $COUNTS; do
+  DIR="$WORK/frames$N"
+  LAST=$(printf %02d $((N - 1)))
+  if [ ! -f "$DIR/shifted$LAST.tif" ]; then
+    mkdir -p "$DIR"
+    "$FUSE" make "$DIR" "$N" "$SOURCE" >"$WORK/make$N.log" 2>&1
+    "$ADD" shift "$DIR/exposure$LAST.tif" "$DIR/shifted$LAST.tif" 7 -5
+    rm "$DIR/exposure$LAST.tif"
+  fi
+  compare "$N" "$N exposures of 6000 x 4000, the brightest moved by (7, -5)" "$DIR"/exposure*.tif "$DIR/shifted$LAST.tif"
 done

@@ -12,9 +12,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <new>
+
+#include <jpeglib.h>
+#include <jerror.h>
 
 #include "calc/KQ_calc.h"
 #include "calc/safefile.h"
@@ -30,6 +36,24 @@ namespace {
 // Carriers handed out and not yet taken or released, with their pictures.
 QMutex g_CarrierMutex;
 QHash<const FIBITMAP*, unsigned short*> g_Carriers;
+
+// Hands the decoded picture over in a carrier: the file's own header as FreeImage reads it
+// (flags as its decode would take them), which must describe the very bitmap FreeImage would
+// have decoded. Null (the picture released) when it does not.
+FIBITMAP* Carry(kqscratch::Buffer<unsigned short> picture, const QString& strPath, FREE_IMAGE_FORMAT fif, int flags,
+                FREE_IMAGE_TYPE type, unsigned bpp, uint32_t width, uint32_t height)
+{
+    FIBITMAP* pCarrier = SafeFile::LoadImage(fif, QFile::encodeName(strPath).constData(), flags | FIF_LOAD_NOPIXELS);
+    if (!pCarrier || FreeImage_HasPixels(pCarrier) || FreeImage_GetImageType(pCarrier) != type ||
+        FreeImage_GetBPP(pCarrier) != bpp || FreeImage_GetWidth(pCarrier) != width ||
+        FreeImage_GetHeight(pCarrier) != height) {
+        if (pCarrier) FreeImage_Unload(pCarrier);
+        return nullptr;
+    }
+    QMutexLocker lock(&g_CarrierMutex);
+    g_Carriers.insert(pCarrier, picture.release());
+    return pCarrier;
+}
 
 // The plain 16-bit RGB TIFF FreeImage would load as an FIT_RGB16 bitmap with the file's rows
 // and values unchanged, decoded into a picture and wrapped in a carrier; null for any other
@@ -91,17 +115,162 @@ FIBITMAP* DecodeTiffPicture(const QString& strPath)
         const tmsize_t bytes = (tmsize_t)((size_t)count * rowValues * 2);
         if (TIFFReadEncodedStrip(tif, s, picture.get() + (size_t)first * rowValues, bytes) != bytes) return nullptr;
     }
-    // The carrier is the file's own header as FreeImage reads it: it must describe the very
-    // bitmap FreeImage would have decoded.
-    FIBITMAP* pCarrier = SafeFile::LoadImage(FIF_TIFF, QFile::encodeName(strPath).constData(), FIF_LOAD_NOPIXELS);
-    if (!pCarrier || FreeImage_HasPixels(pCarrier) || FreeImage_GetImageType(pCarrier) != FIT_RGB16 ||
-        FreeImage_GetWidth(pCarrier) != width || FreeImage_GetHeight(pCarrier) != height) {
-        if (pCarrier) FreeImage_Unload(pCarrier);
-        return nullptr;
+    return Carry(std::move(picture), strPath, FIF_TIFF, 0, FIT_RGB16, 48, width, height);
+}
+
+// libjpeg reads the checked file through this source, 64 KB at a time. The end of the file
+// comes as libjpeg's own stdio source gives it: a warning and an inserted end marker.
+struct SJpegSource {
+    jpeg_source_mgr mgr;
+    QFile* pFile;
+    JOCTET buffer[65536];
+};
+
+void JpegInitSource(j_decompress_ptr) {}
+
+boolean JpegFillInput(j_decompress_ptr cinfo)
+{
+    auto* src = reinterpret_cast<SJpegSource*>(cinfo->src);
+    const qint64 got = src->pFile->read(reinterpret_cast<char*>(src->buffer), sizeof src->buffer);
+    if (got <= 0) {
+        WARNMS(cinfo, JWRN_JPEG_EOF);
+        src->buffer[0] = 0xFF;
+        src->buffer[1] = JPEG_EOI;
+        src->mgr.next_input_byte = src->buffer;
+        src->mgr.bytes_in_buffer = 2;
+        return TRUE;
     }
-    QMutexLocker lock(&g_CarrierMutex);
-    g_Carriers.insert(pCarrier, picture.release());
-    return pCarrier;
+    src->mgr.next_input_byte = src->buffer;
+    src->mgr.bytes_in_buffer = (size_t)got;
+    return TRUE;
+}
+
+void JpegSkipInput(j_decompress_ptr cinfo, long count)
+{
+    auto* src = reinterpret_cast<SJpegSource*>(cinfo->src);
+    while (count > 0) {
+        if ((size_t)count <= src->mgr.bytes_in_buffer) {
+            src->mgr.next_input_byte += count;
+            src->mgr.bytes_in_buffer -= (size_t)count;
+            return;
+        }
+        count -= (long)src->mgr.bytes_in_buffer;
+        src->mgr.bytes_in_buffer = 0;
+        JpegFillInput(cinfo);
+    }
+}
+
+void JpegTermSource(j_decompress_ptr) {}
+
+// Errors jump back to the decode, which then leaves the file to FreeImage; libjpeg's default
+// would end the process. Messages stay silent: FreeImage, decoding the file again, says them.
+struct SJpegErrors {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void JpegErrorExit(j_common_ptr cinfo)
+{
+    std::longjmp(reinterpret_cast<SJpegErrors*>(cinfo->err)->jump, 1);
+}
+
+void JpegSilent(j_common_ptr) {}
+
+// The steps between the jumps hold no object with a destructor (a longjmp would skip it).
+bool JpegCreate(j_decompress_ptr cinfo)
+{
+    if (setjmp(reinterpret_cast<SJpegErrors*>(cinfo->err)->jump)) return false;
+    jpeg_create_decompress(cinfo);
+    return true;
+}
+
+bool JpegReadHeader(j_decompress_ptr cinfo)
+{
+    if (setjmp(reinterpret_cast<SJpegErrors*>(cinfo->err)->jump)) return false;
+    if (jpeg_read_header(cinfo, TRUE) != JPEG_HEADER_OK) return false;
+    // What FreeImage's decode leaves at the library's defaults with JPEG_ACCURATE and no
+    // size request: accurate integer DCT, fancy upsampling, full scale.
+    cinfo->dct_method = JDCT_ISLOW;
+    cinfo->do_fancy_upsampling = TRUE;
+    cinfo->scale_num = 1;
+    cinfo->scale_denom = 1;
+    return true;
+}
+
+bool JpegStart(j_decompress_ptr cinfo)
+{
+    if (setjmp(reinterpret_cast<SJpegErrors*>(cinfo->err)->jump)) return false;
+    return jpeg_start_decompress(cinfo) != FALSE;
+}
+
+// Rows of R G B bytes become the picture's values v << 8, as the 8-bit conversion gives them.
+// The row buffer belongs to libjpeg's image pool: released with the decoder, on every way out.
+bool JpegReadRows(j_decompress_ptr cinfo, unsigned short* picture)
+{
+    if (setjmp(reinterpret_cast<SJpegErrors*>(cinfo->err)->jump)) return false;
+    const size_t rowValues = (size_t)cinfo->output_width * 3;
+    JSAMPARRAY rows = (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE,
+                                                   (JDIMENSION)rowValues, (JDIMENSION)cinfo->rec_outbuf_height);
+    while (cinfo->output_scanline < cinfo->output_height) {
+        const JDIMENSION first = cinfo->output_scanline;
+        const JDIMENSION got = jpeg_read_scanlines(cinfo, rows, (JDIMENSION)cinfo->rec_outbuf_height);
+        if (got == 0 || cinfo->err->num_warnings != 0) return false;
+        for (JDIMENSION r = 0; r < got; ++r) {
+            const JSAMPLE* in = rows[r];
+            unsigned short* out = picture + (size_t)(first + r) * rowValues;
+            for (size_t i = 0; i < rowValues; ++i) out[i] = (unsigned short)(in[i] << 8);
+        }
+    }
+    jpeg_finish_decompress(cinfo);
+    return cinfo->err->num_warnings == 0;
+}
+
+// A JPEG of three components that the library turns into RGB (what FreeImage loads as a 24-bit
+// bitmap) decoded with FreeImage's own settings straight into a picture in a carrier; null for
+// any other JPEG (grey, CMYK), and for one the library reports the least fault in: FreeImage
+// then decodes it, so what loads and how stays as it was.
+FIBITMAP* DecodeJpegPicture(const QString& strPath, int flags)
+{
+    QFile file;
+    if (!SafeFile::OpenForReading(file, strPath) || file.handle() < 0) return nullptr;
+    struct stat st {};
+    if (::fstat(file.handle(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+
+    jpeg_decompress_struct cinfo {};
+    SJpegErrors errors {};
+    cinfo.err = jpeg_std_error(&errors.mgr);
+    errors.mgr.error_exit = JpegErrorExit;
+    errors.mgr.output_message = JpegSilent;
+    std::unique_ptr<SJpegSource> source(new (std::nothrow) SJpegSource);
+    if (!source) return nullptr;
+    // Destroying a decoder whose creation failed is harmless: it holds no memory manager.
+    struct SDestroy {
+        jpeg_decompress_struct* p;
+        ~SDestroy() { jpeg_destroy_decompress(p); }
+    } destroy{&cinfo};
+    if (!JpegCreate(&cinfo)) return nullptr;
+    source->pFile = &file;
+    source->mgr.init_source = JpegInitSource;
+    source->mgr.fill_input_buffer = JpegFillInput;
+    source->mgr.skip_input_data = JpegSkipInput;
+    source->mgr.resync_to_restart = jpeg_resync_to_restart;
+    source->mgr.term_source = JpegTermSource;
+    source->mgr.next_input_byte = nullptr;
+    source->mgr.bytes_in_buffer = 0;
+    cinfo.src = &source->mgr;
+
+    if (!JpegReadHeader(&cinfo) || cinfo.num_components != 3 || cinfo.out_color_space != JCS_RGB ||
+        cinfo.image_width == 0 || cinfo.image_height == 0 || cinfo.image_width > (1u << 20) ||
+        cinfo.image_height > (1u << 20) || cinfo.err->num_warnings != 0)
+        return nullptr;
+    if (!JpegStart(&cinfo) || cinfo.output_components != 3 || cinfo.output_width != cinfo.image_width ||
+        cinfo.output_height != cinfo.image_height || cinfo.rec_outbuf_height < 1 || cinfo.err->num_warnings != 0)
+        return nullptr;
+    const uint32_t width = cinfo.output_width, height = cinfo.output_height;
+    kqscratch::Buffer<unsigned short> picture = kqscratch::Allocate<unsigned short>((size_t)width * height * 3);
+    if (!picture) return nullptr;
+    if (!JpegReadRows(&cinfo, picture.get())) return nullptr;
+    return Carry(std::move(picture), strPath, FIF_JPEG, flags, FIT_BITMAP, 24, width, height);
 }
 
 }  // namespace
@@ -177,7 +346,8 @@ void CLoadThread::run()
     if (fif == FIF_JPEG) {
         SeriesProgress::Message(eProgressLoad, strName + ": " + tr("Bild ist verlustbehaftet"), eMessageWarning);
         const double start = KQ_UI_GetActualTime();
-        m_pBitmap = SafeFile::LoadImage(FIF_JPEG, path.constData(), JPEG_ACCURATE);
+        if (m_bDecodePicture) m_pBitmap = DecodeJpegPicture(m_strPath, JPEG_ACCURATE);
+        if (!m_pBitmap) m_pBitmap = SafeFile::LoadImage(FIF_JPEG, path.constData(), JPEG_ACCURATE);
         std::printf("%6.2f ms Load: %s\n", KQ_UI_CalcTimeDifference(start), path.constData());
     } else if (fif == FIF_RAW) {
         // The camera's own rendering (embedded preview) tells how bright the developed

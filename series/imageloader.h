@@ -16,9 +16,10 @@ enum class EImageHeader { eFits, eUnreadable, eNoPixels, eTooLarge };
 EImageHeader CheckImageHeader(FREE_IMAGE_FORMAT fif, const char* szPath);
 
 // A loader asked for pictures decodes a 16-bit RGB TIFF of the plain kind (strips, one plane,
-// no alpha, top row first) straight into an exposure's 16-bit picture: R G B a pixel, rows
-// top down, no padding. FreeImage would first clear a bitmap of the same size and the
-// preparation copy it row by row into a fresh picture. The picture travels in a carrier: a
+// no alpha, top row first), and a colour JPEG with the settings FreeImage's decode uses,
+// straight into an exposure's 16-bit picture: R G B a pixel, rows top down, no padding.
+// FreeImage would first clear a bitmap of the same size and the preparation convert it row
+// by row into a fresh picture. The picture travels in a carrier: a
 // bitmap of its size and type that holds no pixels.
 // TakeDecodedPicture hands the carrier's picture to the caller (release it with free()) and
 // leaves an ordinary header behind; null for any other bitmap. ReleaseLoadedBitmap unloads
@@ -34,7 +35,8 @@ public:
 
     QString m_strPath;
     bool m_bLoad;
-    // Decode a plain 16-bit RGB TIFF into a picture carrier (see TakeDecodedPicture).
+    // Decode a plain 16-bit RGB TIFF or a colour JPEG into a picture carrier (see
+    // TakeDecodedPicture).
     bool m_bDecodePicture = false;
     // The decoded bitmap, the check marker (g_pCheckedBitmapMarker) or null.
     FIBITMAP* m_pBitmap = nullptr;
@@ -65,8 +67,8 @@ public:
 
     // Threads started per wave; 0 or below means no limit.
     int m_iMaxThreads;
-    // Plain 16-bit RGB TIFF files come back as picture carriers (set before Enqueue); only
-    // a caller that prepares exposures from the results takes them.
+    // Plain 16-bit RGB TIFF and colour JPEG files come back as picture carriers (set before
+    // Enqueue); only a caller that prepares exposures from the results takes them.
     bool m_bDecodePictures = false;
     QVector<CLoadThread*> m_vecThreads;
     QVector<FIBITMAP*> m_vecBitmaps;

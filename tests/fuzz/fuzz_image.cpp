@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     CImageLoader loader;
-    loader.m_bDecodePictures = true;  // as the loading road: a plain 16-bit TIFF is decoded by libtiff
+    loader.m_bDecodePictures = true;  // as the loading road: plain 16-bit TIFF by libtiff, colour JPEG by libjpeg
     loader.Enqueue(path, true);
     loader.Load();
     if (loader.m_vecBitmaps.size() != 1) std::abort();

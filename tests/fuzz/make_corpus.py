@@ -5,6 +5,7 @@ Deterministic: running it again gives the same files. Seeds that the program its
 (a saved project, its data files) come from the targets (BRIVANTO_FUZZ_SEEDS, see
 seriesproject.h) and are committed beside these.
 """
+import base64
 import os
 import re
 import struct
@@ -110,6 +111,25 @@ def exif_loop():
     return bytes(body)
 
 
+# Two colour JPEGs of 16 x 8 (4:2:0 baseline and progressive), the kind the loading road
+# decodes with libjpeg itself.
+JPEG_420 = base64.b64decode(
+    "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAMCAgMCAgMDAwMEAwMEBQgFBQQEBQoHBwYIDAoMDAsKCwsNDhIQDQ4RDgsLEBYQ"
+    "ERMUFRUVDA8XGBYUGBIUFRT/2wBDAQMEBAUEBQkFBQkUDQsNFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQU"
+    "FBQUFBQUFBQUFBQUFBT/wAARCAAIABADASIAAhEBAxEB/8QAFQABAQAAAAAAAAAAAAAAAAAAAAj/xAAYEAACAwAAAAAAAAAA"
+    "AAAAAAAAARZjkf/EABUBAQEAAAAAAAAAAAAAAAAAAAYI/8QAGhEAAQUBAAAAAAAAAAAAAAAAAAYXU7HRVP/aAAwDAQACEQMR"
+    "AD8AjafWLRPrFoBaTTJPmrBy5ymnvT//2Q==")
+JPEG_PROGRESSIVE = base64.b64decode(
+    "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAMCAgMCAgMDAwMEAwMEBQgFBQQEBQoHBwYIDAoMDAsKCwsNDhIQDQ4RDgsLEBYQ"
+    "ERMUFRUVDA8XGBYUGBIUFRT/2wBDAQMEBAUEBQkFBQkUDQsNFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQU"
+    "FBQUFBQUFBQUFBQUFBT/wgARCAAIABADAREAAhEBAxEB/8QAFQABAQAAAAAAAAAAAAAAAAAAAAX/xAAWAQEBAQAAAAAAAAAA"
+    "AAAAAAAABQf/2gAMAwEAAhADEAAAAb2HSR//xAAVEAEBAAAAAAAAAAAAAAAAAAAAFv/aAAgBAQABBQKORz//xAAWEQADAAAA"
+    "AAAAAAAAAAAAAAAAFWH/2gAIAQMBAT8BTwTw/8QAFhEAAwAAAAAAAAAAAAAAAAAAABVh/9oACAECAQE/AXlHlP/EABUQAQEA"
+    "AAAAAAAAAAAAAAAAAAAy/9oACAEBAAY/AoQ//8QAFhAAAwAAAAAAAAAAAAAAAAAAABHw/9oACAEBAAE/IaRSP//aAAwDAQAC"
+    "AAMAAAAQA//EABQRAQAAAAAAAAAAAAAAAAAAABD/2gAIAQMBAT8QK//EABQRAQAAAAAAAAAAAAAAAAAAABD/2gAIAQIBAT8Q"
+    "F//EABQQAQAAAAAAAAAAAAAAAAAAABD/2gAIAQEAAT8QP//Z")
+
+
 def images():
     t = "image"
     good_png = png(5, 4)
@@ -162,6 +182,14 @@ def images():
     put(t, "jpeg_exif_truncated", jpeg_with_exif(exif_loop()[:11]))
     put(t, "jpeg_soi_only", b"\xff\xd8")
     put(t, "jpeg_sof_huge", b"\xff\xd8\xff\xc0\x00\x11\x08\xff\xff\xff\xff\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01\xff\xd9")
+    put(t, "good_420.jpg", JPEG_420)
+    put(t, "good_progressive.jpg", JPEG_PROGRESSIVE)
+    truncations(t, "jpeg420", JPEG_420, [160, 240, len(JPEG_420) - 2])
+    truncations(t, "jpegprog", JPEG_PROGRESSIVE, [300, 450])
+    flipped(t, "jpeg420", JPEG_420, 37)
+    # A 4:2:0 JPEG whose frame header claims 65535 x 65535 over the 16 x 8 scan.
+    sof = JPEG_420.index(b"\xff\xc0")
+    put(t, "jpeg420_sof_huge", JPEG_420[:sof + 5] + b"\xff\xff\xff\xff" + JPEG_420[sof + 9:])
     put(t, "non_utf8", b"\xff\xfe\xc3\x28\xa0\xa1\xe2\x28\xa1")
     # A PNG whose 4x4 header says 16 bits but holds rows of garbage and a lying length.
     put(t, "png_idat_short", png(64, 64, idat=zlib.compress(b"\x01" * 10)))

@@ -10,10 +10,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
+
+#include <jpeglib.h>
 
 #include "services/options.h"
 #include "calc/KQ_calc.h"
@@ -83,6 +86,62 @@ QString WriteTiff(const QTemporaryDir& dir, const QString& name, FREE_IMAGE_TYPE
             }
     }
     EXPECT_TRUE(Save(FIF_TIFF, bitmap.get(), path, flags)) << name.toStdString();
+    return path;
+}
+
+// A JPEG written by libjpeg itself, so that layouts FreeImage cannot save come out too: grey,
+// CMYK, any sampling, progressive scans, restart markers, an EXIF orientation. Values are
+// scattered so that a row, channel or sample out of place shows.
+struct SJpegKind {
+    int components = 3;  // 1 grey, 3 YCbCr, 4 CMYK
+    int h0 = 1, v0 = 1;  // sampling factors of the first component (2, 2 is 4:2:0)
+    bool progressive = false;
+    int restartRows = 0;
+    int orientation = 0;  // EXIF orientation tag, 0 for none
+};
+
+QString WriteJpegKind(const QTemporaryDir& dir, const QString& name, int w, int h, const SJpegKind& kind)
+{
+    const QString path = dir.filePath(name);
+    std::FILE* f = std::fopen(QFile::encodeName(path).constData(), "wb");
+    EXPECT_NE(f, nullptr);
+    if (!f) return path;
+    jpeg_compress_struct cinfo {};
+    jpeg_error_mgr err {};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    jpeg_stdio_dest(&cinfo, f);
+    cinfo.image_width = (JDIMENSION)w;
+    cinfo.image_height = (JDIMENSION)h;
+    cinfo.input_components = kind.components;
+    cinfo.in_color_space = kind.components == 1 ? JCS_GRAYSCALE : (kind.components == 4 ? JCS_CMYK : JCS_RGB);
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 90, TRUE);
+    cinfo.comp_info[0].h_samp_factor = kind.h0;
+    cinfo.comp_info[0].v_samp_factor = kind.v0;
+    cinfo.restart_in_rows = kind.restartRows;
+    if (kind.progressive) jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    if (kind.orientation) {
+        // Exif header, little-endian TIFF with one IFD entry: Orientation (0x0112), SHORT, 1.
+        const unsigned char exif[] = {'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0, 0x12, 0x01, 3, 0,
+                                      1, 0, 0, 0, (unsigned char)kind.orientation, 0, 0, 0, 0, 0, 0, 0};
+        jpeg_write_marker(&cinfo, JPEG_APP0 + 1, exif, sizeof exif);
+    }
+    std::vector<JSAMPLE> row((size_t)w * kind.components);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < kind.components; ++c) {
+                const uint32_t v = ((uint32_t)x * 2654435761u) ^ ((uint32_t)y * 40503u) ^ ((uint32_t)c * 7919u);
+                // Smooth ramps with a little noise: chroma upsampling and the DCT both matter.
+                row[(size_t)x * kind.components + c] = (JSAMPLE)((x * 3 + y * 2 + c * 60 + (int)(v >> 28)) & 0xFF);
+            }
+        JSAMPROW p = row.data();
+        jpeg_write_scanlines(&cinfo, &p, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    std::fclose(f);
     return path;
 }
 
@@ -514,48 +573,155 @@ TEST_F(LoaderTest, PlainTiff16DecodesIntoThePictureFreeImageWouldGive)
     }
 }
 
+// A loader asked for pictures decodes a colour JPEG straight into the picture the preparation
+// would have made from FreeImage's accurate decode, whatever the sampling, scan layout or size;
+// grey and CMYK JPEGs, and one the library finds the least fault in, come back as FreeImage
+// loads them. The EXIF orientation is not applied on either way.
+TEST_F(LoaderTest, ColourJpegDecodesIntoThePictureFreeImageWouldGive)
+{
+    struct Case {
+        const char* name;
+        int w, h;
+        SJpegKind kind;
+        bool decoded;
+    };
+    const Case cases[] = {
+        {"444.jpg", 37, 23, {3, 1, 1}, true},
+        {"420.jpg", 101, 67, {3, 2, 2}, true},  // odd sizes: the last chroma sample covers one pixel
+        {"422.jpg", 64, 33, {3, 2, 1}, true},
+        {"440.jpg", 17, 50, {3, 1, 2}, true},
+        {"progressive.jpg", 90, 61, {3, 2, 2, true}, true},
+        {"restart.jpg", 75, 80, {3, 2, 2, false, 1}, true},
+        {"rotated.jpg", 40, 24, {3, 2, 2, false, 0, 6}, true},
+        {"one.jpg", 1, 1, {3, 2, 2}, true},
+        {"grey.jpg", 40, 30, {1, 1, 1}, false},
+        {"cmyk.jpg", 40, 30, {4, 1, 1}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = WriteJpegKind(m_Dir, c.name, c.w, c.h, c.kind);
+        FIBITMAP* reference = LoadOne(path, false);
+        ASSERT_NE(reference, nullptr);
+        const std::vector<unsigned short> expected = Converted(reference);
+        FreeImage_Unload(reference);
+        ASSERT_EQ(expected.size(), (size_t)c.w * c.h * 3);
+
+        FIBITMAP* carrier = LoadOne(path, true);
+        ASSERT_NE(carrier, nullptr);
+        EXPECT_EQ((int)FreeImage_GetWidth(carrier), c.w);
+        EXPECT_EQ((int)FreeImage_GetHeight(carrier), c.h);
+        unsigned short* picture = TakeDecodedPicture(carrier);
+        EXPECT_EQ(picture != nullptr, c.decoded);
+        if (picture) {
+            EXPECT_FALSE(FreeImage_HasPixels(carrier));
+            EXPECT_EQ(FreeImage_GetBPP(carrier), 24u);
+            EXPECT_EQ(std::memcmp(picture, expected.data(), expected.size() * 2), 0);
+        } else {
+            EXPECT_EQ(Converted(carrier), expected);
+        }
+        std::free(picture);
+        ReleaseLoadedBitmap(carrier);
+    }
+
+    // Cut short in the scans, or with entropy-coded data overwritten by markers: libjpeg warns,
+    // so FreeImage decodes the file (and fills what is missing) as without pictures. Data
+    // overwritten with plain bytes decodes without a warning: then the picture is libjpeg's.
+    const QByteArray whole = ReadBytes(WriteJpegKind(m_Dir, "ganz.jpg", 120, 90, SJpegKind{3, 2, 2}));
+    auto overwritten = [&whole](char value) {
+        QByteArray bytes = whole;
+        for (int i = (int)whole.size() / 2; i < (int)whole.size() / 2 + 40; ++i) bytes[i] = value;
+        return bytes;
+    };
+    struct Broken {
+        QByteArray bytes;
+        bool decoded;
+    };
+    const Broken broken[] = {{whole.left(whole.size() / 2), false},
+                             {whole.left(whole.size() - 2), false},
+                             {overwritten((char)0xFF), false},
+                             {overwritten((char)0x5A), true}};
+    for (const Broken& b : broken) {
+        SCOPED_TRACE(b.bytes.size());
+        const QString path = WriteBytes(m_Dir, "kaputt.jpg", b.bytes);
+        FIBITMAP* reference = LoadOne(path, false);
+        ASSERT_NE(reference, nullptr);
+        FIBITMAP* carrier = LoadOne(path, true);
+        ASSERT_NE(carrier, nullptr);
+        unsigned short* picture = TakeDecodedPicture(carrier);
+        EXPECT_EQ(picture != nullptr, b.decoded);
+        const std::vector<unsigned short> expected = Converted(reference);
+        const std::vector<unsigned short> got =
+            picture ? std::vector<unsigned short>(picture, picture + expected.size()) : Converted(carrier);
+        EXPECT_EQ(got, expected);
+        std::free(picture);
+        ReleaseLoadedBitmap(carrier);
+        ReleaseLoadedBitmap(reference);
+    }
+}
+
+// A JPEG cut inside its header makes libjpeg fail outright: the decode gives up without ending
+// the process, FreeImage refuses the file as well, and the exposure names it.
+TEST_F(LoaderTest, DamagedJpegIsRefusedByName)
+{
+    const QByteArray whole = ReadBytes(WriteJpegKind(m_Dir, "ganz.jpg", 64, 48, SJpegKind{}));
+    ASSERT_GT(whole.size(), 400);
+    for (int cut : {200, 400}) {
+        SCOPED_TRACE(cut);
+        const QString broken = WriteBytes(m_Dir, "kaputt.jpg", whole.left(cut));
+        MessageLog log;
+        FIBITMAP* bitmap = LoadOne(broken, true);
+        EXPECT_EQ(bitmap, nullptr);
+        CExposure exposure;
+        EXPECT_FALSE(exposure.Load(broken, bitmap));
+        EXPECT_EQ(log.CountContaining("kaputt.jpg: Datei konnte nicht geladen werden.", 2), 1);
+    }
+}
+
 // An exposure prepared from a decoded picture keeps that very block as its picture and equals
 // one prepared from FreeImage's bitmap; blocks allocated and scribbled on afterwards (which
 // would reuse a picture released too early) change nothing.
 TEST_F(LoaderTest, ExposureFromADecodedPictureEqualsOneFromTheBitmap)
 {
     const int w = 1100, h = 700;
-    const QString path = WriteTiff(m_Dir, "gross.tif", FIT_RGB16, w, h, TIFF_NONE);
-    const SPreparationSettings settings;  // white balance and colour space on
-    CExposure viaBitmap, viaPicture;
-    for (CExposure* e : {&viaBitmap, &viaPicture}) {
-        FIBITMAP* bitmap = LoadOne(path, e == &viaPicture);
-        ASSERT_NE(bitmap, nullptr);
-        EXPECT_EQ(FreeImage_HasPixels(bitmap) == FALSE, e == &viaPicture);
-        e->SetPreparationSettings(settings);
-        ASSERT_TRUE(e->Load(path, bitmap));
-        ASSERT_TRUE(e->Prepare(bitmap, -1.0f));
-    }
-    const size_t values = (size_t)w * h * 3;
-    std::vector<void*> scribbles;
-    for (int i = 0; i < 4; ++i) {
-        void* p = std::malloc(values * 2);
-        ASSERT_NE(p, nullptr);
-        std::memset(p, 0xA5, values * 2);
-        scribbles.push_back(p);
-    }
-    ASSERT_EQ(viaPicture.m_iWidth, w);
-    EXPECT_EQ(std::memcmp(viaPicture.m_pBuffer, viaBitmap.m_pBuffer, values * 2), 0);
-    const size_t preview = (size_t)viaBitmap.m_iPreviewWidth * viaBitmap.m_iPreviewHeight * 3;
-    ASSERT_GT(preview, 0u);
-    EXPECT_EQ(std::memcmp(viaPicture.m_pPreviewBuffer, viaBitmap.m_pPreviewBuffer, preview * 2), 0);
-    EXPECT_EQ(viaPicture.m_fAvgLuminance, viaBitmap.m_fAvgLuminance);
-    for (void* p : scribbles) std::free(p);
+    for (const QString& path : {WriteTiff(m_Dir, "gross.tif", FIT_RGB16, w, h, TIFF_NONE),
+                                WriteJpegKind(m_Dir, "gross.jpg", w, h, SJpegKind{3, 2, 2})}) {
+        SCOPED_TRACE(path.toStdString());
+        const SPreparationSettings settings;  // white balance and colour space on
+        CExposure viaBitmap, viaPicture;
+        for (CExposure* e : {&viaBitmap, &viaPicture}) {
+            FIBITMAP* bitmap = LoadOne(path, e == &viaPicture);
+            ASSERT_NE(bitmap, nullptr);
+            EXPECT_EQ(FreeImage_HasPixels(bitmap) == FALSE, e == &viaPicture);
+            e->SetPreparationSettings(settings);
+            ASSERT_TRUE(e->Load(path, bitmap));
+            ASSERT_TRUE(e->Prepare(bitmap, -1.0f));
+        }
+        const size_t values = (size_t)w * h * 3;
+        std::vector<void*> scribbles;
+        for (int i = 0; i < 4; ++i) {
+            void* p = std::malloc(values * 2);
+            ASSERT_NE(p, nullptr);
+            std::memset(p, 0xA5, values * 2);
+            scribbles.push_back(p);
+        }
+        ASSERT_EQ(viaPicture.m_iWidth, w);
+        EXPECT_EQ(std::memcmp(viaPicture.m_pBuffer, viaBitmap.m_pBuffer, values * 2), 0);
+        const size_t preview = (size_t)viaBitmap.m_iPreviewWidth * viaBitmap.m_iPreviewHeight * 3;
+        ASSERT_GT(preview, 0u);
+        EXPECT_EQ(std::memcmp(viaPicture.m_pPreviewBuffer, viaBitmap.m_pPreviewBuffer, preview * 2), 0);
+        EXPECT_EQ(viaPicture.m_fAvgLuminance, viaBitmap.m_fAvgLuminance);
+        for (void* p : scribbles) std::free(p);
 
-    // FreeImage reads the header (the memory check, then the carrier) and no pixel; both
-    // headers reach FreeImage_Unload once.
-    freeimagespy::Start();
-    FIBITMAP* carrier = LoadOne(path, true);
-    ReleaseLoadedBitmap(carrier);
-    freeimagespy::Stop();
-    EXPECT_TRUE(freeimagespy::Loads().empty());
-    const auto probes = freeimagespy::Probes();
-    ASSERT_EQ(probes.size(), 2u);
-    EXPECT_EQ(probes[1].result, carrier);
-    for (const auto& probe : probes) EXPECT_EQ(probe.unloads, 1);
+        // FreeImage reads the header (the memory check, then the carrier) and no pixel; both
+        // headers reach FreeImage_Unload once.
+        freeimagespy::Start();
+        FIBITMAP* carrier = LoadOne(path, true);
+        ReleaseLoadedBitmap(carrier);
+        freeimagespy::Stop();
+        EXPECT_TRUE(freeimagespy::Loads().empty());
+        const auto probes = freeimagespy::Probes();
+        ASSERT_EQ(probes.size(), 2u);
+        EXPECT_EQ(probes[1].result, carrier);
+        for (const auto& probe : probes) EXPECT_EQ(probe.unloads, 1);
+    }
 }
