@@ -1,8 +1,9 @@
 // The program's one main window: actions, menus, tool bars, the docks and their phases, the
 // window state, the effect textures and the help and information actions. Its workflow slots
 // (loading, projects, fusion display, post-processing, saving, painting, batch) are the names
-// menus, docks and tests reach; loading, the HDR phase, post-processing, saving, painting, batch and projects forward to workflow
-// objects the window owns, each handed only the parts of the window it needs.
+// menus, docks and tests reach; each forwards to a workflow object the window owns (loading,
+// HDR phase, post-processing, saving, painting, batch, projects), handed only the parts of
+// the window it needs.
 #pragma once
 
 #include <QMainWindow>
