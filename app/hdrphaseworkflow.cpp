@@ -117,29 +117,25 @@ void HDRPhaseWorkflow::SynExposureValueChanged(CExposure* pExposure, float fExpo
 
 void HDRPhaseWorkflow::DisplayExposureWeightmap(CExposure* pExposure)
 {
-    if (pExposure && Series() && Series()->Exists(pExposure)) {
-        if (Shown() == pExposure && !ShownColour()) {
-            ShowResultImage();
-        } else {
-            m_Services.pPreview->SetPixmap(pExposure->CreatePixmapFromWeightmap(-1, -1));
-            Shown() = pExposure;
-            ShownColour() = false;
-            UpdateHistogramDisplay(pExposure, false, -1, -1, true);
-            if (m_Services.pExifDock) m_Services.pExifDock->UpdateExif(pExposure);
-        }
-    }
-    m_Services.showExposurePhase();
+    DisplayExposure(pExposure, false);
 }
 
 void HDRPhaseWorkflow::DisplayExposureColour(CExposure* pExposure)
 {
+    DisplayExposure(pExposure, true);
+}
+
+// A second click on what is shown goes back to the result.
+void HDRPhaseWorkflow::DisplayExposure(CExposure* pExposure, bool bColour)
+{
     if (pExposure && Series() && Series()->Exists(pExposure)) {
-        if (Shown() == pExposure && ShownColour()) {
+        if (Shown() == pExposure && ShownColour() == bColour) {
             ShowResultImage();
         } else {
-            m_Services.pPreview->SetPixmap(pExposure->CreatePixmap(-1, -1));
+            m_Services.pPreview->SetPixmap(bColour ? pExposure->CreatePixmap(-1, -1)
+                                                   : pExposure->CreatePixmapFromWeightmap(-1, -1));
             Shown() = pExposure;
-            ShownColour() = true;
+            ShownColour() = bColour;
             UpdateHistogramDisplay(pExposure, false, -1, -1, true);
             if (m_Services.pExifDock) m_Services.pExifDock->UpdateExif(pExposure);
         }

@@ -108,6 +108,7 @@ public:
     void ShowHistogram();
 
 private:
+    void DisplayExposure(CExposure* pExposure, bool bColour);
     CExposureSeries* Series() const { return m_Services.series(); }
     CExposure*& Shown() const { return *m_Services.ppShownExposure; }
     bool& ShownColour() const { return *m_Services.pbShownExposureColour; }
