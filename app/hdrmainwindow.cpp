@@ -1,6 +1,10 @@
 #include "app/hdrmainwindow.h"
 
 #include "app/batchworkflow.h"
+#include "app/hdrphaseworkflow.h"
+#include "app/postprocessingworkflow.h"
+#include "app/projectworkflow.h"
+#include "app/seriesloadworkflow.h"
 #include "app/resultsaving.h"
 #include "app/weightpainting.h"
 
@@ -37,6 +41,7 @@
 #include "panels/hdrinfodockwidget.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/hdrpresetcombinewindow.h"
+#include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "widgets/hdrcursor.h"
 #include "widgets/hdrdialogs.h"

@@ -1,8 +1,9 @@
 // The program's one main window: actions, menus, tool bars, the docks and their phases, the
 // window state, the effect textures and the help and information actions. Its workflow slots
 // (loading, projects, fusion display, post-processing, saving, painting, batch) are the names
-// menus, docks and tests reach; saving, painting and batch forward to workflow objects the
-// window owns, each handed only the parts of the window it needs.
+// menus, docks and tests reach; each forwards to a workflow object the window owns (loading,
+// HDR phase, post-processing, saving, painting, batch, projects), handed only the parts of
+// the window it needs.
 #pragma once
 
 #include <QMainWindow>
@@ -56,6 +57,10 @@ class HDRPresetGroupBox;
 class ResultSaving;
 class BatchWorkflow;
 class WeightPainting;
+class ProjectWorkflow;
+class PostProcessingWorkflow;
+class HDRPhaseWorkflow;
+class SeriesLoadWorkflow;
 
 
 class HDRMainWindow : public QMainWindow,
@@ -386,14 +391,6 @@ public slots:
     void frameColorClicked(bool bAmbient);
     void styleSheetActClicked();
 
-public:
-    // The project folder, the file's base name and the data folder beside the file.
-    struct SProjectPaths {
-        QString strFolder, strBaseName, strDataFolder;
-    };
-    static SProjectPaths ProjectPaths(const QString& strProjectPath);
-    static QString UndoProjectPath();
-
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
     void dragEnterEvent(QDragEnterEvent* pEvent) override;
@@ -419,17 +416,8 @@ private:
     void connectProject();
     // Closing the window with a modified project asks first (when asking is on).
     bool ConfirmCloseProject();
-    bool StartNewProject();
-    // A progress reporter sized for the working picture.
-    unsigned AlignmentCategories() const;
-    void Recompute(bool bKeepShownExposure, bool bRedraw, bool bThumbnailsOnly);
-    bool RunHDR();
-    // Fuses again at the working size the preview mode gives and, in the post-processing
-    // phase, runs the current chain over it; true when the chain's result is in its buffer.
-    // Shows nothing.
-    bool RecomputeAtWorkingSize();
-    void ShowResultInPreview();
-    void AlignFromPreview(bool bScroll, bool bDetail);
+    void createSeriesLoad();
+    void createHDRPhase();
     // The exposure and operator panels as far as the workflow uses them.
     void ExposureDockShow(CExposureSeries* pSeries, bool bThumbnailsOnly);
     void ExposureDockResetHighlights();
@@ -439,23 +427,8 @@ private:
     CExposure* ExposureDockWeightColor(int iColor) const;
     void OperatorSettings(QString& strKernel, float pfBlock[9][16]) const;
 
-    // Post-processing phase: the working picture (preview or full, as the mode says; the
-    // preview with bPreview), one chain run over it into the preview or result buffer
-    // (target size, or the working size when invalid), the result into preview and histogram.
+    // Post-processing phase: the workflow and the wiring of panel and gallery.
     void connectPostProcessing();
-    bool WorkingPicture(unsigned short*& pBuffer, QSize& size, bool bPreview) const;
-    bool RunChain(CPostProcessing* pChain, QSize target, bool bPreview, bool bPreviewSource);
-    void ShowChainResult();
-    // Renders every tile again and forgets the current chain; in the post-processing phase only.
-    void GalleryRestart();
-    // The refresh button in the post-processing phase; false in the HDR phase.
-    bool RefreshChain();
-    // The picture a save takes in the post-processing phase (null when there is no chain);
-    // runs the chain first when the result buffer does not hold its current result. False in
-    // the HDR phase.
-    // bJustRun: the chain has just run at the working size.
-    bool ChainResultForSaving(unsigned short*& pPicture, int& iWidth, int& iHeight, bool bJustRun = false);
-    CPostProcessing* m_pBufferChain = nullptr;  // the chain last run into the result buffer
 
 public:
     void setupToolBar(bool bSeriesLoaded);
@@ -503,6 +476,10 @@ private:
     std::unique_ptr<ResultSaving> m_pResultSaving;
     std::unique_ptr<BatchWorkflow> m_pBatchWorkflow;
     std::unique_ptr<WeightPainting> m_pWeightPainting;
+    std::unique_ptr<ProjectWorkflow> m_pProjectWorkflow;
+    std::unique_ptr<PostProcessingWorkflow> m_pPostProcessingWorkflow;
+    std::unique_ptr<HDRPhaseWorkflow> m_pHDRPhase;
+    std::unique_ptr<SeriesLoadWorkflow> m_pSeriesLoad;
 };
 
 // The one main window, set first thing in its constructor and cleared by its destructor.

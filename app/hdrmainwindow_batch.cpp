@@ -2,6 +2,7 @@
 #include "app/hdrmainwindow.h"
 
 #include "app/batchworkflow.h"
+#include "app/seriesloadworkflow.h"
 
 void HDRMainWindow::createBatchWorkflow()
 {
@@ -9,7 +10,7 @@ void HDRMainWindow::createBatchWorkflow()
     services.pContext = this;
     services.pBatchWindow = m_pBatchWindow;
     services.hasSeries = [this] { return m_pExposureSeries != nullptr; };
-    services.startNewProject = [this] { return StartNewProject(); };
+    services.startNewProject = [this] { return m_pSeriesLoad->StartNewProject(); };
     services.rawDevelopment = [this] { rawDevelopment(); };
     services.loadSeries = [this](VecSExp& files) { loadExposureLatitudeVecSExp(files); };
     m_pBatchWorkflow = std::make_unique<BatchWorkflow>(std::move(services));

@@ -2,6 +2,8 @@
 // writer's entry points stay reachable through the window for its callers.
 #include "app/hdrmainwindow.h"
 
+#include "app/hdrphaseworkflow.h"
+#include "app/postprocessingworkflow.h"
 #include "app/resultsaving.h"
 #include "services/resultwriter.h"
 
@@ -15,9 +17,9 @@ void HDRMainWindow::createResultSaving()
     services.pSaveFileDialog = &m_SaveFileDialog;
     services.pAskRecompute = &m_AskRecompute;
     services.endPaintMode = [this] { endPaintMode(); };
-    services.recomputeAtWorkingSize = [this] { return RecomputeAtWorkingSize(); };
+    services.recomputeAtWorkingSize = [this] { return m_pHDRPhase->RecomputeAtWorkingSize(); };
     services.chainResultForSaving = [this](unsigned short*& pPicture, int& iWidth, int& iHeight, bool bJustRun) {
-        return ChainResultForSaving(pPicture, iWidth, iHeight, bJustRun);
+        return m_pPostProcessingWorkflow->ChainResultForSaving(pPicture, iWidth, iHeight, bJustRun);
     };
     services.busy = [this] { return std::shared_ptr<void>(std::make_shared<BusyScope>(this)); };
     m_pResultSaving = std::make_unique<ResultSaving>(std::move(services));

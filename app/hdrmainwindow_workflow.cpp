@@ -27,6 +27,8 @@ void HDRMainWindow::connectWorkflow()
         series.Align(bShift, bMesh, bMicro, fRadius, fPrecision, bCrop, bMultiPass, pOnly);
     };
 
+    createSeriesLoad();
+    createHDRPhase();
     createResultSaving();
     createBatchWorkflow();
     createWeightPainting();

@@ -39,6 +39,10 @@
 #include "series/KQ_deghost.h"
 #include "series/preparationsettings.h"
 #include "panels/hdrinfodockwidget.h"
+#include "panels/hdroperatordockwidget.h"
+#include "postprocessing/hdrpresetgroupbox.h"
+#include "postprocessing/hdrpresetsdockwidget.h"
+#include "postprocessing/postprocessing.h"
 #include "widgets/hdrdockwidget.h"
 #include "filelimit.h"
 #include "windowtest.h"
@@ -81,6 +85,31 @@ public:
 
 private:
     QTimer m_Timer;
+};
+
+// Records, in order, what a scenario shows: a message box ("question"), the progress window
+// ("progress") and the start page that a closed project leaves ("start page").
+class ShowRecorder : public QObject {
+public:
+    explicit ShowRecorder(QWidget* pStartPage) : m_pStartPage(pStartPage) { qApp->installEventFilter(this); }
+    ~ShowRecorder() override { qApp->removeEventFilter(this); }
+    QStringList m_Shown;
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        if (pEvent->type() != QEvent::Show) return false;
+        if (qobject_cast<HDRProgressWindow*>(pObject))
+            m_Shown << "progress";
+        else if (qobject_cast<QMessageBox*>(pObject))
+            m_Shown << "question";
+        else if (pObject == m_pStartPage)
+            m_Shown << "start page";
+        return false;
+    }
+
+private:
+    QWidget* m_pStartPage;
 };
 
 }  // namespace
@@ -1087,6 +1116,101 @@ private slots:
         QVERIFY(pWindow->m_pExposureSeries);
         QCOMPARE(pictures(), command == "image" ? 1 : 3);
         if (command == "project") QCOMPARE(pWindow->m_strProjectPath, strOther);
+    }
+
+    // Opening a project over a modified one: the save question first, then the progress
+    // window, and only then is the old project torn down (the start page it leaves shows).
+    void openShowsProgressBeforeTheOldProjectGoes()
+    {
+        HDRMainWindow* pWindow = LoadedWindow();
+        QVERIFY(pWindow);
+        const QString strProject = Folder("progress") + "/p.Brivanto";
+        QVERIFY(SaveAs(pWindow, strProject));
+        // A shown window, so that its start page really shows again.
+        pWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pWindow));
+        QVERIFY(!pWindow->findChild<HDRInfoDockWidget*>("m_pInfoDockWidgetStart")->isVisible());
+        pWindow->SetProjectModified();
+        m_pAnswerer->m_strAnswer = "Nein";
+        ShowRecorder recorder(pWindow->findChild<HDRInfoDockWidget*>("m_pInfoDockWidgetStart"));
+        pWindow->openProject(strProject);
+        QVERIFY(pWindow->m_pExposureSeries);
+        QCOMPARE(pWindow->m_strProjectPath, strProject);
+        const QStringList shown = recorder.m_Shown;
+        const qsizetype iQuestion = shown.indexOf("question");
+        const qsizetype iProgress = shown.indexOf("progress");
+        const qsizetype iStartPage = shown.indexOf("start page");
+        QVERIFY2(iQuestion >= 0 && iProgress > iQuestion && iStartPage > iProgress, qPrintable(shown.join(", ")));
+    }
+
+    // A project written by an earlier build (two pictures and their synthetic exposure, edited
+    // sliders of the second operator, the post-processing phase with an edited copy of a
+    // factory chain) opens with what it holds. The pictures' original paths point nowhere now.
+    void projectOfAnEarlierBuildOpens()
+    {
+        // The factory chain whose edited copy the project holds: the only tile, though the
+        // project names tile 1, so the file name finds it.
+        const QString strPreset = "pp_v2_04_natural_bright.ini";
+        QDir().mkpath(m_Env.Bundle() + "/settings");
+        QVERIFY(QFile::copy(QStringLiteral(BRIVANTO_SOURCE_DIR "/settings/") + strPreset,
+                            m_Env.Bundle() + "/settings/" + strPreset));
+        auto removePreset = qScopeGuard([this] { QDir(m_Env.Bundle() + "/settings").removeRecursively(); });
+        const QString strSource = QStringLiteral(BRIVANTO_SOURCE_DIR "/tests/app/data/legacy_project");
+        const QString strFolder = Folder("earlier");
+        QVERIFY(QFile::copy(strSource + "/legacy.Brivanto", strFolder + "/legacy.Brivanto"));
+        QDir().mkpath(strFolder + "/legacy.data");
+        for (const QString& name : QDir(strSource + "/legacy.data").entryList(QDir::Files))
+            QVERIFY(QFile::copy(strSource + "/legacy.data/" + name, strFolder + "/legacy.data/" + name));
+
+        HDRMainWindow* pWindow = FreshWindow();
+        pWindow->openProject(strFolder + "/legacy.Brivanto");
+        const CExposureSeries* pSeries = pWindow->m_pExposureSeries;
+        QVERIFY(pSeries);
+        QCOMPARE(pWindow->m_strProjectPath, strFolder + "/legacy.Brivanto");
+        QVERIFY(!pWindow->saveProjectAct->isEnabled());
+
+        // The series: names, master, synthetic exposure, exposure values, fused at full size.
+        QCOMPARE(pSeries->m_Exposures.size(), 3);
+        QCOMPARE(QSize(pSeries->m_iWidth, pSeries->m_iHeight), QSize(500, 500));
+        const char* const names[3] = {"c_dark.tiff", "b_middle.tiff", ""};
+        const bool synthetic[3] = {false, false, true};
+        const float values[3] = {0.5f, 0.5f, 0.6f};
+        for (int i = 0; i < 3; ++i) {
+            const CExposure* pExposure = pSeries->m_Exposures[i];
+            QCOMPARE(pExposure->m_strFileName, QString(names[i]));
+            QCOMPARE(pExposure->m_bSynthetic, synthetic[i]);
+            QCOMPARE(pExposure->m_fExposureValue, values[i]);
+            QVERIFY(pExposure->m_strFilePath.isEmpty());
+        }
+        QCOMPARE(pSeries->m_pMaster, pSeries->m_Exposures[1]);
+        QVERIFY(pSeries->m_pBuffer);
+
+        // The operator: its row, its sliders, and the series fused with them.
+        auto* pOperators = pWindow->findChild<HDROperatorDockWidget*>();
+        QVERIFY(pOperators);
+        QCOMPARE(pOperators->m_pOperatorList->currentRow(), 1);
+        QCOMPARE(pOperators->GetKernelName(), QString("KQ_calcPixelFastHDRentropy"));
+        std::vector<float> parameters(HDROperatorDockWidget::ParameterCount);
+        pOperators->GetParameterValues(parameters.data());
+        const int iSlot = HDROperatorDockWidget::FloatsPerSlot;
+        QCOMPARE(parameters[2 * iSlot], 0.23f);
+        QCOMPARE(parameters[3 * iSlot], 0.5986111164f);
+        QCOMPARE(parameters[4 * iSlot], 0.5f);
+        QCOMPARE(pSeries->m_KernelName, QString("KQ_calcPixelFastHDRentropy"));
+        QCOMPARE(pSeries->m_pfParameters[2][0], 0.23f);
+        QCOMPARE(pSeries->m_pfParameters[3][0], 0.5986111164f);
+
+        // The post-processing phase with the edited chain current (factory value 0.2).
+        QCOMPARE(pWindow->DockPhase(), HDRMainWindow::ePresetsDock);
+        HDRPresetsDockWidget* pGallery = pWindow->m_pPresetsDockWidget;
+        QCOMPARE(pGallery->GetPresetCount(), 1);
+        HDRPresetGroupBox* pTile = pGallery->GetPresetGroupBox(0);
+        QCOMPARE(pWindow->m_pCurrentPostProcessing, pTile->m_pPostProcessing);
+        QVERIFY(pTile->m_pReloadButton->isEnabled());
+        const CPostProcessing* pChain = pTile->m_pPostProcessing;
+        QCOMPARE(pChain->Operators.size(), 3);
+        QCOMPARE(pChain->Operators.last().Kernel, QString("KQ_calcPixelSharpen"));
+        QCOMPARE(pChain->Operators.last().Parameters[0].pfValues[0], 0.9f);
     }
 
     void dropsDispatchByWhatWasDropped()

@@ -170,6 +170,36 @@ void ReleaseAll(CImageLoader& loader)
     loader.m_vecBitmaps.clear();
 }
 
+// Loads `path` as FreeImage alone would and as the loader asked for pictures does: a decoded
+// picture (handed over once, the carrier without pixels of the given type and depth) or the
+// carrier's own bitmap must give the bytes the preparation makes of FreeImage's bitmap.
+void ExpectPictureAsFreeImage(const QString& path, int w, int h, bool decoded, FREE_IMAGE_TYPE type, unsigned bpp)
+{
+    FIBITMAP* reference = LoadOne(path, false);
+    ASSERT_NE(reference, nullptr);
+    const std::vector<unsigned short> expected = Converted(reference);
+    FreeImage_Unload(reference);
+    ASSERT_EQ(expected.size(), (size_t)w * h * 3);
+
+    FIBITMAP* carrier = LoadOne(path, true);
+    ASSERT_NE(carrier, nullptr);
+    EXPECT_EQ((int)FreeImage_GetWidth(carrier), w);
+    EXPECT_EQ((int)FreeImage_GetHeight(carrier), h);
+    unsigned short* picture = TakeDecodedPicture(carrier);
+    EXPECT_EQ(picture != nullptr, decoded);
+    EXPECT_EQ(TakeDecodedPicture(carrier), nullptr);  // handed over once
+    if (picture) {
+        EXPECT_FALSE(FreeImage_HasPixels(carrier));
+        EXPECT_EQ(FreeImage_GetImageType(carrier), type);
+        EXPECT_EQ(FreeImage_GetBPP(carrier), bpp);
+        EXPECT_EQ(std::memcmp(picture, expected.data(), expected.size() * 2), 0);
+    } else {
+        EXPECT_EQ(Converted(carrier), expected);
+    }
+    std::free(picture);
+    ReleaseLoadedBitmap(carrier);
+}
+
 class LoaderTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -531,29 +561,7 @@ TEST_F(LoaderTest, PlainTiff16DecodesIntoThePictureFreeImageWouldGive)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = WriteTiff(m_Dir, c.name, c.type, c.w, c.h, c.flags);
-        FIBITMAP* reference = LoadOne(path, false);
-        ASSERT_NE(reference, nullptr);
-        const std::vector<unsigned short> expected = Converted(reference);
-        FreeImage_Unload(reference);
-        ASSERT_EQ(expected.size(), (size_t)c.w * c.h * 3);
-
-        FIBITMAP* carrier = LoadOne(path, true);
-        ASSERT_NE(carrier, nullptr);
-        EXPECT_EQ((int)FreeImage_GetWidth(carrier), c.w);
-        EXPECT_EQ((int)FreeImage_GetHeight(carrier), c.h);
-        unsigned short* picture = TakeDecodedPicture(carrier);
-        EXPECT_EQ(picture != nullptr, c.decoded);
-        EXPECT_EQ(TakeDecodedPicture(carrier), nullptr);  // handed over once
-        if (picture) {
-            EXPECT_FALSE(FreeImage_HasPixels(carrier));
-            EXPECT_EQ(FreeImage_GetImageType(carrier), FIT_RGB16);
-            EXPECT_EQ(std::memcmp(picture, expected.data(), expected.size() * 2), 0);
-        } else {
-            EXPECT_EQ(Converted(carrier), expected);
-        }
-        std::free(picture);
-        ReleaseLoadedBitmap(carrier);
+        ExpectPictureAsFreeImage(WriteTiff(m_Dir, c.name, c.type, c.w, c.h, c.flags), c.w, c.h, c.decoded, FIT_RGB16, 48);
     }
 
     // Cut short (the directory is written last) or with compressed strips overwritten:
@@ -599,28 +607,7 @@ TEST_F(LoaderTest, ColourJpegDecodesIntoThePictureFreeImageWouldGive)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = WriteJpegKind(m_Dir, c.name, c.w, c.h, c.kind);
-        FIBITMAP* reference = LoadOne(path, false);
-        ASSERT_NE(reference, nullptr);
-        const std::vector<unsigned short> expected = Converted(reference);
-        FreeImage_Unload(reference);
-        ASSERT_EQ(expected.size(), (size_t)c.w * c.h * 3);
-
-        FIBITMAP* carrier = LoadOne(path, true);
-        ASSERT_NE(carrier, nullptr);
-        EXPECT_EQ((int)FreeImage_GetWidth(carrier), c.w);
-        EXPECT_EQ((int)FreeImage_GetHeight(carrier), c.h);
-        unsigned short* picture = TakeDecodedPicture(carrier);
-        EXPECT_EQ(picture != nullptr, c.decoded);
-        if (picture) {
-            EXPECT_FALSE(FreeImage_HasPixels(carrier));
-            EXPECT_EQ(FreeImage_GetBPP(carrier), 24u);
-            EXPECT_EQ(std::memcmp(picture, expected.data(), expected.size() * 2), 0);
-        } else {
-            EXPECT_EQ(Converted(carrier), expected);
-        }
-        std::free(picture);
-        ReleaseLoadedBitmap(carrier);
+        ExpectPictureAsFreeImage(WriteJpegKind(m_Dir, c.name, c.w, c.h, c.kind), c.w, c.h, c.decoded, FIT_BITMAP, 24);
     }
 
     // Cut short in the scans, or with entropy-coded data overwritten by markers: libjpeg warns,

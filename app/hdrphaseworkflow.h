@@ -1,0 +1,118 @@
+// The HDR phase: the exposure panel's, the operator panel's and the preview's edits turned
+// into changes of the current series, fused again at once in real-time mode or on the
+// refresh button, and the display of the result, the exposures and the histograms.
+#pragma once
+
+#include <QCoreApplication>
+#include <QSize>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class CExposure;
+class CExposureSeries;
+class CPostProcessing;
+class HDRExifDockwidget;
+class HDRHistogramDockWidget;
+class HDRImagePreview;
+class HDRPresetsDockWidget;
+class HDRRAWDevelopmentWindow;
+class IExposure;
+
+class HDRPhaseWorkflow {
+    // Its texts are the main window's: the translations know them there.
+    Q_DECLARE_TR_FUNCTIONS(HDRMainWindow)
+
+public:
+    // The actions the display enables with a series and disables without one.
+    struct SActions {
+        QAction* pEditExposureLatitude = nullptr;
+        QAction* pSaveResultImage = nullptr;
+        QAction* pSendResultImageTo = nullptr;
+        QAction* pEditWeightMaps = nullptr;
+        QAction* pPostProcessing = nullptr;
+        QAction* pShowExif = nullptr;
+        QAction* pShowHistogram = nullptr;
+        QAction* pShowHistogramMenu = nullptr;
+    };
+    // What the HDR phase reaches of the window.
+    struct SServices {
+        std::function<CExposureSeries*()> series;
+        // The exposure the preview shows instead of the result (null for the result), and
+        // whether in colour or as its weight map; the window's, which tests read.
+        CExposure** ppShownExposure = nullptr;
+        bool* pbShownExposureColour = nullptr;
+        CPostProcessing* const* ppCurrentPostProcessing = nullptr;
+        HDRImagePreview* pPreview = nullptr;
+        // Each may be null.
+        HDRExifDockwidget* pExifDock = nullptr;
+        HDRHistogramDockWidget* pHistogramDock = nullptr;
+        HDRPresetsDockWidget* pPresetsDock = nullptr;
+        HDRRAWDevelopmentWindow* pRawWindow = nullptr;  // the alignment sliders
+        // The phase switch: the exposure dock or the operator dock highlighted.
+        std::function<void()> showExposurePhase;
+        std::function<void()> showOperatorPhase;
+        std::function<bool()> isHDRPhase;
+        // The paint tool bar, visible as far as the window is concerned, and its hiding.
+        std::function<bool()> paintToolBarVisible;
+        std::function<void()> hidePaintToolBar;
+        // The exposure panel as far as the phase uses it.
+        std::function<void(CExposureSeries*, bool)> exposureDockShow;
+        std::function<void()> exposureDockResetHighlights;
+        std::function<void()> exposureDockClearWeightColors;
+        std::function<void(int)> exposureDockResetPreset;
+        std::function<CExposure*(int)> exposureDockWeightColor;
+        // The operator panel's settings into the series.
+        std::function<void()> prepareExposureSeries;
+        std::function<QSize()> previewViewportSize;
+        // The series' alignment road (tests replace it).
+        std::function<void(CExposureSeries&, bool, bool, bool, float, float, bool, bool, CExposure*)> align;
+        // The post-processing phase's refresh, chain run, display and gallery restart.
+        std::function<bool()> refreshChain;
+        std::function<bool(CPostProcessing*)> runChain;
+        std::function<void()> showChainResult;
+        std::function<void()> galleryRestart;
+        std::function<unsigned()> progressDelay;
+        // Holds the window busy (open requests wait) while the returned token lives.
+        std::function<std::shared_ptr<void>()> busy;
+    };
+
+    HDRPhaseWorkflow(SActions actions, SServices services);
+
+    bool RunHDR();
+    void Recompute(bool bKeepShownExposure, bool bRedraw, bool bThumbnailsOnly);
+    void ActivateExposure(CExposure* pExposure, bool bActive);
+    void DeleteExposure(CExposure* pExposure);
+    void GlobalWeightChanged(CExposure* pExposure, float fGlobalWeight);
+    void SynExposureValueChanged(CExposure* pExposure, float fExposureValue);
+    void DisplayExposureWeightmap(CExposure* pExposure);
+    void DisplayExposureColour(CExposure* pExposure);
+    void OperatorUpdated();
+    void RefreshClicked();
+    void RealTimeModeToggled(bool bEnabled);
+    // Fuses again at the working size the preview mode gives and, in the post-processing
+    // phase, runs the current chain over it; true when the chain's result is in its buffer.
+    // Shows nothing.
+    bool RecomputeAtWorkingSize();
+    void PreviewModeToggled(bool bEnabled);
+    void ShowLimitsClicked();
+    void GeometryClicked();
+    void AlignFromPreview(bool bScroll, bool bDetail);
+    void ShowHeatmapClicked();
+    void ShowResultInPreview();
+    void UpdateExposureDisplay(bool bKeepShownExposure, bool bRedraw, bool bThumbnailsOnly);
+    void ShowResultImage();
+    void UpdateHistogramDisplay(IExposure* pPicture, bool bPostProcessed, int iWidth, int iHeight, bool bToDock);
+    void UpdateHistogram();
+    void ShowHistogram();
+
+private:
+    void DisplayExposure(CExposure* pExposure, bool bColour);
+    CExposureSeries* Series() const { return m_Services.series(); }
+    CExposure*& Shown() const { return *m_Services.ppShownExposure; }
+    bool& ShownColour() const { return *m_Services.pbShownExposureColour; }
+
+    SActions m_Actions;
+    SServices m_Services;
+};

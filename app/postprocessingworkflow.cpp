@@ -1,0 +1,248 @@
+// The post-processing phase: tiles, the current chain, the panel's edits and the picture a
+// save takes.
+#include "app/postprocessingworkflow.h"
+
+#include <QAction>
+#include <QPixmap>
+
+#include "services/hdrprogresswindow.h"
+#include "services/options.h"
+#include "calc/KQ_calc.h"
+#include "calc/KQ_progress.h"
+#include "panels/hdrexifdockwidget.h"
+#include "panels/hdrimagepreview.h"
+#include "postprocessing/hdrpostprocessingdockwidget.h"
+#include "postprocessing/hdrpresetcombinewindow.h"
+#include "postprocessing/hdrpresetgroupbox.h"
+#include "postprocessing/hdrpresetsdockwidget.h"
+#include "postprocessing/postprocessing.h"
+#include "series/exposureseries.h"
+#include "widgets/hdrexposurelabel.h"
+
+namespace {
+
+void OpenToneMappingCategory()
+{
+    HDRProgressThread::OpenCategory(eProgressToneMapping, false);
+    HDRProgressThread::AddMessage(eProgressToneMapping, PostProcessingWorkflow::tr("Berechne Post Processing"), eMessageInfo);
+    HDRProgressThread::SetTitle(ProgressWindowTitle(ProgressTitle::ToneMapping));
+}
+
+// The tile's "Zurücksetzen" and "Einstellungen speichern": its chain differs from its file.
+void EnableTileButtons(HDRPresetGroupBox* pTile)
+{
+    pTile->m_pReloadButton->setEnabled(true);
+    pTile->m_pSaveButton->setEnabled(true);
+}
+
+}  // namespace
+
+PostProcessingWorkflow::PostProcessingWorkflow(SServices services) : m_Services(std::move(services)) {}
+
+bool PostProcessingWorkflow::WorkingPicture(unsigned short*& pBuffer, QSize& size, bool bPreview) const
+{
+    CExposureSeries* pSeries = m_Services.series();
+    if (!pSeries) return false;
+    if (bPreview || COptions::getInstance()->m_bPreviewMode) {
+        pBuffer = pSeries->m_pPreviewBuffer;
+        size = QSize(pSeries->m_iPreviewWidth, pSeries->m_iPreviewHeight);
+    } else {
+        pBuffer = pSeries->m_pBuffer;
+        size = QSize(pSeries->m_iWidth, pSeries->m_iHeight);
+    }
+    return pBuffer && size.width() > 0 && size.height() > 0;
+}
+
+bool PostProcessingWorkflow::RunChain(CPostProcessing* pChain, QSize target, bool bPreview, bool bPreviewSource)
+{
+    unsigned short* pBuffer = nullptr;
+    QSize size;
+    if (!WorkingPicture(pBuffer, size, bPreviewSource)) return false;
+    if (!CPostProcessing::InitBuffer(pBuffer, size, target.isValid() ? target : size, bPreview)) return false;
+    pChain->Process(unsigned(m_Services.series()->m_iWidth), unsigned(m_Services.series()->m_iHeight), bPreview);
+    if (!bPreview) m_pBufferChain = pChain;
+    return true;
+}
+
+void PostProcessingWorkflow::ShowChainResult()
+{
+    m_Services.pPreview->SetPixmap(CPostProcessing::CreatePixmap(true, false));
+    m_Services.showResultHistogram();
+}
+
+void PostProcessingWorkflow::PresetRemoved(CPostProcessing* pPostProcessing)
+{
+    // The tile owns its chain: nothing may point at it once the tile is gone.
+    if (Current() == pPostProcessing) Current() = nullptr;
+    // A later chain at the same address must not pass for the one whose result the buffer holds.
+    if (m_pBufferChain == pPostProcessing) m_pBufferChain = nullptr;
+    if (m_Services.pPostProcessingDock && m_Services.pPostProcessingDock->CurrentPostProcessing() == pPostProcessing)
+        m_Services.pPostProcessingDock->SetCurrentPostProcessing(nullptr);
+}
+
+void PostProcessingWorkflow::GalleryRestart()
+{
+    OpenToneMappingCategory();
+    Current() = nullptr;
+    if (m_Services.pPresetsDock) m_Services.pPresetsDock->CreateAllPreviews();
+    m_Services.pPreview->SetRefreshButtonEnabled(false);
+}
+
+void PostProcessingWorkflow::PostProcessing(bool bFromAction)
+{
+    if (bFromAction && !m_Services.pPostProcessingAction->isChecked()) {
+        m_Services.showPresetsPhase();
+        m_Services.pPostProcessingAction->setChecked(true);
+        return;
+    }
+    CExposureSeries* pSeries = m_Services.series();
+    if (!pSeries || pSeries->m_Exposures.isEmpty()) return;
+    HDRPresetTimerStopHelper pause;
+    m_Services.endPaintMode();
+    const int iHeatmap = KQ_UI_GetHeatmapMode();
+    m_Services.pPreview->EnableShowLimits();
+    m_Services.pPreview->DisableShowHeatmap();
+    if (!COptions::getInstance()->m_bRealTimeMode && m_Services.isHDRPhase()) m_Services.refreshHDR();
+    if (iHeatmap != 0) {
+        bool bComputed = false;
+        {
+            const std::shared_ptr<void> busy = m_Services.busy();
+            HDRProgressThread progress(1, m_Services.progressDelay());
+            pSeries->HasStateChanged(true);
+            bComputed = m_Services.runHDR();
+        }
+        if (bComputed) m_Services.updateExposureDisplay();
+    }
+    {
+        const std::shared_ptr<void> busy = m_Services.busy();
+        HDRProgressThread progress(1, m_Services.progressDelay());
+        OpenToneMappingCategory();
+        if (m_Services.pPresetsDock) m_Services.pPresetsDock->CreateAllPreviews();
+        m_Services.pPreview->SetRefreshButtonEnabled(false);
+        if (m_Services.pExifDock) m_Services.pExifDock->UpdateExif(pSeries->m_pMaster);
+        m_Services.showPresetsPhase();
+    }
+}
+
+void PostProcessingWorkflow::UpdatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox)
+{
+    HDRPresetTimerStopHelper pause;
+    m_Services.showPresetsPhase();
+    m_Services.pPreview->SetRefreshButtonEnabled(false);
+    if (!pPostProcessing) {
+        m_Services.resetExposureHighlights();
+        return;
+    }
+    const std::shared_ptr<void> busy = m_Services.busy();
+    HDRProgressThread progress(1, m_Services.progressDelay());
+    OpenToneMappingCategory();
+    if (!COptions::getInstance()->m_bRealTimeMode) pPostProcessing->bForceUpdate = true;
+    UpdatePostProcessing(pPostProcessing, pPresetGroupBox, false);
+}
+
+void PostProcessingWorkflow::UpdatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox,
+                                         bool bPreview)
+{
+    HDRPresetTimerStopHelper pause;
+    m_Services.resetExposureHighlights();
+    // A rendering slot without a series result does nothing.
+    unsigned short* pBuffer = nullptr;
+    QSize size;
+    if (!pPostProcessing || !WorkingPicture(pBuffer, size, bPreview)) return;
+
+    // The tile's picture.
+    if (bPreview || pPostProcessing->bForceUpdate) {
+        if (pPresetGroupBox && RunChain(pPostProcessing, pPresetGroupBox->m_pLabel->size(), true, bPreview))
+            pPresetGroupBox->UpdateLabelPixmap();
+        if (bPreview && !pPostProcessing->bForceUpdate) return;
+    }
+
+    // The main picture.
+    if (m_Services.pPostProcessingDock) m_Services.pPostProcessingDock->SetCurrentPostProcessing(pPostProcessing);
+    if (pPostProcessing != Current() || pPostProcessing->bForceUpdate) {
+        if (RunChain(pPostProcessing, QSize(), bPreview, bPreview)) {
+            m_Services.pPreview->SetPixmap(CPostProcessing::CreatePixmap(true, bPreview));
+            m_Services.showResultHistogram();
+        }
+    }
+    if (m_Services.pPresetsDock) m_Services.pPresetsDock->resetCalculatedStates();
+    if (pPresetGroupBox) pPresetGroupBox->m_bCalculated = true;
+    Current() = pPostProcessing;
+    if (!bPreview && m_Services.pPreview->IsHistogram()) m_Services.pPreview->SetPixmap(CPostProcessing::CreatePixmap(true, false));
+    pPostProcessing->bForceUpdate = false;
+}
+
+void PostProcessingWorkflow::UpdateCurrentPostProcessing()
+{
+    HDRPresetTimerStopHelper pause;
+    m_Services.showPostProcessingPhase();
+    CPostProcessing* pChain = Current();
+    HDRPresetGroupBox* pTile = m_Services.pPresetsDock ? m_Services.pPresetsDock->GetSelectedPresetGroupBox() : nullptr;
+    if (!COptions::getInstance()->m_bRealTimeMode) {
+        m_Services.pPreview->SetRefreshButtonEnabled(true);
+        if (pTile && pChain && !pChain->bGlobalChanged) EnableTileButtons(pTile);
+        return;
+    }
+    if (!pChain) return;
+    unsigned short* pBuffer = nullptr;
+    QSize size;
+    if (!WorkingPicture(pBuffer, size, false)) return;
+    const bool bRender = pChain->bChanged || pChain->bForceUpdate;
+    const bool bEnableTile = pChain->bChanged && !pChain->bGlobalChanged;
+    // The main picture first: the tile is a thumbnail of the same edit and may follow.
+    if (bRender) {
+        const std::shared_ptr<void> busy = m_Services.busy();
+        HDRProgressThread progress(1, m_Services.progressDelay());
+        OpenToneMappingCategory();
+        if (RunChain(pChain, QSize(), false, false)) ShowChainResult();
+    }
+    if (pTile) {
+        if (bRender && RunChain(pChain, pTile->m_pLabel->size(), true, false)) pTile->UpdateLabelPixmap();
+        if (bEnableTile) EnableTileButtons(pTile);
+    }
+    pChain->bGlobalChanged = false;
+}
+
+void PostProcessingWorkflow::PresetCombineClicked()
+{
+    HDRPresetTimerStopHelper pause;
+    if (m_Services.pPresetCombineWindow) m_Services.pPresetCombineWindow->exec();
+}
+
+bool PostProcessingWorkflow::RefreshChain()
+{
+    if (m_Services.isHDRPhase()) return false;
+    const bool bRealTime = COptions::getInstance()->m_bRealTimeMode;
+    COptions::getInstance()->m_bRealTimeMode = true;
+    if (Current()) Current()->bForceUpdate = true;
+    UpdateCurrentPostProcessing();
+    COptions::getInstance()->m_bRealTimeMode = bRealTime;
+    if (Current()) Current()->bForceUpdate = false;
+    return true;
+}
+
+bool PostProcessingWorkflow::ChainResultForSaving(unsigned short*& pPicture, int& iWidth, int& iHeight, bool bJustRun)
+{
+    if (m_Services.isHDRPhase()) return false;
+    pPicture = nullptr;
+    CPostProcessing* pChain = Current();
+    if (!pChain || !m_Services.series()) return true;  // nothing to save; the caller says so
+    unsigned short* pSource = nullptr;
+    QSize size;
+    if (!WorkingPicture(pSource, size, false)) return true;
+    // The buffer must hold this chain's result at the working size with every edit applied
+    // (a waiting refresh means an edit is not in it, unless the chain has just run).
+    if (CPostProcessing::GetBuffer() == nullptr || CPostProcessing::GetBufferSize() != size ||
+        m_pBufferChain != pChain || pChain->bChanged ||
+        (!bJustRun && m_Services.pPreview->GetRefreshButtonEnabled())) {
+        HDRPresetTimerStopHelper pause;
+        OpenToneMappingCategory();
+        if (!RunChain(pChain, QSize(), false, false)) return true;
+        ShowChainResult();
+        m_Services.pPreview->SetRefreshButtonEnabled(false);
+    }
+    pPicture = CPostProcessing::GetBuffer();
+    iWidth = size.width();
+    iHeight = size.height();
+    return true;
+}

@@ -1,0 +1,87 @@
+// The post-processing phase: the gallery's tiles render chains over the HDR result, a picked
+// tile's chain becomes the current one and is shown, the panel's edits run it again. Every
+// call that renders holds the gallery's tile timer for its whole run, so tiles and these
+// calls never share the chain buffers at once.
+#pragma once
+
+#include <QCoreApplication>
+#include <QSize>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class CExposureSeries;
+class CPostProcessing;
+class HDRExifDockwidget;
+class HDRImagePreview;
+class HDRPostProcessingDockWidget;
+class HDRPresetCombineWindow;
+class HDRPresetGroupBox;
+class HDRPresetsDockWidget;
+
+class PostProcessingWorkflow {
+    // Its texts are the main window's: the translations know them there.
+    Q_DECLARE_TR_FUNCTIONS(HDRMainWindow)
+
+public:
+    // What the post-processing phase reaches of the window.
+    struct SServices {
+        std::function<CExposureSeries*()> series;
+        // The window's current chain (the one shown), which tests and the HDR phase read too.
+        CPostProcessing** ppCurrentPostProcessing = nullptr;
+        HDRImagePreview* pPreview = nullptr;
+        QAction* pPostProcessingAction = nullptr;  // the post-processing switch
+        // Each may be null.
+        HDRPresetsDockWidget* pPresetsDock = nullptr;
+        HDRPostProcessingDockWidget* pPostProcessingDock = nullptr;
+        HDRExifDockwidget* pExifDock = nullptr;
+        HDRPresetCombineWindow* pPresetCombineWindow = nullptr;
+        // The phase switch: the presets dock or the post-processing dock highlighted.
+        std::function<void()> showPresetsPhase;
+        std::function<void()> showPostProcessingPhase;
+        std::function<bool()> isHDRPhase;
+        std::function<void()> endPaintMode;
+        // The HDR phase's refresh, its fusion and the display of its result.
+        std::function<void()> refreshHDR;
+        std::function<bool()> runHDR;
+        std::function<void()> updateExposureDisplay;
+        std::function<void()> showResultHistogram;
+        std::function<void()> resetExposureHighlights;
+        std::function<unsigned()> progressDelay;
+        // Holds the window busy (open requests wait) while the returned token lives.
+        std::function<std::shared_ptr<void>()> busy;
+    };
+
+    explicit PostProcessingWorkflow(SServices services);
+
+    // bFromAction: the post-processing switch sent it.
+    void PostProcessing(bool bFromAction);
+    void UpdatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
+    void UpdatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox, bool bPreview);
+    void UpdateCurrentPostProcessing();
+    void PresetCombineClicked();
+    void PresetRemoved(CPostProcessing* pPostProcessing);
+
+    // The working picture (preview or full, as the mode says; the preview with bPreview), one
+    // chain run over it into the preview or result buffer (target size, or the working size
+    // when invalid), the result into preview and histogram.
+    bool WorkingPicture(unsigned short*& pBuffer, QSize& size, bool bPreview) const;
+    bool RunChain(CPostProcessing* pChain, QSize target, bool bPreview, bool bPreviewSource);
+    void ShowChainResult();
+    // Renders every tile again and forgets the current chain; in the post-processing phase only.
+    void GalleryRestart();
+    // The refresh button in the post-processing phase; false in the HDR phase.
+    bool RefreshChain();
+    // The picture a save takes in the post-processing phase (null when there is no chain);
+    // runs the chain first when the result buffer does not hold its current result. False in
+    // the HDR phase.
+    // bJustRun: the chain has just run at the working size.
+    bool ChainResultForSaving(unsigned short*& pPicture, int& iWidth, int& iHeight, bool bJustRun = false);
+
+private:
+    CPostProcessing*& Current() const { return *m_Services.ppCurrentPostProcessing; }
+
+    SServices m_Services;
+    CPostProcessing* m_pBufferChain = nullptr;  // the chain last run into the result buffer
+};

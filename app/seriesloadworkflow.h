@@ -1,0 +1,106 @@
+// Loading a series: series and single images from the file dialog, drops and open requests,
+// the check pass, the new series with the HDR operator's settings, the set-up of the HDR
+// phase, synthetic exposures and the return to the HDR phase.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+#include "series/exposureseries.h"
+
+class QAction;
+class QToolBar;
+class QWidget;
+class CExposure;
+class CPostProcessing;
+class HDRExifDockwidget;
+class HDRImagePreview;
+class HDRInfoDockWidget;
+class HDROptionsWindow;
+class HDRRAWDevelopmentWindow;
+
+class SeriesLoadWorkflow {
+    // Its texts are the main window's: the translations know them there.
+    Q_DECLARE_TR_FUNCTIONS(HDRMainWindow)
+
+public:
+    // The switches a loaded series follows and the commands it enables.
+    struct SActions {
+        QAction* pShowExif = nullptr;
+        QAction* pShowHistogram = nullptr;
+        QAction* pShowInfo = nullptr;
+        QAction* pSaveProjectAs = nullptr;
+        QAction* pFrameColor = nullptr;
+    };
+    // What loading reaches of the window.
+    struct SServices {
+        QWidget* pParent = nullptr;  // parent of the file dialogs
+        HDROptionsWindow* pOptions = nullptr;  // the series and single-image folders; may be null
+        // The window's series and what it shows of it, which a load replaces.
+        CExposureSeries** ppSeries = nullptr;
+        CExposure** ppShownExposure = nullptr;
+        CPostProcessing** ppCurrentPostProcessing = nullptr;
+        const QString* pImageFilter = nullptr;
+        // The window's replaceable open dialog (tests set it); an empty one means the real dialog.
+        const std::function<QStringList(const QString&, const QString&, const QString&)>* pOpenFilesDialog = nullptr;
+        HDRImagePreview* pPreview = nullptr;
+        QToolBar* pViewToolBar = nullptr;
+        HDRInfoDockWidget* pInfoDock = nullptr;
+        HDRInfoDockWidget* pInfoDockStart = nullptr;
+        // Each may be null.
+        HDRExifDockwidget* pExifDock = nullptr;
+        HDRRAWDevelopmentWindow* pRawWindow = nullptr;  // the preparation groups that will run
+        // The folder memory of the file dialogs ("lastDialogPath").
+        std::function<QString()> lastDialogFolder;
+        std::function<void(const QString&)> rememberDialogFolder;
+        // The work docks of the HDR phase, or of the post-processing phase for a stored
+        // project that was there; the EXIF and histogram docks follow their switches.
+        std::function<void(bool)> showWorkDocks;
+        std::function<void()> showExposurePhase;
+        std::function<void()> showPresetsPhase;
+        std::function<bool()> isHDRPhase;
+        std::function<void()> postProcessing;
+        std::function<void()> rawDevelopment;
+        std::function<void(bool)> setupToolBar;
+        // What a new project does before a load replaces the series (may ask to save and
+        // answer false for "cancel"); the window's, empty when there is no project workflow.
+        const std::function<bool()>* pNewProject = nullptr;
+        // The operator panel's kernel and parameter block, read into a series before it fuses.
+        std::function<void(QString&, float (*)[16])> operatorSettings;
+        std::function<void()> exposureDockScrollToCenter;
+        std::function<void()> exposureDockClearWeightColors;
+        std::function<void(bool, bool, bool)> updateExposureDisplay;
+        std::function<void()> showResultImage;
+        std::function<bool()> runHDR;
+        // The series' loading road (tests replace it).
+        std::function<void(CExposureSeries&, VecSExp&)> addSeries;
+        std::function<void(CExposureSeries&, CExposure*)> alignAndOptimizeFromDialog;
+        std::function<unsigned()> progressDelay;
+        // Holds the window busy (open requests wait) while the returned token lives.
+        std::function<std::shared_ptr<void>()> busy;
+    };
+
+    SeriesLoadWorkflow(SActions actions, SServices services);
+
+    void LoadExposureLatitude(QStringList FilePaths);
+    void LoadImage(QString FilePath);
+    void LoadExposureLatitudeVecSExp(VecSExp& vSExp);
+    void SyntheticExposure(CExposure* pExposure);
+    void EditExposureLatitude();
+    void PrepareExposureSeries();
+    void PostLoad(bool bFromProject, bool bPostProcessingStored);
+    // May ask to save and answers false for "cancel".
+    bool StartNewProject();
+
+private:
+    CExposureSeries*& Series() const { return *m_Services.ppSeries; }
+    // A progress reporter's categories for the preparation groups that will run.
+    unsigned AlignmentCategories() const;
+
+    SActions m_Actions;
+    SServices m_Services;
+};
