@@ -45,13 +45,14 @@ void CExposure::LoadExif()
         if (fif == FIF_UNKNOWN) fif = FormatFromFileName(path.constData());
     }
     if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(fif)) {
-        // A RAW file's embedded preview carries its metadata; of a JPEG or TIFF file only the
-        // header and metadata are read, not the picture (a full decode of the master cost the
-        // window a few hundred milliseconds after every project open).
+        // A RAW file's embedded preview carries its metadata; of any other file whose header
+        // FreeImage can read alone only the header and metadata are read, not the picture: a
+        // full decode of the master cost the window a few hundred milliseconds after every
+        // project open, and a header may claim far more pixels than its file holds.
         int iFlags = 0;
         if (fif == FIF_RAW)
             iFlags = RAW_PREVIEW;
-        else if ((fif == FIF_JPEG || fif == FIF_TIFF) && FreeImage_FIFSupportsNoPixels(fif))
+        else if (FreeImage_FIFSupportsNoPixels(fif))
             iFlags = FIF_LOAD_NOPIXELS;
         FIBITMAP* pBitmap = SafeFile::LoadImage(fif, path.constData(), iFlags);
         if (pBitmap) {

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "freeimagespy.h"
 #include "series/exposure.h"
 #include "seriestest.h"
 
@@ -222,4 +223,49 @@ TEST(ExifTables, NoMetadataAndUnreadableFiles)
         EXPECT_TRUE(exposure.m_ExifData.tables.isEmpty());
         EXPECT_TRUE(exposure.m_bExifLoaded);
     }
+}
+
+// Metadata are read from the header alone wherever FreeImage can read one: the picture was
+// decoded already by the loader, and a header may claim far more pixels than the file holds.
+TEST(ExifTables, OnlyTheHeaderIsRead)
+{
+    EnsureApp();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Bitmap bitmap = MakeRGB8(16, 12, [](int x, int y) { return (uint32_t)(x * 16) << 8 | (uint32_t)(y * 20); });
+    SetAsciiTag(bitmap.get(), FIMD_COMMENTS, "Comment", "Abendlicht am Turm");
+    struct Case {
+        FREE_IMAGE_FORMAT fif;
+        const char* name;
+        bool comment;  // the format carries FreeImage's comment text
+    };
+    const Case cases[] = {{FIF_PNG, "c.png", true}, {FIF_JPEG, "c.jpg", true}, {FIF_TIFF, "c.tif", false},
+                          {FIF_BMP, "c.bmp", false}, {FIF_PPMRAW, "c.ppm", false}, {FIF_TARGA, "c.tga", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(c.name);
+        ASSERT_TRUE(Save(c.fif, bitmap.get(), path));
+        CExposure exposure;
+        exposure.SetFilePath(path);
+        freeimagespy::Start();
+        const SExifData* data = exposure.GetExif();
+        freeimagespy::Stop();
+        EXPECT_TRUE(freeimagespy::Loads().empty());
+        EXPECT_EQ(freeimagespy::Probes().size(), 1u);
+        EXPECT_EQ(data->tables.value(0).contains("Abendlicht am Turm"), c.comment) << data->tables.value(0).toStdString();
+    }
+
+    // 4 x 25,000,000 pixels claimed by a file of a few bytes.
+    const QString claim = dir.filePath("claim.ppm");
+    {
+        QFile f(claim);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("P6\n4 25000000\n255\n\x10\x20\x30");
+    }
+    CExposure exposure;
+    exposure.SetFilePath(claim);
+    freeimagespy::Start();
+    EXPECT_TRUE(exposure.GetExif()->titles.isEmpty());
+    freeimagespy::Stop();
+    EXPECT_TRUE(freeimagespy::Loads().empty());
 }
