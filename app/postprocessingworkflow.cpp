@@ -5,6 +5,9 @@
 #include <QAction>
 #include <QPixmap>
 
+#include <utility>
+
+#include "services/afterpaint.h"
 #include "services/hdrprogresswindow.h"
 #include "services/options.h"
 #include "calc/KQ_calc.h"
@@ -24,7 +27,8 @@ namespace {
 void OpenToneMappingCategory()
 {
     HDRProgressThread::OpenCategory(eProgressToneMapping, false);
-    HDRProgressThread::AddMessage(eProgressToneMapping, PostProcessingWorkflow::tr("Berechne Post Processing"), eMessageInfo);
+    // Posted only: handling the events here would paint everything pending before the picture.
+    HDRProgressThread::PostMessage(eProgressToneMapping, PostProcessingWorkflow::tr("Berechne Post Processing"), eMessageInfo);
     HDRProgressThread::SetTitle(ProgressWindowTitle(ProgressTitle::ToneMapping));
 }
 
@@ -67,6 +71,7 @@ bool PostProcessingWorkflow::RunChain(CPostProcessing* pChain, QSize target, boo
 void PostProcessingWorkflow::ShowChainResult()
 {
     m_Services.pPreview->SetPixmap(CPostProcessing::CreatePixmap(true, false));
+    m_bHistogramPending = false;
     m_Services.showResultHistogram();
 }
 
@@ -119,9 +124,13 @@ void PostProcessingWorkflow::PostProcessing(bool bFromAction)
         OpenToneMappingCategory();
         if (m_Services.pPresetsDock) m_Services.pPresetsDock->CreateAllPreviews();
         m_Services.pPreview->SetRefreshButtonEnabled(false);
-        if (m_Services.pExifDock) m_Services.pExifDock->UpdateExif(pSeries->m_pMaster);
         m_Services.showPresetsPhase();
     }
+    // The master's data, once the picture is painted.
+    if (m_Services.pExifDock)
+        AfterPaint::Post(&m_FollowContext, [this] {
+            if (CExposureSeries* pShown = m_Services.series()) m_Services.pExifDock->UpdateExif(pShown->m_pMaster);
+        });
 }
 
 void PostProcessingWorkflow::UpdatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox)
@@ -157,12 +166,14 @@ void PostProcessingWorkflow::UpdatePostProcessing(CPostProcessing* pPostProcessi
         if (bPreview && !pPostProcessing->bForceUpdate) return;
     }
 
-    // The main picture.
-    if (m_Services.pPostProcessingDock) m_Services.pPostProcessingDock->SetCurrentPostProcessing(pPostProcessing);
+    // The main picture. The run needs only the panel's shared settings; the panel's rows and
+    // the histogram follow once the picture is painted.
+    bool bRan = false;
+    if (m_Services.pPostProcessingDock) m_Services.pPostProcessingDock->GiveSharedSettings(pPostProcessing);
     if (pPostProcessing != Current() || pPostProcessing->bForceUpdate) {
         if (RunChain(pPostProcessing, QSize(), bPreview, bPreview)) {
             m_Services.pPreview->SetPixmap(CPostProcessing::CreatePixmap(true, bPreview));
-            m_Services.showResultHistogram();
+            bRan = true;
         }
     }
     if (m_Services.pPresetsDock) m_Services.pPresetsDock->resetCalculatedStates();
@@ -170,6 +181,26 @@ void PostProcessingWorkflow::UpdatePostProcessing(CPostProcessing* pPostProcessi
     Current() = pPostProcessing;
     if (!bPreview && m_Services.pPreview->IsHistogram()) m_Services.pPreview->SetPixmap(CPostProcessing::CreatePixmap(true, false));
     pPostProcessing->bForceUpdate = false;
+    FollowPicture(true, bRan);
+}
+
+void PostProcessingWorkflow::FollowPicture(bool bPanel, bool bHistogram)
+{
+    m_bPanelPending = m_bPanelPending || bPanel;
+    m_bHistogramPending = m_bHistogramPending || bHistogram;
+    m_pFollowSeries = m_Services.series();
+    if (m_bFollowPosted) return;
+    m_bFollowPosted = true;
+    AfterPaint::Post(&m_FollowContext, [this] {
+        m_bFollowPosted = false;
+        // The panel shows the chain current by now, the histogram the result buffer's last run
+        // unless another series came in between.
+        if (std::exchange(m_bPanelPending, false) && m_Services.pPostProcessingDock)
+            m_Services.pPostProcessingDock->SetCurrentPostProcessing(Current());
+        if (std::exchange(m_bHistogramPending, false) && m_Services.series() &&
+            m_Services.series() == m_pFollowSeries)
+            m_Services.showResultHistogram();
+    });
 }
 
 void PostProcessingWorkflow::UpdateCurrentPostProcessing()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QObject>
 #include <QSize>
 
 #include <functional>
@@ -81,7 +82,13 @@ public:
 
 private:
     CPostProcessing*& Current() const { return *m_Services.ppCurrentPostProcessing; }
+    // The panel's rows and page (bPanel) and the histogram (bHistogram) once the window has
+    // painted the new picture; several requests before that run once.
+    void FollowPicture(bool bPanel, bool bHistogram);
 
     SServices m_Services;
     CPostProcessing* m_pBufferChain = nullptr;  // the chain last run into the result buffer
+    bool m_bPanelPending = false, m_bHistogramPending = false, m_bFollowPosted = false;
+    CExposureSeries* m_pFollowSeries = nullptr;  // whose result the pending histogram shows
+    QObject m_FollowContext;  // posted follow-ups end with this workflow
 };

@@ -73,6 +73,9 @@ public:
     static int TypeCode(QString const& typeText);
 
     void SetCurrentPostProcessing(CPostProcessing* pPostProcessing);
+    // The part of SetCurrentPostProcessing a run of the chain needs: the panel's shared settings
+    // (grey scale, film type) go into it. Rows and page may follow later.
+    void GiveSharedSettings(CPostProcessing* pPostProcessing) const;
     CPostProcessing* CurrentPostProcessing() const { return m_pPostProcessing; }
     void ResetAllFilterButtons();
     void updateListHeader();

@@ -116,6 +116,14 @@ void HDRPostProcessingDockWidget::Resize()
 void HDRPostProcessingDockWidget::setOperatorLayerIcon(QListWidgetItem*, int) {}
 void HDRPostProcessingDockWidget::updateAllLayerIcons() {}
 
+void HDRPostProcessingDockWidget::GiveSharedSettings(CPostProcessing* pPostProcessing) const
+{
+    if (!pPostProcessing) return;
+    pPostProcessing->SetGreyScaleColor(m_pGreyHueSlider->GetValueF());
+    pPostProcessing->SetGreyScaleSaturation(m_pGreyIntensitySlider->GetValueF());
+    pPostProcessing->SetFilmTyp(m_pFilmTypeCombo->currentIndex());
+}
+
 void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* pPostProcessing)
 {
     // The title names the chain.
@@ -125,11 +133,7 @@ void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* pPos
 
     // The shared settings go into the chain.
     m_pPostProcessing = pPostProcessing;
-    if (pPostProcessing) {
-        pPostProcessing->SetGreyScaleColor(m_pGreyHueSlider->GetValueF());
-        pPostProcessing->SetGreyScaleSaturation(m_pGreyIntensitySlider->GetValueF());
-        pPostProcessing->SetFilmTyp(m_pFilmTypeCombo->currentIndex());
-    }
+    GiveSharedSettings(pPostProcessing);
 
     // One row per step. A step the catalogue does not offer becomes a row named by its
     // kernel without a page; its values travel unchanged. No row is selected on the way: the

@@ -16,6 +16,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "services/afterpaint.h"
 #include "services/bundlepaths.h"
 #include "services/foldermemory.h"
 #include "services/stylesheet.h"
@@ -358,6 +359,7 @@ void HDRPresetsDockWidget::StartPreviewTimer()
 void HDRPresetsDockWidget::CreateAllPreviews()
 {
     m_pPreviewTimer->stop();
+    const unsigned uiRound = ++m_uiPreviewRound;
     if (m_PresetGroupBoxes.isEmpty()) return;
 
     bool bAny = false;
@@ -377,9 +379,21 @@ void HDRPresetsDockWidget::CreateAllPreviews()
     HDRPresetGroupBox* pChosen = m_PresetGroupBoxes.first();
     for (HDRPresetGroupBox* pTile : m_PresetGroupBoxes)
         if (pTile->IsHighlighted()) pChosen = pTile;
-    emit updatePostProcessing(pChosen->m_pPostProcessing, pChosen, true);
-    pChosen->m_bPreviewDone = true;
-    emit updatePostProcessing(pChosen->m_pPostProcessing, pChosen, false);
+    if (pChosen->m_pPostProcessing->bForceUpdate) {
+        // A forced chain's tile pass also renders the main picture, from the preview.
+        emit updatePostProcessing(pChosen->m_pPostProcessing, pChosen, true);
+        pChosen->m_bPreviewDone = true;
+        emit updatePostProcessing(pChosen->m_pPostProcessing, pChosen, false);
+    } else {
+        // The main picture first; its tile, a thumbnail of it, once the picture is painted.
+        emit updatePostProcessing(pChosen->m_pPostProcessing, pChosen, false);
+        AfterPaint::Post(pChosen, [this, pChosen, uiRound] {
+            // The tile timer may have been first, or a later round chose again.
+            if (pChosen->m_bPreviewDone || uiRound != m_uiPreviewRound) return;
+            emit updatePostProcessing(pChosen->m_pPostProcessing, pChosen, true);
+            pChosen->m_bPreviewDone = true;
+        });
+    }
     StartPreviewTimer();
 
     if (m_iScrollVerPos >= 0) {
@@ -395,6 +409,7 @@ void HDRPresetsDockWidget::CreateAllPreviews()
 void HDRPresetsDockWidget::ClearAllPreviews()
 {
     m_pPreviewTimer->stop();
+    ++m_uiPreviewRound;
     for (HDRPresetGroupBox* pTile : m_PresetGroupBoxes) pTile->ClearLabel();
 }
 

@@ -124,6 +124,7 @@ private:
     int m_iScrollVerPos = -1;
     int m_iScrollHorPos = -1;
     bool m_bAutoSelect = true;
+    unsigned m_uiPreviewRound = 0;  // a later CreateAllPreviews or ClearAllPreviews drops the chosen tile's pending render
     QTimer* m_pPreviewTimer = nullptr;
 };
 

@@ -482,11 +482,27 @@ void HDRProgressThread::OpenCategory(unsigned uiCategory, bool bLock)
 
 void HDRProgressThread::AddMessage(const SMessage& sMessage)
 {
+    // No lock is held here: the events processed may post again.
+    if (Post(sMessage)) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void HDRProgressThread::PostMessage(unsigned uiCategory, const QString& text, unsigned type)
+{
+    SMessage sMessage;
+    sMessage.uiCategory = uiCategory;
+    sMessage.text = text;
+    sMessage.type = type;
+    sMessage.progress = -1.0f;
+    Post(sMessage);
+}
+
+bool HDRProgressThread::Post(const SMessage& sMessage)
+{
     {
         QMutexLocker instanceLock(&s_InstanceMutex);
         HDRProgressThread* pThis = s_pInstance;
         if (!pThis)
-            return;
+            return false;
         {
             QMutexLocker lock(&pThis->m_Mutex);
             if (SCategory* pCategory = pThis->GetCategory(sMessage.uiCategory))
@@ -498,7 +514,7 @@ void HDRProgressThread::AddMessage(const SMessage& sMessage)
             // A locked list keeps other categories' information and progress out, but
             // their warnings and errors still reach the log.
             else if (pThis->m_bLocked && sMessage.type < eMessageWarning)
-                return;
+                return false;
             // overall = sum of category progress / expected categories, in 0..1
             float fOverall = 0.0f;
             for (const SCategory& category : pThis->m_vecCategories)
@@ -512,8 +528,7 @@ void HDRProgressThread::AddMessage(const SMessage& sMessage)
         }
         emit pThis->repaintWindow();
     }
-    // No lock is held here: the events processed may post again.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return true;
 }
 
 void HDRProgressThread::AddMessage(unsigned uiCategory, const QString& text, unsigned type,

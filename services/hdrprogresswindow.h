@@ -134,6 +134,9 @@ public:
     static void AddMessage(unsigned uiCategory, const QString& text, unsigned type, float progress);
     static void AddMessage(unsigned uiCategory, const QString& text, unsigned type);
     static void AddMessage(unsigned uiCategory, float progress);
+    // As AddMessage, without handling the pending events: the window takes the message at the
+    // next event handling, and the caller's picture is not held up by a paint of the rest.
+    static void PostMessage(unsigned uiCategory, const QString& text, unsigned type);
     static void SetTitle(const QString& title);
     static void ForcedQuit();
 
@@ -158,6 +161,8 @@ private:
     static HDRProgressWindow* TakeWindow(const QString& sTitle);
     static void ReturnWindow(HDRProgressWindow* pWindow);
     static HDRProgressWindow* s_pIdleWindow;
+    // False when no reporter takes it.
+    static bool Post(const SMessage& sMessage);
     SCategory* GetCategory(unsigned id);
     void AddCategory(unsigned id);
 

@@ -25,6 +25,8 @@
 #include "services/seriesoptions.h"
 #include "calc/KQ_calc.h"
 #include "kernels/openclmanager.h"
+#include "panels/hdrexifdockwidget.h"
+#include "panels/hdrhistogramdockwidget.h"
 #include "panels/hdrimagepreview.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/hdrpresetgroupbox.h"
@@ -192,7 +194,8 @@ private slots:
         CPostProcessing chain;
         pWindow->updatePostProcessing(&chain, nullptr);
         QCOMPARE(pWindow->m_pCurrentPostProcessing, &chain);
-        QCOMPARE(pPanel->CurrentPostProcessing(), &chain);
+        // The panel follows once the picture is painted.
+        QTRY_COMPARE(pPanel->CurrentPostProcessing(), &chain);
 
         pWindow->m_pImagePreview->m_pRealTimeButton->setChecked(realTime);
         QCOMPARE(COptions::getInstance()->m_bRealTimeMode, realTime);
@@ -261,6 +264,7 @@ private slots:
         pWindow->postProcessingAct->trigger();
         CPostProcessing chain;
         pWindow->updatePostProcessing(&chain, nullptr);
+        QTRY_COMPARE(pPanel->CurrentPostProcessing(), &chain);
         pPanel->addNewOperator(pPanel->CatalogueItem(CatalogueIndex(pPanel, kToneMapping)));
         pPanel->addNewOperator(pPanel->CatalogueItem(CatalogueIndex(pPanel, kFilter)));
 
@@ -327,7 +331,7 @@ private slots:
         QTest::mouseClick(pTile->m_pLabel, Qt::LeftButton);
         QCOMPARE(pGallery->GetSelectedPresetGroupBox(), pTile);
         QCOMPARE(pWindow->m_pCurrentPostProcessing, pTile->m_pPostProcessing);
-        QCOMPARE(pPanel->CurrentPostProcessing(), pTile->m_pPostProcessing);
+        QTRY_COMPARE(pPanel->CurrentPostProcessing(), pTile->m_pPostProcessing);
         QCOMPARE(mainRuns("KQ_calcPixelTMsigmoid"), 1);
         QVERIFY(!pWindow->m_pImagePreview->GetRefreshButtonEnabled());
 
@@ -359,6 +363,82 @@ private slots:
         }
         QCOMPARE(pChain->Operators[iLast].Parameters[0].pfValues[0], pSlider->GetValueF());
         m_pWindow.reset();
+        RemovePresets();
+    }
+
+    // The switch to post-processing and a pick in the gallery show the main picture first; the
+    // panel, the histogram and the chosen tile's thumbnail follow from the event loop and end
+    // as a run of the chain apart leaves them.
+    void followUpsEndAsTheChainLeavesThem_data()
+    {
+        QTest::addColumn<bool>("pick");
+        QTest::newRow("switch") << false;
+        QTest::newRow("pick") << true;
+    }
+    void followUpsEndAsTheChainLeavesThem()
+    {
+        QFETCH(bool, pick);
+        CopyPresets();
+        HDRMainWindow* pWindow = LoadedWindow();
+        QVERIFY(pWindow);
+        HDRPresetsDockWidget* pGallery = pWindow->m_pPresetsDockWidget;
+        HDRPostProcessingDockWidget* pPanel = pWindow->m_pPostProcessingDockWidget;
+        auto* pHistogram = static_cast<HDRHistogramDockWidget*>(pWindow->DockWidget(HDRMainWindow::eSlotHistogram));
+        QVERIFY(pGallery && pPanel && pHistogram);
+        QCOMPARE(pGallery->GetPresetCount(), 3);
+        HDRPresetGroupBox* pTile = pGallery->GetPresetGroupBox(0);
+        const qint64 llHistogramBefore = pHistogram->m_pHistogramLabel->pixmap().cacheKey();
+        // The data dock shows another exposure than the master, as after a click in the HDR phase.
+        auto* pExif = static_cast<HDRExifDockwidget*>(pWindow->DockWidget(HDRMainWindow::eSlotExif));
+        CExposureSeries* pSeries = pWindow->m_pExposureSeries;
+        CExposure* pOther = pSeries->m_Exposures.first() == pSeries->m_pMaster ? pSeries->m_Exposures.last()
+                                                                                : pSeries->m_Exposures.first();
+        pExif->UpdateExif(pOther);
+        auto exifShows = [pExif](CExposure* p) { return pExif->windowTitle().endsWith(p->m_strFileName); };
+        QVERIFY(exifShows(pOther) && !exifShows(pSeries->m_pMaster));
+        pWindow->postProcessingAct->trigger();
+        if (pick) {
+            QTRY_COMPARE(pPanel->CurrentPostProcessing(), pTile->m_pPostProcessing);
+            QTRY_VERIFY(pTile->m_bPreviewDone);
+            pTile = pGallery->GetPresetGroupBox(2);
+            QTest::mouseClick(pTile->m_pLabel, Qt::LeftButton);
+        }
+        CPostProcessing* pChain = pTile->m_pPostProcessing;
+        QCOMPARE(pWindow->m_pCurrentPostProcessing, pChain);
+        // Nothing of the rest has run yet.
+        QVERIFY(pPanel->CurrentPostProcessing() != pChain);
+        if (!pick) {
+            QVERIFY(!pTile->m_bPreviewDone);
+            QVERIFY(exifShows(pOther));
+            QCOMPARE(pHistogram->m_pHistogramLabel->pixmap().cacheKey(), llHistogramBefore);
+        }
+        QTRY_COMPARE(pPanel->CurrentPostProcessing(), pChain);
+        if (!pick) QTRY_VERIFY(pTile->m_bPreviewDone);
+        QCOMPARE(pPanel->ChainList()->count(), pChain->Operators.size());
+        QVERIFY(exifShows(pSeries->m_pMaster));
+
+        // What the window shows, against the chain run apart (no tile may render meanwhile).
+        HDRPresetTimerStopHelper pause;
+        const QImage picture = pWindow->m_pImagePreview->m_pImageLabel->pixmap().toImage();
+        const QImage histogram = pHistogram->m_pHistogramLabel->pixmap().toImage();
+        const QImage thumbnail = pTile->m_pLabel->pixmap().toImage();
+        QVERIFY(!ChainOutput(*pChain, pWindow).empty());
+        QCOMPARE(picture, CPostProcessing::CreatePixmap(true, false).toImage());
+        QLabel* pHistogramLabel = pHistogram->m_pHistogramLabel;
+        QCOMPARE(histogram, CPostProcessing::CreateHistogram(pHistogramLabel->width(), pHistogramLabel->height(),
+                                                             pHistogram->m_pLuminanceCheckBox->isChecked(),
+                                                             pHistogram->m_pRedCheckBox->isChecked(),
+                                                             pHistogram->m_pGreenCheckBox->isChecked(),
+                                                             pHistogram->m_pBlueCheckBox->isChecked(),
+                                                             pHistogram->m_pCumulativeCheckBox->isChecked())
+                                .toImage());
+        if (!pick) {
+            QVERIFY(CPostProcessing::InitBuffer(pSeries->m_pPreviewBuffer,
+                                                QSize(pSeries->m_iPreviewWidth, pSeries->m_iPreviewHeight),
+                                                pTile->m_pLabel->size(), true));
+            pChain->Process(unsigned(pSeries->m_iWidth), unsigned(pSeries->m_iHeight), true);
+            QCOMPARE(thumbnail, CPostProcessing::CreatePixmap(false, true).toImage());
+        }
         RemovePresets();
     }
 
@@ -433,6 +513,7 @@ private slots:
         pWindow->postProcessingAct->trigger();
         HDRPresetGroupBox* pFirst = pGallery->GetPresetGroupBox(0);
         QCOMPARE(pWindow->m_pCurrentPostProcessing, pFirst->m_pPostProcessing);
+        QTRY_COMPARE(pPanel->CurrentPostProcessing(), pFirst->m_pPostProcessing);
         const int kSharp = CatalogueIndex(pPanel, kFilter);
         pPanel->selectOperator(pPanel->ChainList()->count() - 1);
 
@@ -441,7 +522,7 @@ private slots:
         QCOMPARE(pGallery->GetPresetCount(), 2);
         CPostProcessing* pNext = pGallery->GetPresetGroupBox(0)->m_pPostProcessing;
         QCOMPARE(pWindow->m_pCurrentPostProcessing, pNext);
-        QCOMPARE(pPanel->CurrentPostProcessing(), pNext);
+        QTRY_COMPARE(pPanel->CurrentPostProcessing(), pNext);
         QCOMPARE(pPanel->ChainList()->count(), pNext->Operators.size());
 
         // The panel edits the chain now shown, and a save holds that chain's result.
@@ -490,6 +571,7 @@ private slots:
         pWindow->postProcessingAct->trigger();
         CPostProcessing chain;
         pWindow->updatePostProcessing(&chain, nullptr);
+        QTRY_COMPARE(pPanel->CurrentPostProcessing(), &chain);
         pPanel->addNewOperator(pPanel->CatalogueItem(CatalogueIndex(pPanel, kToneMapping)));
         QCOMPARE(CPostProcessing::GetBufferSize().width(), iPreviewWidth);
         KernelRecorder recorder;
@@ -515,6 +597,7 @@ private slots:
         pWindow->postProcessingAct->trigger();
         CPostProcessing chain;
         pWindow->updatePostProcessing(&chain, nullptr);
+        QTRY_COMPARE(pPanel->CurrentPostProcessing(), &chain);
         pPanel->addNewOperator(pPanel->CatalogueItem(CatalogueIndex(pPanel, kToneMapping)));
         int iAsked = 0;
         pWindow->m_AskRecompute = [&iAsked](const QString&) { return ++iAsked > 0; };
@@ -546,6 +629,7 @@ private slots:
         pFull->postProcessingAct->trigger();
         CPostProcessing fullChain;
         pFull->updatePostProcessing(&fullChain, nullptr);
+        QTRY_COMPARE(pFullPanel->CurrentPostProcessing(), &fullChain);
         pFullPanel->addNewOperator(pFullPanel->CatalogueItem(CatalogueIndex(pFullPanel, kToneMapping)));
         const QString strFullPath = m_Images.path() + "/full2.tiff";
         pFull->saveResultImage(strFullPath);

@@ -449,7 +449,9 @@ private slots:
             for (int i = 0; i < dock.GetPresetCount(); ++i) s += dock.GetPresetGroupBox(i)->m_bPreviewDone ? '1' : '0';
             return s;
         };
-        QCOMPARE(done(), QString("00010"));  // the selected tile is rendered by the main window
+        // The selected tile is rendered by the main window, after its main picture.
+        QCOMPARE(done(), QString("00000"));
+        QTRY_COMPARE(done(), QString("00010"));
         dock.createOnePreview();
         QCOMPARE(done(), QString("10011"));
         dock.createOnePreview();
