@@ -95,6 +95,18 @@ struct SBilateral {
     float w = 0.0f, t = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f;
 };
 
+// The texel lanes hold r, g, b and the weight sum.
+inline SBilateral Sums(V4 acc, float t)
+{
+    SBilateral s;
+    s.r = acc[0];
+    s.g = acc[1];
+    s.b = acc[2];
+    s.w = acc[3];
+    s.t = t;
+    return s;
+}
+
 template <bool withPower>
 inline SBilateral BilateralSums(const SNeighbourhood& walk, const SLumWeights& lw, const uint16_t* src, int sx,
                                 int x, int y, int l0)
@@ -108,13 +120,7 @@ inline SBilateral BilateralSums(const SNeighbourhood& walk, const SLumWeights& l
         if (withPower) t += wt * rp.power;
         acc += Texel(q) * wt;
     });
-    SBilateral s;
-    s.r = acc[0];
-    s.g = acc[1];
-    s.b = acc[2];
-    s.w = acc[3];
-    s.t = t;
-    return s;
+    return Sums(acc, t);
 }
 
 // Planes of a run at preview sizes: each pixel's Lum14 and its channels as a texel, and the
@@ -206,13 +212,7 @@ inline SBilateral PlaneSums(const SNeighbourhood& walk, int x, int y, int l0)
             sample(localexp[ky + 500][kx + 500], (size_t)qy * sx + qx);
         });
     }
-    SBilateral s;
-    s.r = acc[0];
-    s.g = acc[1];
-    s.b = acc[2];
-    s.w = acc[3];
-    s.t = t;
-    return s;
+    return Sums(acc, t);
 }
 
 // The sums of a pixel, from the planes when the run has them.
