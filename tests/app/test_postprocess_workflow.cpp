@@ -4,6 +4,7 @@
 // the chain (seen through the kernel observer) and the saved result equals the chain's output.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
