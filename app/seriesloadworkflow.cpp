@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QToolBar>
 
+#include "services/afterpaint.h"
 #include "services/hdrprogresswindow.h"
 #include "services/options.h"
 #include "calc/KQ_calc.h"
@@ -17,7 +18,23 @@
 #include "panels/hdrexifdockwidget.h"
 #include "panels/hdrimagepreview.h"
 #include "panels/hdrinfodockwidget.h"
+#include "postprocessing/postprocessing.h"
 #include "series/imageloader.h"
+
+namespace {
+
+// The picture a chain runs on and one block per step of a usual chain.
+constexpr int kPreparedStepBlocks = 6;
+
+// One block per turn of the event loop, behind the paints.
+void PrepareStepBlocks(QObject* pContext, QSize size)
+{
+    AfterPaint::Post(pContext, [pContext, size] {
+        if (CPostProcessing::PrepareStepBlock(size, kPreparedStepBlocks)) PrepareStepBlocks(pContext, size);
+    });
+}
+
+}  // namespace
 
 SeriesLoadWorkflow::SeriesLoadWorkflow(SActions actions, SServices services)
     : m_Actions(actions), m_Services(std::move(services))
@@ -184,6 +201,12 @@ void SeriesLoadWorkflow::PostLoad(bool bFromProject, bool bPostProcessingStored)
     else
         m_Services.showExposurePhase();
     if (bBoth) m_Services.postProcessing();
+
+    // A chain run at the working size keeps the picture entering each step. Fresh memory
+    // faults page by page on first touch, which made the first switch to post-processing
+    // 10-20 ms slower than later ones; the blocks are made while the window idles.
+    if (Series() && COptions::getInstance()->m_bPreviewMode)
+        PrepareStepBlocks(m_Services.pPreview, QSize(Series()->m_iPreviewWidth, Series()->m_iPreviewHeight));
 }
 
 void SeriesLoadWorkflow::SyntheticExposure(CExposure* pExposure)

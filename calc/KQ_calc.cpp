@@ -249,10 +249,11 @@ static struct timeval g_time;
 namespace {
 
 // The scratch buffer is as large as a picture and first touched by all pool threads at once,
-// each fault serialised on the process's memory map.
+// each fault serialised on the process's memory map. A 1 MP preview's luminance plane is just
+// under 2 MB, so huge pages start well below that.
 void* AllocateScratch(size_t bytes)
 {
-    return AllocateHugePages(bytes);
+    return AllocateHugePages(bytes, size_t(256) << 10);
 }
 
 }  // namespace
@@ -521,6 +522,7 @@ void KQ_UI_PostoRGB(float* red, float* green, float* blue, float x, float y)
 // ---------------------------------------------------------------------------
 void KQ_UI_Init(const char* texturePath, int threadCount)
 {
+    AdviseHugePagesForStaticData();
     std::memset(KQ_texturePath, 0, sizeof KQ_texturePath);
     if (texturePath) std::strncpy(KQ_texturePath, texturePath, sizeof KQ_texturePath - 1);
     KQ_UI_SetIdealThreadCount(threadCount);

@@ -20,3 +20,9 @@ inline void* AllocateHugePages(size_t bytes, size_t hugeFrom = size_t(2) << 20)
 #endif
     return p;
 }
+
+// The program's zero-initialised static data (the calculation's lookup tables and walk lists,
+// about 12 MB) is first touched by kernels in the middle of a command; on small pages that is
+// a fault per 4 KB. Offers its 2 MB aligned part for huge pages; only pages not yet touched
+// benefit, so it is called before the tables are filled.
+void AdviseHugePagesForStaticData();

@@ -14,7 +14,14 @@ QVarLengthArray<QFuture<void>, 256> CKernelThreads::s_FutureList;
 
 QThreadPool* CKernelThreads::Pool()
 {
+    // Threads that ended after an idle half minute would be started again, each with fresh
+    // stack pages, by the next click.
     static QThreadPool s_Pool;
+    static const bool s_bKept = [] {
+        s_Pool.setExpiryTimeout(-1);
+        return true;
+    }();
+    (void)s_bKept;
     const int iThreads = QThreadPool::globalInstance()->maxThreadCount();
     if (s_Pool.maxThreadCount() != iThreads) s_Pool.setMaxThreadCount(iThreads);
     return &s_Pool;

@@ -132,6 +132,12 @@ public:
     static void ClearStepCache();
     // Active steps the last run over that buffer took from the kept pictures instead of running.
     static int LastRunSkippedSteps(bool bPreview);
+    // Makes one more block for a GUI-thread run of the result buffer at `size` and touches it,
+    // so that the first run does not pay for fresh pages: the result buffer while there is
+    // none, then the blocks the run keeps its step pictures in, up to `blocks`. Step blocks
+    // another size holds are released first. True while more are wanted; false when done, or
+    // when the blocks would not fit the step-picture budget.
+    static bool PrepareStepBlock(QSize size, int blocks);
 
     // ---- test seams
     // One kernel pass as the executor issues it (in place, 6 bytes a pixel in and out).

@@ -94,13 +94,31 @@ struct SStepCache {
     std::vector<SKeptPicture> pictures;  // by active step
     int skipped = 0;
 
+    // Blocks of Bytes() no picture holds, for the next pictures: a shorter chain leaves its
+    // blocks here for a longer one.
+    std::vector<unsigned short*> spare;
+
     size_t Bytes() const { return (size_t)size.width() * (size_t)size.height() * 6u; }
+    size_t Blocks() const
+    {
+        size_t n = spare.size() + (input ? 1 : 0);
+        for (const SKeptPicture& kept : pictures) n += kept.pixels ? 1 : 0;
+        return n;
+    }
     void FreeFrom(size_t j)
     {
         for (size_t k = j; k < pictures.size(); ++k) {
-            std::free(pictures[k].pixels);
+            if (pictures[k].pixels) spare.push_back(pictures[k].pixels);
             pictures[k] = SKeptPicture();
         }
+    }
+    // A block of Bytes(): a spare one, else a new one.
+    unsigned short* TakeBlock()
+    {
+        if (spare.empty()) return static_cast<unsigned short*>(s_Allocator(Bytes()));
+        unsigned short* p = spare.back();
+        spare.pop_back();
+        return p;
     }
     // Forgets the pictures from j on but keeps their blocks for the next pictures: a fresh
     // block costs a page fault on every page, more than the copy into it.
@@ -116,6 +134,8 @@ struct SStepCache {
     {
         FreeFrom(0);
         pictures.clear();
+        for (unsigned short* p : spare) std::free(p);
+        spare.clear();
         std::free(input);
         input = nullptr;
         size = QSize();
@@ -125,6 +145,9 @@ struct SStepCache {
 };
 
 SStepCache s_ResultCache, s_PreviewCache;
+
+// Bytes of the result and preview buffers' blocks.
+size_t s_BufferBytes = 0, s_PreviewBufferBytes = 0;
 
 // At 1 MP every step's picture fits (6 MB each); at 24 MP the input and one picture, the one
 // after the slowest step (usually tone mapping).
@@ -258,6 +281,40 @@ void CPostProcessing::ClearStepCache()
     s_PreviewCache.Clear();
 }
 
+bool CPostProcessing::PrepareStepBlock(QSize size, int blocks)
+{
+    if (size.width() <= 0 || size.height() <= 0 || blocks <= 0 || !StepCacheUsable()) return false;
+    SRunGuard guard;
+    SStepCache& cache = s_ResultCache;
+    const uint64_t bytes = (uint64_t)size.width() * (uint64_t)size.height() * 6u;
+    if ((uint64_t)blocks * bytes > kStepCacheBudget) return false;
+    // The result buffer a run scales its picture into, while there is none yet.
+    if (!_s_pusBuffer) {
+        _s_pusBuffer = static_cast<unsigned short*>(s_Allocator((size_t)bytes));
+        if (!_s_pusBuffer) return false;
+        std::memset(_s_pusBuffer, 0, (size_t)bytes);
+        s_BufferBytes = (size_t)bytes;
+        _s_Size = QSize(-1, -1);
+        return true;
+    }
+    if (cache.size != size) cache.Clear();
+    if (cache.Blocks() >= (size_t)blocks) return false;
+    cache.size = size;
+    unsigned short* pBlock = static_cast<unsigned short*>(s_Allocator((size_t)bytes));
+    if (!pBlock) {
+        if (!cache.input && cache.spare.empty()) cache.size = QSize();
+        return false;
+    }
+    std::memset(pBlock, 0, (size_t)bytes);
+    // A run keeps the picture it was given first; until then the cache holds no settings, so
+    // that no run takes this block for a picture.
+    if (!cache.input)
+        cache.input = pBlock;
+    else
+        cache.spare.push_back(pBlock);
+    return cache.Blocks() < (size_t)blocks;
+}
+
 int CPostProcessing::LastRunSkippedSteps(bool bPreview)
 {
     return (bPreview ? s_PreviewCache : s_ResultCache).skipped;
@@ -341,12 +398,17 @@ bool CPostProcessing::InitBuffer(unsigned short* pSource, QSize sourceSize, QSiz
 
     unsigned short*& pBuffer = bPreview ? _s_pusPreviewBuffer : _s_pusBuffer;
     QSize& size = bPreview ? _s_PreviewSize : _s_Size;
-    if (!pBuffer || size != QSize(w, h)) {
+    size_t& capacity = bPreview ? s_PreviewBufferBytes : s_BufferBytes;
+    const uint64_t bytes = (uint64_t)w * (uint64_t)h * 6u;
+    // The block stays while it fits and is not more than twice the size: a fresh one faults on
+    // every page.
+    if (!pBuffer || bytes > capacity || bytes < capacity / 2) {
         std::free(pBuffer);
         pBuffer = nullptr;
+        capacity = 0;
         size = QSize(-1, -1);
-        const uint64_t bytes = (uint64_t)w * (uint64_t)h * 6u;
         if (bytes <= (uint64_t)SIZE_MAX) pBuffer = static_cast<unsigned short*>(s_Allocator((size_t)bytes));
+        if (pBuffer) capacity = (size_t)bytes;
         if (!pBuffer) {
             std::printf("CPostProcessing::InitBuffer: no memory for %d x %d pixels\n", w, h);
             std::fflush(stdout);
@@ -372,8 +434,10 @@ void CPostProcessing::DeleteBuffer()
     SRunGuard guard;
     std::free(_s_pusBuffer);
     _s_pusBuffer = nullptr;
+    s_BufferBytes = 0;
     std::free(_s_pusPreviewBuffer);
     _s_pusPreviewBuffer = nullptr;
+    s_PreviewBufferBytes = 0;
     s_ResultCache.Clear();
     s_PreviewCache.Clear();
 }
@@ -577,7 +641,9 @@ void CPostProcessing::Process(unsigned w, unsigned h, bool bPreview)
             else
                 cache.Clear();
             if ((uint64_t)bytes <= kStepCacheBudget) {
-                if (!cache.input) cache.input = static_cast<unsigned short*>(s_Allocator(bytes));
+                cache.size = size;
+                if (!cache.input) cache.input = cache.TakeBlock();
+                if (!cache.input) cache.size = QSize();
                 if (cache.input) {
                     std::memcpy(cache.input, pBuffer, bytes);
                     cache.size = size;
@@ -595,6 +661,7 @@ void CPostProcessing::Process(unsigned w, unsigned h, bool bPreview)
     auto keep = [&](int j, double ms) {
         if (!bKeep || !cache.input || (size_t)j >= cache.pictures.size()) return;
         SKeptPicture& kept = cache.pictures[(size_t)j];
+        if (!kept.pixels && !cache.spare.empty()) kept.pixels = cache.TakeBlock();
         if (!kept.pixels) {
             size_t held = 1;
             SKeptPicture* pQuickest = nullptr;

@@ -15,10 +15,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include <sys/mman.h>
 
 #include "calc/KQ_calc.h"
+#include "calc/hugepages.h"
 #include "series/seriesoptions.h"
 #include "series/seriesprogress.h"
 #include "calc/KQ_statistics.h"
@@ -98,6 +100,73 @@ void PreviewSize(int width, int height, float megapixels, int& previewWidth, int
     previewHeight = (int)ph;
 }
 
+// The pixels of a display pixmap. A pixmap's block comes back when the last copy of the
+// pixmap goes and serves the next one: fresh memory would fault page by page again.
+struct SDisplayBlock {
+    void* pixels;
+    size_t bytes;
+};
+
+constexpr size_t kKeptDisplayBlocks = 4;
+
+QMutex& DisplayBlocksMutex()
+{
+    static QMutex* s_pMutex = new QMutex;  // outlives every pixmap, also at exit
+    return *s_pMutex;
+}
+
+std::vector<SDisplayBlock*>& KeptDisplayBlocks()
+{
+    static auto* s_pBlocks = new std::vector<SDisplayBlock*>;
+    return *s_pBlocks;
+}
+
+// Smaller blocks come from the heap, which reuses its memory itself.
+constexpr size_t kKeptDisplayBlockBytes = size_t(1) << 20;
+
+// A kept block of at least `bytes` and at most twice that (the smallest such), else a new
+// one; null without memory.
+SDisplayBlock* TakeDisplayBlock(size_t bytes)
+{
+    if (bytes >= kKeptDisplayBlockBytes) {
+        QMutexLocker lock(&DisplayBlocksMutex());
+        std::vector<SDisplayBlock*>& kept = KeptDisplayBlocks();
+        auto best = kept.end();
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            if ((*it)->bytes >= bytes && (*it)->bytes / 2 <= bytes &&
+                (best == kept.end() || (*it)->bytes < (*best)->bytes))
+                best = it;
+        if (best != kept.end()) {
+            SDisplayBlock* pBlock = *best;
+            kept.erase(best);
+            return pBlock;
+        }
+    }
+    void* pPixels = AllocateHugePages(bytes);
+    if (!pPixels) return nullptr;
+    return new SDisplayBlock{pPixels, bytes};
+}
+
+// Also the cleanup of the pixmap's image, on whichever thread drops it last.
+void ReturnDisplayBlock(void* pInfo)
+{
+    auto* pBlock = static_cast<SDisplayBlock*>(pInfo);
+    if (pBlock->bytes >= kKeptDisplayBlockBytes) {
+        QMutexLocker lock(&DisplayBlocksMutex());
+        std::vector<SDisplayBlock*>& kept = KeptDisplayBlocks();
+        if (kept.size() < kKeptDisplayBlocks) {
+            kept.push_back(pBlock);
+            return;
+        }
+        // Full: the smallest block gives way.
+        auto smallest = std::min_element(kept.begin(), kept.end(),
+                                         [](const SDisplayBlock* a, const SDisplayBlock* b) { return a->bytes < b->bytes; });
+        if ((*smallest)->bytes < pBlock->bytes) std::swap(*smallest, pBlock);
+    }
+    std::free(pBlock->pixels);
+    delete pBlock;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -145,6 +214,26 @@ unsigned int* IExposure::DisplayBuffer(size_t words)
 QPixmap IExposure::WrapDisplay(unsigned int width, unsigned int height)
 {
     if (!sm_pbRGBA || width == 0 || height == 0 || (size_t)width * height > sm_uiRGBAWords) return QPixmap();
+    // Given the display as ARGB32, Qt scans it for alpha and converts it into a new block of
+    // small pages, whose first-touch faults cost more than the rest of the display (12 ms for
+    // a 1 MP preview on a virtual machine). An opaque copy in a block of its own, handed over
+    // as RGB32, becomes the pixmap's own pixels instead.
+    const size_t words = (size_t)width * height;
+    if (SDisplayBlock* pBlock = TakeDisplayBlock(words * 4)) {
+        uint32_t* pCopy = static_cast<uint32_t*>(pBlock->pixels);
+        const uint32_t* pDisplay = reinterpret_cast<const uint32_t*>(sm_pbRGBA);
+        uint32_t alpha = 0xFF000000u;
+        for (size_t i = 0; i < words; ++i) {
+            pCopy[i] = pDisplay[i];
+            alpha &= pDisplay[i];
+        }
+        if (alpha == 0xFF000000u) {
+            const QImage image(reinterpret_cast<uchar*>(pCopy), (int)width, (int)height, (qsizetype)width * 4,
+                               QImage::Format_RGB32, &ReturnDisplayBlock, pBlock);
+            return SeriesOptions::CreatePixmap(image);
+        }
+        ReturnDisplayBlock(pBlock);
+    }
     QImage image(sm_pbRGBA, (int)width, (int)height, (qsizetype)width * 4, QImage::Format_ARGB32);
     return SeriesOptions::CreatePixmap(image);
 }

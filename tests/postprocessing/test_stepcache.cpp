@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -101,6 +102,15 @@ void CheckEdits(const std::function<void(CPostProcessing&)>& makeChain, int iSee
         }
         previous = got;
     }
+}
+
+// Blocks the executor made through the counting allocator.
+int s_iAllocations = 0;
+
+void* CountingAllocate(size_t bytes)
+{
+    ++s_iAllocations;
+    return std::malloc(bytes);
 }
 
 class StepCacheTest : public ::testing::Test {
@@ -281,6 +291,76 @@ TEST_F(StepCacheTest, NoMemoryForKeptPicturesKeepsNothing)
         EXPECT_TRUE(RunChain(state, &skipped) == expected);
         EXPECT_EQ(skipped, 0);
     }
+}
+
+// Blocks made ahead of a series' first run serve it: the run makes none, gives a full run's
+// bytes and leaves pictures the next run restarts from. A shorter chain's blocks serve a longer
+// one. Asked again with a result in the buffer, nothing is made and nothing lost.
+TEST_F(StepCacheTest, PreparedBlocksServeTheFirstRun)
+{
+    SState state;
+    MakeChain(state.chain);
+    state.source = kqtest::MakePicture(kWidth, kHeight, 4);
+    const std::vector<uint16_t> expected = RunFromScratch(state);
+    CPostProcessing::DeleteBuffer();
+    s_iAllocations = 0;
+    CPostProcessing::SetBufferAllocator(&CountingAllocate);
+    int calls = 0;
+    while (CPostProcessing::PrepareStepBlock(QSize(kWidth, kHeight), 6)) ASSERT_LT(++calls, 20);
+    // The result buffer, the picture a run is given and one per active step.
+    const int prepared = s_iAllocations;
+    EXPECT_EQ(prepared, 7);
+    int skipped = -1;
+    EXPECT_TRUE(RunChain(state, &skipped) == expected);
+    EXPECT_EQ(skipped, 0);
+    EXPECT_TRUE(RunChain(state, &skipped) == expected);
+    EXPECT_EQ(skipped, 5);
+    EXPECT_FALSE(CPostProcessing::PrepareStepBlock(QSize(kWidth, kHeight), 6));
+    EXPECT_TRUE(RunChain(state, &skipped) == expected);
+    EXPECT_EQ(skipped, 5);
+
+    state.chain.Operators.remove(4, 2);
+    RunChain(state, &skipped);
+    EXPECT_EQ(skipped, 3);
+    MakeChain(state.chain);
+    EXPECT_TRUE(RunChain(state, &skipped) == expected);
+    EXPECT_EQ(skipped, 3);
+    EXPECT_EQ(s_iAllocations, prepared);
+}
+
+// A somewhat smaller working size runs in the result buffer's block, with the bytes of a run
+// in a block of its own; a quarter of the size gets a block of its own.
+TEST_F(StepCacheTest, SmallerSizeInTheSameBlock)
+{
+    SState state;
+    MakeChain(state.chain);
+    state.source = kqtest::MakePicture(kWidth, kHeight, 8);
+    auto runAt = [&](QSize target) {
+        std::vector<uint16_t> source = state.source;
+        EXPECT_TRUE(CPostProcessing::InitBuffer(source.data(), QSize(kWidth, kHeight), target, false));
+        state.chain.Process(kWidth, kHeight, false);
+        const QSize size = CPostProcessing::GetBufferSize();
+        const uint16_t* p = CPostProcessing::GetBuffer();
+        return std::vector<uint16_t>(p, p + (size_t)size.width() * size.height() * 3);
+    };
+    const QSize smaller(kWidth - 6, kHeight - 4), quarter(kWidth / 2, kHeight / 2);
+    CPostProcessing::DeleteBuffer();
+    const std::vector<uint16_t> expectedSmaller = runAt(smaller);
+    CPostProcessing::DeleteBuffer();
+    const std::vector<uint16_t> expectedQuarter = runAt(quarter);
+    CPostProcessing::DeleteBuffer();
+    RunChain(state, nullptr);
+    s_iAllocations = 0;
+    CPostProcessing::SetBufferAllocator(&CountingAllocate);
+    std::vector<uint16_t> source = state.source;
+    ASSERT_TRUE(CPostProcessing::InitBuffer(source.data(), QSize(kWidth, kHeight), smaller, false));
+    EXPECT_EQ(s_iAllocations, 0);
+    EXPECT_TRUE(runAt(smaller) == expectedSmaller);
+    EXPECT_EQ(CPostProcessing::GetBufferSize(), QSize(90, 60));
+    s_iAllocations = 0;
+    ASSERT_TRUE(CPostProcessing::InitBuffer(source.data(), QSize(kWidth, kHeight), quarter, false));
+    EXPECT_EQ(s_iAllocations, 1);
+    EXPECT_TRUE(runAt(quarter) == expectedQuarter);
 }
 
 }  // namespace

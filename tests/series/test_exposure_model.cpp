@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPixmap>
 
 #include <cstring>
 #include <vector>
@@ -187,6 +188,77 @@ TEST(ImageModel, SharedDisplayBufferLifetimeAndGrowth)
     ASSERT_TRUE(b.CreateBuffer());
     ASSERT_NE(IExposure::sm_pbRGBA, nullptr);
     EXPECT_GE(IExposure::sm_uiRGBAWords, 600u);
+}
+
+// Reaches the display buffer and its wrapping, which the renderers share.
+struct DisplayProbe : CExposure {
+    static unsigned int* Display(size_t words) { return DisplayBuffer(words); }
+    static QPixmap Wrap(unsigned int width, unsigned int height) { return WrapDisplay(width, height); }
+};
+
+// Each pixmap owns its pixels: rendering the next picture (into the shared display buffer, and
+// into a block an earlier pixmap gave back) changes no pixmap still alive. Sizes from a small
+// thumbnail to above the 1 MB at which blocks are kept for reuse.
+TEST(ImageModel, DisplayPixmapsOwnTheirPixels)
+{
+    EnsureApp();
+    auto picture = [](int w, int h, int salt) {
+        std::vector<unsigned short> pic((size_t)w * h * 3);
+        FillCoded(pic.data(), w, h, salt);
+        return pic;
+    };
+    // What the display shows of a coded picture: the high byte of each channel.
+    auto matches = [](const QPixmap& pixmap, int w, int h, int salt) {
+        const QImage image = pixmap.toImage();
+        if (image.width() != w || image.height() != h) return false;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const QRgb expected = 0xFF000000u | (QRgb)(Code(x, y, 0, salt) >> 8) << 16 |
+                                      (QRgb)(Code(x, y, 1, salt) >> 8) << 8 | (QRgb)(Code(x, y, 2, salt) >> 8);
+                if (image.pixel(x, y) != expected) return false;
+            }
+        return true;
+    };
+    struct SCase {
+        int w, h;
+    };
+    for (SCase c : {SCase{40, 30}, SCase{700, 500}}) {
+        SCOPED_TRACE(c.w);
+        const std::vector<unsigned short> a = picture(c.w, c.h, 0), b = picture(c.w, c.h, 7),
+                                          d = picture(c.w, c.h, 300);
+        QPixmap first = IExposure::CreatePixmap(const_cast<unsigned short*>(a.data()), c.w, c.h, c.w, c.h);
+        const QPixmap second = IExposure::CreatePixmap(const_cast<unsigned short*>(b.data()), c.w, c.h, c.w, c.h);
+        EXPECT_TRUE(matches(first, c.w, c.h, 0));
+        EXPECT_TRUE(matches(second, c.w, c.h, 7));
+        // The first one's pixels go back and serve the third.
+        first = QPixmap();
+        QPixmap third = IExposure::CreatePixmap(const_cast<unsigned short*>(d.data()), c.w, c.h, c.w, c.h);
+        EXPECT_TRUE(matches(second, c.w, c.h, 7));
+        EXPECT_TRUE(matches(third, c.w, c.h, 300));
+        // A copy keeps the pixels after the pixmap it came from is gone.
+        const QPixmap copy = third;
+        third = QPixmap();
+        const QPixmap fourth = IExposure::CreatePixmap(const_cast<unsigned short*>(a.data()), c.w, c.h, c.w, c.h);
+        EXPECT_TRUE(matches(copy, c.w, c.h, 300));
+        EXPECT_TRUE(matches(fourth, c.w, c.h, 0));
+    }
+}
+
+// A display with transparent pixels stays transparent.
+TEST(ImageModel, TransparentDisplayKeepsItsAlpha)
+{
+    EnsureApp();
+    CExposure keepsBuffer;
+    Size(keepsBuffer, 8, 8, 8, 8);
+    ASSERT_TRUE(keepsBuffer.CreateBuffer());
+    unsigned int* argb = DisplayProbe::Display(6 * 4);
+    ASSERT_NE(argb, nullptr);
+    for (int i = 0; i < 24; ++i) argb[i] = i == 5 ? 0x40102030u : 0xFF102030u;
+    const QImage image = DisplayProbe::Wrap(6, 4).toImage();
+    ASSERT_EQ(image.width(), 6);
+    EXPECT_TRUE(image.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(image.pixel(5, 0)), 0x40);
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0xFF);
 }
 
 TEST(ImageModel, PixmapBackgroundColour)
