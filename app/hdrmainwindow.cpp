@@ -26,6 +26,7 @@
 
 #include <cstdlib>
 
+#include "services/afterpaint.h"
 #include "services/hdrpixmapcreator.h"
 #include "series/project.h"
 #include "services/stylesheet.h"
@@ -128,6 +129,9 @@ HDRMainWindow::HDRMainWindow(int, const SOpenRequest& pendingRequest) : QMainWin
     // Effect textures.
     LoadTextures();
 
+    // Once the start page is painted.
+    AfterPaint::Post(this, [this] { measureHiddenDocks(); });
+
     // The request that arrived before the window existed.
     m_bBuilt = true;
     InterpretOpenRequest(pendingRequest);
@@ -179,6 +183,20 @@ void HDRMainWindow::createDocks()
     AttachDock(eSlotPostProcessing, m_pPostProcessingDockWidget, "m_pPostProcessingDockWidget");
     connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::highlightRequested, this,
             &HDRMainWindow::highlightPostProcessingDockWidget);
+}
+
+void HDRMainWindow::measureHiddenDocks()
+{
+    // The work docks stay hidden until a series is in. Shown for the first time, every label
+    // and button of theirs measures its text (loading the glyphs of its font) while the layout
+    // waits, which made the first switch of phase take 15-20 ms longer than later ones. The
+    // widgets keep what they measured, so it is done here, in idle time.
+    for (EDockSlot eSlot : {eSlotExposure, eSlotOperator, eSlotPresets, eSlotPostProcessing})
+        if (HDRDockWidget* pDock = m_pDocks[eSlot])
+            for (QWidget* pWidget : pDock->findChildren<QWidget*>()) {
+                (void)pWidget->sizeHint();
+                (void)pWidget->minimumSizeHint();
+            }
 }
 
 void HDRMainWindow::connectExposureDock()

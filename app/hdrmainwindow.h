@@ -405,6 +405,7 @@ private:
     void createShortcuts();
     void createFilters();
     void createDocks();
+    void measureHiddenDocks();
     void connectExposureDock();
     void createSubWindows();
     void createPreview();
