@@ -2,7 +2,8 @@
 // 4330 x 2887 result, as the window's preset click runs it), one line a preset: the wall and
 // processor time of the run and a hash of the result's bytes, so that a change to the
 // executor or a kernel shows both what it gains and that the pictures stay the same.
-// Usage: preset_chains [repeats (3)] [threads (all)]
+// Usage: preset_chains [repeats (3)] [threads (all)] [name filter: only presets whose file name holds it,
+//        each kernel's time printed]
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -60,12 +61,14 @@ int main(int argc, char** argv)
     const int iRepeats = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
     const int iThreads = argc > 2 ? std::max(1, atoi(argv[2])) : QThread::idealThreadCount();
     KQ_UI_Init(QByteArray(BRIVANTO_BUNDLE_DIR "/textures/").constData(), iThreads);
-    KQ_UI_SetShowExexcuteKernelOutput(0);
+    const QString strFilter = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    KQ_UI_SetShowExexcuteKernelOutput(strFilter.isEmpty() ? 0 : 1);
     std::vector<unsigned short> scene = Scene();
     const QStringList presets = QDir(BRIVANTO_SETTINGS_DIR).entryList({"pp_v2_*.ini"}, QDir::Files, QDir::Name);
     std::printf("%-40s %9s %9s  %s\n", "preset (1212 x 808, median)", "wall ms", "cpu ms", "result hash");
     double dTotal = 0;
     for (const QString& name : presets) {
+        if (!name.contains(strFilter)) continue;
         CPostProcessing chain;
         chain.SetSettingsPath(QDir(BRIVANTO_SETTINGS_DIR).filePath(name));
         chain.FromSettings();
