@@ -342,6 +342,63 @@ __attribute__((target_clones("avx2", "default"))) void ChromaticRow(const uint16
     W += ww;
 }
 
+constexpr int kChromaticLanes = 8;
+
+// The sums of ChromaticRow over the whole window of kChromaticLanes neighbouring pixels at
+// once, for pixels whose window lies inside the picture: each lane is a pixel and takes the
+// same terms in the same order (eight partial sums per window row, added in order, then the
+// rest of the row, then the row into the total), so the bytes equal one pixel at a time.
+KQ_ROW_VARIANTS void ChromaticInside(const uint16_t* __restrict lum, const uint16_t* __restrict src, size_t centre,
+                                     size_t sx, int r, const int* __restrict halfWidth, float* __restrict D,
+                                     float* __restrict W)
+{
+    constexpr int P = kChromaticLanes;
+    int A[P], R[P], G[P], B[P];
+    for (int p = 0; p < P; ++p) {
+        A[p] = lum[centre + p];
+        R[p] = src[3 * (centre + p)];
+        G[p] = src[3 * (centre + p) + 1];
+        B[p] = src[3 * (centre + p) + 2];
+        D[p] = 0.0f;
+        W[p] = 0.0f;
+    }
+    for (int ky = -r; ky <= r; ++ky) {
+        const int h = halfWidth[ky + r];
+        const int n = 2 * h + 1;
+        const size_t q0 = centre + (size_t)((ptrdiff_t)ky * (ptrdiff_t)sx - h);
+        const uint16_t* L = lum + q0;
+        const uint16_t* S = src + 3 * q0;
+        const float* spatial = &localexp[ky + 500][500 - h];
+        float d8[8][P] = {}, w8[8][P] = {};
+        float dd[P] = {}, ww[P] = {};
+        auto term = [&](int k, float* dsum, float* wsum) {
+            const float sp = spatial[k];
+            for (int p = 0; p < P; ++p) {
+                const int e = k + p;
+                const float w = sp * KQ_temp_table[std::abs(A[p] - (int)L[e])];
+                dsum[p] += w *
+                           (float)(std::abs(R[p] - (int)S[3 * e]) + std::abs(G[p] - (int)S[3 * e + 1]) +
+                                   std::abs(B[p] - (int)S[3 * e + 2])) *
+                           5.085832e-6f;
+                wsum[p] += w;
+            }
+        };
+        int i = 0;
+        for (; i + 8 <= n; i += 8)
+            for (int j = 0; j < 8; ++j) term(i + j, d8[j], w8[j]);
+        for (int j = 0; j < 8; ++j)
+            for (int p = 0; p < P; ++p) {
+                dd[p] += d8[j][p];
+                ww[p] += w8[j][p];
+            }
+        for (; i < n; ++i) term(i, dd, ww);
+        for (int p = 0; p < P; ++p) {
+            D[p] += dd[p];
+            W[p] += ww[p];
+        }
+    }
+}
+
 void KQ_Task_calcPixelChromaticAberration(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
@@ -351,7 +408,22 @@ void KQ_Task_calcPixelChromaticAberration(TaskFuncParams t)
     const int sx = v->sizex, sy = v->sizey, r = v->kernelsize;
     const uint16_t* src = v->source;
     const uint16_t* lum = v->lumbuffer;
-    PixelRows(t, [&](const uint16_t* s, uint16_t* d, int x, int y) {
+    auto finish = [q](const uint16_t* s, uint16_t* d, int A, float D, float W) {
+        const float c = (W > 0.0f ? D / W : 0.0f) - 0.02f;
+        const float F = ClampF(q * c, 0.0f, 1.0f);
+        const float a = (float)A;
+        d[0] = WriteV((float)s[0] * (1.0f - F) + a * F);
+        d[1] = WriteV((float)s[1] * (1.0f - F) + a * F);
+        d[2] = WriteV((float)s[2] * (1.0f - F) + a * F);
+    };
+    // Rows and columns whose window lies inside the picture take the lanes.
+    int halfWidth[2 * 500 + 1];
+    int widest = 0;
+    for (int ky = -r; ky <= r; ++ky) {
+        halfWidth[ky + r] = walk.HalfWidth(ky);
+        widest = std::max(widest, halfWidth[ky + r]);
+    }
+    auto pixel = [&](const uint16_t* s, uint16_t* d, int x, int y) {
         const int A = lum[(size_t)y * sx + x];
         const int R = s[0], G = s[1], B = s[2];
         float D = 0.0f, W = 0.0f;
@@ -375,13 +447,24 @@ void KQ_Task_calcPixelChromaticAberration(TaskFuncParams t)
                 W += w;
             });
         }
-        const float c = (W > 0.0f ? D / W : 0.0f) - 0.02f;
-        const float F = ClampF(q * c, 0.0f, 1.0f);
-        const float a = (float)A;
-        d[0] = WriteV((float)R * (1.0f - F) + a * F);
-        d[1] = WriteV((float)G * (1.0f - F) + a * F);
-        d[2] = WriteV((float)B * (1.0f - F) + a * F);
-    });
+        finish(s, d, A, D, W);
+    };
+    for (int y = t.first; y < t.end; ++y) {
+        const uint16_t* s = src + (size_t)y * sx * 3;
+        uint16_t* d = v->dest + (size_t)y * sx * 3;
+        int x = 0;
+        if (!walk.panorama && y >= r && y + r <= sy - 1) {
+            for (; x < std::min(widest, sx); ++x) pixel(s + 3 * x, d + 3 * x, x, y);
+            for (; x + kChromaticLanes <= sx - widest; x += kChromaticLanes) {
+                float D[kChromaticLanes], W[kChromaticLanes];
+                const size_t centre = (size_t)y * sx + (size_t)x;
+                ChromaticInside(lum, src, centre, (size_t)sx, r, halfWidth, D, W);
+                for (int l = 0; l < kChromaticLanes; ++l)
+                    finish(s + 3 * (x + l), d + 3 * (x + l), lum[centre + l], D[l], W[l]);
+            }
+        }
+        for (; x < sx; ++x) pixel(s + 3 * x, d + 3 * x, x, y);
+    }
 }
 
 }  // namespace

@@ -204,6 +204,23 @@ TEST_F(WhiteBalance, WorkedCases)
     EXPECT_LE(MaxDiff(out, grey), 1);
 }
 
+// A picture wide and tall enough that groups of pixels have their whole window inside, which
+// the kernel takes several at a time: they agree with the reference as the edge pixels do, at
+// radii with window rows shorter than eight, between eight and sixteen, and longer.
+TEST_F(WhiteBalance, ChromaticAberrationInsideTheEdges)
+{
+    const int w = 61, h = 23;
+    const Picture src = MakePicture(w, h, 29);
+    for (float radius : {0.04f, 0.12f, 0.18f}) {
+        SCOPED_TRACE(radius);
+        KQ_Params p = FilterParams(6);
+        p.p[0][0] = radius;
+        p.p[1][0] = 0.5f;
+        EXPECT_TRUE(Close(RunFilter(KQ_calcPixelChromaticAberration, w, h, src, p),
+                          RefPicture(w, h, src, ChromaticRef(p, w, h, src)), w, 2));
+    }
+}
+
 TEST_F(WhiteBalance, PanoramaWrapsTheNeighbourhoodRoundTheEdges)
 {
     // The wrapped walk reaches the last rows and columns from the first ones.
