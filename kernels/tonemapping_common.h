@@ -142,6 +142,41 @@ inline Vec4 WalkFlat(const TaskParamsV& v, const uint16_t* base, int X)
     return (a0 + a1) + (a2 + a3);
 }
 
+// The walks of two neighbouring inside pixels (`base` and base + 1, centre indices X0 and X1)
+// in one pass over the list, each with its own accumulators in WalkFlat's order, so each
+// result equals WalkFlat's.
+inline void WalkFlatPair(const TaskParamsV& v, const uint16_t* base, int X0, int X1, Vec4& r0, Vec4& r1)
+{
+    const Vec4* T0 = g_rangeTerms + 65535 + X0;
+    const Vec4* T1 = g_rangeTerms + 65535 + X1;
+    const int* off = v.flatoffset;
+    const float* wt = v.flatweight;
+    const int n = v.nflat;
+    Vec4 a0 = {0, 0, 0, 0}, a1 = a0, a2 = a0, a3 = a0, b0 = a0, b1 = a0, b2 = a0, b3 = a0;
+    int k = 0;
+    for (; k + 3 < n; k += 4) {
+        const uint16_t* q0 = base + off[k];
+        const uint16_t* q1 = base + off[k + 1];
+        const uint16_t* q2 = base + off[k + 2];
+        const uint16_t* q3 = base + off[k + 3];
+        a0 += wt[k] * T0[-(int)q0[0]];
+        b0 += wt[k] * T1[-(int)q0[1]];
+        a1 += wt[k + 1] * T0[-(int)q1[0]];
+        b1 += wt[k + 1] * T1[-(int)q1[1]];
+        a2 += wt[k + 2] * T0[-(int)q2[0]];
+        b2 += wt[k + 2] * T1[-(int)q2[1]];
+        a3 += wt[k + 3] * T0[-(int)q3[0]];
+        b3 += wt[k + 3] * T1[-(int)q3[1]];
+    }
+    for (; k < n; ++k) {
+        const uint16_t* q = base + off[k];
+        a0 += wt[k] * T0[-(int)q[0]];
+        b0 += wt[k] * T1[-(int)q[1]];
+    }
+    r0 = (a0 + a1) + (a2 + a3);
+    r1 = (b0 + b1) + (b2 + b3);
+}
+
 // Bilateral walk over the luminance plane. X is the centre's 16-bit luminance index.
 // Neighbours go round-robin into four accumulators that are added in a fixed order, so the
 // sums depend only on the neighbourhood, never on the thread split.
@@ -198,31 +233,53 @@ void MainRows(const TaskFuncParams& t, float damping, Formula formula)
     const KQ_Params* p = t.params;
     const KQ_float3 lw{p->lumr, p->lumg, p->lumb};
     const int w = v.sizex;
+    auto centre = [&](int x, int y, KQ_float3& color0, float& lum0) {
+        const size_t i = ((size_t)y * w + x) * 3;
+        color0 = KQ_float3{v.source[i] / 65535.0f, v.source[i + 1] / 65535.0f, v.source[i + 2] / 65535.0f};
+        lum0 = lw.x * color0.x + lw.y * color0.y + lw.z * color0.z;
+        return Index16(lum0);
+    };
+    auto finish = [&](int x, int y, KQ_float3 color0, float lum0, int X, Vec4 a) {
+        const size_t i = ((size_t)y * w + x) * 3;
+        if (!(a[0] > 0.0f)) {
+            // No sampled neighbour (a picture narrower than the loop step): the pixel
+            // is its own neighbourhood.
+            a = g_rangeTerms[65535 + X - v.scratch[(size_t)y * w + x]];
+        }
+        const float sw = a[0];
+        Stats st;
+        st.lumsum = ((float)X * sw - a[2]) / (sw * 65535.0f);
+        st.lumdet = a[1] / sw;
+        st.lumdist = (Dist == kDistSigned ? a[2] : a[3]) / (sw * 65535.0f);
+        const KQ_float3 c0 = ToneCompress(color0, lum0, v.licomp);
+        KQ_float3 ce = formula(c0, lum0, st, X);
+        ce = DampDetDark(c0, ce, lw, damping, st.lumdet, v.detail, v.microdetail, lum0);
+        const float m = KQ_temp3_table[X];
+        v.dest[i] = Store(c0.x, ce.x, m);
+        v.dest[i + 1] = Store(c0.y, ce.y, m);
+        v.dest[i + 2] = Store(c0.z, ce.z, m);
+    };
     for (int y = t.first; y < t.end; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const size_t i = ((size_t)y * w + x) * 3;
-            const KQ_float3 color0{v.source[i] / 65535.0f, v.source[i + 1] / 65535.0f,
-                                   v.source[i + 2] / 65535.0f};
-            const float lum0 = lw.x * color0.x + lw.y * color0.y + lw.z * color0.z;
-            const int X = Index16(lum0);
-            Vec4 a = Inside(v, x, y) ? WalkFlat(v, v.scratch + (size_t)y * w + x, X) : WalkPlane<Pano>(v, x, y, X);
-            if (!(a[0] > 0.0f)) {
-                // No sampled neighbour (a picture narrower than the loop step): the pixel
-                // is its own neighbourhood.
-                a = g_rangeTerms[65535 + X - v.scratch[(size_t)y * w + x]];
+        int x = 0;
+        while (x < w) {
+            KQ_float3 color0;
+            float lum0;
+            const int X = centre(x, y, color0, lum0);
+            if (Inside(v, x, y) && x + 1 < w && Inside(v, x + 1, y)) {
+                // Two inside pixels share the pass over the walk list.
+                KQ_float3 color1;
+                float lum1;
+                const int X1 = centre(x + 1, y, color1, lum1);
+                Vec4 a0, a1;
+                WalkFlatPair(v, v.scratch + (size_t)y * w + x, X, X1, a0, a1);
+                finish(x, y, color0, lum0, X, a0);
+                finish(x + 1, y, color1, lum1, X1, a1);
+                x += 2;
+                continue;
             }
-            const float sw = a[0];
-            Stats st;
-            st.lumsum = ((float)X * sw - a[2]) / (sw * 65535.0f);
-            st.lumdet = a[1] / sw;
-            st.lumdist = (Dist == kDistSigned ? a[2] : a[3]) / (sw * 65535.0f);
-            const KQ_float3 c0 = ToneCompress(color0, lum0, v.licomp);
-            KQ_float3 ce = formula(c0, lum0, st, X);
-            ce = DampDetDark(c0, ce, lw, damping, st.lumdet, v.detail, v.microdetail, lum0);
-            const float m = KQ_temp3_table[X];
-            v.dest[i] = Store(c0.x, ce.x, m);
-            v.dest[i + 1] = Store(c0.y, ce.y, m);
-            v.dest[i + 2] = Store(c0.z, ce.z, m);
+            const Vec4 a = Inside(v, x, y) ? WalkFlat(v, v.scratch + (size_t)y * w + x, X) : WalkPlane<Pano>(v, x, y, X);
+            finish(x, y, color0, lum0, X, a);
+            ++x;
         }
     }
 }
