@@ -215,6 +215,43 @@ inline SBilateral PlaneSums(const SNeighbourhood& walk, int x, int y, int l0)
     return Sums(acc, t);
 }
 
+// Whether pixel (x, y) walks the planes' inside list.
+inline bool PlaneInside(int x, int y)
+{
+    const SWalkPlanes& planes = s_Planes;
+    return planes.usable && x >= planes.reachx && x < planes.sizex - planes.reachx && y >= planes.reachy &&
+           y < planes.sizey - planes.reachy;
+}
+
+// PlaneSums of N neighbouring inside pixels (x .. x + N - 1) in one pass over the list, each
+// with its own sums in the same order, so each equals PlaneSums'.
+template <bool withPower, int N>
+inline void PlaneSumsRun(int x, int y, const int* l0, SBilateral* s)
+{
+    const SWalkPlanes& planes = s_Planes;
+    const size_t base = (size_t)y * planes.sizex + x;
+    const ptrdiff_t* off = planes.offset.data();
+    const float* wt = planes.weight.data();
+    const size_t n = planes.offset.size();
+    V4 acc[N];
+    float t[N];
+    for (int j = 0; j < N; ++j) {
+        acc[j] = V4{0.0f, 0.0f, 0.0f, 0.0f};
+        t[j] = 0.0f;
+    }
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = (size_t)((ptrdiff_t)base + off[k]);
+        const float spatial = wt[k];
+        for (int j = 0; j < N; ++j) {
+            const SRangePair rp = s_RangePair[std::abs(l0[j] - (int)planes.lum[i + j])];
+            const float w = spatial * rp.weight;
+            if (withPower) t[j] += w * rp.power;
+            acc[j] += planes.texel[i + j] * w;
+        }
+    }
+    for (int j = 0; j < N; ++j) s[j] = Sums(acc[j], t[j]);
+}
+
 // The sums of a pixel, from the planes when the run has them.
 template <bool withPower>
 inline SBilateral Sums(const SNeighbourhood& walk, const SLumWeights& lw, const uint16_t* src, int sx, int x, int y,
@@ -222,6 +259,33 @@ inline SBilateral Sums(const SNeighbourhood& walk, const SLumWeights& lw, const 
 {
     if (s_Planes.usable) return PlaneSums<withPower>(walk, x, y, l0);
     return BilateralSums<withPower>(walk, lw, src, sx, x, y, l0);
+}
+
+// Inside pixels that share a pass over the planes' list.
+constexpr int kRunPixels = 4;
+
+// The sums of every pixel of row y in turn: out(x, l0, sums), l0 = level(x). Inside pixels
+// take the list kRunPixels at a time.
+template <bool withPower, class Level, class Out>
+inline void RowSums(const SNeighbourhood& walk, const SLumWeights& lw, const uint16_t* src, int sx, int y,
+                    Level level, Out out)
+{
+    constexpr int N = kRunPixels;
+    for (int x = 0; x < sx;) {
+        const int l0 = level(x);
+        if (x + N - 1 < sx && PlaneInside(x, y) && PlaneInside(x + N - 1, y)) {
+            int l[N];
+            l[0] = l0;
+            for (int j = 1; j < N; ++j) l[j] = level(x + j);
+            SBilateral sums[N];
+            PlaneSumsRun<withPower, N>(x, y, l, sums);
+            for (int j = 0; j < N; ++j) out(x + j, l[j], sums[j]);
+            x += N;
+        } else {
+            out(x, l0, Sums<withPower>(walk, lw, src, sx, x, y, l0));
+            ++x;
+        }
+    }
 }
 
 // Fills the range weights 1 / (x + 0.05) and the powers x^p of the pair table.
@@ -232,6 +296,13 @@ void FillRangePairs(int first, int end, float power)
         s_RangePair[i].weight = 1.0f / (x + 0.05f);
         s_RangePair[i].power = powf(x, power);
     }
+}
+
+// The luminance index of pixel (x, y), as the smoothing kernels read it.
+inline int LumIndexAt(const KQ_Params* p, const uint16_t* src, int sx, int x, int y)
+{
+    const uint16_t* px = src + ((size_t)y * sx + x) * 3;
+    return LumIndex(p, ReadUnit(px[0]), ReadUnit(px[1]), ReadUnit(px[2]));
 }
 
 // --- ImageSmooth -------------------------------------------------------------------------
@@ -259,16 +330,16 @@ void KQ_Task_calcPixelImageSmooth(TaskFuncParams t)
     const SNeighbourhood walk = RecordNeighbourhood(v->kernelsize, v->loopstep, p);
     const int sx = v->sizex;
     for (int y = t.first; y < t.end; ++y)
-        for (int x = 0; x < sx; ++x) {
-            const uint16_t* px = v->source + ((size_t)y * sx + x) * 3;
-            const float c[3] = {ReadUnit(px[0]), ReadUnit(px[1]), ReadUnit(px[2])};
-            const int l0 = LumIndex(p, c[0], c[1], c[2]);
-            float e[3];
-            SmoothEffect(Sums<true>(walk, lw, v->source, sx, x, y, l0), c, e);
-            const float mask = KQ_temp2_table[l0];
-            uint16_t* d = v->dest + ((size_t)y * sx + x) * 3;
-            for (int ch = 0; ch < 3; ++ch) d[ch] = WriteUnit((1.0f - mask) * c[ch] + e[ch] * mask);
-        }
+        RowSums<true>(walk, lw, v->source, sx, y, [&](int x) { return LumIndexAt(p, v->source, sx, x, y); },
+                      [&](int x, int l0, const SBilateral& s) {
+                          const uint16_t* px = v->source + ((size_t)y * sx + x) * 3;
+                          const float c[3] = {ReadUnit(px[0]), ReadUnit(px[1]), ReadUnit(px[2])};
+                          float e[3];
+                          SmoothEffect(s, c, e);
+                          const float mask = KQ_temp2_table[l0];
+                          uint16_t* d = v->dest + ((size_t)y * sx + x) * 3;
+                          for (int ch = 0; ch < 3; ++ch) d[ch] = WriteUnit((1.0f - mask) * c[ch] + e[ch] * mask);
+                      });
 }
 
 // --- ChannelSmooth -----------------------------------------------------------------------
@@ -284,16 +355,16 @@ void KQ_Task_calcPixelChannelSmooth(TaskFuncParams t)
     const float amount[3] = {s_Smooth.smoothr, s_Smooth.smoothg, s_Smooth.smoothb};
     const int sx = v->sizex;
     for (int y = t.first; y < t.end; ++y)
-        for (int x = 0; x < sx; ++x) {
-            const uint16_t* px = v->source + ((size_t)y * sx + x) * 3;
-            const float c[3] = {ReadUnit(px[0]), ReadUnit(px[1]), ReadUnit(px[2])};
-            const int l0 = LumIndex(p, c[0], c[1], c[2]);
-            const SBilateral s = Sums<false>(walk, lw, v->source, sx, x, y, l0);
-            const float k = (s.w > 0.0f ? 1.0f / s.w : s.w) * kInv65535;
-            const float m[3] = {s.r * k, s.g * k, s.b * k};
-            uint16_t* d = v->dest + ((size_t)y * sx + x) * 3;
-            for (int ch = 0; ch < 3; ++ch) d[ch] = WriteUnit(c[ch] * (1.0f - amount[ch]) + m[ch] * amount[ch]);
-        }
+        RowSums<false>(walk, lw, v->source, sx, y, [&](int x) { return LumIndexAt(p, v->source, sx, x, y); },
+                       [&](int x, int, const SBilateral& s) {
+                           const uint16_t* px = v->source + ((size_t)y * sx + x) * 3;
+                           const float c[3] = {ReadUnit(px[0]), ReadUnit(px[1]), ReadUnit(px[2])};
+                           const float k = (s.w > 0.0f ? 1.0f / s.w : s.w) * kInv65535;
+                           const float m[3] = {s.r * k, s.g * k, s.b * k};
+                           uint16_t* d = v->dest + ((size_t)y * sx + x) * 3;
+                           for (int ch = 0; ch < 3; ++ch)
+                               d[ch] = WriteUnit(c[ch] * (1.0f - amount[ch]) + m[ch] * amount[ch]);
+                       });
 }
 
 // --- ColorSmooth and SkySmooth -----------------------------------------------------------
@@ -325,19 +396,18 @@ void KQ_Task_calcPixelColorSmooth(TaskFuncParams t)
     const SNeighbourhood walk = RecordNeighbourhood(v->kernelsize, v->loopstep, p);
     const int sx = v->sizex;
     for (int y = t.first; y < t.end; ++y)
-        for (int x = 0; x < sx; ++x) {
-            const uint16_t* px = v->source + ((size_t)y * sx + x) * 3;
-            const float c[3] = {ReadUnit(px[0]), ReadUnit(px[1]), ReadUnit(px[2])};
-            const int l0 = LumIndex(p, c[0], c[1], c[2]);
-            const SBilateral s = Sums<true>(walk, lw, v->source, sx, x, y, l0);
-            float e[3];
-            SmoothEffect(s, c, e);
-            const float k = (1.0f / s.w) * kInv65535;
-            const float m[3] = {s.r * k, s.g * k, s.b * k};
-            const float j = HueMatch(m);
-            uint16_t* d = v->dest + ((size_t)y * sx + x) * 3;
-            for (int ch = 0; ch < 3; ++ch) d[ch] = WriteUnit((1.0f - j) * c[ch] + e[ch] * j);
-        }
+        RowSums<true>(walk, lw, v->source, sx, y, [&](int x) { return LumIndexAt(p, v->source, sx, x, y); },
+                      [&](int x, int, const SBilateral& s) {
+                          const uint16_t* px = v->source + ((size_t)y * sx + x) * 3;
+                          const float c[3] = {ReadUnit(px[0]), ReadUnit(px[1]), ReadUnit(px[2])};
+                          float e[3];
+                          SmoothEffect(s, c, e);
+                          const float k = (1.0f / s.w) * kInv65535;
+                          const float m[3] = {s.r * k, s.g * k, s.b * k};
+                          const float j = HueMatch(m);
+                          uint16_t* d = v->dest + ((size_t)y * sx + x) * 3;
+                          for (int ch = 0; ch < 3; ++ch) d[ch] = WriteUnit((1.0f - j) * c[ch] + e[ch] * j);
+                      });
 }
 
 // SkySmooth shares every pass with ColorSmooth; only the catalogue entries differ.
