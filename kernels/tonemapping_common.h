@@ -142,40 +142,43 @@ inline Vec4 WalkFlat(const TaskParamsV& v, const uint16_t* base, int X)
     return (a0 + a1) + (a2 + a3);
 }
 
-// The walks of two neighbouring inside pixels (`base` and base + 1, centre indices X0 and X1)
-// in one pass over the list, each with its own accumulators in WalkFlat's order, so each
-// result equals WalkFlat's.
-inline void WalkFlatPair(const TaskParamsV& v, const uint16_t* base, int X0, int X1, Vec4& r0, Vec4& r1)
+// The walks of N neighbouring inside pixels (`base` .. base + N - 1, centre indices X[j]) in
+// one pass over the list, each with its own accumulators in WalkFlat's order, so each result
+// equals WalkFlat's.
+template <int N>
+inline void WalkFlatRun(const TaskParamsV& v, const uint16_t* base, const int* X, Vec4* r)
 {
-    const Vec4* T0 = g_rangeTerms + 65535 + X0;
-    const Vec4* T1 = g_rangeTerms + 65535 + X1;
+    const Vec4* T[N];
+    Vec4 a0[N], a1[N], a2[N], a3[N];
+    for (int j = 0; j < N; ++j) {
+        T[j] = g_rangeTerms + 65535 + X[j];
+        a0[j] = a1[j] = a2[j] = a3[j] = Vec4{0, 0, 0, 0};
+    }
     const int* off = v.flatoffset;
     const float* wt = v.flatweight;
     const int n = v.nflat;
-    Vec4 a0 = {0, 0, 0, 0}, a1 = a0, a2 = a0, a3 = a0, b0 = a0, b1 = a0, b2 = a0, b3 = a0;
     int k = 0;
     for (; k + 3 < n; k += 4) {
         const uint16_t* q0 = base + off[k];
         const uint16_t* q1 = base + off[k + 1];
         const uint16_t* q2 = base + off[k + 2];
         const uint16_t* q3 = base + off[k + 3];
-        a0 += wt[k] * T0[-(int)q0[0]];
-        b0 += wt[k] * T1[-(int)q0[1]];
-        a1 += wt[k + 1] * T0[-(int)q1[0]];
-        b1 += wt[k + 1] * T1[-(int)q1[1]];
-        a2 += wt[k + 2] * T0[-(int)q2[0]];
-        b2 += wt[k + 2] * T1[-(int)q2[1]];
-        a3 += wt[k + 3] * T0[-(int)q3[0]];
-        b3 += wt[k + 3] * T1[-(int)q3[1]];
+        for (int j = 0; j < N; ++j) {
+            a0[j] += wt[k] * T[j][-(int)q0[j]];
+            a1[j] += wt[k + 1] * T[j][-(int)q1[j]];
+            a2[j] += wt[k + 2] * T[j][-(int)q2[j]];
+            a3[j] += wt[k + 3] * T[j][-(int)q3[j]];
+        }
     }
     for (; k < n; ++k) {
         const uint16_t* q = base + off[k];
-        a0 += wt[k] * T0[-(int)q[0]];
-        b0 += wt[k] * T1[-(int)q[1]];
+        for (int j = 0; j < N; ++j) a0[j] += wt[k] * T[j][-(int)q[j]];
     }
-    r0 = (a0 + a1) + (a2 + a3);
-    r1 = (b0 + b1) + (b2 + b3);
+    for (int j = 0; j < N; ++j) r[j] = (a0[j] + a1[j]) + (a2[j] + a3[j]);
 }
+
+// Inside pixels that share a pass over the walk list.
+constexpr int kWalkRun = 4;
 
 // Bilateral walk over the luminance plane. X is the centre's 16-bit luminance index.
 // Neighbours go round-robin into four accumulators that are added in a fixed order, so the
@@ -265,16 +268,19 @@ void MainRows(const TaskFuncParams& t, float damping, Formula formula)
             KQ_float3 color0;
             float lum0;
             const int X = centre(x, y, color0, lum0);
-            if (Inside(v, x, y) && x + 1 < w && Inside(v, x + 1, y)) {
-                // Two inside pixels share the pass over the walk list.
-                KQ_float3 color1;
-                float lum1;
-                const int X1 = centre(x + 1, y, color1, lum1);
-                Vec4 a0, a1;
-                WalkFlatPair(v, v.scratch + (size_t)y * w + x, X, X1, a0, a1);
-                finish(x, y, color0, lum0, X, a0);
-                finish(x + 1, y, color1, lum1, X1, a1);
-                x += 2;
+            if (Inside(v, x, y) && x + kWalkRun - 1 < w && Inside(v, x + kWalkRun - 1, y)) {
+                // Neighbouring inside pixels share the pass over the walk list.
+                KQ_float3 colour[kWalkRun];
+                float lum[kWalkRun];
+                int index[kWalkRun];
+                colour[0] = color0;
+                lum[0] = lum0;
+                index[0] = X;
+                for (int j = 1; j < kWalkRun; ++j) index[j] = centre(x + j, y, colour[j], lum[j]);
+                Vec4 a[kWalkRun];
+                WalkFlatRun<kWalkRun>(v, v.scratch + (size_t)y * w + x, index, a);
+                for (int j = 0; j < kWalkRun; ++j) finish(x + j, y, colour[j], lum[j], index[j], a[j]);
+                x += kWalkRun;
                 continue;
             }
             const Vec4 a = Inside(v, x, y) ? WalkFlat(v, v.scratch + (size_t)y * w + x, X) : WalkPlane<Pano>(v, x, y, X);
