@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "kernels/KQ_calccl.h"
@@ -210,6 +211,23 @@ bool StepCacheUsable()
            (force == KQ_CALCMODE_NONE || force == KQ_CALCMODE_CPU);
 }
 
+// Blocks made ahead on the GUI thread while the window idles (PrepareStepBlock) are never made
+// while a run uses the buffers: a batch run on its own thread, or a run that let the event loop
+// in. A run waits for a block being made; a block is not made while a run is on.
+std::atomic<int> s_iEngineUsers{0};
+std::atomic<bool> s_bPreparing{false};
+
+struct SEngineUse {
+    SEngineUse()
+    {
+        s_iEngineUsers.fetch_add(1);
+        while (s_bPreparing.load()) std::this_thread::yield();
+    }
+    ~SEngineUse() { s_iEngineUsers.fetch_sub(1); }
+    SEngineUse(const SEngineUse&) = delete;
+    SEngineUse& operator=(const SEngineUse&) = delete;
+};
+
 // Callers must never fill a buffer while a chain runs, nor run two chains at once; a progress
 // post that lets a timer re-enter the executor would break that.
 #ifndef NDEBUG
@@ -284,6 +302,11 @@ void CPostProcessing::ClearStepCache()
 bool CPostProcessing::PrepareStepBlock(QSize size, int blocks)
 {
     if (size.width() <= 0 || size.height() <= 0 || blocks <= 0 || !StepCacheUsable()) return false;
+    s_bPreparing.store(true);
+    struct SDone {
+        ~SDone() { s_bPreparing.store(false); }
+    } done;
+    if (s_iEngineUsers.load() > 0) return false;
     SRunGuard guard;
     SStepCache& cache = s_ResultCache;
     const uint64_t bytes = (uint64_t)size.width() * (uint64_t)size.height() * 6u;
@@ -389,6 +412,7 @@ void CPostProcessing::MarkProjectModified()
 
 bool CPostProcessing::InitBuffer(unsigned short* pSource, QSize sourceSize, QSize targetSize, bool bPreview)
 {
+    const SEngineUse use;
     if (!pSource || sourceSize.width() <= 0 || sourceSize.height() <= 0) return false;
     SRunGuard guard;
     const int sw = sourceSize.width(), sh = sourceSize.height();
@@ -576,6 +600,7 @@ void CPostProcessing::ProcessFilmType(unsigned w, unsigned h, bool bPreview, uns
 
 void CPostProcessing::Process(unsigned w, unsigned h, bool bPreview)
 {
+    const SEngineUse use;
     unsigned short* pBuffer = bPreview ? _s_pusPreviewBuffer : _s_pusBuffer;
     const QSize size = bPreview ? _s_PreviewSize : _s_Size;
     if (!pBuffer || size.width() <= 0 || size.height() <= 0) return;

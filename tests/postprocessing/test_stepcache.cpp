@@ -363,4 +363,40 @@ TEST_F(StepCacheTest, SmallerSizeInTheSameBlock)
     EXPECT_TRUE(runAt(quarter) == expectedQuarter);
 }
 
+// A run that lets other work in through its progress posts leaves no room for blocks made
+// ahead: none is made until the run is over, and the run's bytes stay a full run's.
+TEST_F(StepCacheTest, NoBlockIsMadeAheadDuringARun)
+{
+    SState state;
+    MakeChain(state.chain);
+    state.source = kqtest::MakePicture(kWidth, kHeight, 13);
+    const std::vector<uint16_t> expected = RunFromScratch(state);
+    // A run over another picture of the size first, so that every step of the next runs again,
+    // in the blocks there are.
+    std::vector<uint16_t> other = kqtest::MakePicture(kWidth, kHeight, 12);
+    ASSERT_TRUE(CPostProcessing::InitBuffer(other.data(), QSize(kWidth, kHeight), QSize(-1, -1), false));
+    state.chain.Process(kWidth, kHeight, false);
+
+    s_iAllocations = 0;
+    CPostProcessing::SetBufferAllocator(&CountingAllocate);
+    static int s_iPosts, s_iMade;
+    s_iPosts = s_iMade = 0;
+    KQ_SetMessageHook([](int, float) {
+        ++s_iPosts;
+        if (CPostProcessing::PrepareStepBlock(QSize(kWidth, kHeight), 12)) ++s_iMade;
+    });
+    std::vector<uint16_t> source = state.source;
+    ASSERT_TRUE(CPostProcessing::InitBuffer(source.data(), QSize(kWidth, kHeight), QSize(-1, -1), false));
+    state.chain.Process(kWidth, kHeight, false);
+    KQ_SetMessageHook(nullptr);
+    EXPECT_GT(s_iPosts, 0);
+    EXPECT_EQ(s_iMade, 0);
+    EXPECT_EQ(s_iAllocations, 0);
+    const uint16_t* p = CPostProcessing::GetBuffer();
+    EXPECT_TRUE(std::vector<uint16_t>(p, p + (size_t)kWidth * kHeight * 3) == expected);
+    // Once the run is over, blocks are made.
+    EXPECT_TRUE(CPostProcessing::PrepareStepBlock(QSize(kWidth, kHeight), 12));
+    EXPECT_EQ(s_iAllocations, 1);
+}
+
 }  // namespace
