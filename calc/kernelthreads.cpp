@@ -105,7 +105,11 @@ void KQ_RunKernelRowPass(void (*task)(TaskFuncParams), TaskFuncParams base, int 
 
 void KQ_RunMainPass(void (*task)(TaskFuncParams), TaskFuncParams base, int height, int postEvery)
 {
-    const int tasks = KQ_UI_GetIdealThreadCountByHeight(height);
+    // Rows of a main pass differ in cost (a neighbourhood walk costs more at the edges) and the
+    // threads in speed: up to eight tasks a thread, of at least a dozen rows, let the pool even
+    // them out (a 1 MP preview's chain: about a sixth faster than two tasks a thread).
+    const int threads = KQ_idealThreadCount < 1 ? 1 : KQ_idealThreadCount;
+    const int tasks = std::max(KQ_UI_GetIdealThreadCountByHeight(height), std::min(8 * threads, height / 12));
     int stripes = std::max(1, (int)((float)height * 0.001953125f));
     int first = 0;
     int end = 0;
