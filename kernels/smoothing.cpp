@@ -187,34 +187,6 @@ size_t WalkPlaneBytes(int sizex, int sizey)
     return (PictureBytes(sizex, sizey, 2) + 15) / 16 * 16 + PictureBytes(sizex, sizey, (int)sizeof(V4));
 }
 
-// BilateralSums from the planes.
-template <bool withPower>
-inline SBilateral PlaneSums(const SNeighbourhood& walk, int x, int y, int l0)
-{
-    const SWalkPlanes& planes = s_Planes;
-    const int sx = planes.sizex;
-    V4 acc = {0.0f, 0.0f, 0.0f, 0.0f};
-    float t = 0.0f;
-    auto sample = [&](float spatial, size_t i) {
-        const SRangePair rp = s_RangePair[std::abs(l0 - (int)planes.lum[i])];
-        const float wt = spatial * rp.weight;
-        if (withPower) t += wt * rp.power;
-        acc += planes.texel[i] * wt;
-    };
-    if (x >= planes.reachx && x < sx - planes.reachx && y >= planes.reachy && y < planes.sizey - planes.reachy) {
-        const size_t base = (size_t)y * sx + x;
-        const ptrdiff_t* off = planes.offset.data();
-        const float* wt = planes.weight.data();
-        const size_t n = planes.offset.size();
-        for (size_t k = 0; k < n; ++k) sample(wt[k], (size_t)((ptrdiff_t)base + off[k]));
-    } else {
-        Walk(walk, x, y, [&](int kx, int ky, int qx, int qy) {
-            sample(localexp[ky + 500][kx + 500], (size_t)qy * sx + qx);
-        });
-    }
-    return Sums(acc, t);
-}
-
 // Whether pixel (x, y) walks the planes' inside list.
 inline bool PlaneInside(int x, int y)
 {
@@ -224,7 +196,7 @@ inline bool PlaneInside(int x, int y)
 }
 
 // PlaneSums of N neighbouring inside pixels (x .. x + N - 1) in one pass over the list, each
-// with its own sums in the same order, so each equals PlaneSums'.
+// with its own sums, taking the neighbours in the list's order.
 template <bool withPower, int N>
 inline void PlaneSumsRun(int x, int y, const int* l0, SBilateral* s)
 {
@@ -250,6 +222,29 @@ inline void PlaneSumsRun(int x, int y, const int* l0, SBilateral* s)
         }
     }
     for (int j = 0; j < N; ++j) s[j] = Sums(acc[j], t[j]);
+}
+
+// BilateralSums from the planes.
+template <bool withPower>
+inline SBilateral PlaneSums(const SNeighbourhood& walk, int x, int y, int l0)
+{
+    const SWalkPlanes& planes = s_Planes;
+    const int sx = planes.sizex;
+    V4 acc = {0.0f, 0.0f, 0.0f, 0.0f};
+    float t = 0.0f;
+    auto sample = [&](float spatial, size_t i) {
+        const SRangePair rp = s_RangePair[std::abs(l0 - (int)planes.lum[i])];
+        const float wt = spatial * rp.weight;
+        if (withPower) t += wt * rp.power;
+        acc += planes.texel[i] * wt;
+    };
+    if (PlaneInside(x, y)) {
+        SBilateral s;
+        PlaneSumsRun<withPower, 1>(x, y, &l0, &s);
+        return s;
+    }
+    Walk(walk, x, y, [&](int kx, int ky, int qx, int qy) { sample(localexp[ky + 500][kx + 500], (size_t)qy * sx + qx); });
+    return Sums(acc, t);
 }
 
 // The sums of a pixel, from the planes when the run has them.

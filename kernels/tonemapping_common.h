@@ -123,28 +123,9 @@ inline bool Inside(const TaskParamsV& v, int x, int y)
 // Builds the flat list after the spatial weights are in localexp (calling thread).
 void BuildFlatWalk(int sizex);
 
-// Walk of an inside pixel: `base` points at the pixel in the plane.
-inline Vec4 WalkFlat(const TaskParamsV& v, const uint16_t* base, int X)
-{
-    const Vec4* T = g_rangeTerms + 65535 + X;
-    const int* off = v.flatoffset;
-    const float* wt = v.flatweight;
-    const int n = v.nflat;
-    Vec4 a0 = {0, 0, 0, 0}, a1 = a0, a2 = a0, a3 = a0;
-    int k = 0;
-    for (; k + 3 < n; k += 4) {
-        a0 += wt[k] * T[-(int)base[off[k]]];
-        a1 += wt[k + 1] * T[-(int)base[off[k + 1]]];
-        a2 += wt[k + 2] * T[-(int)base[off[k + 2]]];
-        a3 += wt[k + 3] * T[-(int)base[off[k + 3]]];
-    }
-    for (; k < n; ++k) a0 += wt[k] * T[-(int)base[off[k]]];
-    return (a0 + a1) + (a2 + a3);
-}
-
 // The walks of N neighbouring inside pixels (`base` .. base + N - 1, centre indices X[j]) in
-// one pass over the list, each with its own accumulators in WalkFlat's order, so each result
-// equals WalkFlat's.
+// one pass over the list, each with its own four accumulators: neighbours go round-robin
+// into them and they are added in a fixed order, as for one pixel alone.
 template <int N>
 inline void WalkFlatRun(const TaskParamsV& v, const uint16_t* base, const int* X, Vec4* r)
 {
@@ -175,6 +156,14 @@ inline void WalkFlatRun(const TaskParamsV& v, const uint16_t* base, const int* X
         for (int j = 0; j < N; ++j) a0[j] += wt[k] * T[j][-(int)q[j]];
     }
     for (int j = 0; j < N; ++j) r[j] = (a0[j] + a1[j]) + (a2[j] + a3[j]);
+}
+
+// Walk of an inside pixel: `base` points at the pixel in the plane.
+inline Vec4 WalkFlat(const TaskParamsV& v, const uint16_t* base, int X)
+{
+    Vec4 r;
+    WalkFlatRun<1>(v, base, &X, &r);
+    return r;
 }
 
 // Inside pixels that share a pass over the walk list.
