@@ -416,45 +416,130 @@ void KQ_TaskPre1_calcPixelImageBloom(TaskFuncParams t)
     for (int i = t.first; i < t.end; ++i) KQ_temp_table[i] = -std::sqrt((float)i * kInv65535);
 }
 
+// Bloom sums of a pixel: {sum w R, sum w G, sum w B, sum w L}, the spread 1 + sum w |l0 - L|
+// and sum w, in the walk's order.
+struct SBloomSums {
+    V4 acc = {0.0f, 0.0f, 0.0f, 0.0f};
+    float spread = 1.0f, sw = 0.0f;
+};
+
+// The bloom sums of N neighbouring inside pixels (x .. x + N - 1) in one pass over the planes'
+// list; each keeps its own sums in the list's order, and sum w is the same for all of them.
+template <int N>
+inline void BloomRun(int x, int y, const int* l0, SBloomSums* s)
+{
+    const SWalkPlanes& planes = s_Planes;
+    const size_t base = (size_t)y * planes.sizex + x;
+    const ptrdiff_t* off = planes.offset.data();
+    const float* wt = planes.weight.data();
+    const size_t n = planes.offset.size();
+    V4 acc[N];
+    float spread[N];
+    for (int j = 0; j < N; ++j) {
+        acc[j] = V4{0.0f, 0.0f, 0.0f, 0.0f};
+        spread[j] = 1.0f;
+    }
+    float sw = 0.0f;
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = (size_t)((ptrdiff_t)base + off[k]);
+        const float w = wt[k];
+        for (int j = 0; j < N; ++j) {
+            const int l = planes.lum[i + j];
+            V4 q = planes.texel[i + j];
+            q[3] = (float)l;
+            acc[j] += q * w;
+            spread[j] += (float)std::abs(l0[j] - l) * w;
+        }
+        sw += w;
+    }
+    for (int j = 0; j < N; ++j) {
+        s[j].acc = acc[j];
+        s[j].spread = spread[j];
+        s[j].sw = sw;
+    }
+}
+
+struct SBloomValues {
+    const KQ_Params* p;
+    SLumWeights lw;
+    SNeighbourhood walk;
+    float tint[3];
+    float dim;
+};
+
+// The bloom sums of pixel (x, y) from the picture itself.
+inline SBloomSums BloomSums(const SBloomValues& b, const uint16_t* src, int sx, int x, int y, int l0)
+{
+    SBloomSums s;
+    if (PlaneInside(x, y)) {
+        BloomRun<1>(x, y, &l0, &s);
+        return s;
+    }
+    Walk(b.walk, x, y, [&](int kx, int ky, int qx, int qy) {
+        const uint16_t* q = src + ((size_t)qy * sx + qx) * 3;
+        const int l = Lum14(b.lw, q);
+        const float wt = localexp[ky + 500][kx + 500];
+        s.acc += V4{(float)q[0], (float)q[1], (float)q[2], (float)l} * wt;
+        s.spread += (float)std::abs(l0 - l) * wt;
+        s.sw += wt;
+    });
+    return s;
+}
+
+inline void BloomPixel(const SBloomValues& b, const float c[3], int l0, const SBloomSums& s, uint16_t* d)
+{
+    const float sr = s.acc[0], sg = s.acc[1], sb = s.acc[2], sl = s.acc[3];
+    const float k = (1.0f / s.sw) * kInv65535;
+    const float ml = sl * k;
+    const float m[3] = {sr * k, sg * k, sb * k};
+    const float jf = s.spread * k * 65535.0f;
+    const int j = jf == jf ? (int)MinF(jf, 65535.0f) : 0;
+    const float yv = KQ_temp_table[j];
+    const float mask = KQ_temp2_table[l0];
+    for (int ch = 0; ch < 3; ++ch) {
+        const float bl = ((m[ch] - ml) * yv + m[ch]) * b.tint[ch];
+        const float out = (1.0f - mask) * c[ch] + (c[ch] * (1.0f - b.dim) + bl * (1.7f * bl) * b.dim) * mask;
+        d[ch] = WriteUnit(ClampF(out, 0.0f, 1.0f));
+    }
+}
+
 void KQ_Task_calcPixelImageBloom(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
-    const KQ_Params* p = t.params;
-    const SLumWeights lw = LumWeights(p, 16384.0f);
-    const SNeighbourhood walk = RecordNeighbourhood(v->kernelsize, v->loopstep, p);
+    SBloomValues b;
+    b.p = t.params;
+    b.lw = LumWeights(b.p, 16384.0f);
+    b.walk = RecordNeighbourhood(v->kernelsize, v->loopstep, b.p);
     const float a = (v->colr + v->colg + v->colb) * 0.33333f + 1.0f;
-    const float tint[3] = {a - v->colr, a - v->colg, a - v->colb};
-    const float dim = v->strength;
+    b.tint[0] = a - v->colr;
+    b.tint[1] = a - v->colg;
+    b.tint[2] = a - v->colb;
+    b.dim = v->strength;
     const int sx = v->sizex;
+    const uint16_t* src = v->source;
+    auto colour = [&](int x, int y, float c[3]) {
+        const uint16_t* px = src + ((size_t)y * sx + x) * 3;
+        c[0] = ReadUnit(px[0]);
+        c[1] = ReadUnit(px[1]);
+        c[2] = ReadUnit(px[2]);
+        return LumIndex(b.p, c[0], c[1], c[2]);
+    };
+    constexpr int N = kRunPixels;
     for (int y = t.first; y < t.end; ++y)
-        for (int x = 0; x < sx; ++x) {
-            const uint16_t* px = v->source + ((size_t)y * sx + x) * 3;
-            const float c[3] = {ReadUnit(px[0]), ReadUnit(px[1]), ReadUnit(px[2])};
-            const int l0 = LumIndex(p, c[0], c[1], c[2]);
-            // {sum w R, sum w G, sum w B, sum w L} and {spread, sum w} in the walk's order.
-            V4 acc = {0.0f, 0.0f, 0.0f, 0.0f};
-            float spread = 1.0f, sw = 0.0f;
-            Walk(walk, x, y, [&](int kx, int ky, int qx, int qy) {
-                const uint16_t* q = v->source + ((size_t)qy * sx + qx) * 3;
-                const int l = Lum14(lw, q);
-                const float wt = localexp[ky + 500][kx + 500];
-                acc += V4{(float)q[0], (float)q[1], (float)q[2], (float)l} * wt;
-                spread += (float)std::abs(l0 - l) * wt;
-                sw += wt;
-            });
-            const float sr = acc[0], sg = acc[1], sb = acc[2], sl = acc[3];
-            const float k = (1.0f / sw) * kInv65535;
-            const float ml = sl * k;
-            const float m[3] = {sr * k, sg * k, sb * k};
-            const float jf = spread * k * 65535.0f;
-            const int j = jf == jf ? (int)MinF(jf, 65535.0f) : 0;
-            const float yv = KQ_temp_table[j];
-            const float mask = KQ_temp2_table[l0];
-            uint16_t* d = v->dest + ((size_t)y * sx + x) * 3;
-            for (int ch = 0; ch < 3; ++ch) {
-                const float b = ((m[ch] - ml) * yv + m[ch]) * tint[ch];
-                const float out = (1.0f - mask) * c[ch] + (c[ch] * (1.0f - dim) + b * (1.7f * b) * dim) * mask;
-                d[ch] = WriteUnit(ClampF(out, 0.0f, 1.0f));
+        for (int x = 0; x < sx;) {
+            if (x + N - 1 < sx && PlaneInside(x, y) && PlaneInside(x + N - 1, y)) {
+                float c[N][3];
+                int l0[N];
+                for (int j = 0; j < N; ++j) l0[j] = colour(x + j, y, c[j]);
+                SBloomSums s[N];
+                BloomRun<N>(x, y, l0, s);
+                for (int j = 0; j < N; ++j) BloomPixel(b, c[j], l0[j], s[j], v->dest + ((size_t)y * sx + x + j) * 3);
+                x += N;
+            } else {
+                float c[3];
+                const int l0 = colour(x, y, c);
+                BloomPixel(b, c, l0, BloomSums(b, src, sx, x, y, l0), v->dest + ((size_t)y * sx + x) * 3);
+                ++x;
             }
         }
 }
@@ -530,9 +615,10 @@ int KQ_calcPixelSkySmooth(int sizex, int sizey, unsigned short* source, unsigned
 int KQ_calcPixelImageBloom(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
                            int destinationBytesPerPixel, KQ_Params* params)
 {
-    uint16_t* staging = Staging(sizex, sizey, destinationBytesPerPixel);
+    unsigned char* planes = nullptr;
+    uint16_t* staging = StagingWithPlanes(sizex, sizey, destinationBytesPerPixel, &planes);
     if (!staging) return KQ_ERR_NOMEMORY;
-    PrepareNeighbourhood(__func__, sizex, sizey, source, staging, params, true);
+    PrepareNeighbourhood(__func__, sizex, sizey, source, staging, params, true, planes);
     TaskParamsV.strength = 0.5f * params->p[1][0];
     float r = 0.0f, g = 0.0f, b = 0.0f;
     KQ_UI_GetRGBFromTemperatur(&r, &g, &b, 1000.0f + 15500.0f * params->p[2][0]);

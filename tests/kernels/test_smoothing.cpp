@@ -249,7 +249,6 @@ TEST_F(Smoothing, PlanesGiveTheBytesOfThePicture)
         }
     } restore;
     for (const SCase& c : kCases) {
-        if (c.ref == RefImageBloom) continue;  // no bilateral walk
         const KQ_Params p = CaseParams(c);
         KQFilter::SetWalkPlanesLimit(0);
         KQ_UI_SetIdealThreadCount(1);
