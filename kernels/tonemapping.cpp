@@ -187,90 +187,211 @@ static void KQ_Task_calcPixelTMmeanlin(TaskFuncParams t)
 
 // Surreal: the neighbours' colours enter the formula, so the walk reads the source picture
 // and the result goes to a scratch picture that is copied to dest at the end.
+
+// Luminance weights as the plane would apply them: the 16-bit value the luminance plane would
+// hold (the sum fits 32 bits unsigned for weights up to 1 each).
+struct MeandiffLum {
+    uint32_t r, g, b;
+    int operator()(uint32_t R, uint32_t G, uint32_t B) const { return (int)(((R * r + G * g + B * b) >> 14) & 0xFFFF); }
+};
+
+// One neighbour (luminance index L, channels as a vector) with spatial weight `spatial` into a
+// pixel's sums and colour sums.
+inline void MeandiffAdd(const Vec4* T, int L, Vec4 rgb, float spatial, Vec4& acc, Vec4& col)
+{
+    const Vec4 t = spatial * T[-L];
+    acc += t;
+    col += rgb * t[0];
+}
+
+// Neighbours read from the source picture: three channels, their luminance and a conversion.
+struct MeandiffPicture {
+    const unsigned short* src;
+    MeandiffLum lum;
+    int L(size_t i) const
+    {
+        const unsigned short* q = src + 3 * i;
+        return lum(q[0], q[1], q[2]);
+    }
+    Vec4 Rgb(size_t i) const
+    {
+        const unsigned short* q = src + 3 * i;
+        const VecI4 rgb = {q[0], q[1], q[2], 0};
+        return __builtin_convertvector(rgb, Vec4);
+    }
+};
+
+// Neighbours read from planes made once per run at preview sizes: the same values, two loads.
+struct MeandiffPlanes {
+    const unsigned short* lum;
+    const Vec4* rgb;
+    int L(size_t i) const { return lum[i]; }
+    Vec4 Rgb(size_t i) const { return rgb[i]; }
+};
+
+// The walks of N neighbouring inside pixels (pixel index p .. p + N - 1, centre indices X[j])
+// in one pass over the list. Each pixel has two accumulator pairs, even and odd neighbours,
+// added in a fixed order, as for one pixel alone.
+template <int N, class Reader>
+inline void MeandiffRun(const TaskParamsV& v, const Reader& rd, size_t p, const int* X, Vec4* sums, Vec4* colour)
+{
+    const Vec4* T[N];
+    Vec4 acc0[N], acc1[N], col0[N], col1[N];
+    for (int j = 0; j < N; ++j) {
+        T[j] = g_rangeTerms + 65535 + X[j];
+        acc0[j] = acc1[j] = col1[j] = Vec4{0, 0, 0, 0};
+        col0[j] = Vec4{0.01f, 0.01f, 0.01f, 0.0f};
+    }
+    const int* off = v.flatoffset;
+    const float* wt = v.flatweight;
+    const int n = v.nflat;
+    int k = 0;
+    for (; k + 1 < n; k += 2) {
+        const size_t i0 = (size_t)((ptrdiff_t)p + off[k]);
+        const size_t i1 = (size_t)((ptrdiff_t)p + off[k + 1]);
+        for (int j = 0; j < N; ++j) {
+            MeandiffAdd(T[j], rd.L(i0 + j), rd.Rgb(i0 + j), wt[k], acc0[j], col0[j]);
+            MeandiffAdd(T[j], rd.L(i1 + j), rd.Rgb(i1 + j), wt[k + 1], acc1[j], col1[j]);
+        }
+    }
+    if (k < n) {
+        const size_t i = (size_t)((ptrdiff_t)p + off[k]);
+        for (int j = 0; j < N; ++j) MeandiffAdd(T[j], rd.L(i + j), rd.Rgb(i + j), wt[k], acc0[j], col0[j]);
+    }
+    for (int j = 0; j < N; ++j) {
+        sums[j] = acc0[j] + acc1[j];
+        colour[j] = col0[j] + col1[j];
+    }
+}
+
+// The walk of a pixel near an edge (or of any pixel of a panorama): neighbours row by row.
+template <bool Pano>
+inline void MeandiffEdge(const TaskParamsV& v, const MeandiffPicture& rd, int x, int y, int X, Vec4& sums,
+                         Vec4& colour)
+{
+    const int w = v.sizex, h = v.sizey, r = v.kernelsize, ls = v.loopstep;
+    const Vec4* T = g_rangeTerms + 65535 + X;
+    Vec4 acc = {0, 0, 0, 0};
+    Vec4 col = {0.01f, 0.01f, 0.01f, 0.0f};
+    int ky = -r, y2 = r;
+    if (!Pano) {
+        if (y + ky < 0) ky += ((-(y + ky) + ls - 1) / ls) * ls;
+        if (y + r >= h - 1) y2 = h - 1 - y;
+    }
+    for (; ky <= y2; ky += ls) {
+        const int yy = Pano ? KQFilter::WrapIndex(y + ky, h) : y + ky;
+        const size_t row = (size_t)yy * w;
+        const float* erow = localexp[ky + 500] + 500;
+        const int lxr = v.lx[500 + ky];
+        int kx = -lxr, x2 = lxr;
+        if (!Pano) {
+            if (x + kx < 0) kx += ((-(x + kx) + ls - 1) / ls) * ls;
+            if (x + lxr >= w - 1) x2 = w - 1 - x;
+        }
+        const int* wc = Pano ? v.wrapcol + v.wrapoffset + x : nullptr;
+        for (; kx <= x2; kx += ls) {
+            const size_t i = row + (size_t)(Pano ? wc[kx] : x + kx);
+            MeandiffAdd(T, rd.L(i), rd.Rgb(i), erow[kx], acc, col);
+        }
+    }
+    // The odd pair stays empty here; adding it keeps the operations of an inside pixel.
+    sums = acc + Vec4{0, 0, 0, 0};
+    colour = col + Vec4{0, 0, 0, 0};
+}
+
+// The planes of a run at preview sizes (null above the plane limit).
+static unsigned short* s_meandiffLum = nullptr;
+static Vec4* s_meandiffRgb = nullptr;
+
+static void KQ_TaskPre_meandiffPlanes(TaskFuncParams t)
+{
+    const TaskParamsV& v = *static_cast<const TaskParamsV*>(t.taskvalues);
+    const KQ_Params* p = t.params;
+    const MeandiffPicture picture{v.source, MeandiffLum{(uint32_t)(int)(p->lumr * 16384.0f),
+                                                        (uint32_t)(int)(p->lumg * 16384.0f),
+                                                        (uint32_t)(int)(p->lumb * 16384.0f)}};
+    for (size_t i = (size_t)t.first * v.sizex, end = (size_t)t.end * v.sizex; i < end; ++i) {
+        s_meandiffLum[i] = (unsigned short)picture.L(i);
+        s_meandiffRgb[i] = picture.Rgb(i);
+    }
+}
+
 template <bool Pano>
 static void MeandiffRows(const TaskFuncParams& t)
 {
     const TaskParamsV& v = *static_cast<const TaskParamsV*>(t.taskvalues);
     const KQ_Params* p = t.params;
     const KQ_float3 lw{p->lumr, p->lumg, p->lumb};
-    const uint32_t uir = (uint32_t)(int)(p->lumr * 16384.0f), uig = (uint32_t)(int)(p->lumg * 16384.0f),
-                   uib = (uint32_t)(int)(p->lumb * 16384.0f);
-    const int w = v.sizex, h = v.sizey, r = v.kernelsize, ls = v.loopstep;
+    const MeandiffLum lum{(uint32_t)(int)(p->lumr * 16384.0f), (uint32_t)(int)(p->lumg * 16384.0f),
+                          (uint32_t)(int)(p->lumb * 16384.0f)};
+    const int w = v.sizex;
     const float s = v.strength;
     const unsigned short* src = v.source;
-    for (int y = t.first; y < t.end; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const size_t i = ((size_t)y * w + x) * 3;
-            const KQ_float3 color0{src[i] / 65535.0f, src[i + 1] / 65535.0f, src[i + 2] / 65535.0f};
-            const float lum0 = lw.x * color0.x + lw.y * color0.y + lw.z * color0.z;
-            const int X = Index16(lum0);
+    const MeandiffPicture picture{src, lum};
+    const MeandiffPlanes planes{s_meandiffLum, s_meandiffRgb};
+    auto centre = [&](size_t i, KQ_float3& color0, float& lum0) {
+        color0 = KQ_float3{src[i] / 65535.0f, src[i + 1] / 65535.0f, src[i + 2] / 65535.0f};
+        lum0 = lw.x * color0.x + lw.y * color0.y + lw.z * color0.z;
+        return Index16(lum0);
+    };
+    auto finish = [&](size_t i, KQ_float3 color0, float lum0, int X, Vec4 sums, Vec4 colour) {
+        if (!(sums[0] > 0.0f)) {
+            // No sampled neighbour (a picture narrower than the loop step): the pixel is its
+            // own neighbourhood.
             const Vec4* T = g_rangeTerms + 65535 + X;
-            // Two accumulator pairs (even and odd neighbours) added in a fixed order.
-            Vec4 acc[2] = {{0, 0, 0, 0}, {0, 0, 0, 0}};
-            Vec4 col[2] = {{0.01f, 0.01f, 0.01f, 0.0f}, {0, 0, 0, 0}};
-            auto add = [&](int lane, const unsigned short* q, float spatial) {
-                const VecI4 rgb = {q[0], q[1], q[2], 0};
-                // The 16-bit value the luminance plane would hold (the sum fits 32 bits unsigned
-                // for weights up to 1 each).
-                const int L = (int)((((uint32_t)rgb[0] * uir + (uint32_t)rgb[1] * uig + (uint32_t)rgb[2] * uib) >> 14) & 0xFFFF);
-                const Vec4 t = spatial * T[-L];
-                acc[lane] += t;
-                col[lane] += __builtin_convertvector(rgb, Vec4) * t[0];
-            };
-            if (Inside(v, x, y)) {
-                const unsigned short* base = src + i;
-                const int* off = v.flatoffset;
-                const float* wt = v.flatweight;
-                int k = 0;
-                for (; k + 1 < v.nflat; k += 2) {
-                    add(0, base + 3 * (ptrdiff_t)off[k], wt[k]);
-                    add(1, base + 3 * (ptrdiff_t)off[k + 1], wt[k + 1]);
-                }
-                if (k < v.nflat) add(0, base + 3 * (ptrdiff_t)off[k], wt[k]);
-            } else {
-                int ky = -r, y2 = r;
-                if (!Pano) {
-                    if (y + ky < 0) ky += ((-(y + ky) + ls - 1) / ls) * ls;
-                    if (y + r >= h - 1) y2 = h - 1 - y;
-                }
-                for (; ky <= y2; ky += ls) {
-                    const int yy = Pano ? KQFilter::WrapIndex(y + ky, h) : y + ky;
-                    const unsigned short* row = src + (size_t)yy * w * 3;
-                    const float* erow = localexp[ky + 500] + 500;
-                    const int lxr = v.lx[500 + ky];
-                    int kx = -lxr, x2 = lxr;
-                    if (!Pano) {
-                        if (x + kx < 0) kx += ((-(x + kx) + ls - 1) / ls) * ls;
-                        if (x + lxr >= w - 1) x2 = w - 1 - x;
-                    }
-                    const int* wc = Pano ? v.wrapcol + v.wrapoffset + x : nullptr;
-                    for (; kx <= x2; kx += ls) add(0, row + 3 * (Pano ? wc[kx] : x + kx), erow[kx]);
-                }
+            const int R = src[i], G = src[i + 1], B = src[i + 2];
+            const int L = lum((uint32_t)R, (uint32_t)G, (uint32_t)B);
+            sums = T[-L] * (1.0f / T[-L][0]);
+            colour += Vec4{(float)R, (float)G, (float)B, 0.0f};
+        }
+        const float sw = sums[0];
+        const float lumsum = ((float)X * sw - sums[2]) / (sw * 65535.0f);
+        const float lumdet = sums[1] / sw;
+        const float norm = sw * 65535.0f;
+        const KQ_float3 M{colour[0] / norm, colour[1] / norm, colour[2] / norm};
+        const float il = 1.0f / std::sqrt(M.x * M.x + M.y * M.y + M.z * M.z + 0.001f);
+        const KQ_float3 c0 = ToneCompress(color0, lum0, v.licomp);
+        const float gain = s * (lum0 + 0.001f) / (lumsum + 0.001f);
+        KQ_float3 ce{(1.0f - s) * c0.x + gain * (M.x * il), (1.0f - s) * c0.y + gain * (M.y * il),
+                     (1.0f - s) * c0.z + gain * (M.z * il)};
+        ce = DampDetDark(c0, ce, lw, 0.8f, lumdet, v.detail, v.microdetail, lum0);
+        const float m = KQ_temp3_table[X];
+        unsigned short* out = v.scratch + i;
+        out[0] = Store(c0.x, ce.x, m);
+        out[1] = Store(c0.y, ce.y, m);
+        out[2] = Store(c0.z, ce.z, m);
+    };
+    constexpr int N = kWalkRun;
+    for (int y = t.first; y < t.end; ++y) {
+        for (int x = 0; x < w;) {
+            const size_t i = ((size_t)y * w + x) * 3;
+            if (Inside(v, x, y) && x + N - 1 < w && Inside(v, x + N - 1, y)) {
+                // Neighbouring inside pixels share the pass over the walk list.
+                KQ_float3 colour0[N];
+                float lum0[N];
+                int X[N];
+                for (int j = 0; j < N; ++j) X[j] = centre(i + 3 * j, colour0[j], lum0[j]);
+                Vec4 sums[N], colour[N];
+                if (planes.lum)
+                    MeandiffRun<N>(v, planes, i / 3, X, sums, colour);
+                else
+                    MeandiffRun<N>(v, picture, i / 3, X, sums, colour);
+                for (int j = 0; j < N; ++j) finish(i + 3 * j, colour0[j], lum0[j], X[j], sums[j], colour[j]);
+                x += N;
+                continue;
             }
-            Vec4 sums = acc[0] + acc[1];
-            Vec4 colour = col[0] + col[1];
-            if (!(sums[0] > 0.0f)) {
-                const int R = src[i], G = src[i + 1], B = src[i + 2];
-                const int L = (int)((((uint32_t)R * uir + (uint32_t)G * uig + (uint32_t)B * uib) >> 14) & 0xFFFF);
-                sums = T[-L] * (1.0f / T[-L][0]);
-                colour += Vec4{(float)R, (float)G, (float)B, 0.0f};
-            }
-            const float sw = sums[0];
-            const float lumsum = ((float)X * sw - sums[2]) / (sw * 65535.0f);
-            const float lumdet = sums[1] / sw;
-            const float norm = sw * 65535.0f;
-            const KQ_float3 M{colour[0] / norm, colour[1] / norm, colour[2] / norm};
-            const float il = 1.0f / std::sqrt(M.x * M.x + M.y * M.y + M.z * M.z + 0.001f);
-            const KQ_float3 c0 = ToneCompress(color0, lum0, v.licomp);
-            const float gain = s * (lum0 + 0.001f) / (lumsum + 0.001f);
-            KQ_float3 ce{(1.0f - s) * c0.x + gain * (M.x * il), (1.0f - s) * c0.y + gain * (M.y * il),
-                         (1.0f - s) * c0.z + gain * (M.z * il)};
-            ce = DampDetDark(c0, ce, lw, 0.8f, lumdet, v.detail, v.microdetail, lum0);
-            const float m = KQ_temp3_table[X];
-            unsigned short* out = v.scratch + i;
-            out[0] = Store(c0.x, ce.x, m);
-            out[1] = Store(c0.y, ce.y, m);
-            out[2] = Store(c0.z, ce.z, m);
+            KQ_float3 color0;
+            float lum0;
+            const int X = centre(i, color0, lum0);
+            Vec4 sums, colour;
+            if (!Inside(v, x, y))
+                MeandiffEdge<Pano>(v, picture, x, y, X, sums, colour);
+            else if (planes.lum)
+                MeandiffRun<1>(v, planes, i / 3, &X, &sums, &colour);
+            else
+                MeandiffRun<1>(v, picture, i / 3, &X, &sums, &colour);
+            finish(i, color0, lum0, X, sums, colour);
+            ++x;
         }
     }
 }
@@ -388,8 +509,16 @@ int KQ_calcPixelTMmeandiff(int sizex, int sizey, unsigned short* source, unsigne
     const int widest = PrepareWalk(sizex, sizey, params, false);
     TaskParamsV& v = g_taskValues;
     const size_t pictureBytes = KQFilter::PictureBytes(sizex, sizey, 6);
-    unsigned char* scratch = TakeScratch(pictureBytes, sizex, widest, v.panorama);
+    // At preview sizes the staging area has the planes behind it.
+    const bool withPlanes = KQFilter::PictureBytes(sizex, sizey, 1) <= KQFilter::WalkPlanesLimit();
+    KQFilter::SScratchPlan plan;
+    plan.Add(pictureBytes);
+    const size_t lumAt = withPlanes ? plan.Add(KQFilter::PictureBytes(sizex, sizey, 2)) : 0;
+    const size_t rgbAt = withPlanes ? plan.Add(KQFilter::PictureBytes(sizex, sizey, (int)sizeof(Vec4))) : 0;
+    unsigned char* scratch = TakeScratch(plan.Total(), sizex, widest, v.panorama);
     if (!scratch) return KQ_ERR_NOMEMORY;
+    s_meandiffLum = withPlanes ? reinterpret_cast<unsigned short*>(scratch + lumAt) : nullptr;
+    s_meandiffRgb = withPlanes ? reinterpret_cast<Vec4*>(scratch + rgbAt) : nullptr;
     // The colour walk reads neighbours of the source: the output is staged.
     const KQFilter::SStaged staged = KQFilter::Stage(scratch, source, dest, pictureBytes, true);
     v.source = source;
@@ -406,6 +535,7 @@ int KQ_calcPixelTMmeandiff(int sizex, int sizey, unsigned short* source, unsigne
     KQ_RunValuePass(KQ_TaskPre1_calcPixelTMmeandiff, base);
     KQ_Pre_calcPixelLItable(params->p[2][0]);
     v.licomp = params->p[2][0];
+    if (withPlanes) KQ_RunRowPass(KQ_TaskPre_meandiffPlanes, base, sizey);
     KQ_RunMainPass(KQ_Task_calcPixelTMmeandiff, base, sizey, 1);
     staged.Commit();
     return KQ_OK;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kernels/KQ_calccl.h"
+#include "kernels/filterframe.h"
 #include "kernels/tonemapping.h"
 #include "kernels/openclmanager.h"
 #include "testutil.h"
@@ -347,6 +348,38 @@ TEST_F(ToneMapping, SameBytesForAnyThreadCount)
             for (int threads : {2, 3, 8}) {
                 kqtest::ThreadCountGuard g(threads);
                 EXPECT_EQ(RunKernel(k, w, h, src, p), single) << k.name << " threads " << threads << " panorama " << pano;
+            }
+        }
+    }
+}
+
+// At preview sizes the colour walk of TMmeandiff reads planes made for the run; above the
+// plane limit it reads the picture. Both give the same bytes, on one thread or many, with and
+// without wrapping, at a stepped walk and at one of every neighbour.
+TEST_F(ToneMapping, MeandiffPlanesGiveTheBytesOfThePicture)
+{
+    const int w = 150, h = 120;
+    const std::vector<uint16_t> src = kqtest::MakePicture(w, h, 41);
+    const KernelRow& k = kKernels[4];
+    ASSERT_STREQ(k.name, "TMmeandiff");
+    struct SRestore {
+        size_t limit = KQFilter::WalkPlanesLimit();
+        ~SRestore() { KQFilter::SetWalkPlanesLimit(limit); }
+    } restore;
+    for (int pano = 0; pano <= 1; ++pano) {
+        KQ_UI_SetPanoramaMode(pano);
+        for (const ParamSet& ps : {kParamSets[0], kParamSets[4]}) {
+            const KQ_Params p = MakeParams(ps);
+            KQFilter::SetWalkPlanesLimit(0);
+            std::vector<uint16_t> picture;
+            {
+                kqtest::ThreadCountGuard g(1);
+                picture = RunKernel(k, w, h, src, p);
+            }
+            KQFilter::SetWalkPlanesLimit(size_t(w) * h);
+            for (int threads : {1, 8}) {
+                kqtest::ThreadCountGuard g(threads);
+                EXPECT_EQ(RunKernel(k, w, h, src, p), picture) << ps.label << " threads " << threads << " panorama " << pano;
             }
         }
     }
