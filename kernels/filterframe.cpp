@@ -117,6 +117,24 @@ SNeighbourhood RecordNeighbourhood(int r, int ls, const KQ_Params* params)
     return w;
 }
 
+void BuildInsideWalk(const SNeighbourhood& walk, SInsideWalk& list)
+{
+    list.offset.clear();
+    list.weight.clear();
+    list.sizex = walk.sizex;
+    list.sizey = walk.sizey;
+    list.reachx = 0;
+    list.reachy = walk.r;
+    for (int ky = -walk.r; ky <= walk.r; ky += walk.ls) {
+        const int h = walk.HalfWidth(ky);
+        list.reachx = std::max(list.reachx, h);
+        for (int kx = -h; kx <= h; kx += walk.ls) {
+            list.offset.push_back((ptrdiff_t)ky * walk.sizex + kx);
+            list.weight.push_back(localexp[ky + 500][kx + 500]);
+        }
+    }
+}
+
 void FillWrapTable(int* table, int width, int reach)
 {
     for (int j = 0; j < width + 2 * reach; ++j) table[j] = WrapIndex(j - reach, width);

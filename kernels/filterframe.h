@@ -62,6 +62,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "calc/KQ_calc.h"
 #include "calc/KQ_boxblur.h"
@@ -389,6 +390,23 @@ inline void Walk(const SNeighbourhood& w, int x, int y, F&& f)
 // The neighbourhood of the filters' shared record (TaskParamsV): radius r and step ls, the
 // outline params->lx held to the columns the spatial weights were filled for.
 SNeighbourhood RecordNeighbourhood(int r, int ls, const KQ_Params* params);
+
+// The walk of a pixel whose whole neighbourhood lies inside the picture, as one list of plane
+// offsets ky * sizex + kx and spatial weights localexp in walk order (after the spatial weights
+// are filled). Such a pixel walks the same neighbours in the same order with or without
+// panorama wrapping.
+struct SInsideWalk {
+    std::vector<ptrdiff_t> offset;
+    std::vector<float> weight;
+    int sizex = 0, sizey = 0;
+    int reachx = 0, reachy = 0;  // an inside pixel is this far from every edge
+
+    bool Inside(int x, int y) const
+    {
+        return !offset.empty() && x >= reachx && x < sizex - reachx && y >= reachy && y < sizey - reachy;
+    }
+};
+void BuildInsideWalk(const SNeighbourhood& walk, SInsideWalk& list);
 
 // Columns -reach..width-1+reach wrapped into the picture: table[reach + x] = x mod width,
 // written into `table` (width + 2 * reach entries).

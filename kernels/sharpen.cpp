@@ -8,6 +8,7 @@
 //   SubSharpen:   the same stretch without threshold and mask, the window blended towards
 //                 the centre; a step of the 3-D tone mapping
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -20,13 +21,70 @@ namespace {
 
 // --- Enhance -----------------------------------------------------------------------------
 
+// Range weight 1 / (x + 0.001) and root sqrt(x) of a luminance difference x = i / 65535 side
+// by side, so that a sample touches one cache line for both.
+struct SEnhancePair {
+    float weight, root;
+};
+alignas(64) SEnhancePair s_EnhancePair[65536];
+
 void KQ_TaskPre1_calcPixelEnhance(TaskFuncParams t)
 {
     for (int i = t.first; i < t.end; ++i) {
         const float x = (float)i * kInv65535;
-        KQ_temp_table[i] = 1.0f / (x + 0.001f);
-        KQ_temp2_table[i] = sqrtf(x);
+        s_EnhancePair[i].weight = 1.0f / (x + 0.001f);
+        s_EnhancePair[i].root = sqrtf(x);
     }
+}
+
+// The walk of an inside pixel as one list (built per run on the calling thread).
+SInsideWalk s_EnhanceInside;
+
+// t with the sign of d: the sign bit flipped without a branch, whose outcome follows the
+// picture's noise and would be mispredicted half the time.
+inline float WithSignOf(int d, float t)
+{
+    return std::bit_cast<float>(std::bit_cast<uint32_t>(t) ^ ((uint32_t)(d >> 31) & 0x80000000u));
+}
+
+// Inside pixels that share a pass over the list.
+constexpr int kEnhanceRun = 8;
+
+// The sums {sum w, sum w sign(d) sqrt(|d|)} of N neighbouring inside pixels (plane index
+// p .. p + N - 1, centre luminance l0[j]) in one pass over the list, each pixel's sums in the
+// list's order.
+template <int N>
+inline void EnhanceRun(const uint16_t* lum, size_t p, const int* l0, float* wsum, float* tsum)
+{
+    const SInsideWalk& in = s_EnhanceInside;
+    const ptrdiff_t* off = in.offset.data();
+    const float* wt = in.weight.data();
+    const size_t n = in.offset.size();
+    float ws[N], ts[N];
+    for (int j = 0; j < N; ++j) ws[j] = ts[j] = 0.0f;
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = (size_t)((ptrdiff_t)p + off[k]);
+        const float spatial = wt[k];
+        for (int j = 0; j < N; ++j) {
+            const int d = l0[j] - (int)lum[i + j];
+            const SEnhancePair rp = s_EnhancePair[std::abs(d)];
+            const float w = spatial * rp.weight;
+            const float tt = w * rp.root;
+            ws[j] += w;
+            ts[j] += WithSignOf(d, tt);
+        }
+    }
+    for (int j = 0; j < N; ++j) {
+        wsum[j] = ws[j];
+        tsum[j] = ts[j];
+    }
+}
+
+// The run of kEnhanceRun pixels, with the pixels as vector lanes where the processor has them.
+__attribute__((target_clones("avx2", "default"))) void EnhanceRunWide(const uint16_t* lum, size_t p, const int* l0,
+                                                                      float* wsum, float* tsum)
+{
+    EnhanceRun<kEnhanceRun>(lum, p, l0, wsum, tsum);
 }
 
 void KQ_Task_calcPixelEnhance(TaskFuncParams t)
@@ -37,29 +95,56 @@ void KQ_Task_calcPixelEnhance(TaskFuncParams t)
     const int sx = v->sizex;
     const float a = v->detail, m = v->microdetail;
     const uint16_t* lum = v->lumbuffer;
+    auto centre = [&](size_t i, float c[3]) {
+        const uint16_t* s = v->source + i * 3;
+        c[0] = ReadUnit(s[0]);
+        c[1] = ReadUnit(s[1]);
+        c[2] = ReadUnit(s[2]);
+        return LumIndex(p, c[0], c[1], c[2]);
+    };
+    auto finish = [&](size_t i, const float c[3], int l0, float wsum, float tsum) {
+        const float r = c[0], g = c[1], b = c[2];
+        const float cc = (1.0f / wsum) * tsum;
+        const float dd = 1.3f * cc + 1.0f;
+        const float len = sqrtf(r * r + g * g + b * b);
+        const float f = (1.0f - a) + a * ((1.0f - m) * dd + m * (1.0f + 5.0f * cc / len));
+        const float mask = KQ_temp3_table[l0];
+        uint16_t* o = v->dest + i * 3;
+        o[0] = WriteUnit(r * (1.0f - mask) + r * f * mask);
+        o[1] = WriteUnit(g * (1.0f - mask) + g * f * mask);
+        o[2] = WriteUnit(b * (1.0f - mask) + b * f * mask);
+    };
+    constexpr int N = kEnhanceRun;
+    const SInsideWalk& in = s_EnhanceInside;
     for (int y = t.first; y < t.end; ++y) {
-        for (int x = 0; x < sx; ++x) {
-            const uint16_t* s = v->source + ((size_t)y * sx + x) * 3;
-            const float r = ReadUnit(s[0]), g = ReadUnit(s[1]), b = ReadUnit(s[2]);
-            const int l0 = LumIndex(p, r, g, b);
+        for (int x = 0; x < sx;) {
+            const size_t i = (size_t)y * sx + x;
+            if (x + N - 1 < sx && in.Inside(x, y) && in.Inside(x + N - 1, y)) {
+                float c[N][3], wsum[N], tsum[N];
+                int l0[N];
+                for (int j = 0; j < N; ++j) l0[j] = centre(i + j, c[j]);
+                EnhanceRunWide(lum, i, l0, wsum, tsum);
+                for (int j = 0; j < N; ++j) finish(i + j, c[j], l0[j], wsum[j], tsum[j]);
+                x += N;
+                continue;
+            }
+            float c[3];
+            const int l0 = centre(i, c);
             float wsum = 0.0f, tsum = 0.0f;
-            Walk(walk, x, y, [&](int kx, int ky, int qx, int qy) {
-                const int d = l0 - (int)lum[(size_t)qy * sx + qx];
-                const int i = std::abs(d);
-                const float w = localexp[ky + 500][kx + 500] * KQ_temp_table[i];
-                const float tt = w * KQ_temp2_table[i];
-                wsum += w;
-                tsum += d < 0 ? -tt : tt;
-            });
-            const float c = (1.0f / wsum) * tsum;
-            const float dd = 1.3f * c + 1.0f;
-            const float len = sqrtf(r * r + g * g + b * b);
-            const float f = (1.0f - a) + a * ((1.0f - m) * dd + m * (1.0f + 5.0f * c / len));
-            const float mask = KQ_temp3_table[l0];
-            uint16_t* o = v->dest + ((size_t)y * sx + x) * 3;
-            o[0] = WriteUnit(r * (1.0f - mask) + r * f * mask);
-            o[1] = WriteUnit(g * (1.0f - mask) + g * f * mask);
-            o[2] = WriteUnit(b * (1.0f - mask) + b * f * mask);
+            if (in.Inside(x, y)) {
+                EnhanceRun<1>(lum, i, &l0, &wsum, &tsum);
+            } else {
+                Walk(walk, x, y, [&](int kx, int ky, int qx, int qy) {
+                    const int d = l0 - (int)lum[(size_t)qy * sx + qx];
+                    const SEnhancePair rp = s_EnhancePair[std::abs(d)];
+                    const float w = localexp[ky + 500][kx + 500] * rp.weight;
+                    const float tt = w * rp.root;
+                    wsum += w;
+                    tsum += WithSignOf(d, tt);
+                });
+            }
+            finish(i, c, l0, wsum, tsum);
+            ++x;
         }
     }
 }
@@ -382,6 +467,7 @@ int KQ_calcPixelEnhance(int sizex, int sizey, unsigned short* source, unsigned s
     TaskParamsV.source = source;
     TaskParamsV.dest = destination;
     TaskParamsV.lumbuffer = plane;
+    BuildInsideWalk(RecordNeighbourhood(TaskParamsV.kernelsize, TaskParamsV.loopstep, params), s_EnhanceInside);
     RunMainPass(KQ_Task_calcPixelEnhance, params, sizey, 1);
     return KQ_OK;
 }

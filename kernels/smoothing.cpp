@@ -133,9 +133,7 @@ struct SWalkPlanes {
     const uint16_t* source = nullptr;
     uint16_t* lum = nullptr;
     V4* texel = nullptr;
-    int reachx = 0, reachy = 0;  // an inside pixel is this far from every edge
-    std::vector<ptrdiff_t> offset;
-    std::vector<float> weight;
+    SInsideWalk inside;
 };
 SWalkPlanes s_Planes;
 
@@ -166,18 +164,7 @@ void BuildWalkPlanes(int sizex, int sizey, const uint16_t* source, KQ_Params* pa
     planes.source = source;
     planes.lum = reinterpret_cast<uint16_t*>(area);
     planes.texel = reinterpret_cast<V4*>(area + (PictureBytes(sizex, sizey, 2) + 15) / 16 * 16);
-    planes.offset.clear();
-    planes.weight.clear();
-    planes.reachx = 0;
-    planes.reachy = walk.r;
-    for (int ky = -walk.r; ky <= walk.r; ky += walk.ls) {
-        const int h = walk.HalfWidth(ky);
-        planes.reachx = std::max(planes.reachx, h);
-        for (int kx = -h; kx <= h; kx += walk.ls) {
-            planes.offset.push_back((ptrdiff_t)ky * sizex + kx);
-            planes.weight.push_back(localexp[ky + 500][kx + 500]);
-        }
-    }
+    BuildInsideWalk(walk, planes.inside);
     RunRowPass(KQ_TaskPre_walkPlanes, params, &planes, sizey);
     planes.usable = true;
 }
@@ -190,9 +177,7 @@ size_t WalkPlaneBytes(int sizex, int sizey)
 // Whether pixel (x, y) walks the planes' inside list.
 inline bool PlaneInside(int x, int y)
 {
-    const SWalkPlanes& planes = s_Planes;
-    return planes.usable && x >= planes.reachx && x < planes.sizex - planes.reachx && y >= planes.reachy &&
-           y < planes.sizey - planes.reachy;
+    return s_Planes.usable && s_Planes.inside.Inside(x, y);
 }
 
 // PlaneSums of N neighbouring inside pixels (x .. x + N - 1) in one pass over the list, each
@@ -202,9 +187,9 @@ inline void PlaneSumsRun(int x, int y, const int* l0, SBilateral* s)
 {
     const SWalkPlanes& planes = s_Planes;
     const size_t base = (size_t)y * planes.sizex + x;
-    const ptrdiff_t* off = planes.offset.data();
-    const float* wt = planes.weight.data();
-    const size_t n = planes.offset.size();
+    const ptrdiff_t* off = planes.inside.offset.data();
+    const float* wt = planes.inside.weight.data();
+    const size_t n = planes.inside.offset.size();
     V4 acc[N];
     float t[N];
     for (int j = 0; j < N; ++j) {
@@ -430,9 +415,9 @@ inline void BloomRun(int x, int y, const int* l0, SBloomSums* s)
 {
     const SWalkPlanes& planes = s_Planes;
     const size_t base = (size_t)y * planes.sizex + x;
-    const ptrdiff_t* off = planes.offset.data();
-    const float* wt = planes.weight.data();
-    const size_t n = planes.offset.size();
+    const ptrdiff_t* off = planes.inside.offset.data();
+    const float* wt = planes.inside.weight.data();
+    const size_t n = planes.inside.offset.size();
     V4 acc[N];
     float spread[N];
     for (int j = 0; j < N; ++j) {
