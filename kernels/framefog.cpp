@@ -17,6 +17,7 @@
 #include "kernels/kernels.h"
 
 using namespace KQFilter;
+using namespace KQColor;
 
 typedef float V4 __attribute__((vector_size(16)));
 
@@ -122,34 +123,65 @@ inline void IntensityOut(const float w[3], uint16_t* d)
     for (int ch = 0; ch < 3; ++ch) d[ch] = WriteUnit(k * tc[ch]);
 }
 
+int32_t* s_tiltLum;  // Lum14 plane of the source
+
+void KQ_TaskPre2_calcPixelTiltShift(TaskFuncParams t)
+{
+    const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
+    Lum14Plane(LumWeights(t.params, 16384.0f), v->source, s_tiltLum, v->sizex, t.first, t.end);
+}
+
+// The pixel from the bilateral sums {sum w R, sum w G, sum w B, sum w} of its walk.
+inline void TiltShiftPixel(int x, int sx, float py, const float c[3], float sr, float sg, float sb, float sw,
+                           uint16_t* d)
+{
+    const float k = (1.0f / sw) * kInv65535;
+    const float a[3] = {sr * k, sg * k, sb * k};
+    const float delta = LineDistance(s_Frame.line, (float)x / (float)sx, py);
+    const float vv = powf(MinF(1.0f, 4.0f * delta), s_Frame.sharpness);
+    const float w[3] = {c[0] * (1.0f - vv) + a[0] * vv, c[1] * (1.0f - vv) + a[1] * vv, c[2] * (1.0f - vv) + a[2] * vv};
+    IntensityOut(w, d);
+}
+
 void KQ_Task_calcPixelTiltShift(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
     const KQ_Params* p = t.params;
-    const SLumWeights lw = LumWeights(p, 16384.0f);
     const SNeighbourhood walk = RecordNeighbourhood(v->kernelsize, v->loopstep, p);
+    const int reach = WalkReach(walk);
     const int sx = v->sizex;
+    const uint16_t* src = v->source;
+    const int32_t* lum = s_tiltLum;
+    auto colour = [&](size_t i, float c[3]) {
+        const uint16_t* px = src + i * 3;
+        c[0] = ReadUnit(px[0]);
+        c[1] = ReadUnit(px[1]);
+        c[2] = ReadUnit(px[2]);
+        return LumIndex(p, c[0], c[1], c[2]);
+    };
     for (int y = t.first; y < t.end; ++y) {
         const float py = (float)y / (float)v->sizey;
-        for (int x = 0; x < sx; ++x) {
-            const uint16_t* px = v->source + ((size_t)y * sx + x) * 3;
-            const float c[3] = {ReadUnit(px[0]), ReadUnit(px[1]), ReadUnit(px[2])};
-            const int l0 = LumIndex(p, c[0], c[1], c[2]);
-            // {sum w R, sum w G, sum w B, sum w}, each lane in the walk's order.
-            V4 acc = {0.0f, 0.0f, 0.0f, 0.0f};
-            Walk(walk, x, y, [&](int kx, int ky, int qx, int qy) {
-                const uint16_t* q = v->source + ((size_t)qy * sx + qx) * 3;
-                const float wt = localexp[ky + 500][kx + 500] * KQ_temp3_table[std::abs(l0 - Lum14(lw, q))];
-                acc += V4{(float)q[0], (float)q[1], (float)q[2], 1.0f} * wt;
-            });
-            const float sr = acc[0], sg = acc[1], sb = acc[2], sw = acc[3];
-            const float k = (1.0f / sw) * kInv65535;
-            const float a[3] = {sr * k, sg * k, sb * k};
-            const float delta = LineDistance(s_Frame.line, (float)x / (float)sx, py);
-            const float vv = powf(MinF(1.0f, 4.0f * delta), s_Frame.sharpness);
-            const float w[3] = {c[0] * (1.0f - vv) + a[0] * vv, c[1] * (1.0f - vv) + a[1] * vv,
-                                c[2] * (1.0f - vv) + a[2] * vv};
-            IntensityOut(w, v->dest + ((size_t)y * sx + x) * 3);
+        const size_t row = (size_t)y * sx;
+        for (int x = 0; x < sx;) {
+            if (BlockInside(walk, reach, x)) {
+                // Eight neighbours of one row at once.
+                float c[kBlock][3];
+                int32_t l0[kBlock];
+                for (int j = 0; j < kBlock; ++j) l0[j] = colour(row + x + j, c[j]);
+                float sums[4][kBlock];
+                BilateralColourSums8(walk, src, lum, x, y, l0, sums);
+                for (int j = 0; j < kBlock; ++j)
+                    TiltShiftPixel(x + j, sx, py, c[j], sums[0][j], sums[1][j], sums[2][j], sums[3][j],
+                                   v->dest + (row + x + j) * 3);
+                x += kBlock;
+                continue;
+            }
+            float c[3];
+            const int l0 = colour(row + x, c);
+            float sums[4];
+            BilateralColourSums(walk, src, lum, KQ_temp3_table, x, y, l0, sums);
+            TiltShiftPixel(x, sx, py, c, sums[0], sums[1], sums[2], sums[3], v->dest + (row + x) * 3);
+            ++x;
         }
     }
 }
@@ -202,11 +234,16 @@ int KQ_calcPixelTiltFog(int sizex, int sizey, unsigned short* source, unsigned s
 int KQ_calcPixelTiltShift(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
                           int destinationBytesPerPixel, KQ_Params* params)
 {
-    uint16_t* staging = static_cast<uint16_t*>(
-        Scratch(PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6))));
-    if (!staging) return KQ_ERR_NOMEMORY;
+    SScratchPlan plan;
+    const size_t stageAt = plan.Add(PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6)));
+    const size_t lumAt = plan.Add(PictureBytes(sizex, sizey, 4));
+    char* scratch = static_cast<char*>(Scratch(plan.Total()));
+    if (!scratch) return KQ_ERR_NOMEMORY;
+    uint16_t* staging = reinterpret_cast<uint16_t*>(scratch + stageAt);
+    s_tiltLum = reinterpret_cast<int32_t*>(scratch + lumAt);
     SetPicture(sizex, sizey, source, staging);
     PrepareBilateral(__func__, params);
+    RunRowPass(KQ_TaskPre2_calcPixelTiltShift, params, sizey);
     TaskParamsV.power = ColorIntensityExponent(params->p[2][0]);
     s_Frame.sharpness = params->p[1][0] * 1.99f + 0.001f;
     s_Frame.line = MakeLine(params->p[3][0], params->p[3][1], params->p[3][2], params->p[3][3]);
