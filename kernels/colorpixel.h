@@ -353,12 +353,59 @@ inline bool BlockInside(const KQFilter::SNeighbourhood& walk, int reach, int x)
     return x - reach >= 0 && x + kBlock - 1 + reach < walk.sizex - 1;
 }
 
+// The picture's channels as three planes, made at preview sizes so that the block walk reads
+// each channel of eight neighbouring pixels with one load.
+struct SChannelPlanes {
+    uint16_t* c[3] = {nullptr, nullptr, nullptr};
+};
+
+// Channel c of the picture's pixel i, read from the picture or from its planes.
+struct SInterleaved {
+    const uint16_t* src;
+    uint16_t operator()(size_t i, int c) const { return src[i * 3 + (size_t)c]; }
+};
+struct SPlanar {
+    const SChannelPlanes* planes;
+    uint16_t operator()(size_t i, int c) const { return planes->c[c][i]; }
+};
+
+// The planes of a block walk: the source's Lum14 as 32-bit values and, at preview sizes, its
+// channels. Plan() reserves them behind the kernel's other scratch areas, Take() points them
+// into the scratch buffer, Fill() writes rows [first, end).
+struct SBlockWalkPlanes {
+    int32_t* lum = nullptr;
+    SChannelPlanes channels;
+    size_t lumAt = 0;
+    size_t channelAt[3] = {0, 0, 0};
+    bool planar = false;
+
+    void Plan(KQFilter::SScratchPlan& plan, int sizex, int sizey)
+    {
+        lumAt = plan.Add(KQFilter::PictureBytes(sizex, sizey, 4));
+        planar = KQFilter::PictureBytes(sizex, sizey, 1) <= KQFilter::WalkPlanesLimit();
+        if (planar)
+            for (size_t& at : channelAt) at = plan.Add(KQFilter::PictureBytes(sizex, sizey, 2));
+    }
+    void Take(char* scratch)
+    {
+        lum = reinterpret_cast<int32_t*>(scratch + lumAt);
+        for (int c = 0; c < 3; ++c) channels.c[c] = planar ? reinterpret_cast<uint16_t*>(scratch + channelAt[c]) : nullptr;
+    }
+    void Fill(const KQFilter::SLumWeights& w, const uint16_t* src, int sizex, int first, int end) const
+    {
+        Lum14Plane(w, src, lum, sizex, first, end);
+        if (!planar) return;
+        for (size_t i = (size_t)first * sizex, e = (size_t)end * sizex; i < e; ++i)
+            for (int c = 0; c < 3; ++c) channels.c[c][i] = src[i * 3 + (size_t)c];
+    }
+};
+
 // BilateralColourSums with T = KQ_temp3_table for the kBlock pixels from x (BlockInside
 // holds): each lane adds its own terms in the walk's order, so every pixel's sums are those
 // of the one-pixel walk. The table is named, not passed, so that its reads vectorise.
-[[maybe_unused]] __attribute__((target_clones("avx2", "default"))) static void BilateralColourSums8(
-    const KQFilter::SNeighbourhood& walk, const uint16_t* src, const int32_t* lum, int x, int y, const int32_t* L0,
-    float sums[4][kBlock])
+template <class Channels>
+inline void BilateralColourBlock(const KQFilter::SNeighbourhood& walk, Channels channel, const int32_t* lum, int x,
+                                 int y, const int32_t* L0, float sums[4][kBlock])
 {
     const size_t sx = (size_t)walk.sizex;
     const int ls = walk.ls;
@@ -377,18 +424,18 @@ inline bool BlockInside(const KQFilter::SNeighbourhood& walk, int reach, int x)
         const int h = walk.HalfWidth(ky);
         const int qy = walk.panorama ? KQFilter::WrapIndex(y + ky, walk.sizey) : y + ky;
         const float* e = localexp[ky + 500] + 500;
-        const int32_t* lrow = lum + (size_t)qy * sx + (size_t)x;
-        const uint16_t* prow = src + ((size_t)qy * sx + (size_t)x) * 3;
+        const size_t rowAt = (size_t)qy * sx + (size_t)x;
+        const int32_t* lrow = lum + rowAt;
         for (int kx = -h; kx <= h; kx += ls) {
             const float ek = e[kx];
             const int32_t* lq = lrow + kx;
-            const uint16_t* pq = prow + 3 * kx;
+            const size_t q = (size_t)((ptrdiff_t)rowAt + kx);
             for (int j = 0; j < kBlock; ++j) {
                 const int32_t dl = l0[j] - lq[j];
                 const float w = ek * KQ_temp3_table[dl < 0 ? -dl : dl];
-                sr[j] += w * (float)pq[3 * j];
-                sg[j] += w * (float)pq[3 * j + 1];
-                sb[j] += w * (float)pq[3 * j + 2];
+                sr[j] += w * (float)channel(q + j, 0);
+                sg[j] += w * (float)channel(q + j, 1);
+                sb[j] += w * (float)channel(q + j, 2);
                 sw[j] += w;
             }
         }
@@ -399,6 +446,17 @@ inline bool BlockInside(const KQFilter::SNeighbourhood& walk, int reach, int x)
         sums[2][j] = sb[j];
         sums[3][j] = sw[j];
     }
+}
+
+// The block walk reading the picture, or its channel planes when `planes` has them.
+[[maybe_unused]] __attribute__((target_clones("avx2", "default"))) static void BilateralColourSums8(
+    const KQFilter::SNeighbourhood& walk, const uint16_t* src, const SChannelPlanes& planes, const int32_t* lum,
+    int x, int y, const int32_t* L0, float sums[4][kBlock])
+{
+    if (planes.c[0])
+        BilateralColourBlock(walk, SPlanar{&planes}, lum, x, y, L0, sums);
+    else
+        BilateralColourBlock(walk, SInterleaved{src}, lum, x, y, L0, sums);
 }
 
 // --- HSV ---------------------------------------------------------------------------------

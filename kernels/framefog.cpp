@@ -123,12 +123,12 @@ inline void IntensityOut(const float w[3], uint16_t* d)
     for (int ch = 0; ch < 3; ++ch) d[ch] = WriteUnit(k * tc[ch]);
 }
 
-int32_t* s_tiltLum;  // Lum14 plane of the source
+SBlockWalkPlanes s_tiltPlanes;
 
 void KQ_TaskPre2_calcPixelTiltShift(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
-    Lum14Plane(LumWeights(t.params, 16384.0f), v->source, s_tiltLum, v->sizex, t.first, t.end);
+    s_tiltPlanes.Fill(LumWeights(t.params, 16384.0f), v->source, v->sizex, t.first, t.end);
 }
 
 // The pixel from the bilateral sums {sum w R, sum w G, sum w B, sum w} of its walk.
@@ -151,7 +151,7 @@ void KQ_Task_calcPixelTiltShift(TaskFuncParams t)
     const int reach = WalkReach(walk);
     const int sx = v->sizex;
     const uint16_t* src = v->source;
-    const int32_t* lum = s_tiltLum;
+    const int32_t* lum = s_tiltPlanes.lum;
     auto colour = [&](size_t i, float c[3]) {
         const uint16_t* px = src + i * 3;
         c[0] = ReadUnit(px[0]);
@@ -169,7 +169,7 @@ void KQ_Task_calcPixelTiltShift(TaskFuncParams t)
                 int32_t l0[kBlock];
                 for (int j = 0; j < kBlock; ++j) l0[j] = colour(row + x + j, c[j]);
                 float sums[4][kBlock];
-                BilateralColourSums8(walk, src, lum, x, y, l0, sums);
+                BilateralColourSums8(walk, src, s_tiltPlanes.channels, lum, x, y, l0, sums);
                 for (int j = 0; j < kBlock; ++j)
                     TiltShiftPixel(x + j, sx, py, c[j], sums[0][j], sums[1][j], sums[2][j], sums[3][j],
                                    v->dest + (row + x + j) * 3);
@@ -236,11 +236,11 @@ int KQ_calcPixelTiltShift(int sizex, int sizey, unsigned short* source, unsigned
 {
     SScratchPlan plan;
     const size_t stageAt = plan.Add(PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6)));
-    const size_t lumAt = plan.Add(PictureBytes(sizex, sizey, 4));
+    s_tiltPlanes.Plan(plan, sizex, sizey);
     char* scratch = static_cast<char*>(Scratch(plan.Total()));
     if (!scratch) return KQ_ERR_NOMEMORY;
     uint16_t* staging = reinterpret_cast<uint16_t*>(scratch + stageAt);
-    s_tiltLum = reinterpret_cast<int32_t*>(scratch + lumAt);
+    s_tiltPlanes.Take(scratch);
     SetPicture(sizex, sizey, source, staging);
     PrepareBilateral(__func__, params);
     RunRowPass(KQ_TaskPre2_calcPixelTiltShift, params, sizey);

@@ -260,12 +260,12 @@ void KQ_TaskPre1_calcPixelVeilingGlare(TaskFuncParams t)
     }
 }
 
-int32_t* s_glareLum;  // Lum14 plane of the source
+SBlockWalkPlanes s_glarePlanes;
 
 void KQ_TaskPre2_calcPixelVeilingGlare(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
-    Lum14Plane(LumWeights(t.params, 16384.0f), v->source, s_glareLum, v->sizex, t.first, t.end);
+    s_glarePlanes.Fill(LumWeights(t.params, 16384.0f), v->source, v->sizex, t.first, t.end);
 }
 
 // The result of one pixel from its walk's sums.
@@ -301,7 +301,7 @@ void KQ_Task_calcPixelVeilingGlare(TaskFuncParams t)
     const float g = s_bilateral.g;
     const int sx = v->sizex;
     const uint16_t* src = v->source;
-    const int32_t* lum = s_glareLum;
+    const int32_t* lum = s_glarePlanes.lum;
     for (int y = t.first; y < t.end; ++y) {
         const size_t row = (size_t)y * sx;
         for (int x = 0; x < sx;) {
@@ -317,7 +317,7 @@ void KQ_Task_calcPixelVeilingGlare(TaskFuncParams t)
                     L0[j] = LumIndex(p, c[j][0], c[j][1], c[j][2]);
                 }
                 float sums[4][kBlock];
-                BilateralColourSums8(walk, src, lum, x, y, L0, sums);
+                BilateralColourSums8(walk, src, s_glarePlanes.channels, lum, x, y, L0, sums);
                 for (int j = 0; j < kBlock; ++j) {
                     const size_t i = row + x + j;
                     GlarePixel(lum, g, src + i * 3, v->dest + i * 3, i, c[j], L0[j], sums[0][j], sums[1][j],
@@ -464,11 +464,11 @@ int KQ_calcPixelVeilingGlare(int sizex, int sizey, unsigned short* source, unsig
 {
     SScratchPlan plan;
     const size_t stageAt = plan.Add(PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6)));
-    const size_t lumAt = plan.Add(PictureBytes(sizex, sizey, 4));
+    s_glarePlanes.Plan(plan, sizex, sizey);
     char* scratch = static_cast<char*>(Scratch(plan.Total()));
     if (!scratch) return KQ_ERR_NOMEMORY;
     uint16_t* staging = reinterpret_cast<uint16_t*>(scratch + stageAt);
-    s_glareLum = reinterpret_cast<int32_t*>(scratch + lumAt);
+    s_glarePlanes.Take(scratch);
     s_bilateral.g = params->p[1][0];
     PrepareGlareOrContrast(__func__, sizex, sizey, source, params);
     RunRowPass(KQ_TaskPre2_calcPixelVeilingGlare, params, sizey);

@@ -230,12 +230,12 @@ void KQ_TaskPre1_calcPixelLocalWhitebalance(TaskFuncParams t)
 // A weighted mean of raw values back as a 16-bit integer: trunc(sum / w * (1/65535) * 65535).
 inline int MeanValue(float sum, float w) { return IndexClamp(sum / w * kInv65535 * 65535.0f); }
 
-int32_t* s_localWbLum;  // Lum14 plane of the source
+SBlockWalkPlanes s_localWbPlanes;
 
 void KQ_TaskPre2_calcPixelLocalWhitebalance(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
-    Lum14Plane(LumWeights(t.params, 16384.0f), v->source, s_localWbLum, v->sizex, t.first, t.end);
+    s_localWbPlanes.Fill(LumWeights(t.params, 16384.0f), v->source, v->sizex, t.first, t.end);
 }
 
 // The result of one pixel from its walk's sums.
@@ -272,7 +272,7 @@ void KQ_Task_calcPixelLocalWhitebalance(TaskFuncParams t)
     const float a = s_localWbStrength;
     const int sx = v->sizex;
     const uint16_t* src = v->source;
-    const int32_t* lum = s_localWbLum;
+    const int32_t* lum = s_localWbPlanes.lum;
     for (int y = t.first; y < t.end; ++y) {
         const size_t row = (size_t)y * sx;
         for (int x = 0; x < sx;) {
@@ -284,7 +284,7 @@ void KQ_Task_calcPixelLocalWhitebalance(TaskFuncParams t)
                     L0[j] = LumIndex(p, ReadUnit(s[0]), ReadUnit(s[1]), ReadUnit(s[2]));
                 }
                 float sums[4][kBlock];
-                BilateralColourSums8(walk, src, lum, x, y, L0, sums);
+                BilateralColourSums8(walk, src, s_localWbPlanes.channels, lum, x, y, L0, sums);
                 for (int j = 0; j < kBlock; ++j) {
                     const size_t i = row + x + j;
                     LocalWbPixel(lum, a, src + i * 3, v->dest + i * 3, i, L0[j], sums[0][j], sums[1][j], sums[2][j],
@@ -529,11 +529,11 @@ int KQ_calcPixelLocalWhitebalance(int sizex, int sizey, unsigned short* source, 
 {
     SScratchPlan plan;
     const size_t stageAt = plan.Add(PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6)));
-    const size_t lumAt = plan.Add(PictureBytes(sizex, sizey, 4));
+    s_localWbPlanes.Plan(plan, sizex, sizey);
     char* scratch = static_cast<char*>(Scratch(plan.Total()));
     if (!scratch) return KQ_ERR_NOMEMORY;
     uint16_t* staging = reinterpret_cast<uint16_t*>(scratch + stageAt);
-    s_localWbLum = reinterpret_cast<int32_t*>(scratch + lumAt);
+    s_localWbPlanes.Take(scratch);
     s_localWbStrength = params->p[1][0] * 0.45f;
     SetPicture(sizex, sizey, source, staging);
     KQFilter::PrepareBilateral(__func__, params);

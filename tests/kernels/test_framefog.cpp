@@ -2,9 +2,12 @@
 // formulas, plus the borders and identities the controls promise.
 #include <gtest/gtest.h>
 
+#include <QThread>
+
 #include <cmath>
 #include <vector>
 
+#include "kernels/filterframe.h"
 #include "neighbourhoodref.h"
 
 namespace {
@@ -147,6 +150,54 @@ TEST_F(FrameFog, MatchDoublePrecisionReference)
             // may place one entry apart.
             EXPECT_LE(d.max, c.ref == RefTiltShift ? 3 : 2) << c.name << " panorama " << pano << " at value " << d.at;
             EXPECT_EQ(RunNamed(c.name, kW, kH, src, p, true), out) << c.name << " in place";
+        }
+}
+
+// Tilt-shift, veiling glare and local white balance walk eight pixels at a time; at preview
+// sizes they read the channels from planes made for the run, above that from the picture.
+// Both give the same bytes, on one thread or many, with and without wrapping.
+TEST_F(FrameFog, BlockWalkPlanesGiveTheBytesOfThePicture)
+{
+    constexpr int w = 97, h = 61;
+    const Picture src = MakePicture(w, h, 43);
+    struct SRestore {
+        size_t limit = KQFilter::WalkPlanesLimit();
+        ~SRestore()
+        {
+            KQFilter::SetWalkPlanesLimit(limit);
+            KQ_UI_SetIdealThreadCount(QThread::idealThreadCount());
+        }
+    } restore;
+    const float mask[6] = {0.3f, 0.5f, 1.0f, 0.8f, 0.9f, 1.0f};
+    KQ_Params tilt = CaseParams(kCases[sizeof kCases / sizeof kCases[0] - 1]);
+    ASSERT_STREQ(kCases[sizeof kCases / sizeof kCases[0] - 1].name, "KQ_calcPixelTiltShift");
+    KQ_Params glare = DefaultParams();
+    glare.previewscalingfactor = 0.06f;
+    Slider(glare, 0, 0.5f);
+    Slider(glare, 1, 0.7f);
+    Curve(glare, 2, mask);
+    KQ_Params balance = DefaultParams();
+    balance.previewscalingfactor = 0.06f;
+    Slider(balance, 0, 0.5f);
+    Slider(balance, 1, 0.8f);
+    const struct {
+        const char* name;
+        KQ_Params params;
+    } kernels[] = {{"KQ_calcPixelTiltShift", tilt}, {"KQ_calcPixelVeilingGlare", glare},
+                   {"KQ_calcPixelLocalWhitebalance", balance}};
+    for (const auto& k : kernels)
+        for (bool pano : {false, true}) {
+            PanoramaGuard guard(pano);
+            KQFilter::SetWalkPlanesLimit(0);
+            KQ_UI_SetIdealThreadCount(1);
+            const Picture picture = RunNamed(k.name, w, h, src, k.params);
+            EXPECT_NE(picture, src) << k.name << ": the case must change the picture";
+            KQFilter::SetWalkPlanesLimit(size_t(w) * h);
+            for (int threads : {1, 8}) {
+                KQ_UI_SetIdealThreadCount(threads);
+                EXPECT_EQ(RunNamed(k.name, w, h, src, k.params), picture)
+                    << k.name << " panorama " << pano << " threads " << threads;
+            }
         }
 }
 
