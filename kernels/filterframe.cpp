@@ -163,6 +163,33 @@ static TaskFuncParams Base(KQ_Params* params, void* taskvalues)
     return TaskFuncParams{0, 0, params, taskvalues};
 }
 
+// Copies of whole pictures (a staging area back into the destination): one thread alone does
+// not reach the memory's bandwidth.
+struct SCopyValues {
+    unsigned char* destination;
+    const unsigned char* source;
+    size_t bytes;
+};
+static SCopyValues s_copy;
+constexpr size_t kCopyChunk = size_t(256) << 10;
+
+static void KQ_Task_copyPicture(TaskFuncParams t)
+{
+    const SCopyValues& v = *static_cast<const SCopyValues*>(t.taskvalues);
+    const size_t from = (size_t)t.first * kCopyChunk, to = std::min(v.bytes, (size_t)t.end * kCopyChunk);
+    if (to > from) std::memcpy(v.destination + from, v.source + from, to - from);
+}
+
+void CopyPicture(void* destination, const void* source, size_t bytes)
+{
+    if (bytes < 8 * kCopyChunk) {
+        std::memcpy(destination, source, bytes);
+        return;
+    }
+    s_copy = SCopyValues{static_cast<unsigned char*>(destination), static_cast<const unsigned char*>(source), bytes};
+    KQ_RunRowPass(KQ_Task_copyPicture, Base(nullptr, &s_copy), (int)((bytes + kCopyChunk - 1) / kCopyChunk));
+}
+
 void RunValuePass(void (*task)(TaskFuncParams), KQ_Params* params, void* taskvalues)
 {
     KQ_RunValuePass(task, Base(params, taskvalues));

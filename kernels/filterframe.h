@@ -303,6 +303,9 @@ private:
     size_t m_total = 0;
 };
 
+// memcpy of a picture, split over the row-task pool when it is large.
+void CopyPicture(void* destination, const void* source, size_t bytes);
+
 // Staged write. A main pass that reads neighbours of its source cannot write over it: it
 // writes `out`, which is the staging area when source and destination are one buffer (or
 // when `always` is set), and Commit copies the staging area into the destination after the
@@ -315,7 +318,7 @@ struct SStaged {
 
     void Commit() const
     {
-        if (staging && staging != destination) std::memcpy(destination, staging, bytes);
+        if (staging && staging != destination) CopyPicture(destination, staging, bytes);
     }
 };
 inline SStaged Stage(void* stagingArea, const void* source, void* destination, size_t bytes, bool always = false)

@@ -48,7 +48,7 @@ void RunAndCopy(void (*task)(TaskFuncParams), KQ_Params* params, int sizex, int 
                 unsigned short* destination)
 {
     RunMainPass(task, params, sizey, 1);
-    std::memcpy(destination, staging, PictureBytes(sizex, sizey, 6));
+    CopyPicture(destination, staging, PictureBytes(sizex, sizey, 6));
 }
 
 // A float truncated toward zero into an int; values out of range (or not a number) held at

@@ -249,7 +249,7 @@ int KQ_calcPixelTiltShift(int sizex, int sizey, unsigned short* source, unsigned
     s_Frame.line = MakeLine(params->p[3][0], params->p[3][1], params->p[3][2], params->p[3][3]);
     RunValuePass(KQ_TaskPre1_calcPixelTiltShift, params);
     RunMainPass(KQ_Task_calcPixelTiltShift, params, sizey, 1);
-    std::memcpy(destination, staging, PictureBytes(sizex, sizey, 6));
+    CopyPicture(destination, staging, PictureBytes(sizex, sizey, 6));
     return KQ_OK;
 }
 

@@ -476,7 +476,7 @@ int KQ_calcPixelVeilingGlare(int sizex, int sizey, unsigned short* source, unsig
     RunMaskTablePass(KQ_temp2_table, params->p[2], params);
     TaskParamsV.dest = staging;
     RunPixels(KQ_Task_calcPixelVeilingGlare, params, sizey, 1);
-    std::memcpy(destination, staging, PictureBytes(sizex, sizey, 6));
+    CopyPicture(destination, staging, PictureBytes(sizex, sizey, 6));
     return 0;
 }
 

@@ -30,7 +30,7 @@ size_t StagingBytes(int sizex, int sizey, int destinationBytesPerPixel)
 
 void CopyStaging(const uint16_t* staging, uint16_t* destination, int sizex, int sizey)
 {
-    std::memcpy(destination, staging, PictureBytes(sizex, sizey, 6));
+    CopyPicture(destination, staging, PictureBytes(sizex, sizey, 6));
 }
 
 void PowerTableTask(TaskFuncParams t)

@@ -443,7 +443,7 @@ int KQ_calcPixelOilpaint(int sizex, int sizey, unsigned short* source, unsigned 
     TaskParamsV.loopstep = ls;
     TaskParamsV.kernelcols = WalkColumns(r, params);
     RunMain(KQ_Task_calcPixelOilpaint, params, sizey);
-    std::memcpy(destination, staging, PictureBytes(sizex, sizey, 6));
+    CopyPicture(destination, staging, PictureBytes(sizex, sizey, 6));
     return KQ_OK;
 }
 
@@ -496,7 +496,7 @@ int KQ_calcPixelComicPaint(int sizex, int sizey, unsigned short* source, unsigne
     s_Paint.lineb = params->p[4][4];
     RunValuePass(KQ_TaskPre1_calcPixelComicPaint, params);
     RunMain(KQ_Task_calcPixelComicPaint, params, sizey);
-    std::memcpy(destination, staging, PictureBytes(sizex, sizey, 6));
+    CopyPicture(destination, staging, PictureBytes(sizex, sizey, 6));
     return KQ_OK;
 }
 

@@ -492,7 +492,7 @@ int KQ_calcPixelColorEnhance(int sizex, int sizey, unsigned short* source, unsig
     TaskParamsV.dest = inPlace ? staging : destination;
     TaskParamsV.lumbuffer = plane;
     RunMainPass(KQ_Task_calcPixelColorEnhance, params, sizey, 1);
-    if (inPlace) std::memcpy(destination, staging, PictureBytes(sizex, sizey, 6));
+    if (inPlace) CopyPicture(destination, staging, PictureBytes(sizex, sizey, 6));
     return KQ_OK;
 }
 

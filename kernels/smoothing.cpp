@@ -73,7 +73,7 @@ void RunAndCopy(void (*task)(TaskFuncParams), KQ_Params* params, int sizex, int 
                 unsigned short* destination)
 {
     RunMainPass(task, params, sizey, 1);
-    std::memcpy(destination, staging, PictureBytes(sizex, sizey, 6));
+    CopyPicture(destination, staging, PictureBytes(sizex, sizey, 6));
 }
 
 // Range weight 1 / (x + 0.05) and power x^p of a luminance difference x = i / 65535 side by

@@ -540,7 +540,7 @@ int KQ_calcPixelLocalWhitebalance(int sizex, int sizey, unsigned short* source, 
     RunRowPass(KQ_TaskPre2_calcPixelLocalWhitebalance, params, sizey);
     RunValuePass(KQ_TaskPre1_calcPixelLocalWhitebalance, params);
     RunPixels(KQ_Task_calcPixelLocalWhitebalance, params, sizey, 1);
-    std::memcpy(destination, staging, PictureBytes(sizex, sizey, 6));
+    CopyPicture(destination, staging, PictureBytes(sizex, sizey, 6));
     return 0;
 }
 
@@ -562,7 +562,7 @@ int KQ_calcPixelChromaticAberration(int sizex, int sizey, unsigned short* source
     FillSpatialWeights(r, TaskParamsV.kernelscale, params);
     RunValuePass(KQ_TaskPre1_calcPixelChromaticAberration, params);
     RunPixels(KQ_Task_calcPixelChromaticAberration, params, sizey, 1);
-    std::memcpy(destination, staging, PictureBytes(sizex, sizey, 6));
+    CopyPicture(destination, staging, PictureBytes(sizex, sizey, 6));
     return 0;
 }
 

@@ -4,6 +4,8 @@
 // conversion.
 #include <QThreadPool>
 
+#include <algorithm>
+
 #include <vector>
 
 #include "filtertest.h"
@@ -231,6 +233,26 @@ TEST_F(FilterFrame, NeighbourhoodWalkClipsOnTheGrid)
 }  // namespace
 
 namespace {
+
+// A picture copy split over the pool writes every byte once and nothing around it: sizes
+// below, at and past the split's threshold and between its chunks, on one thread and many.
+TEST_F(FilterFrame, PictureCopyWritesEveryByteAndNoMore)
+{
+    const size_t chunk = size_t(256) << 10;
+    for (size_t bytes : {size_t(6), 8 * chunk - 2, 8 * chunk, 8 * chunk + 6, 24 * chunk + 1234, 37 * chunk - 6})
+        for (int threads : {1, 3, 8}) {
+            ThreadCountGuard guard(threads);
+            std::vector<unsigned char> source(bytes);
+            for (size_t i = 0; i < bytes; ++i) source[i] = (unsigned char)((i * 131u + (i >> 12)) & 0xFF);
+            std::vector<unsigned char> target(bytes + 64, 0xA5);
+            KQFilter::CopyPicture(target.data() + 32, source.data(), bytes);
+            EXPECT_TRUE(std::equal(source.begin(), source.end(), target.begin() + 32)) << bytes << " bytes, " << threads;
+            for (size_t i = 0; i < 32; ++i) {
+                ASSERT_EQ(target[i], 0xA5) << bytes << " bytes: written before the picture";
+                ASSERT_EQ(target[32 + bytes + i], 0xA5) << bytes << " bytes: written after the picture";
+            }
+        }
+}
 
 TEST_F(FilterFrame, ScratchTooLargeReturnsMinusOneAndLeavesDestination)
 {
