@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "kernels/KQ_calccl.h"
+#include "kernels/filterframe.h"
 #include "calc/hugepages.h"
 #include "calc/KQ_preview.h"
 #include "calc/KQ_progress.h"
@@ -649,7 +650,7 @@ void CPostProcessing::Process(unsigned w, unsigned h, bool bPreview)
             for (int j = std::min<int>(iActive, (int)cache.pictures.size() - 1); j >= 0; --j) {
                 const SKeptPicture& kept = cache.pictures[(size_t)j];
                 if (kept.pixels && kept.valid && kept.key == keys[(size_t)j]) {
-                    std::memcpy(pBuffer, kept.pixels, bytes);
+                    KQFilter::CopyPicture(pBuffer, kept.pixels, bytes);
                     start = j;
                     bRestarted = true;
                     break;
@@ -670,7 +671,7 @@ void CPostProcessing::Process(unsigned w, unsigned h, bool bPreview)
                 if (!cache.input) cache.input = cache.TakeBlock();
                 if (!cache.input) cache.size = QSize();
                 if (cache.input) {
-                    std::memcpy(cache.input, pBuffer, bytes);
+                    KQFilter::CopyPicture(cache.input, pBuffer, bytes);
                     cache.size = size;
                     cache.settings = settings;
                 }
@@ -703,7 +704,7 @@ void CPostProcessing::Process(unsigned w, unsigned h, bool bPreview)
             }
             if (!kept.pixels) return;
         }
-        std::memcpy(kept.pixels, pBuffer, bytes);
+        KQFilter::CopyPicture(kept.pixels, pBuffer, bytes);
         kept.key = keys[(size_t)j];
         kept.stepMs = ms;
         kept.valid = true;
