@@ -301,6 +301,84 @@ inline void ComicPixel(const uint16_t* px, float e, const float m[3], const KQ_P
         d[ch] = WriteUnit(ClampF((std::log2(1.0f + mm[ch]) * edge + line[ch] * (1.0f - edge)) * poster, 0.0f, 1.0f));
 }
 
+// The comic window of a pixel that reaches no edge, as one list (built per run on the calling
+// thread): the same offsets in the same order as ComicWalk.
+SInsideWalk s_ComicInside;
+// Lum14 of every pixel at preview sizes (null above them: the walk computes it).
+int32_t* s_ComicLum = nullptr;
+
+void KQ_TaskPre2_calcPixelComicPaint(TaskFuncParams t)
+{
+    const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
+    const SLumWeights lw = LumWeights(t.params, 16384.0f);
+    for (size_t i = (size_t)t.first * v->sizex, e = (size_t)t.end * v->sizex; i < e; ++i)
+        s_ComicLum[i] = Lum14(lw, v->source + i * 3);
+}
+
+// Sums {sum w R, sum w G, sum w B, sum w} and sum w |dL|^q of a comic window.
+struct SComicSums {
+    V4 acc = {0.0f, 0.0f, 0.0f, 0.0f};
+    float st = 0.0f;
+    int n = 0;
+};
+
+// The sums of N neighbouring inside pixels (index p .. p + N - 1, centre luminance i0[j]) in
+// one pass over the list, each pixel's sums in the list's order.
+template <int N>
+inline void ComicRun(const uint16_t* src, const int32_t* lum, size_t p, const int* i0, SComicSums* s)
+{
+    const SInsideWalk& in = s_ComicInside;
+    const ptrdiff_t* off = in.offset.data();
+    const float* wt = in.weight.data();
+    const size_t n = in.offset.size();
+    V4 acc[N];
+    float st[N];
+    for (int j = 0; j < N; ++j) {
+        acc[j] = V4{0.0f, 0.0f, 0.0f, 0.0f};
+        st[j] = 0.0f;
+    }
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = (size_t)((ptrdiff_t)p + off[k]);
+        const float spatial = wt[k];
+        for (int j = 0; j < N; ++j) {
+            const uint16_t* q = src + (i + j) * 3;
+            const SEdgePair ep = s_EdgePair[std::abs(i0[j] - lum[i + j])];
+            const float w = spatial * ep.weight;
+            st[j] += w * ep.response;
+            acc[j] += V4{(float)q[0], (float)q[1], (float)q[2], 1.0f} * w;
+        }
+    }
+    for (int j = 0; j < N; ++j) {
+        s[j].acc = acc[j];
+        s[j].st = st[j];
+        s[j].n = (int)n;
+    }
+}
+
+// The pixel from its window's sums.
+inline void ComicFinish(const uint16_t* px, const SComicSums& s, const KQ_Params* p, uint16_t* d)
+{
+    const float sr = s.acc[0], sg = s.acc[1], sb = s.acc[2], sw = s.acc[3];
+    float e, m[3];
+    if (s.n == 0) {
+        e = -1.0f;
+        m[0] = m[1] = m[2] = 0.0f;
+    } else if (sw > 0.0f) {
+        e = 2.0f * (s.st / sw - 0.5f);
+        m[0] = sr / sw * kInv65535;
+        m[1] = sg / sw * kInv65535;
+        m[2] = sb / sw * kInv65535;
+    } else {
+        e = 2.0f * (s.st - 0.5f);
+        m[0] = sr;
+        m[1] = sg;
+        m[2] = sb;
+    }
+    ComicPixel(px, e, m, p, d);
+}
+
+constexpr int kComicRun = 4;
+
 void KQ_Task_calcPixelComicPaint(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
@@ -308,39 +386,39 @@ void KQ_Task_calcPixelComicPaint(TaskFuncParams t)
     const SLumWeights lw = LumWeights(p, 16384.0f);
     const bool pano = KQ_UI_GetPanoramaMode() != 0;
     const int sx = v->sizex;
+    const uint16_t* src = v->source;
+    const int32_t* lum = s_ComicLum;
+    const SInsideWalk& in = s_ComicInside;
+    constexpr int N = kComicRun;
     for (int y = t.first; y < t.end; ++y)
-        for (int x = 0; x < sx; ++x) {
-            const uint16_t* px = v->source + ((size_t)y * sx + x) * 3;
-            const int i0 = LumI(LumF(p, px));
-            // {sum w R, sum w G, sum w B, sum w}, each lane in the walk's order.
-            V4 acc = {0.0f, 0.0f, 0.0f, 0.0f};
-            float st = 0.0f;
-            int n = 0;
-            ComicWalk(v->kernelsize, sx, v->sizey, pano, x, y, [&](int kx, int ky, int qx, int qy) {
-                const uint16_t* q = v->source + ((size_t)qy * sx + qx) * 3;
-                const SEdgePair ep = s_EdgePair[std::abs(i0 - Lum14(lw, q))];
-                const float w = localexp[ky + 500][kx + 500] * ep.weight;
-                st += w * ep.response;
-                acc += V4{(float)q[0], (float)q[1], (float)q[2], 1.0f} * w;
-                ++n;
-            });
-            const float sr = acc[0], sg = acc[1], sb = acc[2], sw = acc[3];
-            float e, m[3];
-            if (n == 0) {
-                e = -1.0f;
-                m[0] = m[1] = m[2] = 0.0f;
-            } else if (sw > 0.0f) {
-                e = 2.0f * (st / sw - 0.5f);
-                m[0] = sr / sw * kInv65535;
-                m[1] = sg / sw * kInv65535;
-                m[2] = sb / sw * kInv65535;
-            } else {
-                e = 2.0f * (st - 0.5f);
-                m[0] = sr;
-                m[1] = sg;
-                m[2] = sb;
+        for (int x = 0; x < sx;) {
+            const size_t i = (size_t)y * sx + x;
+            if (lum && x + N - 1 < sx && in.Inside(x, y) && in.Inside(x + N - 1, y)) {
+                int i0[N];
+                for (int j = 0; j < N; ++j) i0[j] = LumI(LumF(p, src + (i + j) * 3));
+                SComicSums s[N];
+                ComicRun<N>(src, lum, i, i0, s);
+                for (int j = 0; j < N; ++j) ComicFinish(src + (i + j) * 3, s[j], p, v->dest + (i + j) * 3);
+                x += N;
+                continue;
             }
-            ComicPixel(px, e, m, p, v->dest + ((size_t)y * sx + x) * 3);
+            const uint16_t* px = src + i * 3;
+            const int i0 = LumI(LumF(p, px));
+            SComicSums s;
+            if (lum && in.Inside(x, y)) {
+                ComicRun<1>(src, lum, i, &i0, &s);
+            } else {
+                ComicWalk(v->kernelsize, sx, v->sizey, pano, x, y, [&](int kx, int ky, int qx, int qy) {
+                    const uint16_t* q = src + ((size_t)qy * sx + qx) * 3;
+                    const SEdgePair ep = s_EdgePair[std::abs(i0 - Lum14(lw, q))];
+                    const float w = localexp[ky + 500][kx + 500] * ep.weight;
+                    s.st += w * ep.response;
+                    s.acc += V4{(float)q[0], (float)q[1], (float)q[2], 1.0f} * w;
+                    ++s.n;
+                });
+            }
+            ComicFinish(px, s, p, v->dest + i * 3);
+            ++x;
         }
 }
 
@@ -479,8 +557,15 @@ int KQ_calcPixelPlastics(int sizex, int sizey, unsigned short* source, unsigned 
 int KQ_calcPixelComicPaint(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
                            int destinationBytesPerPixel, KQ_Params* params)
 {
-    uint16_t* staging = Staging(sizex, sizey, destinationBytesPerPixel);
-    if (!staging) return KQ_ERR_NOMEMORY;
+    // At preview sizes the staging area has the luminance plane behind it.
+    const bool withPlane = PictureBytes(sizex, sizey, 1) <= WalkPlanesLimit();
+    SScratchPlan plan;
+    plan.Add(PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6)));
+    const size_t lumAt = withPlane ? plan.Add(PictureBytes(sizex, sizey, 4)) : 0;
+    char* scratch = static_cast<char*>(Scratch(plan.Total()));
+    if (!scratch) return KQ_ERR_NOMEMORY;
+    uint16_t* staging = reinterpret_cast<uint16_t*>(scratch);
+    s_ComicLum = withPlane ? reinterpret_cast<int32_t*>(scratch + lumAt) : nullptr;
     bool rawPositive = false;
     const int r = SmallRadius(__func__, params, &rawPositive);
     SetPicture(sizex, sizey, source, staging);
@@ -495,6 +580,12 @@ int KQ_calcPixelComicPaint(int sizex, int sizey, unsigned short* source, unsigne
     s_Paint.lineg = params->p[4][3];
     s_Paint.lineb = params->p[4][4];
     RunValuePass(KQ_TaskPre1_calcPixelComicPaint, params);
+    if (s_ComicLum) {
+        SNeighbourhood window = PaintWalk(r, params);
+        window.ls = 2;
+        BuildInsideWalk(window, s_ComicInside);
+        RunRowPass(KQ_TaskPre2_calcPixelComicPaint, params, sizey);
+    }
     RunMain(KQ_Task_calcPixelComicPaint, params, sizey);
     CopyPicture(destination, staging, PictureBytes(sizex, sizey, 6));
     return KQ_OK;
