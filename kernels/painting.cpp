@@ -435,6 +435,46 @@ void KQ_TaskPre1_calcPixelPencilPaint(TaskFuncParams t)
     }
 }
 
+// The pencil window of a pixel that reaches no edge, as one list (built per run on the calling
+// thread).
+SInsideWalk s_PencilInside;
+
+// The sums {sum w, sum w |dL|^a} of N neighbouring inside pixels (plane index p .. p + N - 1,
+// centre luminance i0[j]) in one pass over the list, each pixel's sums in the list's order.
+template <int N>
+inline void PencilRun(const uint16_t* plane, size_t p, const int* i0, float* sw, float* st)
+{
+    const SInsideWalk& in = s_PencilInside;
+    const ptrdiff_t* off = in.offset.data();
+    const float* wt = in.weight.data();
+    const size_t n = in.offset.size();
+    float w0[N], t0[N];
+    for (int j = 0; j < N; ++j) w0[j] = t0[j] = 0.0f;
+    for (size_t k = 0; k < n; ++k) {
+        const uint16_t* q = plane + (size_t)((ptrdiff_t)p + off[k]);
+        const float spatial = wt[k];
+        for (int j = 0; j < N; ++j) {
+            const int ad = std::abs(i0[j] - (int)q[j]);
+            const float w = spatial * KQ_temp4_table[ad];
+            w0[j] += w;
+            t0[j] += w * KQ_temp_table[ad];
+        }
+    }
+    for (int j = 0; j < N; ++j) {
+        sw[j] = w0[j];
+        st[j] = t0[j];
+    }
+}
+
+constexpr int kPencilRun = 8;
+
+// The run of kPencilRun pixels, with the pixels as vector lanes where the processor has them.
+__attribute__((target_clones("avx2", "default"))) void PencilRunWide(const uint16_t* plane, size_t p, const int* i0,
+                                                                     float* sw, float* st)
+{
+    PencilRun<kPencilRun>(plane, p, i0, sw, st);
+}
+
 void KQ_Task_calcPixelPencilPaint(TaskFuncParams t)
 {
     const STaskValues* v = static_cast<const STaskValues*>(t.taskvalues);
@@ -442,22 +482,42 @@ void KQ_Task_calcPixelPencilPaint(TaskFuncParams t)
     const SNeighbourhood walk = PaintWalk(v->kernelsize, p);
     const int sx = v->sizex;
     const uint16_t* plane = v->lumbuffer;
+    const SInsideWalk& in = s_PencilInside;
+    auto finish = [&](size_t i, int i0, float sw, float st) {
+        const uint16_t* px = v->source + i * 3;
+        const float b = (st / sw - 0.4f) * 1.66666f;
+        const float g = b < 0.0f ? 1.0f : 1.0f - KQ_temp3_table[LumI(b)];
+        const float mask = KQ_temp2_table[i0];
+        uint16_t* d = v->dest + i * 3;
+        for (int ch = 0; ch < 3; ++ch) d[ch] = WriteUnit(ClampF(ReadUnit(px[ch]) * (1.0f - mask) + mask * g, 0.0f, 1.0f));
+    };
+    constexpr int N = kPencilRun;
     for (int y = t.first; y < t.end; ++y)
-        for (int x = 0; x < sx; ++x) {
-            const uint16_t* px = v->source + ((size_t)y * sx + x) * 3;
-            const int i0 = LumI(LumF(p, px));
+        for (int x = 0; x < sx;) {
+            const size_t i = (size_t)y * sx + x;
+            if (x + N - 1 < sx && in.Inside(x, y) && in.Inside(x + N - 1, y)) {
+                int i0[N];
+                for (int j = 0; j < N; ++j) i0[j] = LumI(LumF(p, v->source + (i + j) * 3));
+                float sw[N], st[N];
+                PencilRunWide(plane, i, i0, sw, st);
+                for (int j = 0; j < N; ++j) finish(i + j, i0[j], sw[j], st[j]);
+                x += N;
+                continue;
+            }
+            const int i0 = LumI(LumF(p, v->source + i * 3));
             float sw = 0.0f, st = 0.0f;
-            Walk(walk, x, y, [&](int kx, int ky, int qx, int qy) {
-                const int ad = std::abs(i0 - (int)plane[(size_t)qy * sx + qx]);
-                const float w = localexp[ky + 500][kx + 500] * KQ_temp4_table[ad];
-                sw += w;
-                st += w * KQ_temp_table[ad];
-            });
-            const float b = (st / sw - 0.4f) * 1.66666f;
-            const float g = b < 0.0f ? 1.0f : 1.0f - KQ_temp3_table[LumI(b)];
-            const float mask = KQ_temp2_table[i0];
-            uint16_t* d = v->dest + ((size_t)y * sx + x) * 3;
-            for (int ch = 0; ch < 3; ++ch) d[ch] = WriteUnit(ClampF(ReadUnit(px[ch]) * (1.0f - mask) + mask * g, 0.0f, 1.0f));
+            if (in.Inside(x, y)) {
+                PencilRun<1>(plane, i, &i0, &sw, &st);
+            } else {
+                Walk(walk, x, y, [&](int kx, int ky, int qx, int qy) {
+                    const int ad = std::abs(i0 - (int)plane[(size_t)qy * sx + qx]);
+                    const float w = localexp[ky + 500][kx + 500] * KQ_temp4_table[ad];
+                    sw += w;
+                    st += w * KQ_temp_table[ad];
+                });
+            }
+            finish(i, i0, sw, st);
+            ++x;
         }
 }
 
@@ -611,6 +671,7 @@ int KQ_calcPixelPencilPaint(int sizex, int sizey, unsigned short* source, unsign
     s_Paint.exponent = (1.0f - params->p[1][0]) * 0.5f + 0.4f;
     RunValuePass(KQ_TaskPre1_calcPixelPencilPaint, params);
     RunMaskTablePass(KQ_temp2_table, params->p[2], params);
+    BuildInsideWalk(PaintWalk(r, params), s_PencilInside);
     RunMain(KQ_Task_calcPixelPencilPaint, params, sizey);
     return KQ_OK;
 }
