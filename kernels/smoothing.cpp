@@ -180,32 +180,39 @@ inline bool PlaneInside(int x, int y)
     return s_Planes.usable && s_Planes.inside.Inside(x, y);
 }
 
-// PlaneSums of N neighbouring inside pixels (x .. x + N - 1) in one pass over the list, each
-// with its own sums, taking the neighbours in the list's order.
-template <bool withPower, int N>
-inline void PlaneSumsRun(int x, int y, const int* l0, SBilateral* s)
+// f(i, spatial) for every entry of the planes' inside list of pixel (x, y), in the list's
+// order: i is the neighbour's plane index.
+template <class F>
+inline void ForInsideList(int x, int y, F&& f)
 {
     const SWalkPlanes& planes = s_Planes;
     const size_t base = (size_t)y * planes.sizex + x;
     const ptrdiff_t* off = planes.inside.offset.data();
     const float* wt = planes.inside.weight.data();
     const size_t n = planes.inside.offset.size();
+    for (size_t k = 0; k < n; ++k) f((size_t)((ptrdiff_t)base + off[k]), wt[k]);
+}
+
+// PlaneSums of N neighbouring inside pixels (x .. x + N - 1) in one pass over the list, each
+// with its own sums, taking the neighbours in the list's order.
+template <bool withPower, int N>
+inline void PlaneSumsRun(int x, int y, const int* l0, SBilateral* s)
+{
+    const SWalkPlanes& planes = s_Planes;
     V4 acc[N];
     float t[N];
     for (int j = 0; j < N; ++j) {
         acc[j] = V4{0.0f, 0.0f, 0.0f, 0.0f};
         t[j] = 0.0f;
     }
-    for (size_t k = 0; k < n; ++k) {
-        const size_t i = (size_t)((ptrdiff_t)base + off[k]);
-        const float spatial = wt[k];
+    ForInsideList(x, y, [&](size_t i, float spatial) {
         for (int j = 0; j < N; ++j) {
             const SRangePair rp = s_RangePair[std::abs(l0[j] - (int)planes.lum[i + j])];
             const float w = spatial * rp.weight;
             if (withPower) t[j] += w * rp.power;
             acc[j] += planes.texel[i + j] * w;
         }
-    }
+    });
     for (int j = 0; j < N; ++j) s[j] = Sums(acc[j], t[j]);
 }
 
@@ -414,10 +421,6 @@ template <int N>
 inline void BloomRun(int x, int y, const int* l0, SBloomSums* s)
 {
     const SWalkPlanes& planes = s_Planes;
-    const size_t base = (size_t)y * planes.sizex + x;
-    const ptrdiff_t* off = planes.inside.offset.data();
-    const float* wt = planes.inside.weight.data();
-    const size_t n = planes.inside.offset.size();
     V4 acc[N];
     float spread[N];
     for (int j = 0; j < N; ++j) {
@@ -425,9 +428,7 @@ inline void BloomRun(int x, int y, const int* l0, SBloomSums* s)
         spread[j] = 1.0f;
     }
     float sw = 0.0f;
-    for (size_t k = 0; k < n; ++k) {
-        const size_t i = (size_t)((ptrdiff_t)base + off[k]);
-        const float w = wt[k];
+    ForInsideList(x, y, [&](size_t i, float w) {
         for (int j = 0; j < N; ++j) {
             const int l = planes.lum[i + j];
             V4 q = planes.texel[i + j];
@@ -436,7 +437,7 @@ inline void BloomRun(int x, int y, const int* l0, SBloomSums* s)
             spread[j] += (float)std::abs(l0[j] - l) * w;
         }
         sw += w;
-    }
+    });
     for (int j = 0; j < N; ++j) {
         s[j].acc = acc[j];
         s[j].spread = spread[j];

@@ -269,31 +269,19 @@ template <bool Pano>
 inline void MeandiffEdge(const TaskParamsV& v, const MeandiffPicture& rd, int x, int y, int X, Vec4& sums,
                          Vec4& colour)
 {
-    const int w = v.sizex, h = v.sizey, r = v.kernelsize, ls = v.loopstep;
+    const int w = v.sizex, ls = v.loopstep;
     const Vec4* T = g_rangeTerms + 65535 + X;
     Vec4 acc = {0, 0, 0, 0};
     Vec4 col = {0.01f, 0.01f, 0.01f, 0.0f};
-    int ky = -r, y2 = r;
-    if (!Pano) {
-        if (y + ky < 0) ky += ((-(y + ky) + ls - 1) / ls) * ls;
-        if (y + r >= h - 1) y2 = h - 1 - y;
-    }
-    for (; ky <= y2; ky += ls) {
-        const int yy = Pano ? KQFilter::WrapIndex(y + ky, h) : y + ky;
+    WalkRowsOf<Pano>(v, x, y, [&](int ky, int yy, int kx, int x2) {
         const size_t row = (size_t)yy * w;
         const float* erow = localexp[ky + 500] + 500;
-        const int lxr = v.lx[500 + ky];
-        int kx = -lxr, x2 = lxr;
-        if (!Pano) {
-            if (x + kx < 0) kx += ((-(x + kx) + ls - 1) / ls) * ls;
-            if (x + lxr >= w - 1) x2 = w - 1 - x;
-        }
         const int* wc = Pano ? v.wrapcol + v.wrapoffset + x : nullptr;
         for (; kx <= x2; kx += ls) {
             const size_t i = row + (size_t)(Pano ? wc[kx] : x + kx);
             MeandiffAdd(T, rd.L(i), rd.Rgb(i), erow[kx], acc, col);
         }
-    }
+    });
     // The odd pair stays empty here; adding it keeps the operations of an inside pixel.
     sums = acc + Vec4{0, 0, 0, 0};
     colour = col + Vec4{0, 0, 0, 0};

@@ -169,16 +169,14 @@ inline Vec4 WalkFlat(const TaskParamsV& v, const uint16_t* base, int X)
 // Inside pixels that share a pass over the walk list.
 constexpr int kWalkRun = 4;
 
-// Bilateral walk over the luminance plane. X is the centre's 16-bit luminance index.
-// Neighbours go round-robin into four accumulators that are added in a fixed order, so the
-// sums depend only on the neighbourhood, never on the thread split.
-template <bool Pano>
-inline Vec4 WalkPlane(const TaskParamsV& v, int x, int y, int X)
+// The rows of the walk of (x, y): row(ky, yy, kx1, kx2) with the picture row yy and the column
+// offsets kx1..kx2 to visit in steps of ls. Outside panorama mode the near side stays on the
+// sampling grid and the far side is cut at the last row or column; in panorama mode the row
+// wraps and the caller wraps the columns.
+template <bool Pano, class Row>
+inline void WalkRowsOf(const TaskParamsV& v, int x, int y, Row&& row)
 {
     const int w = v.sizex, h = v.sizey, r = v.kernelsize, ls = v.loopstep;
-    const uint16_t* plane = v.scratch;
-    const Vec4* T = g_rangeTerms + 65535 + X;  // T[-L]: the entry of d = X - L
-    Vec4 a0 = {0, 0, 0, 0}, a1 = a0, a2 = a0, a3 = a0;
     int ky = -r, y2 = r;
     if (!Pano) {
         if (y + ky < 0) ky += ((-(y + ky) + ls - 1) / ls) * ls;
@@ -186,14 +184,29 @@ inline Vec4 WalkPlane(const TaskParamsV& v, int x, int y, int X)
     }
     for (; ky <= y2; ky += ls) {
         const int yy = Pano ? KQFilter::WrapIndex(y + ky, h) : y + ky;
-        const uint16_t* row = plane + (size_t)yy * w;
-        const float* erow = localexp[ky + 500] + 500;
         const int lxr = v.lx[500 + ky];
         int kx = -lxr, x2 = lxr;
         if (!Pano) {
             if (x + kx < 0) kx += ((-(x + kx) + ls - 1) / ls) * ls;
             if (x + lxr >= w - 1) x2 = w - 1 - x;
         }
+        row(ky, yy, kx, x2);
+    }
+}
+
+// Bilateral walk over the luminance plane. X is the centre's 16-bit luminance index.
+// Neighbours go round-robin into four accumulators that are added in a fixed order, so the
+// sums depend only on the neighbourhood, never on the thread split.
+template <bool Pano>
+inline Vec4 WalkPlane(const TaskParamsV& v, int x, int y, int X)
+{
+    const int w = v.sizex, ls = v.loopstep;
+    const uint16_t* plane = v.scratch;
+    const Vec4* T = g_rangeTerms + 65535 + X;  // T[-L]: the entry of d = X - L
+    Vec4 a0 = {0, 0, 0, 0}, a1 = a0, a2 = a0, a3 = a0;
+    WalkRowsOf<Pano>(v, x, y, [&](int ky, int yy, int kx, int x2) {
+        const uint16_t* row = plane + (size_t)yy * w;
+        const float* erow = localexp[ky + 500] + 500;
         // Luminance at column offset k; wrapping changes where it is read, not the order of the sums.
         const int* wc = Pano ? v.wrapcol + v.wrapoffset + x : nullptr;
         const uint16_t* rx = row + x;
@@ -205,7 +218,7 @@ inline Vec4 WalkPlane(const TaskParamsV& v, int x, int y, int X)
             a3 += erow[kx + 3 * ls] * T[-lum(kx + 3 * ls)];
         }
         for (; kx <= x2; kx += ls) a0 += erow[kx] * T[-lum(kx)];
-    }
+    });
     return (a0 + a1) + (a2 + a3);
 }
 

@@ -3,12 +3,17 @@
 // execution front would (row half-widths for the registry radius).
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QThread>
+
 #include <cmath>
 #include <cstring>
 #include <string>
 
 #include "kernels/KQ_calccl.h"
 #include "filtertest.h"
+#include "kernels/filterframe.h"
 #include "kernels/kernels.h"
 
 namespace kqtest {
@@ -127,5 +132,30 @@ public:
 private:
     int m_old;
 };
+
+// At preview sizes a kernel may read planes made for its run (up to the walk-plane limit);
+// above that it reads the picture. The run with the planes, on one thread and on eight, must
+// give the bytes of the run that reads the picture on one thread.
+inline void ExpectPlanesGiveThePictureBytes(const char* name, int w, int h, const Picture& src, const KQ_Params& p,
+                                            const std::string& what)
+{
+    struct SRestore {
+        size_t limit = KQFilter::WalkPlanesLimit();
+        ~SRestore()
+        {
+            KQFilter::SetWalkPlanesLimit(limit);
+            KQ_UI_SetIdealThreadCount(QThread::idealThreadCount());
+        }
+    } restore;
+    KQFilter::SetWalkPlanesLimit(0);
+    KQ_UI_SetIdealThreadCount(1);
+    const Picture picture = RunNamed(name, w, h, src, p);
+    EXPECT_NE(picture, src) << name << " " << what << ": the case must change the picture";
+    KQFilter::SetWalkPlanesLimit(size_t(w) * h);
+    for (int threads : {1, 8}) {
+        KQ_UI_SetIdealThreadCount(threads);
+        EXPECT_EQ(RunNamed(name, w, h, src, p), picture) << name << " " << what << " threads " << threads;
+    }
+}
 
 }  // namespace kqtest

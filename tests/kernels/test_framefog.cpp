@@ -2,12 +2,9 @@
 // formulas, plus the borders and identities the controls promise.
 #include <gtest/gtest.h>
 
-#include <QThread>
-
 #include <cmath>
 #include <vector>
 
-#include "kernels/filterframe.h"
 #include "neighbourhoodref.h"
 
 namespace {
@@ -160,14 +157,6 @@ TEST_F(FrameFog, BlockWalkPlanesGiveTheBytesOfThePicture)
 {
     constexpr int w = 97, h = 61;
     const Picture src = MakePicture(w, h, 43);
-    struct SRestore {
-        size_t limit = KQFilter::WalkPlanesLimit();
-        ~SRestore()
-        {
-            KQFilter::SetWalkPlanesLimit(limit);
-            KQ_UI_SetIdealThreadCount(QThread::idealThreadCount());
-        }
-    } restore;
     const float mask[6] = {0.3f, 0.5f, 1.0f, 0.8f, 0.9f, 1.0f};
     KQ_Params tilt = CaseParams(kCases[sizeof kCases / sizeof kCases[0] - 1]);
     ASSERT_STREQ(kCases[sizeof kCases / sizeof kCases[0] - 1].name, "KQ_calcPixelTiltShift");
@@ -188,16 +177,7 @@ TEST_F(FrameFog, BlockWalkPlanesGiveTheBytesOfThePicture)
     for (const auto& k : kernels)
         for (bool pano : {false, true}) {
             PanoramaGuard guard(pano);
-            KQFilter::SetWalkPlanesLimit(0);
-            KQ_UI_SetIdealThreadCount(1);
-            const Picture picture = RunNamed(k.name, w, h, src, k.params);
-            EXPECT_NE(picture, src) << k.name << ": the case must change the picture";
-            KQFilter::SetWalkPlanesLimit(size_t(w) * h);
-            for (int threads : {1, 8}) {
-                KQ_UI_SetIdealThreadCount(threads);
-                EXPECT_EQ(RunNamed(k.name, w, h, src, k.params), picture)
-                    << k.name << " panorama " << pano << " threads " << threads;
-            }
+            ExpectPlanesGiveThePictureBytes(k.name, w, h, src, k.params, pano ? "panorama" : "clipped");
         }
 }
 

@@ -3,12 +3,9 @@
 // block beyond the rows the execution front fills.
 #include <gtest/gtest.h>
 
-#include <QThread>
-
 #include <cmath>
 #include <vector>
 
-#include "kernels/filterframe.h"
 #include "neighbourhoodref.h"
 
 namespace {
@@ -281,28 +278,12 @@ TEST_F(Painting, ComicPlaneGivesTheBytesOfThePicture)
 {
     constexpr int w = 97, h = 61;
     const Picture src = MakePicture(w, h, 53);
-    struct SRestore {
-        size_t limit = KQFilter::WalkPlanesLimit();
-        ~SRestore()
-        {
-            KQFilter::SetWalkPlanesLimit(limit);
-            KQ_UI_SetIdealThreadCount(QThread::idealThreadCount());
-        }
-    } restore;
     for (const SCase& c : kCases) {
         if (c.ref != RefComicPaint) continue;
-        const KQ_Params p = CaseParams(c);
         for (bool pano : {false, true}) {
             PanoramaGuard guard(pano);
-            KQFilter::SetWalkPlanesLimit(0);
-            KQ_UI_SetIdealThreadCount(1);
-            const Picture picture = RunNamed(c.name, w, h, src, p);
-            KQFilter::SetWalkPlanesLimit(size_t(w) * h);
-            for (int threads : {1, 8}) {
-                KQ_UI_SetIdealThreadCount(threads);
-                EXPECT_EQ(RunNamed(c.name, w, h, src, p), picture) << "psf " << c.psf << " panorama " << pano
-                                                                    << " threads " << threads;
-            }
+            ExpectPlanesGiveThePictureBytes(c.name, w, h, src, CaseParams(c),
+                                            "psf " + std::to_string(c.psf) + (pano ? " panorama" : " clipped"));
         }
     }
 }

@@ -2,14 +2,11 @@
 // their formulas, plus the identities the controls promise.
 #include <gtest/gtest.h>
 
-#include <QThread>
-
 #include <cmath>
 #include <vector>
 
 #include "calc/KQ_statistics.h"
 #include "neighbourhoodref.h"
-#include "kernels/filterframe.h"
 #include "kernels/openclmanager.h"
 
 namespace {
@@ -240,25 +237,8 @@ TEST_F(Smoothing, PlanesGiveTheBytesOfThePicture)
 {
     constexpr int w = 97, h = 61;
     const Picture src = MakePicture(w, h, 9);
-    struct SRestore {
-        size_t limit = KQFilter::WalkPlanesLimit();
-        ~SRestore()
-        {
-            KQFilter::SetWalkPlanesLimit(limit);
-            KQ_UI_SetIdealThreadCount(QThread::idealThreadCount());
-        }
-    } restore;
-    for (const SCase& c : kCases) {
-        const KQ_Params p = CaseParams(c);
-        KQFilter::SetWalkPlanesLimit(0);
-        KQ_UI_SetIdealThreadCount(1);
-        const Picture picture = RunNamed(c.name, w, h, src, p);
-        KQFilter::SetWalkPlanesLimit(size_t(w) * h);
-        for (int threads : {1, 8}) {
-            KQ_UI_SetIdealThreadCount(threads);
-            EXPECT_EQ(RunNamed(c.name, w, h, src, p), picture) << c.name << " psf " << c.psf << " threads " << threads;
-        }
-    }
+    for (const SCase& c : kCases)
+        ExpectPlanesGiveThePictureBytes(c.name, w, h, src, CaseParams(c), "psf " + std::to_string(c.psf));
 }
 
 // White target: grey areas are smoothed fully, saturated ones hardly at all.
