@@ -408,6 +408,15 @@ struct SInsideWalk {
     {
         return !offset.empty() && x >= reachx && x < sizex - reachx && y >= reachy && y < sizey - reachy;
     }
+    // f(i, spatial) for every neighbour of the inside pixel with plane index p, in walk order.
+    template <class F>
+    void ForEach(size_t p, F&& f) const
+    {
+        const ptrdiff_t* off = offset.data();
+        const float* wt = weight.data();
+        const size_t n = offset.size();
+        for (size_t k = 0; k < n; ++k) f((size_t)((ptrdiff_t)p + off[k]), wt[k]);
+    }
 };
 void BuildInsideWalk(const SNeighbourhood& walk, SInsideWalk& list);
 

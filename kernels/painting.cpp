@@ -327,19 +327,13 @@ struct SComicSums {
 template <int N>
 inline void ComicRun(const uint16_t* src, const int32_t* lum, size_t p, const int* i0, SComicSums* s)
 {
-    const SInsideWalk& in = s_ComicInside;
-    const ptrdiff_t* off = in.offset.data();
-    const float* wt = in.weight.data();
-    const size_t n = in.offset.size();
     V4 acc[N];
     float st[N];
     for (int j = 0; j < N; ++j) {
         acc[j] = V4{0.0f, 0.0f, 0.0f, 0.0f};
         st[j] = 0.0f;
     }
-    for (size_t k = 0; k < n; ++k) {
-        const size_t i = (size_t)((ptrdiff_t)p + off[k]);
-        const float spatial = wt[k];
+    s_ComicInside.ForEach(p, [&](size_t i, float spatial) {
         for (int j = 0; j < N; ++j) {
             const uint16_t* q = src + (i + j) * 3;
             const SEdgePair ep = s_EdgePair[std::abs(i0[j] - lum[i + j])];
@@ -347,11 +341,11 @@ inline void ComicRun(const uint16_t* src, const int32_t* lum, size_t p, const in
             st[j] += w * ep.response;
             acc[j] += V4{(float)q[0], (float)q[1], (float)q[2], 1.0f} * w;
         }
-    }
+    });
     for (int j = 0; j < N; ++j) {
         s[j].acc = acc[j];
         s[j].st = st[j];
-        s[j].n = (int)n;
+        s[j].n = (int)s_ComicInside.offset.size();
     }
 }
 
@@ -444,22 +438,17 @@ SInsideWalk s_PencilInside;
 template <int N>
 inline void PencilRun(const uint16_t* plane, size_t p, const int* i0, float* sw, float* st)
 {
-    const SInsideWalk& in = s_PencilInside;
-    const ptrdiff_t* off = in.offset.data();
-    const float* wt = in.weight.data();
-    const size_t n = in.offset.size();
     float w0[N], t0[N];
     for (int j = 0; j < N; ++j) w0[j] = t0[j] = 0.0f;
-    for (size_t k = 0; k < n; ++k) {
-        const uint16_t* q = plane + (size_t)((ptrdiff_t)p + off[k]);
-        const float spatial = wt[k];
+    s_PencilInside.ForEach(p, [&](size_t i, float spatial) {
+        const uint16_t* q = plane + i;
         for (int j = 0; j < N; ++j) {
             const int ad = std::abs(i0[j] - (int)q[j]);
             const float w = spatial * KQ_temp4_table[ad];
             w0[j] += w;
             t0[j] += w * KQ_temp_table[ad];
         }
-    }
+    });
     for (int j = 0; j < N; ++j) {
         sw[j] = w0[j];
         st[j] = t0[j];

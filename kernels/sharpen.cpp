@@ -56,15 +56,9 @@ constexpr int kEnhanceRun = 8;
 template <int N>
 inline void EnhanceRun(const uint16_t* lum, size_t p, const int* l0, float* wsum, float* tsum)
 {
-    const SInsideWalk& in = s_EnhanceInside;
-    const ptrdiff_t* off = in.offset.data();
-    const float* wt = in.weight.data();
-    const size_t n = in.offset.size();
     float ws[N], ts[N];
     for (int j = 0; j < N; ++j) ws[j] = ts[j] = 0.0f;
-    for (size_t k = 0; k < n; ++k) {
-        const size_t i = (size_t)((ptrdiff_t)p + off[k]);
-        const float spatial = wt[k];
+    s_EnhanceInside.ForEach(p, [&](size_t i, float spatial) {
         for (int j = 0; j < N; ++j) {
             const int d = l0[j] - (int)lum[i + j];
             const SEnhancePair rp = s_EnhancePair[std::abs(d)];
@@ -73,7 +67,7 @@ inline void EnhanceRun(const uint16_t* lum, size_t p, const int* l0, float* wsum
             ws[j] += w;
             ts[j] += WithSignOf(d, tt);
         }
-    }
+    });
     for (int j = 0; j < N; ++j) {
         wsum[j] = ws[j];
         tsum[j] = ts[j];

@@ -185,12 +185,7 @@ inline bool PlaneInside(int x, int y)
 template <class F>
 inline void ForInsideList(int x, int y, F&& f)
 {
-    const SWalkPlanes& planes = s_Planes;
-    const size_t base = (size_t)y * planes.sizex + x;
-    const ptrdiff_t* off = planes.inside.offset.data();
-    const float* wt = planes.inside.weight.data();
-    const size_t n = planes.inside.offset.size();
-    for (size_t k = 0; k < n; ++k) f((size_t)((ptrdiff_t)base + off[k]), wt[k]);
+    s_Planes.inside.ForEach((size_t)y * s_Planes.sizex + x, f);
 }
 
 // PlaneSums of N neighbouring inside pixels (x .. x + N - 1) in one pass over the list, each
