@@ -6,7 +6,7 @@
 #include <QCheckBox>
 #include <QIcon>
 
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 #include "services/options.h"
 #include "calc/KQ_calc.h"
 #include "dialogs/hdrrawdevelopmentwindow.h"

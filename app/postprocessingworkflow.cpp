@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "services/afterpaint.h"
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 #include "services/options.h"
 #include "calc/KQ_calc.h"
 #include "calc/KQ_progress.h"

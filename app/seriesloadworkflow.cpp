@@ -10,7 +10,7 @@
 #include <QToolBar>
 
 #include "services/afterpaint.h"
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 #include "services/options.h"
 #include "calc/KQ_calc.h"
 #include "dialogs/hdroptionswindow.h"

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 #include "batch/batchpresetsource.h"
 #include "batch/hdrbatchexposurewidget.h"
 #include "batch/hdrbatchprocessthread.h"

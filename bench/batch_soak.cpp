@@ -43,7 +43,7 @@
 #include <thread>
 #include <vector>
 
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 #include "calc/KQ_calc.h"
 #include "services/seriesoptions.h"
 #include "batch/batchpresetsource.h"

@@ -26,7 +26,7 @@
 
 #include "services/bundlepaths.h"
 #include "app/hdrmainwindow.h"
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 #include "services/options.h"
 #include "panels/hdrimagepreview.h"
 #include "app/startup.h"

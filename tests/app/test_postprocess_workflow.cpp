@@ -21,7 +21,7 @@
 
 #include "services/bundlepaths.h"
 #include "app/hdrmainwindow.h"
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 #include "services/options.h"
 #include "services/seriesoptions.h"
 #include "calc/KQ_calc.h"

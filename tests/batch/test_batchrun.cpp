@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "../app/bracketscene.h"
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 #include "services/seriesoptions.h"
 #include "services/options.h"
 #include "batch/batchpresetsource.h"
