@@ -14,7 +14,7 @@
 #include "panels/hdrhistogramdockwidget.h"
 #include "panels/hdrimagepreview.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 #include "series/exposureseries.h"
 #include "widgets/hdrslider.h"
 

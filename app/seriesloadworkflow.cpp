@@ -18,7 +18,7 @@
 #include "panels/hdrexifdockwidget.h"
 #include "panels/hdrimagepreview.h"
 #include "panels/hdrinfodockwidget.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 #include "series/imageloader.h"
 
 namespace {

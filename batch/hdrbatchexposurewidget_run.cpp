@@ -5,7 +5,7 @@
 #include "series/seriesoptions.h"
 #include "batch/hdrbatchexposurewidget.h"
 #include "batch/hdrbatchprocessthread.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "calc/tsanannotate.h"
 #include "panels/hdroperatordockwidget.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 
 namespace {
 

@@ -50,7 +50,7 @@
 #include "batch/hdrbatchprocessthread.h"
 #include "batch/hdrbatchwindow.h"
 #include "panels/hdroperatordockwidget.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 
 namespace {
 

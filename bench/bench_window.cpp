@@ -53,7 +53,7 @@
 #include "postprocessing/hdrpostprocesslistwidgets.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 #include "series/exposureseries.h"
 #include "widgets/hdrexposurelabel.h"
 #include "widgets/hdrslider.h"

@@ -16,6 +16,7 @@ FLOORS = [
     ["kernels"],
     ["series"],
     ["services"],
+    ["chains"],
     ["widgets"],
     ["panels", "dialogs", "postprocessing", "batch"],
     ["app"],

@@ -42,7 +42,7 @@
 #include "panels/hdroperatordockwidget.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 #include "widgets/hdrdockwidget.h"
 #include "filelimit.h"
 #include "windowtest.h"

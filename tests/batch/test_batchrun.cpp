@@ -27,7 +27,7 @@
 #include "batch/hdrbatchwindow.h"
 #include "kernels/openclmanager.h"
 #include "panels/hdroperatordockwidget.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 
 namespace {
 
