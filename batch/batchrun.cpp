@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 #include "calc/safefile.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 
 namespace BatchRun {
 

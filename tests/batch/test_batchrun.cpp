@@ -19,7 +19,7 @@
 #include <thread>
 
 #include "../app/bracketscene.h"
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 #include "services/seriesoptions.h"
 #include "services/options.h"
 #include "batch/batchpresetsource.h"
@@ -30,7 +30,7 @@
 #include "kernels/openclmanager.h"
 #include "scopedumask.h"
 #include "panels/hdroperatordockwidget.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 
 namespace {
 
