@@ -407,7 +407,9 @@ bool ProjectWorkflow::OpenProjectFile()
     *m_Services.ppShownExposure = nullptr;
     Series() = new CExposureSeries();
     if (!pProgress) pProgress = std::make_unique<HDRProgressThread>(1, 0);
-    const bool bLoaded = IProject::Load(settings, paths.strDataFolder);
+    const bool bLoaded = IProject::Load(settings, paths.strDataFolder, strProjectPath);
+    // What the load left out is said in the log, which stays until it was read.
+    if (!IProject::Ignored().isEmpty()) pProgress->HoldForReading();
     pProgress.reset();
     damaged = Series()->m_DamagedFiles;
     // Nothing unusable stays open; nothing here was changed by the user.
