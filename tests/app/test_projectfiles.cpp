@@ -283,6 +283,9 @@ private slots:
         pWindow->loadExposureLatitude(single ? QStringList{m_Bracket.first()} : m_Bracket);
         QVERIFY(pWindow->m_pExposureSeries);
         CExposureSeries* pSeries = pWindow->m_pExposureSeries;
+        // The row's budget is the one in force: one below the picture's size makes a smaller preview.
+        QCOMPARE(pSeries->m_iPreviewWidth < pSeries->m_iWidth,
+                 double(previewSize) * 1e6 < double(pSeries->m_iWidth) * pSeries->m_iHeight);
         // Erasing writes the preview map and the full map each at its own size, as the erase
         // tool does; a painted map travels with the project.
         CExposure* pPainted = pSeries->m_Exposures[1];
