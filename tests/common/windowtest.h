@@ -16,7 +16,7 @@
 #include "../app/bracketscene.h"
 #include "app/hdrmainwindow.h"
 #include "services/bundlepaths.h"
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 #include "services/options.h"
 #include "calc/KQ_calc.h"
 #include "kernels/openclmanager.h"
