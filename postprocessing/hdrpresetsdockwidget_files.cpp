@@ -179,7 +179,7 @@ QString HDRPresetsDockWidget::ImportFiles(const QStringList& paths)
         const int iResult = CheckSettingsImportable(path);
         if (iResult == eImportable) {
             // The copy takes a fresh name of our own: nothing of the file decides where it goes.
-            QDir().mkpath(UserFolder());
+            SafeFile::MakeFolders(UserFolder());
             const QString strTarget = createNewPresetFilePath();
             // The bytes that were checked are the bytes copied, by the same non-blocking read.
             const std::optional<QByteArray> data = SafeFile::ReadAll(path, SafeFile::kMaxSettingsBytes);

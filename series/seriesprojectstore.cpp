@@ -26,7 +26,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QVariant>
 
 #include <zlib.h>
@@ -234,12 +233,10 @@ int CSeriesProjectStore::SaveDataBuffer(const char* pData, qint64 iLength, QStri
     if (!pData || iLength < 0) return 1;
     const bool bCompress = KQ_UI_GetBufferCompressionMode() != 0;
     if (bCompress && iLength > kMaxPictureBytes) return 1;
-    QSaveFile file(strPath);
-    if (!file.open(QIODevice::WriteOnly)) return 1;
-    // The commit writes out what the file's buffer still holds, but a failure of that last
-    // write does not fail the commit (Qt 6.4): the earlier file would be replaced by a short
-    // one. Flushed first, a failed write leaves the earlier file and reports the failure.
-    auto commit = [&file] { return file.flush() && file.commit() ? 0 : 1; };
+    SafeFile::CReplacement replacement(strPath);
+    if (!replacement.IsOpen()) return 1;
+    QFile& file = replacement.File();
+    auto commit = [&replacement] { return replacement.Commit() ? 0 : 1; };
     if (!bCompress) {
         if (file.write(pData, iLength) != iLength) return 1;
         return commit();

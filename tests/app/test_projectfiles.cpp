@@ -45,6 +45,7 @@
 #include "chains/postprocessing.h"
 #include "widgets/hdrdockwidget.h"
 #include "filelimit.h"
+#include "scopedumask.h"
 #include "windowtest.h"
 
 namespace {
@@ -869,6 +870,56 @@ private slots:
         QVERIFY2(holds.join('\n').contains(QDir::toNativeSeparators(strToFifo)), qPrintable(holds.join('\n')));
         const QStringList left = QDir(strFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
         QCOMPARE(left, QStringList({"fifo", "linked.Brivanto", "linked.data", "p.Brivanto", "p.data", "tofifo.Brivanto"}));
+    }
+
+    // Every file a project save writes takes the one rule: the project file, its data folder,
+    // the series' data files and the copies of edited presets are new with 0666 (folders
+    // 0777) less the umask; the project file and the data folder a save replaces keep their
+    // modes. Under masks where a mode set by hand (0644, 0755) shows.
+    void everyProjectFileTakesTheUmaskOrKeepsTheReplacedMode()
+    {
+        const QString strPreset = "pp_v2_04_natural_bright.ini";
+        QDir().mkpath(m_Env.Bundle() + "/settings");
+        QVERIFY(QFile::copy(QStringLiteral(BRIVANTO_SOURCE_DIR "/settings/") + strPreset,
+                            m_Env.Bundle() + "/settings/" + strPreset));
+        auto removePreset = qScopeGuard([this] { QDir(m_Env.Bundle() + "/settings").removeRecursively(); });
+        // A project with an edited preset, so that its save writes a preset copy too.
+        const QString strSource = QStringLiteral(BRIVANTO_SOURCE_DIR "/tests/app/data/legacy_project");
+        const QString strLegacy = Folder("umask-source");
+        QVERIFY(QFile::copy(strSource + "/legacy.Brivanto", strLegacy + "/legacy.Brivanto"));
+        QDir().mkpath(strLegacy + "/legacy.data");
+        for (const QString& name : QDir(strSource + "/legacy.data").entryList(QDir::Files))
+            QVERIFY(QFile::copy(strSource + "/legacy.data/" + name, strLegacy + "/legacy.data/" + name));
+
+        auto modeOf = [](const QString& strPath) {
+            QT_STATBUF st;
+            return QT_STAT(QFile::encodeName(strPath).constData(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0xFFFFu;
+        };
+        for (const mode_t mask : kqtest::kUnusualUmasks) {
+            const QString strMask = QString::number(mask, 8);
+            const kqtest::ScopedUmask umask(mask);
+            HDRMainWindow* pWindow = FreshWindow();
+            pWindow->openProject(strLegacy + "/legacy.Brivanto");
+            QVERIFY(pWindow->m_pExposureSeries);
+            const QString strFolder = Folder("umask" + strMask);
+            const QString strProject = strFolder + "/p.Brivanto", strData = strFolder + "/p.data";
+            for (int iSave = 0; iSave < 2; ++iSave) {
+                if (iSave == 1) {
+                    // The second save replaces a project file and a data folder of odd modes.
+                    QVERIFY(::chmod(QFile::encodeName(strProject).constData(), kqtest::kOddFileMode) == 0);
+                    QVERIFY(::chmod(QFile::encodeName(strData).constData(), kqtest::kOddFolderMode) == 0);
+                    pWindow->SetProjectModified();
+                }
+                QVERIFY(SaveAs(pWindow, strProject));
+                const QString strCase = "umask " + strMask + " save " + QString::number(iSave);
+                QVERIFY2(modeOf(strProject) == (iSave ? kqtest::kOddFileMode : 0666u & ~mask), qPrintable(strCase));
+                QVERIFY2(modeOf(strData) == (iSave ? kqtest::kOddFolderMode : 0777u & ~mask), qPrintable(strCase));
+                const QStringList files = QDir(strData).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+                QVERIFY2(files.contains(strPreset) && files.contains("CMap0000.dat"), qPrintable(files.join(' ')));
+                for (const QString& name : files)
+                    QVERIFY2(modeOf(strData + "/" + name) == (0666u & ~mask), qPrintable(strCase + " " + name));
+            }
+        }
     }
 
     // The pictures a project names elsewhere are followed for reading only: opening, saving
