@@ -108,7 +108,7 @@ private slots:
         m_Env.Stop();
     }
 
-    void init() { QFile::remove(HDRMainWindow::WindowStateFilePath()); }
+    void init() { QVERIFY(m_Env.ResetUserFolder()); }
     void cleanup() { m_pWindow.reset(); }
 
     void constructionSetsGlobalsAndClearsThem()

@@ -112,18 +112,18 @@ private:
     QTemporaryDir m_Images;
     std::unique_ptr<HDRMainWindow> m_pWindow;
 
-    // fPreviewSize: the preview budget in megapixels for this load; 0 keeps the stored one.
+    // fPreviewSize: the preview budget in megapixels for this load; 0 keeps the one the window's
+    // options apply.
     HDRMainWindow* LoadedWindow(float fPreviewSize = 0.0f)
     {
         const QStringList paths = windowtest::WriteBracket(m_Images.path() + "/bracket");
         if (paths.isEmpty()) return nullptr;
         m_pWindow.reset();
-        m_pWindow = std::make_unique<HDRMainWindow>(-1, QString());
+        m_pWindow = fPreviewSize > 0.0f ? windowtest::WindowWithPreviewSize(fPreviewSize)
+                                        : std::make_unique<HDRMainWindow>(-1, QString());
         HDRMainWindow* pWindow = m_pWindow.get();
         // The tool bar reports its visibility only inside a shown window.
         pWindow->show();
-        // The window applies the stored preview size when it is built.
-        if (fPreviewSize > 0.0f) KQ_UI_SetPreviewSize(fPreviewSize);
         KQ_UI_SetRawDevOnLoadMode(0);
         pWindow->loadExposureLatitude(paths);
         if (!pWindow->m_pExposureSeries || pWindow->m_pExposureSeries->m_Exposures.size() != 3) return nullptr;
@@ -163,6 +163,7 @@ private slots:
     void init()
     {
         windowtest::ResetOptions();
+        QVERIFY(m_Env.ResetUserFolder());
     }
 
     void cleanup() { m_pWindow.reset(); }

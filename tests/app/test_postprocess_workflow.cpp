@@ -98,17 +98,15 @@ class TestPostProcessWorkflow : public QObject {
     std::unique_ptr<HDRMainWindow> m_pWindow;
     std::unique_ptr<ContinueClicker> m_pClicker;
 
-    // fPreviewSize: a preview budget in megapixels for this load (the window applies the stored
-    // one when it is built, so the bracket is then loaded after that); 0 loads through the
-    // command line's open request with the stored one.
+    // fPreviewSize: a preview budget in megapixels for this load; 0 loads through the command
+    // line's open request with the size the window's options apply.
     HDRMainWindow* LoadedWindow(float fPreviewSize = 0.0f)
     {
         const QStringList paths = windowtest::WriteBracket(m_Images.path());
         if (paths.isEmpty()) return nullptr;
         m_pWindow.reset();
         if (fPreviewSize > 0.0f) {
-            m_pWindow = std::make_unique<HDRMainWindow>(-1, QString());
-            KQ_UI_SetPreviewSize(fPreviewSize);
+            m_pWindow = windowtest::WindowWithPreviewSize(fPreviewSize);
             KQ_UI_SetRawDevOnLoadMode(0);
             m_pWindow->loadExposureLatitude(paths);
         } else {
@@ -165,6 +163,7 @@ private slots:
     void init()
     {
         windowtest::ResetOptions();
+        QVERIFY(m_Env.ResetUserFolder());
     }
 
     void cleanup() { m_pWindow.reset(); }

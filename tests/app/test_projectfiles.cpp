@@ -151,10 +151,13 @@ private:
     std::unique_ptr<BoxAnswerer> m_pAnswerer;
     QStringList m_Bracket;
 
-    HDRMainWindow* FreshWindow()
+    // fPreviewSize: the session's preview budget in megapixels; 0 keeps the one the window's
+    // options apply.
+    HDRMainWindow* FreshWindow(float fPreviewSize = 0.0f)
     {
         m_pWindow.reset();
-        m_pWindow = std::make_unique<HDRMainWindow>(-1, QString());
+        m_pWindow = fPreviewSize > 0.0f ? windowtest::WindowWithPreviewSize(fPreviewSize)
+                                        : std::make_unique<HDRMainWindow>(-1, QString());
         return m_pWindow.get();
     }
 
@@ -260,6 +263,7 @@ private slots:
     void init()
     {
         windowtest::ResetOptions();
+        QVERIFY(m_Env.ResetUserFolder());
         KQ_UI_SetAskForSaveProjectMode(1);
         // Loads go straight on, without the RAW development window.
         KQ_UI_SetRawDevOnLoadMode(0);
@@ -292,7 +296,6 @@ private slots:
         QFETCH(bool, compression);
         QFETCH(bool, deGhost);
         QFETCH(bool, single);
-        KQ_UI_SetPreviewSize(previewSize);
         const int iCompression = KQ_UI_GetBufferCompressionMode();
         KQ_UI_SetBufferCompressionMode(compression ? 1 : 0);
         SPreparationSettings& live = SPreparationSettings::Live();
@@ -303,11 +306,13 @@ private slots:
             KQ_UI_SetBufferCompressionMode(iCompression);
         });
 
-        HDRMainWindow* pWindow = FreshWindow();
-        KQ_UI_SetPreviewSize(previewSize);
+        HDRMainWindow* pWindow = FreshWindow(previewSize);
         pWindow->loadExposureLatitude(single ? QStringList{m_Bracket.first()} : m_Bracket);
         QVERIFY(pWindow->m_pExposureSeries);
         CExposureSeries* pSeries = pWindow->m_pExposureSeries;
+        // The row's budget is the one in force: one below the picture's size makes a smaller preview.
+        QCOMPARE(pSeries->m_iPreviewWidth < pSeries->m_iWidth,
+                 double(previewSize) * 1e6 < double(pSeries->m_iWidth) * pSeries->m_iHeight);
         // Erasing writes the preview map and the full map each at its own size, as the erase
         // tool does; a painted map travels with the project.
         CExposure* pPainted = pSeries->m_Exposures[1];
@@ -355,7 +360,7 @@ private slots:
         const QByteArray previewAfterSave = ResultBytes(pWindow, true);
         const QByteArray fullAfterSave = ResultBytes(pWindow, false);
 
-        HDRMainWindow* pFresh = FreshWindow();
+        HDRMainWindow* pFresh = FreshWindow(previewSize);
         COptions::getInstance()->m_bPreviewMode = false;
         pFresh->openProject(strProject);
         QVERIFY(pFresh->m_pExposureSeries);

@@ -129,7 +129,7 @@ private slots:
     void init()
     {
         windowtest::ResetOptions();
-        QFile::remove(m_Env.Home() + "/Brivanto/lastsaveformat.ini");
+        QVERIFY(m_Env.ResetUserFolder());
     }
 
     void cleanup() { m_pWindow.reset(); }
@@ -351,10 +351,8 @@ private slots:
 
     void previewSizeSavesOnlyWhenTheUserSaysSo()
     {
-        // The options window applies the stored preview size when the window is built.
-        m_pWindow = std::make_unique<HDRMainWindow>(-1, QString());
+        m_pWindow = windowtest::WindowWithPreviewSize(0.1f);
         HDRMainWindow* pWindow = m_pWindow.get();
-        KQ_UI_SetPreviewSize(0.1f);
         // Interactive loads show the RAW development window first when this is on.
         KQ_UI_SetRawDevOnLoadMode(0);
         pWindow->loadExposureLatitude(Bracket(kWidth, kHeight, "preview"));

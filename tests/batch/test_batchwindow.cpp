@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -52,19 +53,30 @@
 namespace {
 
 // Every bitmap a load thread reads and every one the batch frees: a bitmap freed twice or
-// freed without having been read counts as a fault.
+// freed without having been read counts as a fault. Reads and frees are counted only for the
+// folders a case names: a discarded load of an earlier case may still end in the background
+// (the window never waits for one), and its read must not count as one of this case's.
 std::mutex g_BitmapMutex;
-QSet<FIBITMAP*> g_LiveBitmaps;
+QStringList g_CountedFolders;          // empty: every folder
+QHash<FIBITMAP*, bool> g_LiveBitmaps;  // bitmaps read and not yet freed; true: counted
 std::atomic<int> g_iLoads{0};
 std::atomic<int> g_iUnloads{0};
 std::atomic<int> g_iBadUnloads{0};
+bool InCountedFolder(const char* szPath)
+{
+    if (g_CountedFolders.isEmpty()) return true;
+    const QString path = QFileInfo(QString::fromLocal8Bit(szPath)).absoluteFilePath();
+    return std::any_of(g_CountedFolders.cbegin(), g_CountedFolders.cend(),
+                       [&path](QString const& folder) { return path.startsWith(folder + '/'); });
+}
 FIBITMAP* CountingLoad(FREE_IMAGE_FORMAT fif, const char* szPath, int flags)
 {
     FIBITMAP* pBitmap = FreeImage_Load(fif, szPath, flags);
     if (pBitmap) {
         std::lock_guard<std::mutex> lock(g_BitmapMutex);
-        g_LiveBitmaps.insert(pBitmap);
-        ++g_iLoads;
+        const bool bCounted = InCountedFolder(szPath);
+        g_LiveBitmaps.insert(pBitmap, bCounted);
+        if (bCounted) ++g_iLoads;
     }
     return pBitmap;
 }
@@ -165,15 +177,29 @@ void CountingUnload(FIBITMAP* pBitmap)
 {
     {
         std::lock_guard<std::mutex> lock(g_BitmapMutex);
-        if (!g_LiveBitmaps.remove(pBitmap)) ++g_iBadUnloads;
-        ++g_iUnloads;
+        const auto it = g_LiveBitmaps.constFind(pBitmap);
+        if (it == g_LiveBitmaps.cend()) {
+            ++g_iBadUnloads;
+        } else {
+            if (it.value()) ++g_iUnloads;
+            g_LiveBitmaps.erase(it);
+        }
     }
     FreeImage_Unload(pBitmap);
 }
-void ResetBitmapCounts()
+// Bitmaps of the counted folders read and not yet freed.
+int LiveCounted()
 {
     std::lock_guard<std::mutex> lock(g_BitmapMutex);
-    g_LiveBitmaps.clear();
+    return int(std::count(g_LiveBitmaps.cbegin(), g_LiveBitmaps.cend(), true));
+}
+// Counts from zero for the files below the given folders. Bitmaps still live stay known, so
+// that freeing one later is no fault, but no longer count.
+void ResetBitmapCounts(QStringList const& folders)
+{
+    std::lock_guard<std::mutex> lock(g_BitmapMutex);
+    g_CountedFolders = folders;
+    for (auto it = g_LiveBitmaps.begin(); it != g_LiveBitmaps.end(); ++it) it.value() = false;
     g_iLoads = 0;
     g_iUnloads = 0;
     g_iBadUnloads = 0;
@@ -506,7 +532,7 @@ private slots:
         WriteBracket(tmpX.path(), "A", false, 800, 600);
         WriteBracket(tmpX.path(), "B", true, 800, 600);
         WriteScenePng(tmpY.path() + "/C.png", 1024, 768, 0.0, false);
-        ResetBitmapCounts();
+        ResetBitmapCounts({tmpX.path(), tmpY.path()});
         // Groups of three: the first (A_0..A_2) is read and grouped, the second waits at the gate.
         HDRBatchWindow::s_iAutomaticLoadGroup = 3;
         const GateScope gate;
@@ -590,7 +616,7 @@ private slots:
         QCOMPARE(g_iLoads.load(), 19);
         QCOMPARE(g_iUnloads.load(), 19);
         QCOMPARE(g_iBadUnloads.load(), 0);
-        QVERIFY(g_LiveBitmaps.isEmpty());
+        QCOMPARE(LiveCounted(), 0);
     }
 
     // 800 x 600 PNGs: scene A at three gains, B (A mirrored) at three gains, C of another size,
@@ -612,7 +638,7 @@ private slots:
         QDir(root).mkpath("sub");
         WriteText(root + "/sub/more.txt");
         HDRBatchWindow::s_iAutomaticLoadGroup = 1;
-        ResetBitmapCounts();
+        ResetBitmapCounts({root});
         {
             HDRBatchWindow w(nullptr, nullptr, nullptr);
             w.show();

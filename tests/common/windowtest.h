@@ -11,7 +11,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <memory>
+
 #include "../app/bracketscene.h"
+#include "app/hdrmainwindow.h"
 #include "services/bundlepaths.h"
 #include "widgets/hdrprogresswindow.h"
 #include "services/options.h"
@@ -45,6 +48,13 @@ public:
     }
     QString Home() const { return m_Home.path(); }
     QString Bundle() const { return m_Bundle.path(); }
+    // Empties the program's folder in the home: each case starts without the settings, window
+    // state, presets and memories an earlier case left there.
+    bool ResetUserFolder() const
+    {
+        QDir folder(m_Home.path() + "/Brivanto");
+        return folder.removeRecursively() && QDir().mkpath(folder.path());
+    }
 
 private:
     QTemporaryDir m_Home;
@@ -57,6 +67,17 @@ inline void ResetOptions()
     COptions::getInstance()->m_bPreviewMode = true;
     COptions::getInstance()->m_bRealTimeMode = true;
     KQ_UI_SetPreviewSize(1.0f);
+}
+
+// The main window's options window applies its own preview size while the window is built, so a
+// size set before would be replaced: a case that needs one builds its window here. A request (a
+// command line's paths) is opened once the size is set, as the constructor would open it.
+inline std::unique_ptr<HDRMainWindow> WindowWithPreviewSize(float fMegapixels, const QString& strRequest = QString())
+{
+    auto pWindow = std::make_unique<HDRMainWindow>(-1, QString());
+    KQ_UI_SetPreviewSize(fMegapixels);
+    if (!strRequest.isEmpty()) pWindow->InterpretReceivedMessage(strRequest);
+    return pWindow;
 }
 
 // The scene at 0, -2 and +2 EV as 16-bit TIFFs in strFolder, named so that the name order is
