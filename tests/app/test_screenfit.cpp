@@ -11,6 +11,12 @@
 #include <climits>
 #include <ostream>
 
+// Readable rectangles in failures.
+void PrintTo(const QRect& r, std::ostream* pOut)
+{
+    *pOut << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
+
 namespace {
 
 // Primary: 1920 x 1080 with a 40-pixel panel at the bottom. Right of it a 1280 x 1024
@@ -117,7 +123,7 @@ TEST_P(FitToScreensCase, LandsWhereWorkedOut)
 {
     const SCase& c = GetParam();
     const QRect got = FitToScreens(c.client, c.frame, c.screens, c.minimum, c.states);
-    EXPECT_EQ(got, c.expected) << "got " << got.x() << "," << got.y() << " " << got.width() << "x" << got.height();
+    EXPECT_EQ(got, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FitToScreensCase, ::testing::ValuesIn(s_Cases));
