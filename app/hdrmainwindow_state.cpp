@@ -15,7 +15,7 @@
 #include "services/programtexts.h"
 #include "app/windowstate.h"
 #include "calc/safefile.h"
-#include "services/windowfit.h"
+#include "widgets/windowfit.h"
 #include "panels/hdrimagepreview.h"
 #include "panels/hdrinfodockwidget.h"
 #include "widgets/hdrdockwidget.h"

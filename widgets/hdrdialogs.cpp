@@ -2,7 +2,7 @@
 
 #include "hdrkithost.h"
 #include "widgets/hdrdockwidget.h"
-#include "services/windowfit.h"
+#include "widgets/windowfit.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

@@ -1,6 +1,6 @@
 #include "windowfit.h"
 
-#include "screenfit.h"
+#include "services/screenfit.h"
 
 #include <QWidget>
 
