@@ -34,6 +34,7 @@
 #include "dialogs/hdroptionswindow.h"
 #include "dialogs/hdrrawdevelopmentwindow.h"
 #include "widgets/hdrprogresswindow.h"
+#include "widgets/windowfit.h"
 #include "panels/hdrexifdockwidget.h"
 #include "panels/hdrexposuredockwidget.h"
 #include "panels/hdroperatordockwidget.h"
@@ -465,6 +466,8 @@ void HDRMainWindow::restoreDefaultWindowState()
         QRect frame = frameGeometry();
         frame.moveCenter(pScreen->availableGeometry().center());
         move(frame.topLeft());
+        // 80 % of the whole screen may still be more than its free area.
+        FitWindowToScreens(*this);
     }
 
     // Paint tool bar on its own row.
@@ -479,6 +482,7 @@ void HDRMainWindow::restoreDefaultWindowState()
         const int iExifHeight = pExif ? pExif->height() : 0;
         pHistogram->move(pos().x() + width() - pHistogram->width() - 40, pos().y() + iExifHeight + 170);
     }
+    FitToScreen();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -115,7 +115,7 @@ public:
 
     // Window state and title.
     void persistentWindowState(bool bSave);
-    // Keeps a restored window on the screen that holds its centre, no larger than it.
+    // Brings the window, its floating docks and tool bars each onto a screen, no larger than it.
     void FitToScreen();
     void updateWindowTitle();
     static QString WindowStateFilePath();
@@ -131,6 +131,9 @@ public:
     static void LoadTexture(const QString& strFileName, int iSlot, int iWidth, int iHeight, int iBytesPerPixel);
     void LoadTextures();
     static QString HelpFilePath(const QString& strLocale);
+    // Hands an address to the desktop; when it is unusable or nothing opens it, a warning
+    // says so and shows strShown (the file or the address).
+    void OpenOrSay(const QUrl& url, bool bUsable, const QString& strFailure, const QString& strShown);
 
     // Folder memory of the file dialogs.
     QString pathToFolderSettings(QString strPath, QString strKey, bool bCutToFolder);
@@ -193,7 +196,7 @@ public:
     std::function<QStringList(const QString&, const QString&, const QString&)> m_OpenFilesDialog;
     // Answers the preview-mode question of saving; tests replace it.
     std::function<bool(const QString&)> m_AskRecompute;
-    // Hands the guide to the desktop (true when a program took it); tests replace it.
+    // Hands the guide or the homepage to the desktop (true when a program took it); tests replace it.
     std::function<bool(const QUrl&)> m_OpenUrl;
 
     // Actions, in the order they are created.

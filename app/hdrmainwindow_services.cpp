@@ -76,20 +76,26 @@ void HDRMainWindow::help()
 {
     const QString strPath = HelpFilePath(COptions::getInstance()->GetLocale());
     std::cout << "Öffne: " << strPath.toStdString() << std::endl;
-    const QUrl url = QUrl::fromLocalFile(strPath);
     // A missing guide, or one no program of the desktop opens, is said, naming the file.
-    if (QFileInfo(strPath).isFile() && (m_OpenUrl ? m_OpenUrl(url) : QDesktopServices::openUrl(url))) return;
-    HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Die Hilfe konnte nicht geöffnet werden."),
-                      QString(), tr("Ok"));
-    box.setInformativeText(QDir::toNativeSeparators(strPath));
-    ModalAnswer::Exec(box);
+    OpenOrSay(QUrl::fromLocalFile(strPath), QFileInfo(strPath).isFile(), tr("Die Hilfe konnte nicht geöffnet werden."),
+              QDir::toNativeSeparators(strPath));
 }
 
 void HDRMainWindow::homepage()
 {
     // The address is part of the translation; only a complete web address is handed on.
-    const QUrl url(tr("Homepage URL"));
-    if (url.isValid() && (url.scheme() == "https" || url.scheme() == "http")) QDesktopServices::openUrl(url);
+    const QString strAddress = tr("Homepage URL");
+    const QUrl url(strAddress);
+    OpenOrSay(url, url.isValid() && (url.scheme() == "https" || url.scheme() == "http"),
+              tr("Die Homepage konnte nicht geöffnet werden."), strAddress);
+}
+
+void HDRMainWindow::OpenOrSay(const QUrl& url, bool bUsable, const QString& strFailure, const QString& strShown)
+{
+    if (bUsable && (m_OpenUrl ? m_OpenUrl(url) : QDesktopServices::openUrl(url))) return;
+    HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), strFailure, QString(), tr("Ok"));
+    box.setInformativeText(strShown);
+    ModalAnswer::Exec(box);
 }
 
 void HDRMainWindow::about()

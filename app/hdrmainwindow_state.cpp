@@ -1,10 +1,10 @@
 // Window layout between runs ("window.ini") and the window title.
 #include <QAction>
 #include <QDir>
+#include <QDockWidget>
+#include <QToolBar>
 #include <QPushButton>
 #include <QFile>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QSettings>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "services/programtexts.h"
 #include "app/windowstate.h"
 #include "calc/safefile.h"
+#include "widgets/windowfit.h"
 #include "panels/hdrimagepreview.h"
 #include "panels/hdrinfodockwidget.h"
 #include "widgets/hdrdockwidget.h"
@@ -106,8 +107,11 @@ void HDRMainWindow::persistentWindowState(bool bSave)
     }
 
     const SWindowState state = SWindowState::Read(WindowStateFilePath());
-    if (state.geometry && restoreGeometry(*state.geometry)) FitToScreen();
+    if (state.geometry) restoreGeometry(*state.geometry);
     if (state.state) restoreState(*state.state, 0);
+    // Whatever was restored (a screen that is gone, a maximised window, floating docks),
+    // every window lands on a screen.
+    FitToScreen();
     if (pPresets && state.presetsDock) pPresets->resize(*state.presetsDock);
     if (state.infoChecked) showInfoAct->setChecked(*state.infoChecked);
     if (state.infoDock) m_pInfoDockWidget->resize(*state.infoDock);
@@ -126,20 +130,12 @@ void HDRMainWindow::persistentWindowState(bool bSave)
 
 void HDRMainWindow::FitToScreen()
 {
-    if (isMaximized() || isFullScreen()) return;
-    QScreen* pScreen = QGuiApplication::screenAt(geometry().center());
-    if (!pScreen) pScreen = QGuiApplication::primaryScreen();
-    if (!pScreen) return;
-    // The frame must fit the screen's free area: the client area is smaller by the frame.
-    const QRect available = pScreen->availableGeometry();
-    const QRect client = geometry();
-    const QRect frame = frameGeometry();
-    const QSize margins(frame.width() - client.width(), frame.height() - client.height());
-    const QSize size = client.size().boundedTo(available.size() - margins).expandedTo(minimumSize());
-    const int iX = std::clamp(frame.x(), available.left(), std::max(available.left(), available.right() + 1 - size.width() - margins.width()));
-    const int iY = std::clamp(frame.y(), available.top(), std::max(available.top(), available.bottom() + 1 - size.height() - margins.height()));
-    if (size != client.size()) resize(size);
-    if (QPoint(iX, iY) != frame.topLeft()) move(iX, iY);
+    FitWindowToScreens(*this);
+    // Floating docks and tool bars are windows of their own.
+    for (QDockWidget* pDock : findChildren<QDockWidget*>())
+        if (pDock->isFloating()) FitWindowToScreens(*pDock);
+    for (QToolBar* pBar : findChildren<QToolBar*>())
+        if (pBar->isWindow()) FitWindowToScreens(*pBar);
 }
 
 QString HDRMainWindow::ComposeWindowTitle(const QString& strName, const QString& strEdition,

@@ -76,9 +76,11 @@ void HDRAboutWindow::confirmClicked()
     close();
 }
 
-// Plain dialog behaviour: no information area, the information dock stays as it is.
+// Plain dialog behaviour: no information area, the information dock stays as it is. Placed
+// as the other sub-windows are, on the main window and the screen.
 void HDRAboutWindow::showEvent(QShowEvent* pEvent)
 {
+    Resize(true);
     QDialog::showEvent(pEvent);
 }
 

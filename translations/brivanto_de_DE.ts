@@ -1433,6 +1433,10 @@
         <source>Die Hilfe konnte nicht geöffnet werden.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die Homepage konnte nicht geöffnet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -1433,6 +1433,10 @@
         <source>Die Hilfe konnte nicht geöffnet werden.</source>
         <translation>The help could not be opened.</translation>
     </message>
+    <message>
+        <source>Die Homepage konnte nicht geöffnet werden.</source>
+        <translation>The homepage could not be opened.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -1433,6 +1433,10 @@
         <source>Die Hilfe konnte nicht geöffnet werden.</source>
         <translation>No se pudo abrir la ayuda.</translation>
     </message>
+    <message>
+        <source>Die Homepage konnte nicht geöffnet werden.</source>
+        <translation>No se pudo abrir la página web.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -1433,6 +1433,10 @@
         <source>Die Hilfe konnte nicht geöffnet werden.</source>
         <translation>L’aide n’a pas pu être ouverte.</translation>
     </message>
+    <message>
+        <source>Die Homepage konnte nicht geöffnet werden.</source>
+        <translation>La page d’accueil n’a pas pu être ouverte.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -1433,6 +1433,10 @@
         <source>Die Hilfe konnte nicht geöffnet werden.</source>
         <translation>Impossibile aprire la guida.</translation>
     </message>
+    <message>
+        <source>Die Homepage konnte nicht geöffnet werden.</source>
+        <translation>Impossibile aprire la homepage.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -2,6 +2,7 @@
 
 #include "hdrkithost.h"
 #include "widgets/hdrdockwidget.h"
+#include "widgets/windowfit.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -72,6 +73,13 @@ void HDRInfoDialog::showEvent(QShowEvent* pEvent)
     QDialog::showEvent(pEvent);
 }
 
+void HDRInfoDialog::resizeEvent(QResizeEvent* pEvent)
+{
+    QDialog::resizeEvent(pEvent);
+    // Contents that settle after the dialog is shown may grow it past a screen's edge.
+    if (isVisible()) FitWindowToScreens(*this);
+}
+
 void HDRInfoDialog::infoButtonClicked()
 {
     const bool bChecked = m_pInfoButton->isChecked();
@@ -90,18 +98,19 @@ void HDRInfoDialog::done(int r)
 void HDRInfoDialog::Resize(bool bCenter)
 {
     adjustSize();
-    if (!bCenter)
-        return;
-    adjustSize();
-    QWidget* pMain = g_pHDRKitHost ? g_pHDRKitHost->KitHostWindow() : parentWidget();
-    if (!pMain)
-        return;
-    QRect frame = frameGeometry();
-    const QRect mainRect = pMain->geometry();
-    const int iCenterX = (mainRect.left() + mainRect.right()) / 2;
-    const int iCenterY = (mainRect.top() + mainRect.bottom()) / 2;
-    frame.moveCenter(QPoint(iCenterX, iCenterY));
-    move(frame.topLeft());
+    if (bCenter) {
+        adjustSize();
+        if (QWidget* pMain = g_pHDRKitHost ? g_pHDRKitHost->KitHostWindow() : parentWidget()) {
+            QRect frame = frameGeometry();
+            const QRect mainRect = pMain->geometry();
+            const int iCenterX = (mainRect.left() + mainRect.right()) / 2;
+            const int iCenterY = (mainRect.top() + mainRect.bottom()) / 2;
+            frame.moveCenter(QPoint(iCenterX, iCenterY));
+            move(frame.topLeft());
+        }
+    }
+    // Centred on a window partly off the screens, or grown by the information column.
+    FitWindowToScreens(*this);
 }
 
 HDRMessageBox::HDRMessageBox(QWidget* pParent, QMessageBox::Icon icon, const QString& sTitle, const QString& sText,

@@ -48,6 +48,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
 };
 
 // The program's question and message box: the no button is the default and

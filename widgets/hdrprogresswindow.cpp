@@ -4,6 +4,7 @@
 #include "calc/tsanannotate.h"
 #include "widgets/modalanswer.h"
 #include "services/stylesheet.h"
+#include "widgets/windowfit.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -247,6 +248,7 @@ void HDRProgressWindow::CenterToScreen()
     frame.moveCenter(QPoint((available.left() + available.right()) / 2,
                             (available.top() + available.bottom()) / 2));
     move(frame.topLeft());
+    FitWindowToScreens(*this);
 }
 
 QLabel* HDRProgressWindow::CreateLabel(const QString& sIconName)

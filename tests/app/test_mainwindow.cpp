@@ -14,10 +14,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QApplication>
+#include <QDataStream>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QToolBar>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -62,6 +67,33 @@ QStringList ToolBarItems(const QToolBar* pBar)
     for (QAction* pAction : pBar->actions()) items << (pAction->isSeparator() ? QString("|") : pAction->text());
     return items;
 }
+
+QString Text(const QRect& r) { return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+// Inside the screen's area; a window whose minimum is larger than the area may reach that far
+// beyond, from the area's top left corner.
+bool OnScreen(const QRect& window, const QRect& area, const QSize& minimum)
+{
+    return QRect(area.topLeft(), area.size().expandedTo(minimum)).contains(window) &&
+           (window.width() <= area.width() || window.left() == area.left()) &&
+           (window.height() <= area.height() || window.top() == area.top());
+}
+
+// Gives the homepage address as a translation file would.
+class HomepageTranslator : public QTranslator {
+public:
+    explicit HomepageTranslator(QString strAddress) : m_strAddress(std::move(strAddress)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* szContext, const char* szSource, const char*, int) const override
+    {
+        if (!m_strAddress.isEmpty() && QByteArray(szContext) == "HDRMainWindow" && QByteArray(szSource) == "Homepage URL")
+            return m_strAddress;
+        return QString();
+    }
+
+private:
+    QString m_strAddress;
+};
 
 }  // namespace
 
@@ -499,10 +531,17 @@ private slots:
         QCOMPARE(pWindow->dockWidgetArea(docks[5]), Qt::RightDockWidgetArea);
         QVERIFY(docks[2]->isFloating());
         QVERIFY(docks[3]->isFloating());
+        // Near the window's right edge, one below the other, as far as the screen goes.
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        const auto onScreen = [&](int iY, const QWidget* pDock) {
+            return std::min(iY, available.bottom() + 1 - pDock->frameGeometry().height());
+        };
         QCOMPARE(docks[2]->pos().x(), pWindow->pos().x() + pWindow->width() - docks[2]->width() - 40);
-        QCOMPARE(docks[2]->pos().y(), pWindow->pos().y() + 120);
+        QCOMPARE(docks[2]->pos().y(), onScreen(pWindow->pos().y() + 120, docks[2]));
         QCOMPARE(docks[3]->pos().x(), pWindow->pos().x() + pWindow->width() - docks[3]->width() - 40);
-        QCOMPARE(docks[3]->pos().y(), pWindow->pos().y() + docks[2]->height() + 170);
+        QVERIFY(docks[3]->pos().y() <= pWindow->pos().y() + docks[2]->height() + 170);
+        QVERIFY(available.contains(docks[2]->frameGeometry()));
+        QVERIFY(available.contains(docks[3]->frameGeometry()));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(pWindow->size(), QSize(int(float(screen.width()) * 0.8f), int(float(screen.height()) * 0.8f)));
         QCOMPARE(pWindow->toolBarArea(pWindow->m_pPaintToolBar), Qt::TopToolBarArea);
@@ -834,6 +873,129 @@ private slots:
             QCOMPARE(boxes.first(),
                      QString("Die Hilfe konnte nicht geöffnet werden.|") + QDir::toNativeSeparators(strGuide));
         QFile::remove(strGuide);
+    }
+
+    // "Brivanto homepage" without a program that takes the address, or with an address that is
+    // no web address, says so and names the address.
+    void homepageThatCannotOpenNamesTheAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("browser");
+        QTest::addColumn<bool>("handed");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("opened") << "https://brivanto.example/" << true << true << false;
+        QTest::newRow("no browser") << "https://brivanto.example/" << false << true << true;
+        QTest::newRow("no web address") << "file:///etc/passwd" << true << false << true;
+        QTest::newRow("untranslated") << QString() << true << false << true;
+    }
+
+    void homepageThatCannotOpenNamesTheAddress()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, browser);
+        QFETCH(bool, handed);
+        QFETCH(bool, message);
+        // The address comes from the translation; an empty one leaves the key itself.
+        HomepageTranslator translator(address);
+        QCoreApplication::installTranslator(&translator);
+        const auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        const QString strShown = address.isEmpty() ? QString("Homepage URL") : address;
+        HDRMainWindow* pWindow = NewWindow();
+        QList<QUrl> urls;
+        pWindow->m_OpenUrl = [&](const QUrl& url) {
+            urls << url;
+            return browser;
+        };
+        QStringList boxes;
+        ModalAnswer::Install({[&](QMessageBox& box) -> QAbstractButton* {
+                                  boxes << box.text() + "|" + box.informativeText();
+                                  return nullptr;
+                              },
+                              nullptr});
+        const auto uninstall = qScopeGuard([] { ModalAnswer::Install({}); });
+        pWindow->homepageAct->trigger();
+        QCOMPARE(urls, handed ? QList<QUrl>{QUrl(address)} : QList<QUrl>());
+        QCOMPARE(boxes, message ? QStringList{"Die Homepage konnte nicht geöffnet werden.|" + strShown} : QStringList());
+    }
+
+    // Saved from a screen far larger than any present, with the maximised and full-screen
+    // flags in every mix: the window keeps its state, and both the rectangle it covers and the
+    // one it returns to lie on the screen, before and after it is shown.
+    void windowIniOffEveryScreenLandsOnOne_data()
+    {
+        QTest::addColumn<bool>("maximized");
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("normal") << false << false;
+        QTest::newRow("maximised") << true << false;
+        QTest::newRow("full screen") << false << true;
+        QTest::newRow("maximised and full screen") << true << true;
+    }
+
+    void windowIniOffEveryScreenLandsOnOne()
+    {
+        QFETCH(bool, maximized);
+        QFETCH(bool, fullScreen);
+        const QScreen* pScreen = QGuiApplication::primaryScreen();
+        QVERIFY(pScreen);
+        const QRect available = pScreen->availableGeometry();
+        {
+            // Qt's geometry record, version 3: frame, normal rectangle, screen, the two flags,
+            // the screen's width (that of the present one, so Qt does not refuse it) and the
+            // client rectangle.
+            QByteArray geometry;
+            QDataStream out(&geometry, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_4_0);
+            const QRect huge(32672, 0, 32767, 32767);
+            out << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << huge << huge << qint32(0) << quint8(maximized)
+                << quint8(fullScreen) << qint32(pScreen->geometry().width()) << huge;
+            QSettings settings(HDRMainWindow::WindowStateFilePath(), QSettings::IniFormat);
+            settings.setValue("window/geometry", geometry);
+        }
+        HDRMainWindow* pWindow = NewWindow();
+        QCOMPARE(pWindow->isMaximized(), maximized);
+        QCOMPARE(pWindow->isFullScreen(), fullScreen);
+        // The window's layout needs more than the test screen's height: it may be as large as
+        // that minimum, from the screen's top left corner.
+        const QSize minimum = pWindow->minimumSize().expandedTo(pWindow->minimumSizeHint());
+        QVERIFY2(OnScreen(pWindow->normalGeometry(), available, minimum), qPrintable(Text(pWindow->normalGeometry())));
+        QVERIFY2(OnScreen(pWindow->geometry(), available, minimum), qPrintable(Text(pWindow->geometry())));
+        pWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pWindow));
+        // The platform adds its frame only now, which no fit before could know: the frame
+        // starts on the screen and is at most that frame larger than it.
+        const QRect screen = fullScreen ? pScreen->geometry() : available;
+        const QRect frame = pWindow->frameGeometry();
+        const QSize margins = frame.size() - pWindow->geometry().size();
+        QVERIFY2(screen.contains(frame.topLeft()), qPrintable(Text(frame)));
+        QVERIFY2(frame.width() <= std::max(screen.width(), minimum.width()) + margins.width() &&
+                     frame.height() <= std::max(screen.height(), minimum.height()) + margins.height(),
+                 qPrintable(Text(frame)));
+        // The rectangle a maximised or full-screen window returns to is still on the screen.
+        if (maximized || fullScreen)
+            QVERIFY2(OnScreen(pWindow->normalGeometry(), available, minimum),
+                     qPrintable(Text(pWindow->normalGeometry())));
+    }
+
+    // Every sub-window, the RAW development window among them, opens on the screen even when
+    // the main window lies off it.
+    void subWindowsOfAWindowOffTheScreenOpenOnIt()
+    {
+        HDRMainWindow* pWindow = NewWindow();
+        pWindow->setGeometry(-40000, 50000, 32000, 32000);
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        for (int i = 0; i < HDRMainWindow::eSubWindowCount; ++i) {
+            QDialog* pDialog = pWindow->SubWindow(HDRMainWindow::ESubWindow(i));
+            QVERIFY(pDialog);
+            pDialog->setWindowModality(Qt::NonModal);
+            pDialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(pDialog));
+            // Where its contents need more than the test screen, from the top left corner.
+            const QRect frame = pDialog->frameGeometry();
+            const QSize minimum = pDialog->minimumSize().expandedTo(pDialog->minimumSizeHint()) +
+                                  (frame.size() - pDialog->geometry().size());
+            QVERIFY2(OnScreen(frame, available, minimum), qPrintable(pDialog->objectName() + " at " + Text(frame)));
+            pDialog->hide();
+        }
     }
 
     void closingSavesStateAndAsksNothing()

@@ -6,10 +6,12 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -255,7 +257,8 @@ private slots:
     {
         QFETCH(bool, actionChecked);
         FakeMainWindow main;
-        main.setGeometry(100, 80, 900, 700);
+        // Wholly on the (800 x 600) screen, so that the centred dialog is too.
+        main.setGeometry(20, 20, 760, 560);
         main.m_bShowInfo = actionChecked;
         g_pHDRKitHost = &main;
         m_pInfoDock->UpdateText(QStringLiteral("<p>Hilfe der RAW-Entwicklung</p>"));
@@ -290,6 +293,39 @@ private slots:
         dialog.done(QDialog::Accepted);
         QCOMPARE(main.m_iSetCalls, 1);
         QCOMPARE(main.m_bShowInfo, !actionChecked);
+    }
+
+    // Centred on a window that lies partly or wholly off the screen, a dialog still opens on
+    // it, and stays on it when its information column widens it.
+    void dialogOfAWindowOffTheScreenOpensOnIt_data()
+    {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QTest::addColumn<QRect>("mainGeometry");
+        QTest::newRow("far right, huge") << QRect(32672, 0, 32767, 32767);
+        QTest::newRow("far left and below") << QRect(-40000, 50000, 900, 700);
+        QTest::newRow("centre at the right edge") << QRect(available.right() - 200, available.top() + 50, 400, 300);
+        QTest::newRow("centre at the bottom left") << QRect(available.left() - 150, available.bottom() - 100, 300, 200);
+    }
+
+    void dialogOfAWindowOffTheScreenOpensOnIt()
+    {
+        QFETCH(QRect, mainGeometry);
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        FakeMainWindow main;
+        main.setGeometry(mainGeometry);
+        main.m_bShowInfo = false;
+        g_pHDRKitHost = &main;
+        SampleDialog dialog(&main);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const auto text = [](const QRect& r) {
+            return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        QVERIFY2(available.contains(dialog.frameGeometry()), qPrintable(text(dialog.frameGeometry())));
+        const int iWidth = dialog.width();
+        dialog.m_pInfoButton->click();
+        QVERIFY(dialog.width() > iWidth);
+        QVERIFY2(available.contains(dialog.frameGeometry()), qPrintable(text(dialog.frameGeometry())));
     }
 
     void helpBrowserHasNoMenu()
