@@ -6,7 +6,7 @@
 #include <QCheckBox>
 #include <QIcon>
 
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 #include "services/options.h"
 #include "calc/KQ_calc.h"
 #include "dialogs/hdrrawdevelopmentwindow.h"
@@ -14,7 +14,7 @@
 #include "panels/hdrhistogramdockwidget.h"
 #include "panels/hdrimagepreview.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 #include "series/exposureseries.h"
 #include "widgets/hdrslider.h"
 

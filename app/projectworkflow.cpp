@@ -18,8 +18,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "services/hdrprogresswindow.h"
-#include "services/modalanswer.h"
+#include "widgets/hdrprogresswindow.h"
+#include "widgets/modalanswer.h"
 #include "services/options.h"
 #include "calc/KQ_calc.h"
 #include "calc/safefile.h"

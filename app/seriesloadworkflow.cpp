@@ -10,7 +10,7 @@
 #include <QToolBar>
 
 #include "services/afterpaint.h"
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 #include "services/options.h"
 #include "calc/KQ_calc.h"
 #include "dialogs/hdroptionswindow.h"
@@ -18,7 +18,7 @@
 #include "panels/hdrexifdockwidget.h"
 #include "panels/hdrimagepreview.h"
 #include "panels/hdrinfodockwidget.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 #include "series/imageloader.h"
 
 namespace {
