@@ -7,8 +7,8 @@
 //   DeNoiseVariance:   e = c M + m (1 - M), m the mean weighted by exp(-d^2/2r^2) / (|dL| + 0.05)
 //   DeNoiseMinMax:     c scaled by the pull of its luminance towards the window mean, less where
 //                      the window's luminance range is large
-// All five read neighbours of the source, so a run in place writes a staging area that is
-// copied into the destination at the end.
+// All five read neighbours of the source and so write a staging area that is copied into
+// the destination at the end (source and destination may be one buffer).
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -21,16 +21,16 @@ using namespace KQFilter;
 
 namespace {
 
-// The staged write of the five filters: in place, a staging area of one picture of 6-byte
-// pixels from the grow-only scratch buffer (a fresh allocation a call would pay a page fault
-// per 4 KiB); otherwise the destination itself. False when the area cannot be had: nothing
-// is written then.
+// The staged write of the five filters: a staging area of one picture of 6-byte pixels from
+// the grow-only scratch buffer (a fresh allocation a call would pay a page fault per 4 KiB),
+// asked for on every run so that a picture too large for it is refused before anything is
+// written. False then.
 bool StageFor(unsigned short* source, unsigned short* destination, int sizex, int sizey, SStaged* staged)
 {
     const size_t bytes = PictureBytes(sizex, sizey, 6);
-    void* scratch = source == destination ? Scratch(bytes) : nullptr;
-    if (source == destination && !scratch) return false;
-    *staged = Stage(scratch, source, destination, bytes);
+    void* scratch = Scratch(bytes);
+    if (!scratch) return false;
+    *staged = Stage(scratch, source, destination, bytes, true);
     return true;
 }
 
