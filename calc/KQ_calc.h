@@ -13,12 +13,17 @@ extern "C" {
 // Result codes of library functions and kernels.
 enum {
     KQ_OK = 0,
-    KQ_ERR_NOMEMORY = -1,      // scratch buffer, texture slot or allocation unavailable
+    KQ_ERR_NOMEMORY = -1,      // scratch buffer, texture slot, allocation or device memory unavailable
+    // Device set-up (OpenCLManager::init, setMaxMemAllocSize): the mode has no usable device,
+    // no memory limit or no built program. Its own functions' code, so it may share -1.
+    KQ_ERR_NODEVICE = -1,
     KQ_ERR_NOBUFFER = -2,      // a null source or destination reached the dispatcher
     KQ_ERR_LOWCONTRAST = -3,   // alignment: not enough contrast
     KQ_ERR_ALIGNED = -4,       // alignment: already aligned
     KQ_ERR_NOIMPROVEMENT = -5, // alignment: no improvement
-    // -6 is the device path's launch failure; it never leaves the execution front.
+    // Device road: an OpenCL call failed, or the device cannot take this run; the execution
+    // front then runs the kernel on the processor, so it never reaches a caller of executeKernel.
+    KQ_ERR_DEVICE = -6,
     KQ_ERR_UNKNOWN_KERNEL = -7, // dispatcher: the name matches no registered kernel
     KQ_ERR_NOT_BUILT = -8,      // dispatcher: registered kernel without a processor entry in this build
     KQ_ERR_BUSY = -9,           // execution front: called again from the thread that runs a kernel

@@ -47,6 +47,11 @@ quint32 CPostProcessing::CatalogueId(const QString& kernel)
     return (quint32)qHash(kernel);
 }
 
+bool CPostProcessing::IsShownInCatalogue(QStringView visible, QStringView version)
+{
+    return visible == QLatin1String("1") && version.toInt() <= 2;
+}
+
 QString CPostProcessing::GetDisplayName() const
 {
     if (Category == QLatin1String("user")) return DisplayName;

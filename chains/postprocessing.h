@@ -6,6 +6,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringView>
 #include <QVarLengthArray>
 #include <QVector>
 #include <QtGlobal>
@@ -90,6 +91,10 @@ public:
     static void ClampParameter(SParameter& parameter);
     // The catalogue id of a kernel name.
     static quint32 CatalogueId(const QString& kernel);
+    // Whether the catalogue shows an operator or a parameter element: its "visible" attribute
+    // is exactly "1" and its "version", read as a decimal integer (0 when it is none), is at
+    // most 2.
+    static bool IsShownInCatalogue(QStringView visible, QStringView version);
 
     // ---- executor
     // Fits target to the source (never enlarging; (-1, -1) keeps the source size), makes the

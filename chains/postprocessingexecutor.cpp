@@ -59,7 +59,7 @@ const QSet<QString>& CatalogueKernels()
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("operator")) continue;
             const QXmlStreamAttributes attributes = xml.attributes();
-            if (attributes.value("visible") == QLatin1String("1") && attributes.value("version").toInt() <= 2)
+            if (CPostProcessing::IsShownInCatalogue(attributes.value("visible"), attributes.value("version")))
                 kernels.insert(attributes.value("kernel").toString());
         }
         return kernels;

@@ -169,7 +169,6 @@ private:
     SPreparationSettings& Record();
     void SetSpinBoxStyle(bool bNumberVisible);
     void SetSpinBoxFromKelvin();
-    bool* GroupField(int i);
 };
 
 // The one RAW development window, set when the main window has built it.

@@ -7,7 +7,7 @@
 //   DeNoiseVariance:   e = c M + m (1 - M), m the mean weighted by exp(-d^2/2r^2) / (|dL| + 0.05)
 //   DeNoiseMinMax:     c scaled by the pull of its luminance towards the window mean, less where
 //                      the window's luminance range is large
-// All five read neighbours of the source and so write a staging buffer that is copied into
+// All five read neighbours of the source and so write a staging area that is copied into
 // the destination at the end (source and destination may be one buffer).
 #include <algorithm>
 #include <cmath>
@@ -21,16 +21,17 @@ using namespace KQFilter;
 
 namespace {
 
-// The staging area holds one picture of destination pixels; the filters always write 6 bytes
-// a pixel, so it is sized for at least that.
-size_t StagingBytes(int sizex, int sizey, int destinationBytesPerPixel)
+// The staged write of the five filters: a staging area of one picture of 6-byte pixels from
+// the grow-only scratch buffer (a fresh allocation a call would pay a page fault per 4 KiB),
+// asked for on every run so that a picture too large for it is refused before anything is
+// written. False then.
+bool StageFor(unsigned short* source, unsigned short* destination, int sizex, int sizey, SStaged* staged)
 {
-    return PictureBytes(sizex, sizey, std::max(destinationBytesPerPixel, 6));
-}
-
-void CopyStaging(const uint16_t* staging, uint16_t* destination, int sizex, int sizey)
-{
-    CopyPicture(destination, staging, PictureBytes(sizex, sizey, 6));
+    const size_t bytes = PictureBytes(sizex, sizey, 6);
+    void* scratch = Scratch(bytes);
+    if (!scratch) return false;
+    *staged = Stage(scratch, source, destination, bytes, true);
+    return true;
 }
 
 void PowerTableTask(TaskFuncParams t)
@@ -486,10 +487,10 @@ void KQ_Task_calcPixelDeNoiseMinMax(TaskFuncParams t)
 extern "C" {
 
 int KQ_calcPixelDeNoiseAverage(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
-                               int destinationBytesPerPixel, KQ_Params* params)
+                               int, KQ_Params* params)
 {
-    uint16_t* staging = static_cast<uint16_t*>(Scratch(StagingBytes(sizex, sizey, destinationBytesPerPixel)));
-    if (!staging) return KQ_ERR_NOMEMORY;
+    SStaged staged;
+    if (!StageFor(source, destination, sizex, sizey, &staged)) return KQ_ERR_NOMEMORY;
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
     TaskParamsV.kernelsize = 1;
@@ -499,53 +500,51 @@ int KQ_calcPixelDeNoiseAverage(int sizex, int sizey, unsigned short* source, uns
     RunValuePass(PowerTableTask, params);
     RunMaskTablePass(KQ_temp2_table, params->p[1], params);
     TaskParamsV.source = source;
-    TaskParamsV.dest = staging;
+    TaskParamsV.dest = staged.out;
     RunMainPass(KQ_Task_calcPixelDeNoiseAverage, params, sizey, 4);
-    CopyStaging(staging, destination, sizex, sizey);
+    staged.Commit();
     return KQ_OK;
 }
 
 int KQ_calcPixelSubDeNoiseAverage(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
-                                  int destinationBytesPerPixel, KQ_Params* params)
+                                  int, KQ_Params* params)
 {
-    uint16_t* staging = static_cast<uint16_t*>(Scratch(StagingBytes(sizex, sizey, destinationBytesPerPixel)));
-    if (!staging) return KQ_ERR_NOMEMORY;
+    SStaged staged;
+    if (!StageFor(source, destination, sizex, sizey, &staged)) return KQ_ERR_NOMEMORY;
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
     TaskParamsV.kernelsize = 1;
     TaskParamsV.intensity = params->p[0][0];
     TaskParamsV.scale = params->p[1][0];
     TaskParamsV.source = source;
-    TaskParamsV.dest = staging;
+    TaskParamsV.dest = staged.out;
     RunMainPass(KQ_Task_calcPixelSubDeNoiseAverage, params, sizey, 8);
-    CopyStaging(staging, destination, sizex, sizey);
+    staged.Commit();
     return KQ_OK;
 }
 
 int KQ_calcPixelDeNoiseMedian(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
-                              int destinationBytesPerPixel, KQ_Params* params)
+                              int, KQ_Params* params)
 {
-    // The staging area lives in the grow-only scratch buffer: a fresh allocation per call
-    // costs a page fault per 4 KiB on first touch, which dominated the whole filter.
-    uint16_t* staging = static_cast<uint16_t*>(Scratch(StagingBytes(sizex, sizey, destinationBytesPerPixel)));
-    if (!staging) return KQ_ERR_NOMEMORY;
+    SStaged staged;
+    if (!StageFor(source, destination, sizex, sizey, &staged)) return KQ_ERR_NOMEMORY;
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
     TaskParamsV.kernelsize = 1;
     TaskParamsV.smoothsharp = params->p[0][0];
     RunMaskTablePass(KQ_temp2_table, params->p[1], params);
     TaskParamsV.source = source;
-    TaskParamsV.dest = staging;
+    TaskParamsV.dest = staged.out;
     RunMainPass(KQ_Task_calcPixelDeNoiseMedian, params, sizey, 4);
-    CopyStaging(staging, destination, sizex, sizey);
+    staged.Commit();
     return KQ_OK;
 }
 
 int KQ_calcPixelDeNoiseVariance(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
-                                int destinationBytesPerPixel, KQ_Params* params)
+                                int, KQ_Params* params)
 {
-    uint16_t* staging = static_cast<uint16_t*>(Scratch(StagingBytes(sizex, sizey, destinationBytesPerPixel)));
-    if (!staging) return KQ_ERR_NOMEMORY;
+    SStaged staged;
+    if (!StageFor(source, destination, sizex, sizey, &staged)) return KQ_ERR_NOMEMORY;
     bool rawPositive = false;
     const int r = RowRadius(__func__, params, false, nullptr, &rawPositive);
     TaskParamsV.sizex = sizex;
@@ -558,26 +557,26 @@ int KQ_calcPixelDeNoiseVariance(int sizex, int sizey, unsigned short* source, un
     RunValuePass(KQ_TaskPre1_calcPixelDeNoiseVariance, params);
     RunMaskTablePass(KQ_temp2_table, params->p[2], params);
     TaskParamsV.source = source;
-    TaskParamsV.dest = staging;
+    TaskParamsV.dest = staged.out;
     RunMainPass(KQ_Task_calcPixelDeNoiseVariance, params, sizey, 1);
-    CopyStaging(staging, destination, sizex, sizey);
+    staged.Commit();
     return KQ_OK;
 }
 
 int KQ_calcPixelDeNoiseMinMax(int sizex, int sizey, unsigned short* source, unsigned short* destination, int,
-                              int destinationBytesPerPixel, KQ_Params* params)
+                              int, KQ_Params* params)
 {
-    uint16_t* staging = static_cast<uint16_t*>(Scratch(StagingBytes(sizex, sizey, destinationBytesPerPixel)));
-    if (!staging) return KQ_ERR_NOMEMORY;
+    SStaged staged;
+    if (!StageFor(source, destination, sizex, sizey, &staged)) return KQ_ERR_NOMEMORY;
     TaskParamsV.sizex = sizex;
     TaskParamsV.sizey = sizey;
     TaskParamsV.kernelsize = 1;
     TaskParamsV.strength = params->p[0][0];
     RunMaskTablePass(KQ_temp2_table, params->p[1], params);
     TaskParamsV.source = source;
-    TaskParamsV.dest = staging;
+    TaskParamsV.dest = staged.out;
     RunMainPass(KQ_Task_calcPixelDeNoiseMinMax, params, sizey, 8);
-    CopyStaging(staging, destination, sizex, sizey);
+    staged.Commit();
     return KQ_OK;
 }
 

@@ -137,19 +137,19 @@ bool OpenCLManager::deviceReady(const char* name) const
 int OpenCLManager::setMaxMemAllocSize(unsigned mode)
 {
     Separator("OpenCLManager::setMaxMemAllocSize");
-    if (mode != KQ_CALCMODE_OCL_CPU && mode != KQ_CALCMODE_OCL_GPU) return -1;
+    if (mode != KQ_CALCMODE_OCL_CPU && mode != KQ_CALCMODE_OCL_GPU) return KQ_ERR_NODEVICE;
     KQ_UI_SetMaxMemAllocSize((int)mode, 0.0);
     cl_platform_id platform = nullptr;
     cl_device_id device = nullptr;
     err = FindDevice(mode, &platform, &device);
-    if (!checkErr(err, "clGetDeviceIDs")) return -1;
+    if (!checkErr(err, "clGetDeviceIDs")) return KQ_ERR_NODEVICE;
 
     cl_bool available = CL_FALSE, compiler = CL_FALSE;
     err = clGetDeviceInfo(device, CL_DEVICE_AVAILABLE, sizeof available, &available, nullptr);
     if (!checkErr(err, "clGetDeviceInfo:CL_DEVICE_AVAILABLE")) available = CL_FALSE;
     err = clGetDeviceInfo(device, CL_DEVICE_COMPILER_AVAILABLE, sizeof compiler, &compiler, nullptr);
     if (!checkErr(err, "clGetDeviceInfo:CL_DEVICE_COMPILER_AVAILABLE")) compiler = CL_FALSE;
-    if (!available || !compiler) return 0;
+    if (!available || !compiler) return KQ_OK;
 
     cl_ulong maxAlloc = 131072;
     err = clGetDeviceInfo(device, CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof maxAlloc, &maxAlloc, nullptr);
@@ -161,10 +161,10 @@ int OpenCLManager::setMaxMemAllocSize(unsigned mode)
     std::fflush(stdout);
     if (std::strncmp(version, "OpenCL 1.0", 10) == 0) {
         KQ_UI_SetMaxMemAllocSize((int)mode, 0.0);
-        return -1;
+        return KQ_ERR_NODEVICE;
     }
     KQ_UI_SetMaxMemAllocSize((int)mode, (double)maxAlloc - 131072.0);
-    return 0;
+    return KQ_OK;
 }
 
 int OpenCLManager::init(unsigned mode)
@@ -172,13 +172,13 @@ int OpenCLManager::init(unsigned mode)
     Separator("OpenCLManager::init");
     if (mode == KQ_CALCMODE_OCL_CPU) Line("Initializing OpenCL: CPU");
     else if (mode == KQ_CALCMODE_OCL_GPU) Line("Initializing OpenCL: GPU");
-    else return 0;
+    else return KQ_OK;
 
     Line("call clGetPlatformIDs(num_entries, platforms, &num_platforms)");
     cl_platform_id platforms[2] = {};
     cl_uint count = 0;
     err = clGetPlatformIDs(2, platforms, &count);
-    if (!checkErr(err, "clGetPlatformIDs")) return -1;
+    if (!checkErr(err, "clGetPlatformIDs")) return KQ_ERR_NODEVICE;
     char info[512];
     for (cl_platform_info item = 0x0900; item <= 0x0904; ++item) {
         Line("call clGetPlatformInfo(platforms[0], param_name, sizeof(buffer), buffer, NULL)");
@@ -190,7 +190,7 @@ int OpenCLManager::init(unsigned mode)
     cl_platform_id platform = nullptr;
     cl_device_id device = nullptr;
     err = FindDevice(mode, &platform, &device);
-    if (!checkErr(err, "clGetDeviceIDs") || !(KQ_UI_GetMaxMemAllocSize((int)mode) > 0.0)) return -1;
+    if (!checkErr(err, "clGetDeviceIDs") || !(KQ_UI_GetMaxMemAllocSize((int)mode) > 0.0)) return KQ_ERR_NODEVICE;
 
     cl_uint units = 0, dims = 0;
     Line("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_COMPUTE_UNITS, sizeof(max_compute_units), "
@@ -244,19 +244,19 @@ int OpenCLManager::init(unsigned mode)
     ctx = clCreateContext(props, 1, &device, nullptr, nullptr, &err);
     if (!checkErr(err, "clCreateContext")) {
         ctx = nullptr;
-        return -1;
+        return KQ_ERR_NODEVICE;
     }
     Line("call clCreateCommandQueue(context, devices[0], 0, &err)");
     q = clCreateCommandQueue(ctx, device, 0, &err);
     if (!checkErr(err, "clCreateCommandQueue")) {
         q = nullptr;
-        return -1;
+        return KQ_ERR_NODEVICE;
     }
 
     std::string source;
     if (!ReadKernelSource(&source)) {
-        checkErr(-1, "KQ_calc.cl");
-        return -1;
+        checkErr(KQ_ERR_NODEVICE, "KQ_calc.cl");
+        return KQ_ERR_NODEVICE;
     }
     Line("Creating program from source");
     const char* text = source.c_str();
@@ -264,7 +264,7 @@ int OpenCLManager::init(unsigned mode)
     prog = clCreateProgramWithSource(ctx, 1, &text, &length, &err);
     if (!checkErr(err, "clCreateProgramWithSource")) {
         prog = nullptr;
-        return -1;
+        return KQ_ERR_NODEVICE;
     }
     Line("call clBuildProgram(program, 1, &devices[0], \"-cl-mad-enable\", NULL, NULL)");
     err = clBuildProgram(prog, 1, &device, "-cl-mad-enable", nullptr, nullptr);
@@ -272,9 +272,9 @@ int OpenCLManager::init(unsigned mode)
         // Without a program no kernel can run on this device: every mode reports it.
         clReleaseProgram(prog);
         prog = nullptr;
-        return -1;
+        return KQ_ERR_NODEVICE;
     }
-    return 0;
+    return KQ_OK;
 }
 
 void OpenCLManager::localSizeFor(unsigned width, unsigned height, size_t s0, size_t s1, size_t g, size_t* localX,
@@ -352,21 +352,21 @@ int OpenCLManager::partitionLineKernel(cl_kernel kernel, unsigned firstRow, unsi
 {
     using Clock = std::chrono::steady_clock;
     auto lastPost = Clock::now();
-    if (width == 0 || rows == 0) return 0;
+    if (width == 0 || rows == 0) return KQ_OK;
     const int mode = KQ_UI_GetCalcMode();
     cl_platform_id platform = nullptr;
     cl_device_id device = nullptr;
     err = FindDevice((unsigned)mode, &platform, &device);
-    if (!checkErr(err, "clGetDeviceIDs, platforms")) return -6;
+    if (!checkErr(err, "clGetDeviceIDs, platforms")) return KQ_ERR_DEVICE;
     cl_uint dims = 0;
     size_t sizes[16] = {};
     err = clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof dims, &dims, nullptr);
-    if (!checkErr(err, "max_work_item_dimensions") || dims < 1 || dims > 16) return -6;
+    if (!checkErr(err, "max_work_item_dimensions") || dims < 1 || dims > 16) return KQ_ERR_DEVICE;
     err = clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_SIZES, dims * sizeof(size_t), sizes, nullptr);
-    if (!checkErr(err, "max_work_item_sizes")) return -6;
+    if (!checkErr(err, "max_work_item_sizes")) return KQ_ERR_DEVICE;
     cl_int e;
     size_t g = GroupLimit(device, mode, &e);
-    if (!checkErr(e, "max_work_group_size")) return -6;
+    if (!checkErr(e, "max_work_group_size")) return KQ_ERR_DEVICE;
     g = std::min<size_t>(g, 256);
 
     LaunchObserver observer;
@@ -385,34 +385,34 @@ int OpenCLManager::partitionLineKernel(cl_kernel kernel, unsigned firstRow, unsi
             const size_t offset[2] = {x0, firstRow + D}, global[2] = {gx, n}, local[2] = {lx, 1};
             if (observer) observer(SLaunch{x0, firstRow + D, gx, n, lx});
             err = clEnqueueNDRangeKernel(q, kernel, 2, offset, global, local, 0, nullptr, nullptr);
-            if (!checkErr(err, "clEnqueueNDRangeKernel")) return -6;
+            if (!checkErr(err, "clEnqueueNDRangeKernel")) return KQ_ERR_DEVICE;
             launched += (double)gx * (double)n;
             if (category >= 0 && Clock::now() - lastPost >= std::chrono::milliseconds(100)) {
                 lastPost = Clock::now();
                 C_AddMessage(category, (float)(launched * progressDelta / total + progressStart));
             }
             err = clFinish(q);
-            if (!checkErr(err, "clFinish")) return -6;
+            if (!checkErr(err, "clFinish")) return KQ_ERR_DEVICE;
         }
-        return 0;
+        return KQ_OK;
     };
     const size_t lx = std::max<size_t>(1, std::min<size_t>({sizes[0], g, (size_t)width}));
     const size_t gx = width / lx * lx;
-    if (series(0, gx, lx) != 0) return -6;
-    if (gx < width && series(gx, width - gx, width - gx) != 0) return -6;
-    return 0;
+    if (series(0, gx, lx) != KQ_OK) return KQ_ERR_DEVICE;
+    if (gx < width && series(gx, width - gx, width - gx) != KQ_OK) return KQ_ERR_DEVICE;
+    return KQ_OK;
 }
 
 int OpenCLManager::createBuffer(cl_context ctx, cl_mem_flags flags, size_t bytes, void* host, cl_mem* out,
                                 const char* what)
 {
     *out = clCreateBuffer(ctx, flags, bytes, host, &err);
-    if (checkErr(err, what)) return 0;
+    if (checkErr(err, what)) return KQ_OK;
     *out = nullptr;
     return err == CL_MEM_OBJECT_ALLOCATION_FAILURE || err == CL_OUT_OF_RESOURCES || err == CL_OUT_OF_HOST_MEMORY ||
                    err == CL_INVALID_BUFFER_SIZE
-               ? -1
-               : -6;
+               ? KQ_ERR_NOMEMORY
+               : KQ_ERR_DEVICE;
 }
 
 void OpenCLManager::releasePersistentBuffers()
@@ -424,6 +424,22 @@ void OpenCLManager::releasePersistentBuffers()
     }
     m_iDevIn = 0;
     m_iDevOut = 1;
+}
+
+int OpenCLManager::beginDeviceRun(const char* name, unsigned width, unsigned height, const float* source,
+                                  const float* destination, unsigned sbpp, unsigned dbpp, const KQ_Params* params,
+                                  SDeviceObjects* dev) const
+{
+    const unsigned mode = (unsigned)KQ_UI_GetCalcMode();
+    dev->context = context(mode);
+    dev->queue = queue(mode);
+    dev->program = program(mode);
+    if (!dev->context || !dev->queue || !dev->program) return KQ_ERR_DEVICE;
+    // Wrong sizes or formats are refused by the processor road with their own codes.
+    if (KQ_ValidateKernelRun(KQ_FindKernel(name), (int)width, (int)height, source, destination, (int)sbpp, (int)dbpp,
+                             params) != KQ_OK)
+        return KQ_ERR_DEVICE;
+    return KQ_OK;
 }
 
 namespace {
@@ -446,15 +462,12 @@ int OpenCLManager::runDeviceFull(const char* name, unsigned width, unsigned heig
                                  float* destination, unsigned sbpp, unsigned dbpp, KQ_Params* params, int category,
                                  float progressStart, float progressDelta, bool upload, bool download)
 {
-    const unsigned mode = (unsigned)KQ_UI_GetCalcMode();
-    cl_context ctx = context(mode);
-    cl_command_queue q = queue(mode);
-    cl_program prog = program(mode);
-    if (!ctx || !q || !prog) return -6;
-    // Wrong sizes or formats are refused by the processor road with their own codes.
-    if (KQ_ValidateKernelRun(KQ_FindKernel(name), (int)width, (int)height, source, destination, (int)sbpp, (int)dbpp,
-                             params) != KQ_OK)
-        return -6;
+    SDeviceObjects dev;
+    const int ready = beginDeviceRun(name, width, height, source, destination, sbpp, dbpp, params, &dev);
+    if (ready != KQ_OK) return ready;
+    cl_context ctx = dev.context;
+    cl_command_queue q = dev.queue;
+    cl_program prog = dev.program;
 
     const size_t bytes[2] = {(size_t)width * height * sbpp, (size_t)width * height * dbpp};
     const int roles[2] = {m_iDevIn, m_iDevOut};
@@ -468,7 +481,7 @@ int OpenCLManager::runDeviceFull(const char* name, unsigned width, unsigned heig
         }
         if (!m_devBuffer[i]) {
             const int rc = createBuffer(ctx, CL_MEM_READ_WRITE, bytes[r], nullptr, &m_devBuffer[i], "clCreateBuffer");
-            if (rc != 0) {
+            if (rc != KQ_OK) {
                 releasePersistentBuffers();
                 return rc;
             }
@@ -483,13 +496,13 @@ int OpenCLManager::runDeviceFull(const char* name, unsigned width, unsigned heig
         err = clEnqueueWriteBuffer(q, in, CL_TRUE, 0, bytes[0], source, 0, nullptr, nullptr);
         if (!checkErr(err, "clEnqueueWriteBuffer")) {
             releasePersistentBuffers();
-            return -6;
+            return KQ_ERR_DEVICE;
         }
     }
     cl_mem pbuf = nullptr;
     int rc = createBuffer(ctx, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, sizeof(KQ_Params), params, &pbuf,
                           "clCreateBuffer");
-    if (rc != 0) {
+    if (rc != KQ_OK) {
         releasePersistentBuffers();
         return rc;
     }
@@ -497,21 +510,21 @@ int OpenCLManager::runDeviceFull(const char* name, unsigned width, unsigned heig
     if (!checkErr(err, "clCreateKernel")) {
         clReleaseMemObject(pbuf);
         releasePersistentBuffers();
-        return -6;
+        return KQ_ERR_DEVICE;
     }
     err = SetArgs(kernel, (int)width, (int)height, in, out, pbuf);
-    rc = checkErr(err, "clSetKernelArg") ? 0 : -6;
-    if (rc == 0)
+    rc = checkErr(err, "clSetKernelArg") ? KQ_OK : KQ_ERR_DEVICE;
+    if (rc == KQ_OK)
         rc = partitionLineKernel(kernel, 0, width, height, (unsigned)KQ_UI_getMaxPixelPerKernel(name, params), q,
                                  category, progressStart, progressDelta);
-    if (rc == 0 && download) {
+    if (rc == KQ_OK && download) {
         err = clEnqueueReadBuffer(q, out, CL_TRUE, 0, bytes[1], destination, 0, nullptr, nullptr);
-        if (!checkErr(err, "clEnqueueReadBuffer")) rc = -6;
+        if (!checkErr(err, "clEnqueueReadBuffer")) rc = KQ_ERR_DEVICE;
     }
     checkErr(clFlush(q), "clFlush");
     checkErr(clFinish(q), "clFinish");
     checkErr(clReleaseKernel(kernel), "clReleaseKernel");
-    if (download || rc != 0) {
+    if (download || rc != KQ_OK) {
         releasePersistentBuffers();
     } else {
         // The result stays on the device as the next run's input.
@@ -525,68 +538,66 @@ int OpenCLManager::runDeviceStriped(const char* name, unsigned width, unsigned h
                                     float* destination, unsigned sbpp, unsigned dbpp, KQ_Params* params,
                                     int category, float progressStart, float progressDelta, int halo)
 {
-    const unsigned mode = (unsigned)KQ_UI_GetCalcMode();
-    cl_context ctx = context(mode);
-    cl_command_queue q = queue(mode);
-    cl_program prog = program(mode);
-    if (!ctx || !q || !prog) return -6;
-    // Wrong sizes or formats are refused by the processor road with their own codes.
-    if (KQ_ValidateKernelRun(KQ_FindKernel(name), (int)width, (int)height, source, destination, (int)sbpp, (int)dbpp,
-                             params) != KQ_OK)
-        return -6;
+    SDeviceObjects dev;
+    const int ready = beginDeviceRun(name, width, height, source, destination, sbpp, dbpp, params, &dev);
+    if (ready != KQ_OK) return ready;
+    cl_context ctx = dev.context;
+    cl_command_queue q = dev.queue;
+    cl_program prog = dev.program;
     if (halo < 0) halo = 0;
     const size_t total = (size_t)width * height * dbpp;
-    if (total > (size_t)INT32_MAX) return -1;
+    if (total > (size_t)INT32_MAX) return KQ_ERR_NOMEMORY;
     unsigned char* collect = static_cast<unsigned char*>(KQ_UpdateBuffer((int)total));
-    if (!collect) return -1;
+    if (!collect) return KQ_ERR_NOMEMORY;
 
     const size_t bufRows = std::min<size_t>((size_t)2 * halo + 500, height);
     const size_t inRow = (size_t)width * sbpp, outRow = (size_t)width * dbpp;
     cl_mem in = nullptr, out = nullptr, pbuf = nullptr;
     cl_kernel kernel = nullptr;
     int rc = createBuffer(ctx, CL_MEM_READ_ONLY, bufRows * inRow, nullptr, &in, "clCreateBuffer");
-    if (rc == 0) rc = createBuffer(ctx, CL_MEM_WRITE_ONLY, bufRows * outRow, nullptr, &out, "clCreateBuffer");
-    if (rc == 0) rc = createBuffer(ctx, CL_MEM_READ_ONLY, sizeof(KQ_Params), nullptr, &pbuf, "clCreateBuffer");
-    if (rc == 0) {
+    if (rc == KQ_OK) rc = createBuffer(ctx, CL_MEM_WRITE_ONLY, bufRows * outRow, nullptr, &out, "clCreateBuffer");
+    if (rc == KQ_OK) rc = createBuffer(ctx, CL_MEM_READ_ONLY, sizeof(KQ_Params), nullptr, &pbuf, "clCreateBuffer");
+    if (rc == KQ_OK) {
         kernel = clCreateKernel(prog, name, &err);
         if (!checkErr(err, "clCreateKernel")) {
             kernel = nullptr;
-            rc = -6;
+            rc = KQ_ERR_DEVICE;
         }
     }
     const unsigned maxItems = (unsigned)KQ_UI_getMaxPixelPerKernel(name, params);
     const unsigned char* src = reinterpret_cast<const unsigned char*>(source);
-    for (size_t E = 0; rc == 0 && E < height; E += 500) {
+    for (size_t E = 0; rc == KQ_OK && E < height; E += 500) {
         const size_t own = std::min<size_t>(500, height - E);
         const size_t top = E > (size_t)halo ? E - halo : 0;
         // Clamped to the picture: the middle and last stripes never read past its end.
         const size_t bottom = std::min<size_t>(height, E + own + halo);
         const size_t up = bottom - top;
         err = clEnqueueWriteBuffer(q, in, CL_TRUE, 0, up * inRow, src + top * inRow, 0, nullptr, nullptr);
-        if (!checkErr(err, "clEnqueueWriteBuffer")) rc = -6;
-        if (rc == 0) {
+        if (!checkErr(err, "clEnqueueWriteBuffer")) rc = KQ_ERR_DEVICE;
+        if (rc == KQ_OK) {
             err = clEnqueueWriteBuffer(q, pbuf, CL_TRUE, 0, sizeof(KQ_Params), params, 0, nullptr, nullptr);
-            if (!checkErr(err, "clEnqueueWriteBuffer")) rc = -6;
+            if (!checkErr(err, "clEnqueueWriteBuffer")) rc = KQ_ERR_DEVICE;
         }
-        if (rc == 0) {
+        if (rc == KQ_OK) {
             err = SetArgs(kernel, (int)width, (int)up, in, out, pbuf);
-            if (!checkErr(err, "clSetKernelArg")) rc = -6;
+            if (!checkErr(err, "clSetKernelArg")) rc = KQ_ERR_DEVICE;
         }
-        if (rc == 0) rc = partitionLineKernel(kernel, (unsigned)(E - top), width, (unsigned)own, maxItems, q, -1, 0, 0);
-        if (rc == 0) {
+        if (rc == KQ_OK)
+            rc = partitionLineKernel(kernel, (unsigned)(E - top), width, (unsigned)own, maxItems, q, -1, 0, 0);
+        if (rc == KQ_OK) {
             err = clEnqueueReadBuffer(q, out, CL_TRUE, (E - top) * outRow, own * outRow, collect + E * outRow, 0,
                                       nullptr, nullptr);
-            if (!checkErr(err, "clEnqueueReadBuffer")) rc = -6;
+            if (!checkErr(err, "clEnqueueReadBuffer")) rc = KQ_ERR_DEVICE;
         }
-        if (rc == 0) {
+        if (rc == KQ_OK) {
             checkErr(clFlush(q), "clFlush");
             err = clFinish(q);
-            if (!checkErr(err, "clFinish")) rc = -6;
+            if (!checkErr(err, "clFinish")) rc = KQ_ERR_DEVICE;
         }
-        if (rc == 0 && category >= 0)
+        if (rc == KQ_OK && category >= 0)
             C_AddMessage(category, progressStart + (float)(E + 500) * progressDelta / (float)height);
     }
-    if (rc == 0) std::memcpy(destination, collect, total);
+    if (rc == KQ_OK) std::memcpy(destination, collect, total);
     if (kernel) checkErr(clReleaseKernel(kernel), "clReleaseKernel");
     if (in) checkErr(clReleaseMemObject(in), "clReleaseMemObject");
     if (out) checkErr(clReleaseMemObject(out), "clReleaseMemObject");
@@ -598,7 +609,7 @@ int OpenCLManager::runOnDevice(const char* name, unsigned width, unsigned height
                                unsigned sbpp, unsigned dbpp, KQ_Params* params, bool striped, int halo)
 {
     const KQ_KernelInfo* k = KQ_FindKernel(name);
-    if (!k || !(k->flags & KQ_KF_DEVICE) || !program((unsigned)KQ_UI_GetCalcMode())) return -6;
+    if (!k || !(k->flags & KQ_KF_DEVICE) || !program((unsigned)KQ_UI_GetCalcMode())) return KQ_ERR_DEVICE;
     if (striped)
         return runDeviceStriped(name, width, height, static_cast<float*>(source), static_cast<float*>(destination),
                                 sbpp, dbpp, params, -1, 0, 0, halo);

@@ -32,10 +32,10 @@ public:
     // writes NOTHING, also not a separate destination. A caller that passes two different
     // buffers must copy the source itself when it needs the destination filled.
     //
-    // Results: the dispatcher's (KQ_calccl.h): 0, -1, -2, KQ_ERR_UNKNOWN_KERNEL,
-    // KQ_ERR_NOT_BUILT; and KQ_ERR_BUSY when called again from the thread that is already
-    // inside executeKernel (a timer or a progress post processing events during a run):
-    // nothing runs then. A call from another thread waits until the running kernel is done.
+    // Results: the dispatcher's (KQ_calccl.h): KQ_OK, KQ_ERR_NOMEMORY, KQ_ERR_NOBUFFER,
+    // KQ_ERR_UNKNOWN_KERNEL, KQ_ERR_NOT_BUILT; and KQ_ERR_BUSY when called again from the
+    // thread that is already inside executeKernel (a timer or a progress post processing events
+    // during a run): nothing runs then. A call from another thread waits until the running kernel is done.
     int executeKernel(const char* name, unsigned width, unsigned height, float* source, float* destination,
                       unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, KQ_Params* params,
                       int category, float progressStart, float progressDelta, bool upload, bool download);
@@ -106,10 +106,11 @@ public:
     // KQ_KF_DEVICE rows) run there and fall back to the processor after any device error.
 
     // Sets up the device of `mode` and builds ":/kernels/KQ_calc.cl" with "-cl-mad-enable".
-    // 0, or -1 when the mode has no memory limit, no device, or the build failed.
+    // KQ_OK, or KQ_ERR_NODEVICE when the mode has no memory limit, no device, or the build failed.
     int init(unsigned mode);
-    // Stores the device's largest allocation minus 128 KiB as the mode's memory limit. 0 (also
-    // for an unusable device, limit 0) or -1 (no platform or device, or an OpenCL 1.0 device).
+    // Stores the device's largest allocation minus 128 KiB as the mode's memory limit. KQ_OK
+    // (also for an unusable device, limit 0) or KQ_ERR_NODEVICE (no platform or device, or an
+    // OpenCL 1.0 device).
     int setMaxMemAllocSize(unsigned mode);
 
     // Console reports of OpenCL results; true for success (0).
@@ -129,7 +130,7 @@ public:
                              cl_command_queue queue);
     // Runs `kernel` over rows firstRow..firstRow+rows-1 in launches of at most maxItems work
     // items (at least one row each), waiting for each; posts progress for category >= 0 at
-    // most every 100 ms. 0, or -6 after a failed query, launch or wait.
+    // most every 100 ms. KQ_OK, or KQ_ERR_DEVICE after a failed query, launch or wait.
     int partitionLineKernel(cl_kernel kernel, unsigned firstRow, unsigned width, unsigned rows, unsigned maxItems,
                             cl_command_queue queue, int category, float progressStart, float progressDelta);
     // One launch of partitionLineKernel as the test seam sees it.
@@ -154,7 +155,8 @@ public:
     bool deviceReady(const char* name) const;
     // Test seam: runs `name` on the device of the current mode whatever the registry says
     // about the processor, whole (`striped` false) or in 500-row stripes. The front's fields
-    // of *params must be filled by the caller. Device result: 0, -1 or -6 (nothing falls back).
+    // of *params must be filled by the caller. Device result: KQ_OK, KQ_ERR_NOMEMORY or
+    // KQ_ERR_DEVICE (nothing falls back).
     int runOnDevice(const char* name, unsigned width, unsigned height, void* source, void* destination,
                     unsigned sourceBytesPerPixel, unsigned destinationBytesPerPixel, KQ_Params* params,
                     bool striped, int halo);
@@ -197,13 +199,25 @@ private:
                             unsigned destinationBytesPerPixel, KQ_Params* params, int category,
                             float progressStart, float progressDelta);
 
+    // The context, queue and program of the current mode for one device run.
+    struct SDeviceObjects {
+        cl_context context = nullptr;
+        cl_command_queue queue = nullptr;
+        cl_program program = nullptr;
+    };
+    // What both device roads check first: KQ_OK with the objects of the current mode, or
+    // KQ_ERR_DEVICE when the mode has none or the processor road would refuse the run.
+    int beginDeviceRun(const char* name, unsigned width, unsigned height, const float* source,
+                       const float* destination, unsigned sbpp, unsigned dbpp, const KQ_Params* params,
+                       SDeviceObjects* dev) const;
     int runDeviceFull(const char* name, unsigned width, unsigned height, float* source, float* destination,
                       unsigned sbpp, unsigned dbpp, KQ_Params* params, int category, float progressStart,
                       float progressDelta, bool upload, bool download);
     int runDeviceStriped(const char* name, unsigned width, unsigned height, float* source, float* destination,
                          unsigned sbpp, unsigned dbpp, KQ_Params* params, int category, float progressStart,
                          float progressDelta, int halo);
-    // Creates a device buffer; -1 for exhausted device memory, -6 for other failures.
+    // Creates a device buffer; KQ_ERR_NOMEMORY for exhausted device memory, KQ_ERR_DEVICE for
+    // other failures.
     int createBuffer(cl_context ctx, cl_mem_flags flags, size_t bytes, void* host, cl_mem* out, const char* what);
     void releasePersistentBuffers();
 

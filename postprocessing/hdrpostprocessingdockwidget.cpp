@@ -50,10 +50,9 @@ QString Tip(QString const& translated)
     return QStringLiteral("<qt>") + translated + QStringLiteral("</qt>");
 }
 
-// The element's parameter widgets are shown only for visible "1" and a version up to 2.
 bool IsShown(QDomElement const& e)
 {
-    return e.attribute("visible") == QLatin1String("1") && e.attribute("version").toInt() <= 2;
+    return CPostProcessing::IsShownInCatalogue(e.attribute("visible"), e.attribute("version"));
 }
 
 QList<QDomElement> Children(QDomElement const& op, const char* szKind)

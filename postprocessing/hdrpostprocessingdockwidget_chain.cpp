@@ -115,6 +115,7 @@ void HDRPostProcessingDockWidget::Resize()
 
 void HDRPostProcessingDockWidget::setOperatorLayerIcon(QListWidgetItem*, int) {}
 void HDRPostProcessingDockWidget::updateAllLayerIcons() {}
+void HDRPostProcessingDockWidget::sliderButtonPressed() {}
 
 void HDRPostProcessingDockWidget::GiveSharedSettings(CPostProcessing* pPostProcessing) const
 {
@@ -603,18 +604,6 @@ void HDRPostProcessingDockWidget::panoramaModeClicked()
     KQ_UI_SetPanoramaMode(m_pPanoramaCheckBox->isChecked() ? 1 : 0);
     if (g_pExposureSeries) g_pExposureSeries->HDR();
     GlobalChanged(false);
-}
-
-void HDRPostProcessingDockWidget::sliderButtonPressed()
-{
-    // Playback belongs to play buttons beside the sliders; the panel makes none, so no sender
-    // is ever found and nothing plays.
-    const int row = m_pOperatorList->currentRow();
-    const int k = row >= 0 ? FindOperatorListItemIdxByRow(row) : -1;
-    if (k < 0) return;
-    const SParameterSet& set = m_ParameterSets[k];
-    for (QPushButton* pButton : set.PlayButtons)
-        if (pButton == sender()) return;
 }
 
 void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, QString const&) const

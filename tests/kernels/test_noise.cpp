@@ -377,4 +377,50 @@ TEST_F(Noise, VarianceMatchesReference)
     KQ_UI_SetPanoramaMode(0);
 }
 
+// ---------------------------------------------------------------------------------------------
+// The staged write of all five
+
+// In place each filter must read only the original picture while it writes; out of place it
+// writes the destination and leaves the source alone. Both ways give the reference's picture.
+TEST_F(Noise, InPlaceAndOutOfPlaceBothMatchTheReference)
+{
+    const int w = 23, h = 14;  // rows of more than 3 pixels: MinMax takes its chunked path
+    const Picture pic = MakePicture(w, h, 12);
+    auto maskedParams = [](int ks, float s0, float s1, int maskSlot) {
+        KQ_Params p = FilterParams(ks);
+        p.p[0][0] = s0;
+        p.p[1][0] = s1;
+        SetFlatMask(p.p[maskSlot]);
+        return p;
+    };
+    struct Case {
+        const char* name;
+        FilterEntry entry;
+        KQ_Params params;
+        Picture want;
+    };
+    const KQ_Params median = maskedParams(1, 0.8f, 0.0f, 1), minmax = FusionDenoiseParams(0.6f),
+                    average = maskedParams(2, 0.3f, 0.0f, 1), sub = maskedParams(2, 0.7f, 0.4f, 2),
+                    variance = maskedParams(10, 0.2f, 0.6f, 2);
+    const Case cases[] = {
+        {"Median", KQ_calcPixelDeNoiseMedian, median, RefMedian(pic, w, h, median, false)},
+        {"MinMax", KQ_calcPixelDeNoiseMinMax, minmax, RefMinMax(pic, w, h, minmax, false)},
+        {"Average", KQ_calcPixelDeNoiseAverage, average, RefAverage(pic, w, h, average, false)},
+        {"SubAverage", KQ_calcPixelSubDeNoiseAverage, sub, RefSubAverage(pic, w, h, sub)},
+        {"Variance", KQ_calcPixelDeNoiseVariance, variance, RefVariance(pic, w, h, variance, false)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(MaxDiff(c.want, pic), 0) << "the fixture must change the picture";
+        int rc = -99;
+        EXPECT_LE(MaxDiff(RunFilter(c.entry, w, h, pic, c.params, true, &rc), c.want), 1) << "in place";
+        EXPECT_EQ(rc, KQ_OK);
+        Picture source = pic, destination(pic.size(), 0xBEEF);
+        KQ_Params p = c.params;
+        EXPECT_EQ(c.entry(w, h, source.data(), destination.data(), 6, 6, &p), KQ_OK);
+        EXPECT_LE(MaxDiff(destination, c.want), 1) << "out of place";
+        EXPECT_EQ(source, pic) << "out of place the source stays as it was";
+    }
+}
+
 }  // namespace

@@ -638,6 +638,33 @@ TEST_F(Device, FrontChoosesTheRoad)
     KQ_UI_SetMaxMemAllocSize(KQ_CALCMODE_OCL_CPU, s_dLimit);
 }
 
+// Both device roads first check a run as the processor road would: one it would refuse is a
+// device failure, so the front falls back and the processor road answers with its own code;
+// nothing is written.
+TEST_F(Device, BothRoadsRefuseARunTheProcessorWouldRefuse)
+{
+    static_assert(KQ_ERR_DEVICE == -6 && KQ_ERR_NODEVICE == -1, "the device codes keep their values");
+    const int w = 31, h = 17;
+    const std::vector<uint16_t> pic = kqtest::MakePicture(w, h * 2, 7);  // room for 8 bytes a pixel
+    const struct {
+        const char* what;
+        int height;
+        unsigned sbpp, dbpp;
+    } cases[] = {{"source bytes a pixel", h, 8, 6}, {"destination bytes a pixel", h, 6, 8}, {"no rows", 0, 6, 6}};
+    for (const auto& c : cases)
+        for (const bool striped : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (striped ? ", striped" : ", whole"));
+            KQ_Params p{};
+            p.kernel_exponent = 4;
+            std::vector<uint16_t> in = pic, out(pic.size(), 0xBEEF);
+            EXPECT_EQ(M()->runOnDevice("KQ_calcPixelNegative", w, c.height, in.data(), out.data(), c.sbpp, c.dbpp, &p,
+                                       striped, 0),
+                      KQ_ERR_DEVICE);
+            EXPECT_EQ(out, std::vector<uint16_t>(pic.size(), 0xBEEF));
+            EXPECT_EQ(in, pic);
+        }
+}
+
 // A result left on the device is the next run's input; a picture of another size gets new
 // persistent buffers.
 TEST_F(Device, PersistentBuffersChainAndResize)

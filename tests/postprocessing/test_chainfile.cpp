@@ -56,6 +56,29 @@ SOperator MakeStep(const QString& kernel, std::initializer_list<float> sliders, 
 
 }  // namespace
 
+// The one rule by which both the executor (which kernels may run) and the panel (which
+// operators and parameter widgets are shown) read the catalogue's attributes.
+TEST(CatalogueRule, VisibleExactlyOneAndVersionAtMostTwo)
+{
+    const struct {
+        const char* visible;
+        const char* version;
+        bool shown;
+    } cases[] = {
+        {"1", "2", true},    {"1", "1", true},     {"1", "0", true},      {"1", "-3", true},
+        {"1", "", true},     // a missing version reads as 0
+        {"1", "abc", true},  // so does one that is no number
+        {"1", "2.5", true},  // or no integer
+        {"1", "02", true},   {"1", "3", false},    {"1", "200", false},   {"1", "0x2", true},
+        {"0", "1", false},   {"", "1", false},     {"true", "1", false},  {"01", "1", false},
+        {"1 ", "1", false},  {" 1", "1", false},   {"yes", "0", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CPostProcessing::IsShownInCatalogue(QString::fromLatin1(c.visible), QString::fromLatin1(c.version)),
+                  c.shown)
+            << "visible \"" << c.visible << "\" version \"" << c.version << "\"";
+}
+
 TEST(ChainEncoding, ValuesFromTheFormat)
 {
     struct SCase {
