@@ -16,6 +16,7 @@ FLOORS = [
     ["kernels"],
     ["series"],
     ["services"],
+    ["session"],
     ["widgets"],
     ["panels", "dialogs", "postprocessing", "batch"],
     ["app"],
