@@ -34,7 +34,7 @@
 #include "dialogs/hdraboutwindow.h"
 #include "dialogs/hdroptionswindow.h"
 #include "dialogs/hdrrawdevelopmentwindow.h"
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 #include "panels/hdrexifdockwidget.h"
 #include "panels/hdrexposuredockwidget.h"
 #include "panels/hdroperatordockwidget.h"

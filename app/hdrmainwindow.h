@@ -17,7 +17,7 @@
 
 #include "app/openrequest.h"
 #include "panels/hdrpreviewhost.h"
-#include "postprocessing/postprocessinghost.h"
+#include "chains/postprocessinghost.h"
 #include "series/exposureseries.h"
 #include "series/serieswindow.h"
 #include "session/projectsession.h"

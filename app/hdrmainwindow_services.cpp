@@ -18,7 +18,7 @@
 #include "services/bundlepaths.h"
 #include "services/foldermemory.h"
 #include "app/hdrmainwindow.h"
-#include "services/modalanswer.h"
+#include "widgets/modalanswer.h"
 #include "services/options.h"
 #include "dialogs/hdroptionswindow.h"
 #include "widgets/hdrdialogs.h"

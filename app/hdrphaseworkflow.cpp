@@ -8,7 +8,7 @@
 #include <QScrollArea>
 #include <QToolBar>
 
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 #include "services/options.h"
 #include "calc/KQ_calc.h"
 #include "dialogs/hdrrawdevelopmentwindow.h"
@@ -17,7 +17,7 @@
 #include "panels/hdrhistogramdockwidget.h"
 #include "panels/hdrimagepreview.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 #include "series/exposureseries.h"
 #include "session/projectsession.h"
 #include "widgets/hdrslider.h"

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "services/afterpaint.h"
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 #include "services/options.h"
 #include "calc/KQ_calc.h"
 #include "calc/KQ_progress.h"
@@ -19,7 +19,7 @@
 #include "postprocessing/hdrpresetcombinewindow.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 #include "series/exposureseries.h"
 #include "session/projectsession.h"
 #include "widgets/hdrexposurelabel.h"

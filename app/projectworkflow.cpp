@@ -19,9 +19,9 @@
 #include <system_error>
 
 #include "services/foldermemory.h"
-#include "services/hdrprogresswindow.h"
 #include "services/stylesheet.h"
-#include "services/modalanswer.h"
+#include "widgets/hdrprogresswindow.h"
+#include "widgets/modalanswer.h"
 #include "services/options.h"
 #include "calc/KQ_calc.h"
 #include "calc/safefile.h"

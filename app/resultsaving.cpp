@@ -18,7 +18,7 @@
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "series/exposureseries.h"
 #include "services/foldermemory.h"
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 #include "services/options.h"
 #include "services/resultwriter.h"
 #include "widgets/hdrdialogs.h"

@@ -11,7 +11,7 @@
 
 #include "services/afterpaint.h"
 #include "services/foldermemory.h"
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 #include "services/options.h"
 #include "calc/KQ_calc.h"
 #include "dialogs/hdroptionswindow.h"
@@ -21,7 +21,7 @@
 #include "panels/hdroperatordockwidget.h"
 #include "panels/hdrimagepreview.h"
 #include "panels/hdrinfodockwidget.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 #include "series/imageloader.h"
 #include "session/projectsession.h"
 

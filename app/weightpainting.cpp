@@ -21,7 +21,7 @@
 #include "series/KQ_deghost.h"
 #include "series/alignmentthreads.h"
 #include "series/exposureseries.h"
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 #include "services/options.h"
 #include "widgets/hdrcursor.h"
 #include "widgets/hdrdialogs.h"

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 
 namespace BatchRun {
 

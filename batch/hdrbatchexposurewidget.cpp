@@ -13,7 +13,7 @@
 #include "batch/batchpresetsource.h"
 #include "batch/hdrbatchwindow.h"
 #include "panels/hdroperatordockwidget.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 #include "series/seriesoptions.h"
 
 BatchPreviewOnly::BatchPreviewOnly()

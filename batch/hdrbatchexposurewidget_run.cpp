@@ -1,11 +1,11 @@
 // The full-size result of one series for the batch run; runs on the run's worker thread.
 #include <QElapsedTimer>
 
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 #include "series/seriesoptions.h"
 #include "batch/hdrbatchexposurewidget.h"
 #include "batch/hdrbatchprocessthread.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 
 namespace {
 

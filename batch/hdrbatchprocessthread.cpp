@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 #include "services/resultwriter.h"
 #include "batch/hdrbatchexposurewidget.h"
 #include "batch/hdrbatchwindow.h"

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 #include "batch/batchpresetsource.h"
 #include "batch/hdrbatchexposurewidget.h"
 #include "batch/hdrbatchprocessthread.h"
@@ -14,7 +14,7 @@
 #include "calc/tsanannotate.h"
 #include "panels/hdroperatordockwidget.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 
 namespace {
 

@@ -43,14 +43,14 @@
 #include <thread>
 #include <vector>
 
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 #include "calc/KQ_calc.h"
 #include "services/seriesoptions.h"
 #include "batch/batchpresetsource.h"
 #include "batch/hdrbatchprocessthread.h"
 #include "batch/hdrbatchwindow.h"
 #include "panels/hdroperatordockwidget.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "calc/KQ_calc.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 #include "testutil.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include <functional>
 
-#include "postprocessing/filmtypes.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/filmtypes.h"
+#include "chains/postprocessing.h"
 #include "series/project.h"
 #include "widgets/hdrdockwidget.h"
 

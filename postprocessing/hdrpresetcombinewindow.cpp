@@ -16,7 +16,7 @@
 #include "panels/hdrinfodockwidget.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 #include "widgets/hdrexposurelabel.h"
 
 std::function<bool(QString&)> HDRPresetCombineWindow::s_NameHook;

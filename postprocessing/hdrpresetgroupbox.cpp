@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QPushButton>
 
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 #include "series/exposureseries.h"
 #include "widgets/hdrdialogs.h"
 #include "widgets/hdrexposurelabel.h"

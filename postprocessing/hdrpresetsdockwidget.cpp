@@ -22,7 +22,7 @@
 #include "services/stylesheet.h"
 #include "dialogs/hdroptionswindow.h"
 #include "postprocessing/hdrpresetgroupbox.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 #include "widgets/hdrdialogs.h"
 #include "widgets/hdrexposurelabel.h"
 

@@ -16,7 +16,7 @@
 #include "dialogs/hdroptionswindow.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 #include "widgets/hdrdialogs.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include <cstdio>
 
 #include "panels/hdrpositionpicker.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 
 namespace {
 

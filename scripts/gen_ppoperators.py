@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the post-processing operator catalogue and its texts.
 
-  gen_ppoperators.py            writes postprocessing/operators/PPOperators.xml and
+  gen_ppoperators.py            writes chains/operators/PPOperators.xml and
                                 postprocessing/ppoperatortexts.cpp (the catalogue's
                                 translatable texts as QT_TRANSLATE_NOOP entries, so lupdate
                                 finds them)
@@ -294,7 +294,7 @@ def write_xml():
                      version='3' if why == 'v3' else '1')
             lines.append(f'  <operator {attrs(a)}/>')
     lines.append('</operators>')
-    path = os.path.join(ROOT, 'postprocessing', 'operators', 'PPOperators.xml')
+    path = os.path.join(ROOT, 'chains', 'operators', 'PPOperators.xml')
     with open(path, 'w', encoding='utf-8') as f:
         f.write('\n'.join(lines) + '\n')
     return path

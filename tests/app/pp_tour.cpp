@@ -26,7 +26,7 @@
 
 #include "services/bundlepaths.h"
 #include "app/hdrmainwindow.h"
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 #include "services/options.h"
 #include "panels/hdrimagepreview.h"
 #include "app/startup.h"
@@ -34,7 +34,7 @@
 #include "postprocessing/hdrpostprocesslistwidgets.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 #include "widgets/hdrdialogs.h"
 #include "widgets/hdrexposurelabel.h"
 #include "widgets/hdrslider.h"

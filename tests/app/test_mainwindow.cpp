@@ -25,7 +25,7 @@
 #include "services/bundlepaths.h"
 #include "series/project.h"
 #include "app/hdrmainwindow.h"
-#include "services/modalanswer.h"
+#include "widgets/modalanswer.h"
 #include "services/options.h"
 #include "panels/hdrexifdockwidget.h"
 #include "panels/hdrimagepreview.h"

@@ -22,7 +22,7 @@
 
 #include "services/bundlepaths.h"
 #include "app/hdrmainwindow.h"
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 #include "services/options.h"
 #include "app/weightstroke.h"
 #include "calc/KQ_calc.h"

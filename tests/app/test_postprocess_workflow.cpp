@@ -21,7 +21,7 @@
 
 #include "services/bundlepaths.h"
 #include "app/hdrmainwindow.h"
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 #include "services/options.h"
 #include "services/seriesoptions.h"
 #include "calc/KQ_calc.h"
@@ -33,7 +33,7 @@
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "postprocessing/hdrpostprocesslistwidgets.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 #include "series/exposureseries.h"
 #include "widgets/hdrexposurelabel.h"
 #include "widgets/hdrslider.h"

@@ -19,8 +19,8 @@
 
 #include "services/bundlepaths.h"
 #include "app/hdrmainwindow.h"
-#include "services/hdrprogresswindow.h"
-#include "services/modalanswer.h"
+#include "widgets/hdrprogresswindow.h"
+#include "widgets/modalanswer.h"
 #include "services/options.h"
 #include "services/resultwriter.h"
 #include "calc/KQ_calc.h"

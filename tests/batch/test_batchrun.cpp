@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "../app/bracketscene.h"
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 #include "services/seriesoptions.h"
 #include "services/options.h"
 #include "batch/batchpresetsource.h"
@@ -27,7 +27,7 @@
 #include "batch/hdrbatchwindow.h"
 #include "kernels/openclmanager.h"
 #include "panels/hdroperatordockwidget.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 
 namespace {
 

@@ -43,7 +43,7 @@
 #include "panels/hdroperatordockwidget.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 #include "services/options.h"
 #include "services/resultwriter.h"
 #include "series/exposure.h"

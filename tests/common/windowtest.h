@@ -13,7 +13,7 @@
 
 #include "../app/bracketscene.h"
 #include "services/bundlepaths.h"
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 #include "services/options.h"
 #include "calc/KQ_calc.h"
 #include "kernels/openclmanager.h"

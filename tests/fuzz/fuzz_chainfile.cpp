@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fuzzutil.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 
 namespace {
 

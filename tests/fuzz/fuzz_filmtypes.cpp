@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "fuzzutil.h"
-#include "postprocessing/filmtypes.h"
+#include "chains/filmtypes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

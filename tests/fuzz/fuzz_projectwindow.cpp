@@ -28,7 +28,7 @@
 #include "../app/bracketscene.h"
 #include "services/bundlepaths.h"
 #include "app/hdrmainwindow.h"
-#include "services/modalanswer.h"
+#include "widgets/modalanswer.h"
 #include "services/seriesoptions.h"
 #include "calc/KQ_calc.h"
 #include "dialogs/hdroptionswindow.h"

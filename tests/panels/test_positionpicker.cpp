@@ -16,7 +16,7 @@
 #include "calc/KQ_painters.h"
 #include "panels/hdrimagepreview.h"
 #include "panels/hdrpositionpicker.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 #include "series/exposureseries.h"
 #include "widgets/hdrcursor.h"
 

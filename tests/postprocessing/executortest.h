@@ -12,8 +12,8 @@
 
 #include "calc/KQ_calc.h"
 #include "kernels/KQ_calccl.h"
-#include "postprocessing/filmtypes.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/filmtypes.h"
+#include "chains/postprocessing.h"
 #include "testutil.h"
 
 namespace pptest {

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "services/hdrprogresswindow.h"
-#include "services/modalanswer.h"
+#include "widgets/hdrprogresswindow.h"
+#include "widgets/modalanswer.h"
 
 #include "executortest.h"
 #include "series/exposure.h"

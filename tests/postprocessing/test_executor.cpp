@@ -9,7 +9,7 @@
 
 #include "executortest.h"
 #include "kernels/openclmanager.h"
-#include "postprocessing/postprocessinghost.h"
+#include "chains/postprocessinghost.h"
 
 using namespace pptest;
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "services/bundlepaths.h"
-#include "postprocessing/filmtypes.h"
+#include "chains/filmtypes.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "postprocessing/hdrpresetcombinewindow.h"
 #include "postprocessing/hdrpresetgroupbox.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 #include "series/exposureseries.h"
 #include "widgets/hdrexposurelabel.h"
 

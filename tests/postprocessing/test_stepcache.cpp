@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "calc/KQ_calc.h"
-#include "postprocessing/filmtypes.h"
-#include "postprocessing/postprocessing.h"
+#include "chains/filmtypes.h"
+#include "chains/postprocessing.h"
 #include "testutil.h"
 
 namespace {

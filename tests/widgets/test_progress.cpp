@@ -1,7 +1,7 @@
 // Progress reporter and window under the offscreen platform.
 
 #include "calc/KQ_calc.h"
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "postprocessing/filmtypes.h"
+#include "chains/filmtypes.h"
 
 #include <QDomDocument>
 #include <QDomElement>

@@ -1,4 +1,4 @@
-#include "postprocessing/postprocessinghost.h"
+#include "chains/postprocessinghost.h"
 
 #include <QCoreApplication>
 #include <QThread>

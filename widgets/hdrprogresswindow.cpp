@@ -1,8 +1,8 @@
-#include "services/hdrprogresswindow.h"
+#include "widgets/hdrprogresswindow.h"
 
 #include "calc/KQ_calc.h"
 #include "calc/tsanannotate.h"
-#include "services/modalanswer.h"
+#include "widgets/modalanswer.h"
 #include "services/stylesheet.h"
 
 #include <QCloseEvent>

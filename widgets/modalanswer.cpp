@@ -1,4 +1,4 @@
-#include "services/modalanswer.h"
+#include "widgets/modalanswer.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

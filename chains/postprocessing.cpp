@@ -1,5 +1,5 @@
 // Chain data model, preset files and display names.
-#include "postprocessing/postprocessing.h"
+#include "chains/postprocessing.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -26,9 +26,9 @@
 #include "calc/KQ_progress.h"
 #include "calc/KQ_statistics.h"
 #include "kernels/openclmanager.h"
-#include "postprocessing/filmtypes.h"
-#include "postprocessing/postprocessing.h"
-#include "postprocessing/postprocessinghost.h"
+#include "chains/filmtypes.h"
+#include "chains/postprocessing.h"
+#include "chains/postprocessinghost.h"
 #include "series/exposure.h"
 
 unsigned short* CPostProcessing::_s_pusBuffer = nullptr;
