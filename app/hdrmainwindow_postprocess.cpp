@@ -30,6 +30,7 @@ void HDRMainWindow::connectPostProcessing()
     if (HDRPostProcessingDockWidget* pPanel = m_pPostProcessingDockWidget) {
         connect(pPanel, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
                 &HDRMainWindow::updateCurrentPostProcessing);
+        connect(pPanel, &HDRPostProcessingDockWidget::fusionRequested, this, [this] { m_pHDRPhase->FuseAgain(); });
         if (HDRPresetsDockWidget* pGallery = m_pPresetsDockWidget) {
             pPanel->m_Gallery.setAllGreyScale = [pGallery](float c, float s) { pGallery->SetAllGreyScale(c, s); };
             pPanel->m_Gallery.setAllFilmTypes = [pGallery](int i) { pGallery->SetAllFilmTypes(i); };

@@ -53,6 +53,11 @@ bool HDRPhaseWorkflow::ShownColour() const
     return m_Session.ShownExposureColour();
 }
 
+void HDRPhaseWorkflow::FuseAgain()
+{
+    if (Series()) Series()->HDR();
+}
+
 bool HDRPhaseWorkflow::RunHDR()
 {
     if (!Series()) return false;

@@ -69,6 +69,8 @@ public:
     HDRPhaseWorkflow(CProjectSession& session, SActions actions, SServices services);
 
     bool RunHDR();
+    // Fuses the series again as it is (the panorama switch changed); shows nothing.
+    void FuseAgain();
     void Recompute(bool bKeepShownExposure, bool bRedraw, bool bThumbnailsOnly);
     void ActivateExposure(CExposure* pExposure, bool bActive);
     void DeleteExposure(CExposure* pExposure);
