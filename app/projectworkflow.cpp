@@ -149,7 +149,7 @@ bool ProjectWorkflow::SaveProjectFile()
     }
     // The data folder first: without it nothing is touched.
     const QFileInfo dataInfo(paths.strDataFolder);
-    if ((dataInfo.exists() && !dataInfo.isDir()) || (!dataInfo.exists() && !folder.mkdir(paths.strBaseName + ".data"))) {
+    if ((dataInfo.exists() && !dataInfo.isDir()) || (!dataInfo.exists() && !SafeFile::MakeFolders(paths.strDataFolder))) {
         fileError(paths.strDataFolder);
         return false;
     }
@@ -162,8 +162,8 @@ bool ProjectWorkflow::SaveProjectFile()
         return false;
     }
     stagingIni.close();
-    // The new data folder gets the permissions of any other new folder (not the temporary's 0700).
-    QFile::setPermissions(staging.path(), SafeFile::NewFolderPermissions());
+    // The new data folder takes the permissions of the one it replaces (not the temporary's 0700).
+    SafeFile::ApplyWriteMode(staging.path(), SafeFile::ENode::Folder, paths.strDataFolder);
     bool bSaved = false;
     {
         QSettings settings(stagingIni.fileName(), QSettings::IniFormat);
@@ -411,7 +411,9 @@ bool ProjectWorkflow::OpenProjectFile()
     // The caller has closed the open project; a direct call without it replaces the series.
     m_Session.NewSeries();
     if (!pProgress) pProgress = std::make_unique<HDRProgressThread>(1, 0);
-    const bool bLoaded = IProject::Load(settings, paths.strDataFolder);
+    const bool bLoaded = IProject::Load(settings, paths.strDataFolder, strProjectPath);
+    // What the load left out is said in the log, which stays until it was read.
+    if (!IProject::Ignored().isEmpty()) pProgress->HoldForReading();
     pProgress.reset();
     damaged = Series()->m_DamagedFiles;
     // Nothing unusable stays open; nothing here was changed by the user.
@@ -477,7 +479,7 @@ void ProjectWorkflow::SetUndo()
     const QString strPath = ProjectPath();
     const bool bModified = m_Session.IsModified();
     m_Session.SetProjectPath(UndoProjectPath());
-    QDir().mkpath(QFileInfo(ProjectPath()).absolutePath());
+    SafeFile::MakeFolders(QFileInfo(ProjectPath()).absolutePath());
     const int iCompression = KQ_UI_GetBufferCompressionMode();
     const int iThreads = KQ_UI_GetUseMultithreadingMode();
     KQ_UI_SetBufferCompressionMode(0);

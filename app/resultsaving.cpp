@@ -163,7 +163,7 @@ void ResultSaving::SendResultImageTo()
             folder.remove(strFile);
         }
     } else {
-        QDir().mkpath(strFolder);
+        SafeFile::MakeFolders(strFolder);
     }
     const QString strTarget = strFolder + ProposedResultName() + ".tiff";
     QFile::remove(strTarget);

@@ -19,6 +19,7 @@
 #include <iostream>
 
 #include "calc/KQ_calc.h"
+#include "calc/safefile.h"
 #include "services/bundlepaths.h"
 #include "services/globalstate.h"
 #include "app/hdrapplication.h"
@@ -46,9 +47,12 @@ void StartLogging()
     if (g_iConsoleFd >= 0) return;
     std::cout.flush();
     std::fflush(stdout);
-    const QByteArray path = QFile::encodeName(BundlePaths::UserFolder() + "startup.log");
-    const int iLog = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A fresh file takes the log's place at once (never written through a link, never a FIFO
+    // or device opened) and is written on as the start goes.
+    SafeFile::CReplacement log(BundlePaths::UserFolder() + "startup.log");
     // Without a log file the lines stay on the console.
+    if (!log.IsOpen() || !log.Commit()) return;
+    const int iLog = ::dup(log.File().handle());
     if (iLog < 0) return;
     g_iConsoleFd = ::dup(STDOUT_FILENO);
     ::dup2(iLog, STDOUT_FILENO);
@@ -121,7 +125,7 @@ CBrivantoStartup::CBrivantoStartup(int& argc, char** argv)
 
     // "plugin.ini" records the application folder. The per-user folder is created first,
     // so the first run keeps its files and its log.
-    QDir().mkpath(BundlePaths::UserFolder());
+    SafeFile::MakeFolders(BundlePaths::UserFolder());
     m_pPluginSettings = std::make_unique<SafeSettings>(BundlePaths::UserFolder() + "plugin.ini");
     m_pPluginSettings->Settings().setValue("ApplicationPath", QCoreApplication::applicationDirPath());
     m_pPluginSettings->Save();

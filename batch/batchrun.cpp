@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "calc/safefile.h"
 #include "chains/postprocessing.h"
 
 namespace BatchRun {
@@ -70,6 +71,8 @@ SReservation ReserveFreeName(QString const& strFolder, QString const& strTitle, 
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             file.close();
+            // The result replaces this file and keeps its mode: that of any new file.
+            SafeFile::ApplyWriteMode(path, SafeFile::ENode::File);
             r.bOk = true;
             r.strFileName = name;
             r.strPath = path;

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <algorithm>
 #include <cstdio>
@@ -27,28 +28,25 @@ bool IsResource(const QString& strPath)
     return strPath.startsWith(QLatin1Char(':'));
 }
 
+// Read at every call (a test, or the program's user, may change it), and without changing
+// it: setting the mask, even for a moment, races with every other thread that creates a file.
 mode_t ProcessUmask()
 {
-    static mode_t s_mask = [] {
-        // Read without changing it: setting the mask, even for a moment, races with every
-        // other thread that creates a file.
-        if (FILE* f = std::fopen("/proc/self/status", "re")) {
-            char line[256];
-            unsigned value = 0;
-            bool bFound = false;
-            while (std::fgets(line, sizeof line, f))
-                if (std::sscanf(line, "Umask: %o", &value) == 1) {
-                    bFound = true;
-                    break;
-                }
-            std::fclose(f);
-            if (bFound) return static_cast<mode_t>(value & 0777);
-        }
-        const mode_t old = ::umask(022);
-        ::umask(old);
-        return old;
-    }();
-    return s_mask;
+    if (FILE* f = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned value = 0;
+        bool bFound = false;
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "Umask: %o", &value) == 1) {
+                bFound = true;
+                break;
+            }
+        std::fclose(f);
+        if (bFound) return static_cast<mode_t>(value & 0777);
+    }
+    const mode_t old = ::umask(022);
+    ::umask(old);
+    return old;
 }
 
 QFileDevice::Permissions FromMode(mode_t mode)
@@ -177,6 +175,21 @@ EKind Probe(const QString& strPath)
     return S_ISREG(st.st_mode) ? EKind::Regular : EKind::Other;
 }
 
+namespace {
+std::atomic<Testing::BeforeOpen> g_pfnBeforeOpen{nullptr};
+}  // namespace
+
+void Testing::SetBeforeOpen(BeforeOpen pfn)
+{
+    g_pfnBeforeOpen.store(pfn);
+}
+
+bool IsRegularDescriptor(int fd)
+{
+    struct stat st {};
+    return fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool OpenForReading(QFile& file, const QString& strPath)
 {
     if (file.isOpen()) file.close();
@@ -185,10 +198,10 @@ bool OpenForReading(QFile& file, const QString& strPath)
     // some devices has effects of its own); the descriptor is checked again after the open.
     if (Probe(strPath) != EKind::Regular) return false;
     if (IsResource(strPath)) return file.open(QIODevice::ReadOnly);
+    if (const Testing::BeforeOpen pfn = g_pfnBeforeOpen.load()) pfn(strPath);
     const int fd = ::open(Native(strPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (!IsRegularDescriptor(fd)) {
         ::close(fd);
         return false;
     }
@@ -257,14 +270,49 @@ QString WriteTarget(const QString& strPath)
     return strTarget;
 }
 
+unsigned WriteMode(ENode eNode, const QString& strReplaced)
+{
+    struct stat st {};
+    if (!strReplaced.isEmpty() && ::stat(Native(strReplaced).constData(), &st) == 0 &&
+        (eNode == ENode::File ? S_ISREG(st.st_mode) : S_ISDIR(st.st_mode)))
+        return st.st_mode & 07777;
+    return (eNode == ENode::File ? 0666u : 0777u) & ~unsigned(ProcessUmask());
+}
+
+bool ApplyWriteMode(const QString& strPath, ENode eNode, const QString& strReplaced)
+{
+    // Through the descriptor of what was made: a link put in its place is not followed.
+    const int fd = ::open(Native(strPath).constData(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (eNode == ENode::Folder ? O_DIRECTORY : 0));
+    if (fd < 0) return false;
+    struct stat st {};
+    const bool bKind = ::fstat(fd, &st) == 0 && (eNode == ENode::File ? S_ISREG(st.st_mode) : S_ISDIR(st.st_mode));
+    const bool bDone = bKind && ::fchmod(fd, static_cast<mode_t>(WriteMode(eNode, strReplaced))) == 0;
+    ::close(fd);
+    return bDone;
+}
+
 QFileDevice::Permissions NewFilePermissions()
 {
-    return FromMode(0666 & ~ProcessUmask());
+    return FromMode(WriteMode(ENode::File));
 }
 
 QFileDevice::Permissions NewFolderPermissions()
 {
-    return FromMode(0777 & ~ProcessUmask());
+    return FromMode(WriteMode(ENode::Folder));
+}
+
+bool MakeFolders(const QString& strPath)
+{
+    if (strPath.isEmpty()) return false;
+    const QString strAbsolute = QDir::cleanPath(QDir(strPath).absolutePath());
+    QFileInfo info(strAbsolute);
+    if (info.isDir()) return true;
+    if (info.exists() || info.isSymLink()) return false;
+    const QString strParent = info.absolutePath();
+    if (strParent != strAbsolute && !MakeFolders(strParent)) return false;
+    if (::mkdir(Native(strAbsolute).constData(), 0700) != 0) return errno == EEXIST && QFileInfo(strAbsolute).isDir();
+    return ApplyWriteMode(strAbsolute, ENode::Folder);
 }
 
 bool Replace(const QString& strTemporary, const QString& strTarget)
@@ -273,9 +321,7 @@ bool Replace(const QString& strTemporary, const QString& strTarget)
         QFile::remove(strTemporary);
         return false;
     }
-    struct stat st {};
-    const mode_t mode = ::stat(Native(strTarget).constData(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~ProcessUmask());
-    if (::chmod(Native(strTemporary).constData(), mode) != 0 ||
+    if (!ApplyWriteMode(strTemporary, ENode::File, strTarget) ||
         ::rename(Native(strTemporary).constData(), Native(strTarget).constData()) != 0) {
         QFile::remove(strTemporary);
         return false;
@@ -283,20 +329,38 @@ bool Replace(const QString& strTemporary, const QString& strTarget)
     return true;
 }
 
+CReplacement::CReplacement(const QString& strPath) : m_strTarget(WriteTarget(strPath))
+{
+    if (m_strTarget.isEmpty()) return;
+    const QFileInfo info(m_strTarget);
+    // Beside the target, so that the rename cannot cross file systems.
+    m_Temporary.setFileTemplate(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
+    m_bOpen = m_Temporary.open();
+}
+
+CReplacement::~CReplacement() = default;
+
+QByteArray CReplacement::DescriptorPath() const
+{
+    return m_bOpen ? "/proc/self/fd/" + QByteArray::number(m_Temporary.handle()) : QByteArray();
+}
+
+bool CReplacement::Commit()
+{
+    if (!m_bOpen || !m_Temporary.flush() || ::fsync(m_Temporary.handle()) != 0) return false;
+    if (!Replace(m_Temporary.fileName(), m_strTarget)) return false;
+    m_Temporary.setAutoRemove(false);
+    return true;
+}
+
 bool WriteAtomically(const QString& strPath, const QByteArray& data)
 {
     const QString strTarget = WriteTarget(strPath);
     if (strTarget.isEmpty()) return false;
-    const QFileInfo info(strTarget);
     // As QSettings did: a missing folder of the file is made.
-    if (!QDir().mkpath(info.absolutePath())) return false;
-    QTemporaryFile temporary(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
-    if (!temporary.open()) return false;
-    if (temporary.write(data) != data.size() || !temporary.flush() || ::fsync(temporary.handle()) != 0) return false;
-    temporary.close();
-    if (!Replace(temporary.fileName(), strTarget)) return false;
-    temporary.setAutoRemove(false);
-    return true;
+    if (!MakeFolders(QFileInfo(strTarget).absolutePath())) return false;
+    CReplacement file(strTarget);
+    return file.IsOpen() && file.File().write(data) == data.size() && file.Commit();
 }
 
 QByteArray WithoutBinaryValues(const QByteArray& ini, const QStringList& byteArrayKeys, bool* pRemoved)

@@ -29,6 +29,17 @@ inline bool IsRegular(const QString& strPath) { return Probe(strPath) == EKind::
 // swapped in after a check is caught by the descriptor's own type).
 bool OpenForReading(QFile& file, const QString& strPath);
 
+// What an opened descriptor is: only a regular file is read. The path may name something else
+// by the time it is opened than when it was probed.
+bool IsRegularDescriptor(int fd);
+
+namespace Testing {
+// Called by OpenForReading between the probe of a path and its open, so that a test can
+// change what the path names at that moment; null for none.
+using BeforeOpen = void (*)(const QString& strPath);
+void SetBeforeOpen(BeforeOpen pfn);
+}  // namespace Testing
+
 // FreeImage's file type and load, through a descriptor opened as OpenForReading opens it
 // (szPath in the file system's encoding): nothing but a regular file is ever read.
 FREE_IMAGE_FORMAT ImageType(const char* szPath);
@@ -42,14 +53,52 @@ std::optional<QByteArray> ReadAll(const QString& strPath, qint64 iMaxBytes);
 // or when a missing target lies behind a link.
 QString WriteTarget(const QString& strPath);
 
-// Permissions a new file or folder gets from the process umask.
+// The one permission rule of everything the program writes: a file or folder that replaces
+// strReplaced keeps its mode (07777 bits); a new file gets 0666 and a new folder 0777, less
+// the process umask as it is at the call.
+enum class ENode { File, Folder };
+unsigned WriteMode(ENode eNode, const QString& strReplaced = QString());
+// Gives strPath, a file or folder just made (never followed through a link), its WriteMode.
+bool ApplyWriteMode(const QString& strPath, ENode eNode, const QString& strReplaced = QString());
+// WriteMode of a new file or folder, for writers that create through Qt.
 QFileDevice::Permissions NewFilePermissions();
 QFileDevice::Permissions NewFolderPermissions();
+
+// Makes the folder strPath and every missing folder above it, each with the mode of a new
+// folder. True when strPath is a folder afterwards.
+bool MakeFolders(const QString& strPath);
 
 // Moves the finished file strTemporary over strTarget (a WriteTarget, checked again just
 // before): it takes the old file's permissions, a new one the umask's. False leaves the
 // target as it was and removes nothing but the temporary.
 bool Replace(const QString& strTemporary, const QString& strTarget);
+
+// A file made whole beside the file it replaces and moved over it by Commit (Replace):
+// the path names the old file or the new one, never a part. Nothing is written when the path
+// is not ours to replace (WriteTarget); the target's folder must exist.
+class CReplacement
+{
+public:
+    explicit CReplacement(const QString& strPath);
+    ~CReplacement();
+    CReplacement(const CReplacement&) = delete;
+    CReplacement& operator=(const CReplacement&) = delete;
+
+    // The path is ours to replace and the new file is open for writing.
+    bool IsOpen() const { return m_bOpen; }
+    QFile& File() { return m_Temporary; }
+    // A name of the new file for writers that open by name: it leads to this very file
+    // whatever its path names meanwhile.
+    QByteArray DescriptorPath() const;
+    // Flushes the new file to the disk and moves it over the target; the file stays open.
+    // False leaves the target as it was.
+    bool Commit();
+
+private:
+    QString m_strTarget;
+    QTemporaryFile m_Temporary;
+    bool m_bOpen = false;
+};
 
 // Writes data over strPath by a temporary file beside its write target. False when the
 // target is not a regular file or missing, or the write failed: nothing was replaced.

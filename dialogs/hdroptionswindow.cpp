@@ -759,7 +759,7 @@ bool HDROptionsWindow::Apply(bool bInteractive)
     m_bApplied = true;
 
     const QString sPath = OptionsFilePath();
-    QDir().mkpath(QFileInfo(sPath).absolutePath());
+    SafeFile::MakeFolders(QFileInfo(sPath).absolutePath());
     bool bWritten = false;
     {
         SafeSettings file(sPath);

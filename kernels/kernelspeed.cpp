@@ -177,7 +177,7 @@ std::string OpenCLManager::kernelSettingsPath()
 bool OpenCLManager::kernelSpeedToSettings()
 {
     const QString path = QString::fromStdString(kernelSettingsPath());
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    SafeFile::MakeFolders(QFileInfo(path).absolutePath());
     SafeSettings file(path);
     file.Settings().setValue(QStringLiteral("forceCPU_KQ_loaded"), forceCPU_KQ_loaded);
     for (int i = 0; i < KQ_KernelCount(); ++i) {

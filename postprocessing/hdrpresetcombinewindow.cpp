@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 
+#include "calc/safefile.h"
 #include "services/stylesheet.h"
 #include "panels/hdrinfodockwidget.h"
 #include "postprocessing/hdrpresetgroupbox.h"
@@ -116,7 +117,7 @@ void HDRPresetCombineWindow::showEvent(QShowEvent* pEvent)
     else
         tabChanged(0);
 
-    QDir().mkpath(HDRPresetsDockWidget::UserFolder());
+    SafeFile::MakeFolders(HDRPresetsDockWidget::UserFolder());
     m_sResultPath = m_pPresetsDock->createNewPresetFilePath();
     m_bResultSaved = false;
     m_bWroteResult = false;

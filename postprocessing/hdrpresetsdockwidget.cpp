@@ -16,6 +16,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "calc/safefile.h"
 #include "services/afterpaint.h"
 #include "services/bundlepaths.h"
 #include "services/foldermemory.h"
@@ -490,7 +491,7 @@ QString HDRPresetsDockWidget::createNewPresetFilePath()
 void HDRPresetsDockWidget::copyPresetClicked(HDRPresetGroupBox* pPresetGroupBox, QString DisplayName)
 {
     CPostProcessing* pChain = pPresetGroupBox->m_pPostProcessing;
-    QDir().mkpath(UserFolder());
+    SafeFile::MakeFolders(UserFolder());
     const QString strNewPath = createNewPresetFilePath();
     const QString strTemp = QDir(UserFolder()).filePath(QStringLiteral("temp.ini"));
     QFile::remove(strTemp);

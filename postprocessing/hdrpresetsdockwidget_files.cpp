@@ -108,6 +108,18 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, QString const& strDa
         pChain->SetSettingsPath(strCopy);
         pChain->FromSettings();
         pChain->SetSettingsPath(strOwn);
+        // A step that names no operator of the catalogue is not run; the user hears of it now,
+        // not at every run.
+        for (int i = 0; i < pChain->Operators.size(); ++i) {
+            const QString& strKernel = pChain->Operators[i].Kernel;
+            if (CPostProcessing::OffersKernel(strKernel)) continue;
+            std::printf("Preset copy %s: Operator_%06d names %s, no post-processing operator; not run\n", qPrintable(strCopy), i,
+                        qPrintable(strKernel.left(200)));
+            IProject::ReportIgnored(settings, tr("die Kopie der Voreinstellung %1 nennt im Schritt Operator_%2 den Filter „%3“, "
+                                                 "den es nicht gibt; der Schritt wird übergangen")
+                                                  .arg(QDir::toNativeSeparators(strCopy),
+                                                       QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), strKernel.left(200)));
+        }
         pTarget->m_pReloadButton->setEnabled(true);
         pTarget->m_pSaveButton->setEnabled(true);
     }
@@ -179,7 +191,7 @@ QString HDRPresetsDockWidget::ImportFiles(const QStringList& paths)
         const int iResult = CheckSettingsImportable(path);
         if (iResult == eImportable) {
             // The copy takes a fresh name of our own: nothing of the file decides where it goes.
-            QDir().mkpath(UserFolder());
+            SafeFile::MakeFolders(UserFolder());
             const QString strTarget = createNewPresetFilePath();
             // The bytes that were checked are the bytes copied, by the same non-blocking read.
             const std::optional<QByteArray> data = SafeFile::ReadAll(path, SafeFile::kMaxSettingsBytes);

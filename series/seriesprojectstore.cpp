@@ -26,7 +26,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QVariant>
 
 #include <zlib.h>
@@ -158,10 +157,13 @@ struct SSkipped {
     bool bPreviewMap = false;
 };
 
-// A missing key reads as 0; anything that is not a whole number in [min, max] is refused.
-bool ReadInteger(QSettings& settings, const QString& key, qint64 min, qint64 max, qint64& value)
+// A missing key reads as 0; anything that is not a whole number in [min, max] is refused,
+// with the reason in words in strReason (and on standard output).
+bool ReadInteger(QSettings& settings, const QString& key, qint64 min, qint64 max, qint64& value, QString& strReason)
 {
     const QVariant v = settings.value(key);
+    const QString strExpected =
+        QCoreApplication::translate("CExposureSeries", "erwartet wird eine ganze Zahl von %1 bis %2").arg(min).arg(max);
     if (!v.isValid()) {
         value = 0;
     } else {
@@ -169,19 +171,26 @@ bool ReadInteger(QSettings& settings, const QString& key, qint64 min, qint64 max
         value = v.toString().trimmed().toLongLong(&ok);
         if (!ok) {
             std::printf("Project key %s: not a number\n", key.toUtf8().constData());
+            strReason = QCoreApplication::translate("CExposureSeries", "der Schlüssel %1 hat den Wert „%2“; %3")
+                            .arg(key, v.toString().left(100), strExpected);
             return false;
         }
     }
     if (value < min || value > max) {
         std::printf("Project key %s: %lld out of range\n", key.toUtf8().constData(), (long long)value);
+        strReason = v.isValid() ? QCoreApplication::translate("CExposureSeries", "der Schlüssel %1 hat den Wert „%2“; %3")
+                                      .arg(key, v.toString().left(100), strExpected)
+                                : QCoreApplication::translate("CExposureSeries", "der Schlüssel %1 fehlt; %2").arg(key, strExpected);
         return false;
     }
     return true;
 }
 
-bool ReadFloat(QSettings& settings, const QString& key, float min, float max, float& value)
+bool ReadFloat(QSettings& settings, const QString& key, float min, float max, float& value, QString& strReason)
 {
     const QVariant v = settings.value(key);
+    const QString strExpected =
+        QCoreApplication::translate("CExposureSeries", "erwartet wird eine Zahl von %1 bis %2").arg(min).arg(max);
     if (!v.isValid()) {
         value = 0.0f;
     } else {
@@ -189,11 +198,16 @@ bool ReadFloat(QSettings& settings, const QString& key, float min, float max, fl
         value = v.toFloat(&ok);
         if (!ok || !std::isfinite(value)) {
             std::printf("Project key %s: not a number\n", key.toUtf8().constData());
+            strReason = QCoreApplication::translate("CExposureSeries", "der Schlüssel %1 hat den Wert „%2“; %3")
+                            .arg(key, v.toString().left(100), strExpected);
             return false;
         }
     }
     if (!(value >= min && value <= max)) {
         std::printf("Project key %s: %g out of range\n", key.toUtf8().constData(), (double)value);
+        strReason = v.isValid() ? QCoreApplication::translate("CExposureSeries", "der Schlüssel %1 hat den Wert „%2“; %3")
+                                      .arg(key, v.toString().left(100), strExpected)
+                                : QCoreApplication::translate("CExposureSeries", "der Schlüssel %1 fehlt; %2").arg(key, strExpected);
         return false;
     }
     return true;
@@ -234,12 +248,10 @@ int CSeriesProjectStore::SaveDataBuffer(const char* pData, qint64 iLength, QStri
     if (!pData || iLength < 0) return 1;
     const bool bCompress = KQ_UI_GetBufferCompressionMode() != 0;
     if (bCompress && iLength > kMaxPictureBytes) return 1;
-    QSaveFile file(strPath);
-    if (!file.open(QIODevice::WriteOnly)) return 1;
-    // The commit writes out what the file's buffer still holds, but a failure of that last
-    // write does not fail the commit (Qt 6.4): the earlier file would be replaced by a short
-    // one. Flushed first, a failed write leaves the earlier file and reports the failure.
-    auto commit = [&file] { return file.flush() && file.commit() ? 0 : 1; };
+    SafeFile::CReplacement replacement(strPath);
+    if (!replacement.IsOpen()) return 1;
+    QFile& file = replacement.File();
+    auto commit = [&replacement] { return replacement.Commit() ? 0 : 1; };
     if (!bCompress) {
         if (file.write(pData, iLength) != iLength) return 1;
         return commit();
@@ -285,9 +297,11 @@ bool CSeriesProjectStore::DataFileHolds(QString const& strPath, qint64 iLength)
            (size - 6) * kMaxRatio + 64 >= iLength;
 }
 
-int CSeriesProjectStore::LoadDataBuffer(char* pData, qint64 iLength, QString const& strPath, bool* pbCompressed)
+int CSeriesProjectStore::LoadDataBuffer(char* pData, qint64 iLength, QString const& strPath, bool* pbCompressed,
+                                        bool* pbHeaderIgnored)
 {
     if (pbCompressed) *pbCompressed = false;
+    if (pbHeaderIgnored) *pbHeaderIgnored = false;
     if (!pData || iLength < 0) return 1;
     QFile file;
     if (!SafeFile::OpenForReading(file, strPath)) return 1;
@@ -303,6 +317,7 @@ int CSeriesProjectStore::LoadDataBuffer(char* pData, qint64 iLength, QString con
         }
         // Not a stream after all: a raw file of the right size may begin like one.
         if (size != iLength) return 1;
+        if (pbHeaderIgnored) *pbHeaderIgnored = true;
     }
     if (size != iLength) return 1;
     if (!file.seek(0)) return 1;
@@ -357,10 +372,13 @@ int CSeriesProjectStore::LoadExposureData(CExposure* pExposure, QString const& s
     const qint64 pixels = (qint64)pExposure->m_iWidth * pExposure->m_iHeight;
     int result = 0;
     if (!pExposure->m_bSynthetic) {
-        bool bCompressed = false;
+        bool bCompressed = false, bHeaderIgnored = false;
         if (!pExposure->m_pBuffer ||
-            LoadDataBuffer(reinterpret_cast<char*>(pExposure->m_pBuffer), pixels * 6, strPicture, &bCompressed) != 0)
+            LoadDataBuffer(reinterpret_cast<char*>(pExposure->m_pBuffer), pixels * 6, strPicture, &bCompressed,
+                           &bHeaderIgnored) != 0)
             result |= 1;
+        else if (bHeaderIgnored)
+            result |= 8;
         else if (bCompressed &&
                  KQ_UI_ConvertFromCompress(pExposure->m_pBuffer, pExposure->m_iWidth, pExposure->m_iHeight) != KQ_OK)
             result |= 1;
@@ -372,14 +390,21 @@ int CSeriesProjectStore::LoadExposureData(CExposure* pExposure, QString const& s
             else
                 KQ_UI_RestoreLowBits(bits.get(), pixels * 3, pExposure->m_pBuffer);
         }
+        // The lowest bits belong to a compressed picture only; beside a raw one they are not used.
+        if (!(result & 1) && !bCompressed && !strLowBits.isEmpty() && QFileInfo::exists(strLowBits)) result |= 32;
     }
     if (!pExposure->m_pManualWeightMap) {
         result |= 2;
-    } else if (!strMap.isEmpty() &&
-               LoadDataBuffer(reinterpret_cast<char*>(pExposure->m_pManualWeightMap), pixels * 2, strMap) != 0) {
-        // A missing map is a neutral one, never a part of a stream.
-        std::memset(pExposure->m_pManualWeightMap, 0, (size_t)pixels * 2);
-        result |= 2;
+    } else if (!strMap.isEmpty()) {
+        bool bHeaderIgnored = false;
+        if (LoadDataBuffer(reinterpret_cast<char*>(pExposure->m_pManualWeightMap), pixels * 2, strMap, nullptr,
+                           &bHeaderIgnored) != 0) {
+            // A missing map is a neutral one, never a part of a stream.
+            std::memset(pExposure->m_pManualWeightMap, 0, (size_t)pixels * 2);
+            result |= 2;
+        } else if (bHeaderIgnored) {
+            result |= 16;
+        }
     }
     return result;
 }
@@ -498,10 +523,12 @@ void CSeriesProjectStore::ReadShare(QSettings& settings, QString const& strDataF
     m_Series.m_pMaster = nullptr;
     m_Series.m_DamagedFiles.clear();
 
-    auto fail = [this]() {
+    // A refusal says why: the key, its value and what was expected, or the file.
+    auto fail = [this, &settings](const QString& strReason) {
         for (CExposure* e : m_Series.m_Exposures) delete e;
         m_Series.m_Exposures.clear();
         m_Series.m_pMaster = nullptr;
+        IProject::ReportRefusal(settings, strReason);
         SeriesProgress::Message(eProgressLoadProject, QCoreApplication::translate("CExposureSeries", "Projekt could not be loaded"), eMessageError);
         MarkFailed();
     };
@@ -509,36 +536,75 @@ void CSeriesProjectStore::ReadShare(QSettings& settings, QString const& strDataF
     // Sizes and keys first, all checked, before anything is allocated.
     qint64 size = 0, width = 0, height = 0, previewWidth = 0, previewHeight = 0;
     float scaling = 0.0f;
-    bool ok = ReadInteger(settings, "ExposureSeries/Size", 1, std::numeric_limits<qint32>::max(), size) &&
-              ReadInteger(settings, "ExposureSeries/Width", 1, kMaxSide, width) &&
-              ReadInteger(settings, "ExposureSeries/Height", 1, kMaxSide, height);
+    QString strReason;
+    bool ok = ReadInteger(settings, "ExposureSeries/Size", 1, std::numeric_limits<qint32>::max(), size, strReason) &&
+              ReadInteger(settings, "ExposureSeries/Width", 1, kMaxSide, width, strReason) &&
+              ReadInteger(settings, "ExposureSeries/Height", 1, kMaxSide, height, strReason);
     // No larger picture than the library may work on at all.
     const double maxMegapixels = KQ_UI_GetMegapixelMaxMemAllocSize(KQ_CALCMODE_CPU);
-    ok = ok && width * height * 6 <= kMaxPictureBytes &&
-         (maxMegapixels <= 0.0 || (double)(width * height) <= maxMegapixels * 1.0e6);
-    ok = ok && ReadInteger(settings, "ExposureSeries/WidthPrev", 1, width, previewWidth) &&
-         ReadInteger(settings, "ExposureSeries/HeightPrev", 1, height, previewHeight) &&
-         ReadFloat(settings, "ExposureSeries/ScalingFactor", 0.0f, 1.0f, scaling);
+    if (ok && (width * height * 6 > kMaxPictureBytes ||
+               (maxMegapixels > 0.0 && (double)(width * height) > maxMegapixels * 1.0e6))) {
+        qint64 maxPixels = kMaxPictureBytes / 6;
+        if (maxMegapixels > 0.0) maxPixels = std::min<qint64>(maxPixels, (qint64)(maxMegapixels * 1.0e6));
+        std::printf("Project keys ExposureSeries/Width x Height: %lld x %lld pixels, more than %lld\n", (long long)width,
+                    (long long)height, (long long)maxPixels);
+        strReason = QCoreApplication::translate("CExposureSeries", "die Schlüssel ExposureSeries/Width und ExposureSeries/Height "
+                                                                   "geben %1 × %2 Bildpunkte an; erwartet werden höchstens %3 Bildpunkte")
+                        .arg(width)
+                        .arg(height)
+                        .arg(maxPixels);
+        ok = false;
+    }
+    ok = ok && ReadInteger(settings, "ExposureSeries/WidthPrev", 1, width, previewWidth, strReason) &&
+         ReadInteger(settings, "ExposureSeries/HeightPrev", 1, height, previewHeight, strReason) &&
+         ReadFloat(settings, "ExposureSeries/ScalingFactor", 0.0f, 1.0f, scaling, strReason);
     if (!ok) {
-        fail();
+        fail(strReason);
         return;
     }
     const int count = (int)std::min<qint64>(size, kSlots);
+    // Exposures the file holds beyond what is read are said to be left out.
+    if (size > kSlots) {
+        std::printf("Project key ExposureSeries/Size: %lld, only %d exposures read\n", (long long)size, kSlots);
+        IProject::ReportIgnored(settings, QCoreApplication::translate("CExposureSeries", "der Schlüssel ExposureSeries/Size hat den Wert "
+                                                                                         "%1; nur die ersten %2 Belichtungen werden geladen")
+                                              .arg(size)
+                                              .arg(kSlots));
+    }
+    const QStringList groups = settings.childGroups();
+    for (const QString& group : groups) {
+        bool bNumber = false;
+        const int k = group.startsWith(QLatin1String("Exposure")) && group.size() == 12 ? group.mid(8).toInt(&bNumber) : -1;
+        if (!bNumber || k < count) continue;
+        std::printf("Project group %s: beyond ExposureSeries/Size %lld, ignored\n", group.toUtf8().constData(), (long long)size);
+        IProject::ReportIgnored(settings, QCoreApplication::translate("CExposureSeries", "die Gruppe %1 liegt hinter "
+                                                                                         "ExposureSeries/Size %2 und wird übergangen")
+                                              .arg(group)
+                                              .arg(size));
+    }
     std::vector<SStoredExposure> stored((size_t)count);
     int iMaster = -1;
     for (int k = 0; k < count; ++k) {
         SStoredExposure& s = stored[(size_t)k];
         const QString group = Group(k);
+        if (!groups.contains(group.chopped(1))) {
+            std::printf("Project group %s missing, read with default values\n", group.chopped(1).toUtf8().constData());
+            IProject::ReportIgnored(settings, QCoreApplication::translate("CExposureSeries", "die Gruppe %1 fehlt (ExposureSeries/Size "
+                                                                                             "ist %2); die Belichtung erhält "
+                                                                                             "Standardwerte")
+                                                  .arg(group.chopped(1))
+                                                  .arg(size));
+        }
         s.strFileName = settings.value(group + "FileName").toString();
         s.strFilePath = settings.value(group + "FilePath").toString();
         s.bActive = settings.value(group + "Active").toBool();
         s.bMaster = settings.value(group + "Master").toBool();
         s.bSynthetic = settings.value(group + "Synthetic").toBool();
         // The luminance weight preset can take global weights above 1.
-        if (!ReadFloat(settings, group + "GlobalWeight", 0.0f, 1000.0f, s.fGlobalWeight) ||
-            !ReadFloat(settings, group + "ExposureValue", 0.0f, 1.0f, s.fExposureValue) ||
-            !ReadFloat(settings, group + "AvgLuminance", 0.0f, 1.0f, s.fAvgLuminance)) {
-            fail();
+        if (!ReadFloat(settings, group + "GlobalWeight", 0.0f, 1000.0f, s.fGlobalWeight, strReason) ||
+            !ReadFloat(settings, group + "ExposureValue", 0.0f, 1.0f, s.fExposureValue, strReason) ||
+            !ReadFloat(settings, group + "AvgLuminance", 0.0f, 1.0f, s.fAvgLuminance, strReason)) {
+            fail(strReason);
             return;
         }
         // Of two exposures marked master the later one is.
@@ -549,7 +615,10 @@ void CSeriesProjectStore::ReadShare(QSettings& settings, QString const& strDataF
     for (const SStoredExposure& s : stored) bAnyLoaded = bAnyLoaded || !s.bSynthetic;
     if (!bAnyLoaded) {
         // Synthetic pictures are made from the master; without a loaded exposure there is none.
-        fail();
+        std::printf("Project: all %d exposures are synthetic\n", count);
+        fail(QCoreApplication::translate("CExposureSeries", "alle %1 Belichtungen haben den Schlüssel Synthetic = true; erwartet "
+                                                            "wird mindestens eine geladene Belichtung")
+                 .arg(count));
         return;
     }
 
@@ -561,6 +630,7 @@ void CSeriesProjectStore::ReadShare(QSettings& settings, QString const& strDataF
     bool bFilesOk = true;
     bool bPartial = false;
     std::vector<SSkipped> skipped((size_t)count);
+    QStringList badPictures;
     auto unreadable = [this](const QString& path) {
         if (!m_Series.m_DamagedFiles.contains(path)) m_Series.m_DamagedFiles << path;
         SeriesProgress::Message(eProgressLoadProject,
@@ -572,6 +642,7 @@ void CSeriesProjectStore::ReadShare(QSettings& settings, QString const& strDataF
         SSkipped& skip = skipped[(size_t)k];
         if (!stored[(size_t)k].bSynthetic && !DataFileHolds(PictureFileName(strDataFolder, k), pixels * 6)) {
             unreadable(PictureFileName(strDataFolder, k));
+            badPictures << QDir::toNativeSeparators(PictureFileName(strDataFolder, k));
             bFilesOk = false;
         }
         const QString strLow = LowBitsFileName(strDataFolder, k);
@@ -584,8 +655,15 @@ void CSeriesProjectStore::ReadShare(QSettings& settings, QString const& strDataF
         if (skip.bMap) unreadable(MapFileName(strDataFolder, k));
         bPartial = bPartial || skip.bLowBits || skip.bPreviewMap || skip.bMap;
     }
+    // The picture of a loaded exposure holds width × height pixels of 6 bytes.
+    auto pictureReason = [&badPictures, pixels] {
+        return QCoreApplication::translate("CExposureSeries", "die Bilddatei %1 fehlt oder ist beschädigt; erwartet "
+                                                              "werden %2 Bytes, wie ExposureSeries/Width und "
+                                                              "ExposureSeries/Height sie verlangen")
+            .arg(badPictures.join(QLatin1String(", ")), QString::number(pixels * 6));
+    };
     if (!bFilesOk) {
-        fail();
+        fail(pictureReason());
         return;
     }
 
@@ -618,7 +696,10 @@ void CSeriesProjectStore::ReadShare(QSettings& settings, QString const& strDataF
         e->m_iPreviewHeight = m_Series.m_iPreviewHeight;
         // Fresh buffers and maps start at zero.
         if (!e->CreateBuffer()) {
-            fail();
+            fail(QCoreApplication::translate("CExposureSeries", "kein Arbeitsspeicher für %1 Belichtungen zu %2 × %3 Bildpunkten")
+                     .arg(count)
+                     .arg(width)
+                     .arg(height));
             return;
         }
         if (e->m_bMaster) m_Series.m_pMaster = e;
@@ -650,6 +731,7 @@ void CSeriesProjectStore::ReadShare(QSettings& settings, QString const& strDataF
             if (result & 1) {
                 bReadOk = false;
                 unreadable(PictureFileName(strDataFolder, k));
+                badPictures << QDir::toNativeSeparators(PictureFileName(strDataFolder, k));
             }
             if (result & 2) {
                 unreadable(MapFileName(strDataFolder, k));
@@ -657,9 +739,28 @@ void CSeriesProjectStore::ReadShare(QSettings& settings, QString const& strDataF
             }
             if (result & 4) unreadable(LowBitsFileName(strDataFolder, k));
             bPartial = bPartial || (result & 6) != 0;
+            // Files that say more than they are: what they claim is left out, their data is used.
+            auto headerIgnored = [&settings](const QString& path) {
+                std::printf("Project data file %s: compression header ignored, read as raw data\n", qPrintable(path));
+                IProject::ReportIgnored(settings, QCoreApplication::translate("CExposureSeries", "die Datei %1 beginnt wie "
+                                                                                                 "komprimierte Daten, ist aber "
+                                                                                                 "keine; diese Angabe wird "
+                                                                                                 "übergangen")
+                                                      .arg(QDir::toNativeSeparators(path)));
+            };
+            if (result & 8) headerIgnored(PictureFileName(strDataFolder, k));
+            if (result & 16) headerIgnored(MapFileName(strDataFolder, k));
+            if (result & 32) {
+                std::printf("Project data file %s: picture not compressed, ignored\n", qPrintable(LowBitsFileName(strDataFolder, k)));
+                IProject::ReportIgnored(settings, QCoreApplication::translate("CExposureSeries", "die Datei %1 wird übergangen: sie "
+                                                                                                 "ergänzt nur ein komprimiertes Bild, "
+                                                                                                 "%2 ist aber unkomprimiert")
+                                                      .arg(QDir::toNativeSeparators(LowBitsFileName(strDataFolder, k)),
+                                                           QDir::toNativeSeparators(PictureFileName(strDataFolder, k))));
+            }
         }
         if (!bReadOk) {
-            fail();
+            fail(pictureReason());
             return;
         }
     }
@@ -710,7 +811,13 @@ void CSeriesProjectStore::ReadShare(QSettings& settings, QString const& strDataF
         m_Series.UpdateSynthetics();
     }
     // Partly loaded: the frame keeps the project open but not under its own name.
-    if (bPartial) MarkFailed();
+    if (bPartial) {
+        QStringList files;
+        for (const QString& path : m_Series.m_DamagedFiles) files << QDir::toNativeSeparators(path);
+        IProject::ReportPartial(settings, QCoreApplication::translate("CExposureSeries", "nicht lesbar und übergangen: %1")
+                                              .arg(files.join(QLatin1String(", "))));
+        MarkFailed();
+    }
     SeriesProgress::Message(eProgressLoadProject, QCoreApplication::translate("CExposureSeries", "Projekt geladen"), eMessageInfo, 1.0f);
     PrintTime(timer, "Zoom Previews");
 }

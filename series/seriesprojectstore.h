@@ -25,9 +25,12 @@ public:
     // the library's compression level, else raw. 0 when the whole file was written, 1 when not.
     static int SaveDataBuffer(const char* pData, qint64 iLength, QString const& strPath);
     // Fills exactly iLength bytes from a data file, compressed or raw as its content says
-    // (pbCompressed receives which). 0 on success; 1 when the file is missing or unreadable,
-    // holds another amount of data or does not decompress: data may then be partly written.
-    static int LoadDataBuffer(char* pData, qint64 iLength, QString const& strPath, bool* pbCompressed = nullptr);
+    // (pbCompressed receives which; pbHeaderIgnored whether a file of the raw size began like
+    // the compressed form and was read raw). 0 on success; 1 when the file is missing or
+    // unreadable, holds another amount of data or does not decompress: data may then be
+    // partly written.
+    static int LoadDataBuffer(char* pData, qint64 iLength, QString const& strPath, bool* pbCompressed = nullptr,
+                              bool* pbHeaderIgnored = nullptr);
     // Whether a data file can give exactly iLength bytes, judged from its size and header
     // without reading the data (the check before anything is allocated).
     static bool DataFileHolds(QString const& strPath, qint64 iLength);
@@ -39,7 +42,9 @@ public:
     // compressed form gives them). Results: bit 0 set when the picture file failed, bit 1
     // when the map file did (loading then leaves the map neutral, all zero), bit 2 when the
     // low-bit file did on loading (the picture keeps the compressed form's values); 0 when all
-    // succeeded. Loading with an empty map name leaves the map as it is.
+    // succeeded. Loading with an empty map name leaves the map as it is. Loading adds what was
+    // left out: bit 3 (8) the picture file, bit 4 (16) the map file began like the compressed
+    // form and was read raw; bit 5 (32) a low-bit file stands beside a raw picture, unused.
     static int SaveExposureData(CExposure const* pExposure, QString const& strPicture, QString const& strMap,
                                 QString const& strLowBits = QString());
     static int LoadExposureData(CExposure* pExposure, QString const& strPicture, QString const& strMap,

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <QTemporaryFile>
 
 #include <cstdio>
 #include <cstring>
@@ -201,21 +200,10 @@ void ResultWriter::AddTags(FIBITMAP* pBitmap)
 
 bool ResultWriter::SaveBitmapReplacing(FIBITMAP* pBitmap, FREE_IMAGE_FORMAT eFif, int iFlags, const QString& strPath)
 {
-    const QFileInfo target(strPath);
-    // The temporary sits in the target's folder so that the rename cannot cross file systems.
-    QTemporaryFile temporary(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
-    if (!temporary.open()) return false;
-    const QString strTemporary = temporary.fileName();
-    temporary.close();
-    const QByteArray temporaryName = QFile::encodeName(strTemporary);
-    if (!FreeImage_Save(eFif, pBitmap, temporaryName.constData(), iFlags)) return false;
-    // A written file gets the permissions of any other new file, not the temporary's 0600.
-    temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                             QFileDevice::ReadOther);
-    const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
-    if (std::rename(temporaryName.constData(), targetName.constData()) != 0) return false;
-    temporary.setAutoRemove(false);
-    return true;
+    // FreeImage writes the new file through its descriptor's name: what it opens is that very
+    // file, whatever the temporary's path names by then.
+    SafeFile::CReplacement file(strPath);
+    return file.IsOpen() && FreeImage_Save(eFif, pBitmap, file.DescriptorPath().constData(), iFlags) && file.Commit();
 }
 
 bool ResultWriter::SaveImageFile(const QString& strPath, const unsigned short* pPicture, int iWidth, int iHeight,

@@ -55,7 +55,9 @@ void AddTags(FIBITMAP* pBitmap);
 void AddTag(FREE_IMAGE_MDMODEL eModel, FIBITMAP* pBitmap, const char* szKey, const char* szValue);
 
 // Saves the bitmap under a temporary name in the target's folder and renames it over the
-// target on success. False leaves the target as it was.
+// target on success, as every writer does (SafeFile::CReplacement): only a regular file or a
+// missing one is replaced, with the permissions of the file it replaces or of a new file.
+// False leaves the target as it was.
 bool SaveBitmapReplacing(FIBITMAP* pBitmap, FREE_IMAGE_FORMAT eFif, int iFlags, const QString& strPath);
 
 }  // namespace ResultWriter

@@ -219,6 +219,62 @@
         <source>Projekt geladen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>erwartet wird eine ganze Zahl von %1 bis %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>der Schlüssel %1 hat den Wert „%2“; %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>der Schlüssel %1 fehlt; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erwartet wird eine Zahl von %1 bis %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Schlüssel ExposureSeries/Width und ExposureSeries/Height geben %1 × %2 Bildpunkte an; erwartet werden höchstens %3 Bildpunkte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>der Schlüssel ExposureSeries/Size hat den Wert %1; nur die ersten %2 Belichtungen werden geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Gruppe %1 liegt hinter ExposureSeries/Size %2 und wird übergangen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Gruppe %1 fehlt (ExposureSeries/Size ist %2); die Belichtung erhält Standardwerte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle %1 Belichtungen haben den Schlüssel Synthetic = true; erwartet wird mindestens eine geladene Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Bilddatei %1 fehlt oder ist beschädigt; erwartet werden %2 Bytes, wie ExposureSeries/Width und ExposureSeries/Height sie verlangen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kein Arbeitsspeicher für %1 Belichtungen zu %2 × %3 Bildpunkten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Datei %1 beginnt wie komprimierte Daten, ist aber keine; diese Angabe wird übergangen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Datei %1 wird übergangen: sie ergänzt nur ein komprimiertes Bild, %2 ist aber unkomprimiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht lesbar und übergangen: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -2712,6 +2768,10 @@
         <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>die Kopie der Voreinstellung %1 nennt im Schritt Operator_%2 den Filter „%3“, den es nicht gibt; der Schritt wird übergangen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -2732,6 +2792,10 @@
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte die Hinweise lesen, dann fortfahren</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3093,6 +3157,25 @@
     </message>
     <message>
         <source>Kritischer Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IProject</name>
+    <message>
+        <source>der Schlüssel %1 steht mehrmals in der Datei; es gilt der letzte Wert „%2“, die übrigen werden übergangen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt %1 nicht geladen: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt %1 nur teilweise geladen: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -219,6 +219,62 @@
         <source>Projekt geladen</source>
         <translation>Project loaded</translation>
     </message>
+    <message>
+        <source>erwartet wird eine ganze Zahl von %1 bis %2</source>
+        <translation>a whole number from %1 to %2 was expected</translation>
+    </message>
+    <message>
+        <source>der Schlüssel %1 hat den Wert „%2“; %3</source>
+        <translation>the key %1 has the value “%2”; %3</translation>
+    </message>
+    <message>
+        <source>der Schlüssel %1 fehlt; %2</source>
+        <translation>the key %1 is missing; %2</translation>
+    </message>
+    <message>
+        <source>erwartet wird eine Zahl von %1 bis %2</source>
+        <translation>a number from %1 to %2 was expected</translation>
+    </message>
+    <message>
+        <source>die Schlüssel ExposureSeries/Width und ExposureSeries/Height geben %1 × %2 Bildpunkte an; erwartet werden höchstens %3 Bildpunkte</source>
+        <translation>the keys ExposureSeries/Width and ExposureSeries/Height give %1 × %2 pixels; at most %3 pixels were expected</translation>
+    </message>
+    <message>
+        <source>der Schlüssel ExposureSeries/Size hat den Wert %1; nur die ersten %2 Belichtungen werden geladen</source>
+        <translation>the key ExposureSeries/Size has the value %1; only the first %2 exposures are loaded</translation>
+    </message>
+    <message>
+        <source>die Gruppe %1 liegt hinter ExposureSeries/Size %2 und wird übergangen</source>
+        <translation>the group %1 lies beyond ExposureSeries/Size %2 and is ignored</translation>
+    </message>
+    <message>
+        <source>die Gruppe %1 fehlt (ExposureSeries/Size ist %2); die Belichtung erhält Standardwerte</source>
+        <translation>the group %1 is missing (ExposureSeries/Size is %2); the exposure gets default values</translation>
+    </message>
+    <message>
+        <source>alle %1 Belichtungen haben den Schlüssel Synthetic = true; erwartet wird mindestens eine geladene Belichtung</source>
+        <translation>all %1 exposures have the key Synthetic = true; at least one loaded exposure was expected</translation>
+    </message>
+    <message>
+        <source>die Bilddatei %1 fehlt oder ist beschädigt; erwartet werden %2 Bytes, wie ExposureSeries/Width und ExposureSeries/Height sie verlangen</source>
+        <translation>the picture file %1 is missing or damaged; %2 bytes were expected, as ExposureSeries/Width and ExposureSeries/Height require</translation>
+    </message>
+    <message>
+        <source>kein Arbeitsspeicher für %1 Belichtungen zu %2 × %3 Bildpunkten</source>
+        <translation>no memory for %1 exposures of %2 × %3 pixels</translation>
+    </message>
+    <message>
+        <source>die Datei %1 beginnt wie komprimierte Daten, ist aber keine; diese Angabe wird übergangen</source>
+        <translation>the file %1 begins like compressed data but is not; this claim is ignored</translation>
+    </message>
+    <message>
+        <source>die Datei %1 wird übergangen: sie ergänzt nur ein komprimiertes Bild, %2 ist aber unkomprimiert</source>
+        <translation>the file %1 is ignored: it only completes a compressed picture, but %2 is uncompressed</translation>
+    </message>
+    <message>
+        <source>nicht lesbar und übergangen: %1</source>
+        <translation>unreadable and ignored: %1</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -2712,6 +2768,10 @@
         <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
         <translation>The preset could not be saved: %1</translation>
     </message>
+    <message>
+        <source>die Kopie der Voreinstellung %1 nennt im Schritt Operator_%2 den Filter „%3“, den es nicht gibt; der Schritt wird übergangen</source>
+        <translation>the copy of the preset %1 names in step Operator_%2 the filter “%3”, which does not exist; the step is ignored</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -2733,6 +2793,10 @@
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
         <translation>An error occurred: check the log or continue</translation>
+    </message>
+    <message>
+        <source>Bitte die Hinweise lesen, dann fortfahren</source>
+        <translation>Please read the notes, then continue</translation>
     </message>
 </context>
 <context>
@@ -3094,6 +3158,25 @@
     <message>
         <source>Kritischer Fehler</source>
         <translation>Critical error</translation>
+    </message>
+</context>
+<context>
+    <name>IProject</name>
+    <message>
+        <source>der Schlüssel %1 steht mehrmals in der Datei; es gilt der letzte Wert „%2“, die übrigen werden übergangen</source>
+        <translation>the key %1 appears more than once in the file; the last value “%2” applies, the others are ignored</translation>
+    </message>
+    <message>
+        <source>Projekt %1 nicht geladen: %2</source>
+        <translation>Project %1 not loaded: %2</translation>
+    </message>
+    <message>
+        <source>Projekt %1 nur teilweise geladen: %2</source>
+        <translation>Project %1 loaded only in part: %2</translation>
+    </message>
+    <message>
+        <source>Projekt %1: %2</source>
+        <translation>Project %1: %2</translation>
     </message>
 </context>
 <context>

@@ -219,6 +219,62 @@
         <source>Projekt geladen</source>
         <translation>Proyecto cargado</translation>
     </message>
+    <message>
+        <source>erwartet wird eine ganze Zahl von %1 bis %2</source>
+        <translation>se esperaba un número entero de %1 a %2</translation>
+    </message>
+    <message>
+        <source>der Schlüssel %1 hat den Wert „%2“; %3</source>
+        <translation>la clave %1 tiene el valor «%2»; %3</translation>
+    </message>
+    <message>
+        <source>der Schlüssel %1 fehlt; %2</source>
+        <translation>falta la clave %1; %2</translation>
+    </message>
+    <message>
+        <source>erwartet wird eine Zahl von %1 bis %2</source>
+        <translation>se esperaba un número de %1 a %2</translation>
+    </message>
+    <message>
+        <source>die Schlüssel ExposureSeries/Width und ExposureSeries/Height geben %1 × %2 Bildpunkte an; erwartet werden höchstens %3 Bildpunkte</source>
+        <translation>las claves ExposureSeries/Width y ExposureSeries/Height indican %1 × %2 píxeles; se esperaban como máximo %3 píxeles</translation>
+    </message>
+    <message>
+        <source>der Schlüssel ExposureSeries/Size hat den Wert %1; nur die ersten %2 Belichtungen werden geladen</source>
+        <translation>la clave ExposureSeries/Size tiene el valor %1; solo se cargan las primeras %2 exposiciones</translation>
+    </message>
+    <message>
+        <source>die Gruppe %1 liegt hinter ExposureSeries/Size %2 und wird übergangen</source>
+        <translation>el grupo %1 está más allá de ExposureSeries/Size %2 y se ignora</translation>
+    </message>
+    <message>
+        <source>die Gruppe %1 fehlt (ExposureSeries/Size ist %2); die Belichtung erhält Standardwerte</source>
+        <translation>falta el grupo %1 (ExposureSeries/Size es %2); la exposición recibe los valores predeterminados</translation>
+    </message>
+    <message>
+        <source>alle %1 Belichtungen haben den Schlüssel Synthetic = true; erwartet wird mindestens eine geladene Belichtung</source>
+        <translation>las %1 exposiciones tienen todas la clave Synthetic = true; se esperaba al menos una exposición cargada</translation>
+    </message>
+    <message>
+        <source>die Bilddatei %1 fehlt oder ist beschädigt; erwartet werden %2 Bytes, wie ExposureSeries/Width und ExposureSeries/Height sie verlangen</source>
+        <translation>el archivo de imagen %1 falta o está dañado; se esperaban %2 bytes, como exigen ExposureSeries/Width y ExposureSeries/Height</translation>
+    </message>
+    <message>
+        <source>kein Arbeitsspeicher für %1 Belichtungen zu %2 × %3 Bildpunkten</source>
+        <translation>no hay memoria para %1 exposiciones de %2 × %3 píxeles</translation>
+    </message>
+    <message>
+        <source>die Datei %1 beginnt wie komprimierte Daten, ist aber keine; diese Angabe wird übergangen</source>
+        <translation>el archivo %1 empieza como datos comprimidos pero no lo es; esta indicación se ignora</translation>
+    </message>
+    <message>
+        <source>die Datei %1 wird übergangen: sie ergänzt nur ein komprimiertes Bild, %2 ist aber unkomprimiert</source>
+        <translation>el archivo %1 se ignora: solo completa una imagen comprimida, pero %2 no está comprimido</translation>
+    </message>
+    <message>
+        <source>nicht lesbar und übergangen: %1</source>
+        <translation>ilegibles e ignorados: %1</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -2712,6 +2768,10 @@
         <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
         <translation>No se pudo guardar el ajuste: %1</translation>
     </message>
+    <message>
+        <source>die Kopie der Voreinstellung %1 nennt im Schritt Operator_%2 den Filter „%3“, den es nicht gibt; der Schritt wird übergangen</source>
+        <translation>la copia del ajuste %1 nombra en el paso Operator_%2 el filtro «%3», que no existe; el paso se ignora</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -2733,6 +2793,10 @@
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
         <translation>Se ha producido un error: consulte el registro o continúe</translation>
+    </message>
+    <message>
+        <source>Bitte die Hinweise lesen, dann fortfahren</source>
+        <translation>Lea las notas y luego continúe</translation>
     </message>
 </context>
 <context>
@@ -3094,6 +3158,25 @@
     <message>
         <source>Kritischer Fehler</source>
         <translation>Error crítico</translation>
+    </message>
+</context>
+<context>
+    <name>IProject</name>
+    <message>
+        <source>der Schlüssel %1 steht mehrmals in der Datei; es gilt der letzte Wert „%2“, die übrigen werden übergangen</source>
+        <translation>la clave %1 aparece varias veces en el archivo; vale el último valor «%2», los demás se ignoran</translation>
+    </message>
+    <message>
+        <source>Projekt %1 nicht geladen: %2</source>
+        <translation>Proyecto %1 no cargado: %2</translation>
+    </message>
+    <message>
+        <source>Projekt %1 nur teilweise geladen: %2</source>
+        <translation>Proyecto %1 cargado solo en parte: %2</translation>
+    </message>
+    <message>
+        <source>Projekt %1: %2</source>
+        <translation>Proyecto %1: %2</translation>
     </message>
 </context>
 <context>

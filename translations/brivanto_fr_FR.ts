@@ -219,6 +219,62 @@
         <source>Projekt geladen</source>
         <translation>Projet chargé</translation>
     </message>
+    <message>
+        <source>erwartet wird eine ganze Zahl von %1 bis %2</source>
+        <translation>un nombre entier de %1 à %2 était attendu</translation>
+    </message>
+    <message>
+        <source>der Schlüssel %1 hat den Wert „%2“; %3</source>
+        <translation>la clé %1 a la valeur « %2 » ; %3</translation>
+    </message>
+    <message>
+        <source>der Schlüssel %1 fehlt; %2</source>
+        <translation>la clé %1 manque ; %2</translation>
+    </message>
+    <message>
+        <source>erwartet wird eine Zahl von %1 bis %2</source>
+        <translation>un nombre de %1 à %2 était attendu</translation>
+    </message>
+    <message>
+        <source>die Schlüssel ExposureSeries/Width und ExposureSeries/Height geben %1 × %2 Bildpunkte an; erwartet werden höchstens %3 Bildpunkte</source>
+        <translation>les clés ExposureSeries/Width et ExposureSeries/Height indiquent %1 × %2 pixels ; %3 pixels au plus étaient attendus</translation>
+    </message>
+    <message>
+        <source>der Schlüssel ExposureSeries/Size hat den Wert %1; nur die ersten %2 Belichtungen werden geladen</source>
+        <translation>la clé ExposureSeries/Size a la valeur %1 ; seules les %2 premières expositions sont chargées</translation>
+    </message>
+    <message>
+        <source>die Gruppe %1 liegt hinter ExposureSeries/Size %2 und wird übergangen</source>
+        <translation>le groupe %1 se trouve au-delà de ExposureSeries/Size %2 et est ignoré</translation>
+    </message>
+    <message>
+        <source>die Gruppe %1 fehlt (ExposureSeries/Size ist %2); die Belichtung erhält Standardwerte</source>
+        <translation>le groupe %1 manque (ExposureSeries/Size vaut %2) ; l&apos;exposition reçoit les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>alle %1 Belichtungen haben den Schlüssel Synthetic = true; erwartet wird mindestens eine geladene Belichtung</source>
+        <translation>les %1 expositions ont toutes la clé Synthetic = true ; au moins une exposition chargée était attendue</translation>
+    </message>
+    <message>
+        <source>die Bilddatei %1 fehlt oder ist beschädigt; erwartet werden %2 Bytes, wie ExposureSeries/Width und ExposureSeries/Height sie verlangen</source>
+        <translation>le fichier d&apos;image %1 manque ou est endommagé ; %2 octets étaient attendus, comme l&apos;exigent ExposureSeries/Width et ExposureSeries/Height</translation>
+    </message>
+    <message>
+        <source>kein Arbeitsspeicher für %1 Belichtungen zu %2 × %3 Bildpunkten</source>
+        <translation>pas de mémoire pour %1 expositions de %2 × %3 pixels</translation>
+    </message>
+    <message>
+        <source>die Datei %1 beginnt wie komprimierte Daten, ist aber keine; diese Angabe wird übergangen</source>
+        <translation>le fichier %1 commence comme des données compressées mais n&apos;en est pas ; cette indication est ignorée</translation>
+    </message>
+    <message>
+        <source>die Datei %1 wird übergangen: sie ergänzt nur ein komprimiertes Bild, %2 ist aber unkomprimiert</source>
+        <translation>le fichier %1 est ignoré : il ne complète qu&apos;une image compressée, mais %2 n&apos;est pas compressé</translation>
+    </message>
+    <message>
+        <source>nicht lesbar und übergangen: %1</source>
+        <translation>illisibles et ignorés : %1</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -2712,6 +2768,10 @@
         <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
         <translation>Impossible d&apos;enregistrer le préréglage : %1</translation>
     </message>
+    <message>
+        <source>die Kopie der Voreinstellung %1 nennt im Schritt Operator_%2 den Filter „%3“, den es nicht gibt; der Schritt wird übergangen</source>
+        <translation>la copie du préréglage %1 nomme à l&apos;étape Operator_%2 le filtre « %3 », qui n&apos;existe pas ; l&apos;étape est ignorée</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -2733,6 +2793,10 @@
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
         <translation>Une erreur s&apos;est produite : consultez le journal ou continuez</translation>
+    </message>
+    <message>
+        <source>Bitte die Hinweise lesen, dann fortfahren</source>
+        <translation>Veuillez lire les remarques, puis continuer</translation>
     </message>
 </context>
 <context>
@@ -3094,6 +3158,25 @@
     <message>
         <source>Kritischer Fehler</source>
         <translation>Erreur critique</translation>
+    </message>
+</context>
+<context>
+    <name>IProject</name>
+    <message>
+        <source>der Schlüssel %1 steht mehrmals in der Datei; es gilt der letzte Wert „%2“, die übrigen werden übergangen</source>
+        <translation>la clé %1 figure plusieurs fois dans le fichier ; la dernière valeur « %2 » s&apos;applique, les autres sont ignorées</translation>
+    </message>
+    <message>
+        <source>Projekt %1 nicht geladen: %2</source>
+        <translation>Projet %1 non chargé : %2</translation>
+    </message>
+    <message>
+        <source>Projekt %1 nur teilweise geladen: %2</source>
+        <translation>Projet %1 chargé en partie seulement : %2</translation>
+    </message>
+    <message>
+        <source>Projekt %1: %2</source>
+        <translation>Projet %1 : %2</translation>
     </message>
 </context>
 <context>

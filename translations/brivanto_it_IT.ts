@@ -219,6 +219,62 @@
         <source>Projekt geladen</source>
         <translation>Progetto caricato</translation>
     </message>
+    <message>
+        <source>erwartet wird eine ganze Zahl von %1 bis %2</source>
+        <translation>era atteso un numero intero da %1 a %2</translation>
+    </message>
+    <message>
+        <source>der Schlüssel %1 hat den Wert „%2“; %3</source>
+        <translation>la chiave %1 ha il valore «%2»; %3</translation>
+    </message>
+    <message>
+        <source>der Schlüssel %1 fehlt; %2</source>
+        <translation>manca la chiave %1; %2</translation>
+    </message>
+    <message>
+        <source>erwartet wird eine Zahl von %1 bis %2</source>
+        <translation>era atteso un numero da %1 a %2</translation>
+    </message>
+    <message>
+        <source>die Schlüssel ExposureSeries/Width und ExposureSeries/Height geben %1 × %2 Bildpunkte an; erwartet werden höchstens %3 Bildpunkte</source>
+        <translation>le chiavi ExposureSeries/Width e ExposureSeries/Height indicano %1 × %2 pixel; erano attesi al massimo %3 pixel</translation>
+    </message>
+    <message>
+        <source>der Schlüssel ExposureSeries/Size hat den Wert %1; nur die ersten %2 Belichtungen werden geladen</source>
+        <translation>la chiave ExposureSeries/Size ha il valore %1; vengono caricate solo le prime %2 esposizioni</translation>
+    </message>
+    <message>
+        <source>die Gruppe %1 liegt hinter ExposureSeries/Size %2 und wird übergangen</source>
+        <translation>il gruppo %1 si trova oltre ExposureSeries/Size %2 e viene ignorato</translation>
+    </message>
+    <message>
+        <source>die Gruppe %1 fehlt (ExposureSeries/Size ist %2); die Belichtung erhält Standardwerte</source>
+        <translation>manca il gruppo %1 (ExposureSeries/Size è %2); l&apos;esposizione riceve i valori predefiniti</translation>
+    </message>
+    <message>
+        <source>alle %1 Belichtungen haben den Schlüssel Synthetic = true; erwartet wird mindestens eine geladene Belichtung</source>
+        <translation>tutte le %1 esposizioni hanno la chiave Synthetic = true; era attesa almeno un&apos;esposizione caricata</translation>
+    </message>
+    <message>
+        <source>die Bilddatei %1 fehlt oder ist beschädigt; erwartet werden %2 Bytes, wie ExposureSeries/Width und ExposureSeries/Height sie verlangen</source>
+        <translation>il file immagine %1 manca o è danneggiato; erano attesi %2 byte, come richiedono ExposureSeries/Width e ExposureSeries/Height</translation>
+    </message>
+    <message>
+        <source>kein Arbeitsspeicher für %1 Belichtungen zu %2 × %3 Bildpunkten</source>
+        <translation>memoria insufficiente per %1 esposizioni di %2 × %3 pixel</translation>
+    </message>
+    <message>
+        <source>die Datei %1 beginnt wie komprimierte Daten, ist aber keine; diese Angabe wird übergangen</source>
+        <translation>il file %1 inizia come dati compressi ma non lo è; questa indicazione viene ignorata</translation>
+    </message>
+    <message>
+        <source>die Datei %1 wird übergangen: sie ergänzt nur ein komprimiertes Bild, %2 ist aber unkomprimiert</source>
+        <translation>il file %1 viene ignorato: completa solo un&apos;immagine compressa, ma %2 non è compresso</translation>
+    </message>
+    <message>
+        <source>nicht lesbar und übergangen: %1</source>
+        <translation>illeggibili e ignorati: %1</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -2712,6 +2768,10 @@
         <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
         <translation>Impossibile salvare la preimpostazione: %1</translation>
     </message>
+    <message>
+        <source>die Kopie der Voreinstellung %1 nennt im Schritt Operator_%2 den Filter „%3“, den es nicht gibt; der Schritt wird übergangen</source>
+        <translation>la copia del preset %1 indica nel passo Operator_%2 il filtro «%3», che non esiste; il passo viene ignorato</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -2733,6 +2793,10 @@
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
         <translation>Si è verificato un errore: consultare il registro o continuare</translation>
+    </message>
+    <message>
+        <source>Bitte die Hinweise lesen, dann fortfahren</source>
+        <translation>Leggere le note, poi continuare</translation>
     </message>
 </context>
 <context>
@@ -3094,6 +3158,25 @@
     <message>
         <source>Kritischer Fehler</source>
         <translation>Errore critico</translation>
+    </message>
+</context>
+<context>
+    <name>IProject</name>
+    <message>
+        <source>der Schlüssel %1 steht mehrmals in der Datei; es gilt der letzte Wert „%2“, die übrigen werden übergangen</source>
+        <translation>la chiave %1 compare più volte nel file; vale l&apos;ultimo valore «%2», gli altri vengono ignorati</translation>
+    </message>
+    <message>
+        <source>Projekt %1 nicht geladen: %2</source>
+        <translation>Progetto %1 non caricato: %2</translation>
+    </message>
+    <message>
+        <source>Projekt %1 nur teilweise geladen: %2</source>
+        <translation>Progetto %1 caricato solo in parte: %2</translation>
+    </message>
+    <message>
+        <source>Projekt %1: %2</source>
+        <translation>Progetto %1: %2</translation>
     </message>
 </context>
 <context>

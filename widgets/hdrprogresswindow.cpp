@@ -211,12 +211,15 @@ void HDRProgressWindow::receiveMessage(SMessage sMessage, f32 fOverallProgress)
         m_uiMaxType = sMessage.type;
 }
 
-void HDRProgressWindow::EnableContinueButton()
+void HDRProgressWindow::EnableContinueButton(bool bError)
 {
     m_pWaitLabel->hide();
     m_pContinueButton->show();
-    HDRProgressThread::AddMessage(eProgressMessages,
-                                  tr("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"), 2);
+    if (bError)
+        HDRProgressThread::AddMessage(eProgressMessages,
+                                      tr("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"), 2);
+    else
+        HDRProgressThread::AddMessage(eProgressMessages, tr("Bitte die Hinweise lesen, dann fortfahren"), 1);
     m_pLog->show();
     CenterToScreen();
 }
@@ -331,6 +334,7 @@ void HDRProgressThread::Init(unsigned uiCategories, const QString& sTitle, unsig
     m_bLocked = false;
     m_bQuit = false;
     m_bWaitForContinue = false;
+    m_bHoldForReading = false;
     m_uiPostedMaxType = 0;
     m_vecCategories.clear();
 
@@ -380,20 +384,28 @@ HDRProgressThread::~HDRProgressThread()
     ReturnWindow(std::exchange(m_pWindow, nullptr));
 }
 
+void HDRProgressThread::HoldForReading()
+{
+    QMutexLocker lock(&m_Mutex);
+    m_bHoldForReading = true;
+}
+
 void HDRProgressThread::Quit()
 {
     bool bWaitForContinue = false;
+    bool bError = false;
     {
         QMutexLocker lock(&m_Mutex);
         m_bQuit = true;
-        if (std::max(m_uiPostedMaxType, m_pWindow->MaxType()) > 1)
+        bError = std::max(m_uiPostedMaxType, m_pWindow->MaxType()) > 1;
+        if (bError || std::exchange(m_bHoldForReading, false))
             m_bWaitForContinue = true;
         bWaitForContinue = m_bWaitForContinue;
         m_WaitCondition.notify_all();
     }
     if (bWaitForContinue)
     {
-        m_pWindow->EnableContinueButton();
+        m_pWindow->EnableContinueButton(bError);
         if (ModalAnswer::Installed())
         {
             // The messages still queued for the window reach its log before it is handed over.

@@ -72,8 +72,8 @@ public:
 
     void SetWindowTitle(const QString& sTitle);
     // Continue state after an error: wait icon hidden, continue button and
-    // log shown, prompt line posted.
-    void EnableContinueButton();
+    // log shown, prompt line posted (bError false: the prompt of warnings to be read).
+    void EnableContinueButton(bool bError = true);
     // Cancel state of a batch run; the caller connects the returned button.
     QPushButton* EnableCancelButton();
     void CenterToScreen();
@@ -127,6 +127,9 @@ public:
     // Ends the reporter; after an error waits for the continue button.
     // Call on the creating thread; may run twice.
     void Quit();
+    // The end waits for the continue button as after an error, with the log shown, so that
+    // warnings the user must read (what a project load left out) are seen.
+    void HoldForReading();
 
     // Each static call does nothing without a current reporter.
     static void OpenCategory(unsigned uiCategory, bool bLock);
@@ -182,6 +185,7 @@ private:
     std::condition_variable_any m_WaitCondition;
     bool m_bQuit = false;
     bool m_bWaitForContinue = false;
+    bool m_bHoldForReading = false;
     // Highest type posted, counted at post time so that an error still in
     // flight from a worker thread holds the window.
     quint32 m_uiPostedMaxType = 0;

@@ -15,6 +15,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
 #include <QScopeGuard>
@@ -45,6 +47,7 @@
 #include "chains/postprocessing.h"
 #include "widgets/hdrdockwidget.h"
 #include "filelimit.h"
+#include "scopedumask.h"
 #include "windowtest.h"
 
 namespace {
@@ -111,6 +114,30 @@ protected:
 private:
     QWidget* m_pStartPage;
 };
+
+// The log of the progress window that holds with the given text, line by line, each with its
+// message type as the window shows it (by its colour).
+struct SLogLine {
+    QString text;
+    unsigned type = 0;
+};
+QList<SLogLine> HeldLog(const QString& strLog)
+{
+    QList<SLogLine> lines;
+    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+        auto* pWindow = qobject_cast<HDRProgressWindow*>(pWidget);
+        if (!pWindow || pWindow->LogText() != strLog) continue;
+        const QTextEdit* pLog = pWindow->findChild<QTextEdit*>();
+        if (!pLog) continue;
+        for (QTextBlock block = pLog->document()->begin(); block.isValid(); block = block.next()) {
+            const QColor color = block.begin().fragment().charFormat().foreground().color();
+            const unsigned type = color == QColor(255, 128, 128) ? 2u : color == QColor(255, 255, 128) ? 1u : 0u;
+            lines << SLogLine{block.text(), type};
+        }
+        return lines;
+    }
+    return lines;
+}
 
 }  // namespace
 
@@ -789,6 +816,181 @@ private slots:
         QVERIFY(QT_STAT(QFile::encodeName(damaged[0]).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
     }
 
+    // A damaged project is refused with an error in the progress window that names the project
+    // file, the key (or data file), its value and what was expected; nothing opens.
+    void refusalsSayWhy_data()
+    {
+        QTest::addColumn<QStringList>("edits");  // key=value; "-key" removes, "rm:name" deletes a data file
+        QTest::addColumn<QStringList>("named");  // what the error line must name
+        const QString s = "ExposureSeries/";
+        QTest::newRow("size -1") << QStringList{s + "Size=-1"} << QStringList{s + "Size", "„-1“", "1 bis 2147483647"};
+        QTest::newRow("size 0") << QStringList{s + "Size=0"} << QStringList{s + "Size", "„0“"};
+        QTest::newRow("size missing") << QStringList{"-" + s + "Size"} << QStringList{s + "Size", "fehlt"};
+        QTest::newRow("0 x 0") << QStringList{s + "Width=0", s + "Height=0"} << QStringList{s + "Width", "„0“"};
+        QTest::newRow("negative height") << QStringList{s + "Height=-16"} << QStringList{s + "Height", "„-16“"};
+        QTest::newRow("INT_MAX width") << QStringList{s + "Width=2147483647"} << QStringList{s + "Width", "„2147483647“", "1 bis 1048576"};
+        QTest::newRow("65536 squared") << QStringList{s + "Width=65536", s + "Height=65536"}
+                                       << QStringList{s + "Width", s + "Height", "65536 × 65536", "höchstens"};
+        QTest::newRow("preview wider than the picture") << QStringList{s + "WidthPrev=100000"} << QStringList{s + "WidthPrev", "„100000“"};
+        QTest::newRow("height not a number") << QStringList{s + "Height=abc"} << QStringList{s + "Height", "„abc“"};
+        QTest::newRow("NaN scaling") << QStringList{s + "ScalingFactor=nan"} << QStringList{s + "ScalingFactor", "„nan“", "0 bis 1"};
+        QTest::newRow("scaling out of range") << QStringList{s + "ScalingFactor=2"} << QStringList{s + "ScalingFactor", "„2“"};
+        QTest::newRow("inf weight") << QStringList{"Exposure0001/GlobalWeight=inf"} << QStringList{"Exposure0001/GlobalWeight", "„inf“"};
+        QTest::newRow("exposure value 1.5") << QStringList{"Exposure0002/ExposureValue=1.5"} << QStringList{"Exposure0002/ExposureValue", "„1.5“"};
+        QTest::newRow("negative luminance") << QStringList{"Exposure0000/AvgLuminance=-0.2"} << QStringList{"Exposure0000/AvgLuminance", "„-0.2“"};
+        QTest::newRow("all exposures synthetic")
+            << QStringList{"Exposure0000/Synthetic=true", "Exposure0001/Synthetic=true", "Exposure0002/Synthetic=true"}
+            << QStringList{"Synthetic = true", "mindestens eine geladene Belichtung"};
+        QTest::newRow("picture file missing") << QStringList{"rm:CMap0001.dat"} << QStringList{"CMap0001.dat", "Bytes"};
+    }
+
+    void refusalsSayWhy()
+    {
+        QFETCH(QStringList, edits);
+        QFETCH(QStringList, named);
+        QStringList holds;
+        QList<SLogLine> lines;
+        ModalAnswer::Install({nullptr, [&](const QString& strLog) {
+                                  holds << strLog;
+                                  lines = HeldLog(strLog);
+                              }});
+        const auto uninstall = qScopeGuard([] { ModalAnswer::Install({}); });
+        HDRMainWindow* pWindow = LoadedWindow();
+        QVERIFY(pWindow);
+        const QString strFolder = Folder("refused");
+        const QString strProject = strFolder + "/p.Brivanto";
+        QVERIFY(SaveAs(pWindow, strProject));
+        pWindow->Session().SetModified(false);
+        {
+            QSettings ini(strProject, QSettings::IniFormat);
+            for (const QString& edit : edits) {
+                if (edit.startsWith("-"))
+                    ini.remove(edit.mid(1));
+                else if (!edit.startsWith("rm:"))
+                    ini.setValue(edit.section('=', 0, 0), edit.section('=', 1));
+            }
+        }
+        for (const QString& edit : edits)
+            if (edit.startsWith("rm:")) QVERIFY(QFile::remove(strFolder + "/p.data/" + edit.mid(3)));
+        m_pAnswerer->m_strAnswer = QApplication::translate("QPlatformTheme", "Cancel");
+        HDRMainWindow* pFresh = FreshWindow();
+        pFresh->openProject(strProject);
+        QVERIFY(!pFresh->Session().Series());
+        QCOMPARE(holds.size(), 1);
+        const QString strHead = "Projekt " + QDir::toNativeSeparators(strProject) + " nicht geladen: ";
+        QList<SLogLine> reasons;
+        for (const SLogLine& line : lines)
+            if (line.text.startsWith(strHead)) reasons << line;
+        QVERIFY2(reasons.size() == 1, qPrintable(holds.first()));
+        QCOMPARE(reasons.first().type, unsigned(eMessageError));
+        for (const QString& part : named) QVERIFY2(reasons.first().text.contains(part), qPrintable(reasons.first().text));
+        QVERIFY2(reasons.first().text.contains("erwartet"), qPrintable(reasons.first().text));
+    }
+
+    // A project that opens with something left out says what, as a warning in the progress
+    // window, which waits until it was read; the project opens under its own name.
+    void leftOutPartsAreWarned_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("slot gap") << "gap" << QStringList{"Exposure0001", "fehlt"};
+        QTest::newRow("group beyond the size") << "beyond" << QStringList{"Exposure0007", "ExposureSeries/Size 3", "übergangen"};
+        QTest::newRow("compression header that lies") << "header" << QStringList{"CMap0000.dat", "komprimierte Daten", "übergangen"};
+        QTest::newRow("low bits beside a raw picture") << "lowbits" << QStringList{"CLow0000.dat", "übergangen"};
+        QTest::newRow("duplicate key") << "duplicate" << QStringList{"Exposure0000/Active", "mehrmals", "„true“"};
+        QTest::newRow("preset copy naming an unknown kernel")
+            << "kernel" << QStringList{"pp_v2_04_natural_bright.ini", "Operator_000001", "KQ_calcPixelNoSuchFilter", "übergangen"};
+    }
+
+    void leftOutPartsAreWarned()
+    {
+        QFETCH(QString, how);
+        QFETCH(QStringList, named);
+        QStringList holds;
+        QList<SLogLine> lines;
+        // The load's hold comes first.
+        ModalAnswer::Install({nullptr, [&](const QString& strLog) {
+                                  holds << strLog;
+                                  if (holds.size() == 1) lines = HeldLog(strLog);
+                              }});
+        const auto uninstall = qScopeGuard([] { ModalAnswer::Install({}); });
+        const int iCompression = KQ_UI_GetBufferCompressionMode();
+        const auto restore = qScopeGuard([iCompression] { KQ_UI_SetBufferCompressionMode(iCompression); });
+        QString strProject;
+        if (how == "kernel") {
+            // The earlier build's project holds an edited copy of a factory chain.
+            const QString strPreset = "pp_v2_04_natural_bright.ini";
+            QDir().mkpath(m_Env.Bundle() + "/settings");
+            QVERIFY(QFile::copy(QStringLiteral(BRIVANTO_SOURCE_DIR "/settings/") + strPreset, m_Env.Bundle() + "/settings/" + strPreset));
+            const QString strSource = QStringLiteral(BRIVANTO_SOURCE_DIR "/tests/app/data/legacy_project");
+            const QString strFolder = Folder("unknownkernel");
+            strProject = strFolder + "/legacy.Brivanto";
+            QVERIFY(QFile::copy(strSource + "/legacy.Brivanto", strProject));
+            QDir().mkpath(strFolder + "/legacy.data");
+            for (const QString& name : QDir(strSource + "/legacy.data").entryList(QDir::Files))
+                QVERIFY(QFile::copy(strSource + "/legacy.data/" + name, strFolder + "/legacy.data/" + name));
+            QFile::setPermissions(strFolder + "/legacy.data/" + strPreset, QFile::ReadOwner | QFile::WriteOwner);
+            QSettings copy(strFolder + "/legacy.data/" + strPreset, QSettings::IniFormat);
+            QVERIFY(copy.contains("Operator_000001/Kernel"));
+            copy.setValue("Operator_000001/Kernel", "KQ_calcPixelNoSuchFilter");
+        } else {
+            // The raw form of the data files for the two cases about compression.
+            KQ_UI_SetBufferCompressionMode(how == "header" || how == "lowbits" ? 0 : 1);
+            HDRMainWindow* pWindow = LoadedWindow();
+            QVERIFY(pWindow);
+            const QString strFolder = Folder("leftout");
+            strProject = strFolder + "/p.Brivanto";
+            QVERIFY(SaveAs(pWindow, strProject));
+            pWindow->Session().SetModified(false);
+            const QString strPicture = strFolder + "/p.data/CMap0000.dat";
+            if (how == "gap" || how == "beyond") {
+                QSettings ini(strProject, QSettings::IniFormat);
+                if (how == "gap") ini.remove("Exposure0001");
+                if (how == "beyond") ini.setValue("Exposure0007/FileName", "x.tif");
+            } else if (how == "header") {
+                // A raw picture that begins as the compressed form does: its length, then a
+                // zlib header.
+                QByteArray bytes = ReadAll(strPicture);
+                const quint32 n = quint32(bytes.size());
+                const char head[6] = {char(n >> 24), char(n >> 16), char(n >> 8), char(n), char(0x78), char(0x9c)};
+                bytes.replace(0, 6, QByteArray(head, 6));
+                QFile file(strPicture);
+                QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                QCOMPARE(file.write(bytes), bytes.size());
+            } else if (how == "lowbits") {
+                QSettings ini(strProject, QSettings::IniFormat);
+                const qint64 pixels = ini.value("ExposureSeries/Width").toLongLong() * ini.value("ExposureSeries/Height").toLongLong();
+                QFile file(strFolder + "/p.data/CLow0000.dat");
+                QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                QCOMPARE(file.write(QByteArray((pixels * 3 + 7) / 8, '\0')), (pixels * 3 + 7) / 8);
+            } else if (how == "duplicate") {
+                QFile file(strProject);
+                QVERIFY(file.open(QIODevice::Append));
+                file.write("\n[Exposure0000]\nActive=true\n");
+            }
+        }
+        m_pAnswerer->m_strAnswer = "Ok";
+        m_pAnswerer->m_Texts.clear();
+        HDRMainWindow* pFresh = FreshWindow();
+        pFresh->openProject(strProject);
+        if (how == "kernel") QDir(m_Env.Bundle() + "/settings").removeRecursively();
+        QVERIFY(pFresh->Session().Series());
+        QCOMPARE(pFresh->Session().ProjectPath(), strProject);
+        QVERIFY(m_pAnswerer->m_Texts.isEmpty());
+        // The chain of the copy runs after the open and says again that its step was not run.
+        QCOMPARE(holds.size(), how == "kernel" ? 2 : 1);
+        if (how == "kernel") QVERIFY2(holds.last().contains("KQ_calcPixelNoSuchFilter ist kein Post-Processing-Operator"), qPrintable(holds.last()));
+        const QString strHead = "Projekt " + QDir::toNativeSeparators(strProject) + ": ";
+        QList<SLogLine> warnings;
+        for (const SLogLine& line : lines) {
+            QVERIFY2(line.type != unsigned(eMessageError), qPrintable(line.text));
+            if (line.text.startsWith(strHead)) warnings << line;
+        }
+        QVERIFY2(warnings.size() == 1, qPrintable(holds.first()));
+        QCOMPARE(warnings.first().type, unsigned(eMessageWarning));
+        for (const QString& part : named) QVERIFY2(warnings.first().text.contains(part), qPrintable(warnings.first().text));
+    }
+
     // A project written elsewhere with a byte order mark and CRLF line ends opens like any other.
     void byteOrderMarkAndCrLfOpen()
     {
@@ -864,6 +1066,56 @@ private slots:
         QVERIFY2(holds.join('\n').contains(QDir::toNativeSeparators(strToFifo)), qPrintable(holds.join('\n')));
         const QStringList left = QDir(strFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
         QCOMPARE(left, QStringList({"fifo", "linked.Brivanto", "linked.data", "p.Brivanto", "p.data", "tofifo.Brivanto"}));
+    }
+
+    // Every file a project save writes takes the one rule: the project file, its data folder,
+    // the series' data files and the copies of edited presets are new with 0666 (folders
+    // 0777) less the umask; the project file and the data folder a save replaces keep their
+    // modes. Under masks where a mode set by hand (0644, 0755) shows.
+    void everyProjectFileTakesTheUmaskOrKeepsTheReplacedMode()
+    {
+        const QString strPreset = "pp_v2_04_natural_bright.ini";
+        QDir().mkpath(m_Env.Bundle() + "/settings");
+        QVERIFY(QFile::copy(QStringLiteral(BRIVANTO_SOURCE_DIR "/settings/") + strPreset,
+                            m_Env.Bundle() + "/settings/" + strPreset));
+        auto removePreset = qScopeGuard([this] { QDir(m_Env.Bundle() + "/settings").removeRecursively(); });
+        // A project with an edited preset, so that its save writes a preset copy too.
+        const QString strSource = QStringLiteral(BRIVANTO_SOURCE_DIR "/tests/app/data/legacy_project");
+        const QString strLegacy = Folder("umask-source");
+        QVERIFY(QFile::copy(strSource + "/legacy.Brivanto", strLegacy + "/legacy.Brivanto"));
+        QDir().mkpath(strLegacy + "/legacy.data");
+        for (const QString& name : QDir(strSource + "/legacy.data").entryList(QDir::Files))
+            QVERIFY(QFile::copy(strSource + "/legacy.data/" + name, strLegacy + "/legacy.data/" + name));
+
+        auto modeOf = [](const QString& strPath) {
+            QT_STATBUF st;
+            return QT_STAT(QFile::encodeName(strPath).constData(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0xFFFFu;
+        };
+        for (const mode_t mask : kqtest::kUnusualUmasks) {
+            const QString strMask = QString::number(mask, 8);
+            const kqtest::ScopedUmask umask(mask);
+            HDRMainWindow* pWindow = FreshWindow();
+            pWindow->openProject(strLegacy + "/legacy.Brivanto");
+            QVERIFY(pWindow->Session().Series());
+            const QString strFolder = Folder("umask" + strMask);
+            const QString strProject = strFolder + "/p.Brivanto", strData = strFolder + "/p.data";
+            for (int iSave = 0; iSave < 2; ++iSave) {
+                if (iSave == 1) {
+                    // The second save replaces a project file and a data folder of odd modes.
+                    QVERIFY(::chmod(QFile::encodeName(strProject).constData(), kqtest::kOddFileMode) == 0);
+                    QVERIFY(::chmod(QFile::encodeName(strData).constData(), kqtest::kOddFolderMode) == 0);
+                    pWindow->SetProjectModified();
+                }
+                QVERIFY(SaveAs(pWindow, strProject));
+                const QString strCase = "umask " + strMask + " save " + QString::number(iSave);
+                QVERIFY2(modeOf(strProject) == (iSave ? kqtest::kOddFileMode : 0666u & ~mask), qPrintable(strCase));
+                QVERIFY2(modeOf(strData) == (iSave ? kqtest::kOddFolderMode : 0777u & ~mask), qPrintable(strCase));
+                const QStringList files = QDir(strData).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+                QVERIFY2(files.contains(strPreset) && files.contains("CMap0000.dat"), qPrintable(files.join(' ')));
+                for (const QString& name : files)
+                    QVERIFY2(modeOf(strData + "/" + name) == (0666u & ~mask), qPrintable(strCase + " " + name));
+            }
+        }
     }
 
     // The pictures a project names elsewhere are followed for reading only: opening, saving

@@ -21,7 +21,12 @@
 
 #include <FreeImage.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -29,6 +34,7 @@
 #include "services/resultwriter.h"
 #include "calc/KQ_calc.h"
 #include "calc/KQ_progress.h"
+#include "scopedumask.h"
 #include "testutil.h"
 
 namespace {
@@ -399,6 +405,77 @@ TEST_F(ResultWriterTest, TheFormatTableAgreesWithItsLookUpsAndTheSaveDialog)
     EXPECT_EQ(endings.size(), 8);
     EXPECT_EQ(codes.size(), 8);
     EXPECT_EQ(ResultWriter::FormatOfPath("/a/b.TIF"), nullptr);
+}
+
+mode_t ModeOf(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : mode_t(-1);
+}
+
+// Results in every format and the exposure export take the one rule of written files: a new
+// file 0666 less the umask, a replaced one keeps its mode. Checked under masks where a mode
+// set by hand (0644) shows.
+TEST_F(ResultWriterTest, EveryFormatAndTheExportTakeTheUmaskOrKeepTheReplacedMode)
+{
+    const int w = 8, h = 6;
+    const std::vector<unsigned short> picture = Picture(w, h);
+    for (const mode_t mask : kqtest::kUnusualUmasks) {
+        SCOPED_TRACE(mask);
+        const kqtest::ScopedUmask umask(mask);
+        const QString folder = m_Dir.filePath(QString("mask%1").arg(mask, 3, 8, QLatin1Char('0')));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        std::vector<std::pair<QString, std::function<bool(const QString&)>>> writes;
+        for (const ResultWriter::SFormat& format : ResultWriter::Formats())
+            writes.push_back({folder + "/result" + format.szEnding, [&](const QString& path) {
+                                  return ResultWriter::SaveImageFile(path, picture.data(), w, h, QString());
+                              }});
+        for (const char* ending : {".tif", ".tiff"})
+            writes.push_back({folder + "/exposure" + ending, [&](const QString& path) {
+                                  return ResultWriter::ExportExposureFile(path, picture.data(), nullptr, nullptr, w, h, 0);
+                              }});
+        ASSERT_EQ(writes.size(), 10u);
+        for (const auto& [path, write] : writes) {
+            SCOPED_TRACE(path.toStdString());
+            PostLog log;
+            ASSERT_TRUE(write(path));
+            EXPECT_EQ(ModeOf(path), 0666 & ~mask);
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), kqtest::kOddFileMode), 0);
+            ASSERT_TRUE(write(path));
+            EXPECT_EQ(ModeOf(path), kqtest::kOddFileMode);
+        }
+    }
+}
+
+// A FIFO or a device is never replaced by a result, named directly or through a link; the
+// refusal names the path.
+TEST_F(ResultWriterTest, ASpecialFileIsNeverReplaced)
+{
+    const int w = 8, h = 6;
+    const std::vector<unsigned short> picture = Picture(w, h);
+    const QString fifo = m_Dir.filePath("pipe.tiff");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString toFifo = m_Dir.filePath("tofifo.tiff"), toDevice = m_Dir.filePath("todevice.tiff");
+    ASSERT_EQ(::symlink(QFile::encodeName(fifo).constData(), QFile::encodeName(toFifo).constData()), 0);
+    ASSERT_EQ(::symlink("/dev/null", QFile::encodeName(toDevice).constData()), 0);
+    struct stat device {};
+    ASSERT_EQ(::stat("/dev/null", &device), 0);
+    for (const QString& target : {fifo, toFifo, toDevice}) {
+        SCOPED_TRACE(target.toStdString());
+        PostLog log;
+        EXPECT_FALSE(ResultWriter::SaveImageFile(target, picture.data(), w, h, QString()));
+        EXPECT_EQ(log.Count(ResultWriter::FileErrorText(target), eMessageError), 1);
+        EXPECT_FALSE(ResultWriter::ExportExposureFile(target, picture.data(), nullptr, nullptr, w, h, 0));
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(QFileInfo(toFifo).isSymLink());
+    EXPECT_TRUE(QFileInfo(toDevice).isSymLink());
+    ASSERT_EQ(::stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_EQ(st.st_ino, device.st_ino);
+    EXPECT_EQ(QDir(m_Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 3);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileOpenEvent>
@@ -12,6 +13,7 @@
 #include <QSplashScreen>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -28,6 +30,7 @@
 #include "services/resultwriter.h"
 #include "app/startup.h"
 #include "bracketscene.h"
+#include "scopedumask.h"
 
 namespace {
 
@@ -141,10 +144,58 @@ TEST(CommandLineRequest, EachArgumentIsOnePath)
     EXPECT_EQ(SOpenRequest::FromArguments({""}, "/w").eKind, SOpenRequest::eNothing);
 }
 
+// The start-up log replaces only a regular file (a link to one stays, its file takes the log
+// and keeps its mode) and never opens a FIFO or device a link leads to: a FIFO without a
+// reader would hold the start for ever. Without a log the lines stay on the console.
+TEST(StartupLog, ReplacesOnlyARegularFileAndNeverBlocks)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    ASSERT_TRUE(QDir().mkpath(home.path() + "/Brivanto"));
+    const QString strLog = home.path() + "/Brivanto/startup.log";
+    const QString strFifo = home.path() + "/fifo", strFile = home.path() + "/earlier.log";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(strFifo).constData(), 0644), 0);
+    for (const QString& target : {strFifo, QStringLiteral("/dev/null")}) {
+        ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(strLog).constData()), 0);
+        StartLogging();
+        const bool bLogging = IsLogging();
+        StopLogging();
+        EXPECT_FALSE(bLogging) << target.toStdString();
+        EXPECT_TRUE(QFileInfo(strLog).isSymLink());
+        ASSERT_TRUE(QFile::remove(strLog));
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(strFifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+    {
+        QFile earlier(strFile);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier start\n");
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(strFile).constData(), 0604), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(strFile).constData(), QFile::encodeName(strLog).constData()), 0);
+    StartLogging();
+    const bool bLogging = IsLogging();
+    std::printf("this start\n");
+    StopLogging();
+    EXPECT_TRUE(bLogging);
+    EXPECT_TRUE(QFileInfo(strLog).isSymLink());
+    EXPECT_EQ(ReadAll(strFile), "this start\n");
+    ASSERT_EQ(::stat(QFile::encodeName(strFile).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0604u);
+    qputenv("HOME", oldHome);
+}
+
 class Startup : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        // Under a mask where a mode set by hand (0644, 0755) shows: the per-user files
+        // must take it.
+        s_pUmask = new kqtest::ScopedUmask(kMask);
         s_pHome = new QTemporaryDir();
         // Home without the per-user folder: start-up must create it.
         qputenv("HOME", s_pHome->path().toLocal8Bit());
@@ -168,10 +219,14 @@ protected:
         BundlePaths::SetBundleFolderOverride(QString());
         delete s_pHome;
         delete s_pImages;
+        delete s_pUmask;
+        s_pUmask = nullptr;
     }
 
     static QString UserFile(const char* szName) { return s_pHome->path() + "/Brivanto/" + szName; }
 
+    static constexpr mode_t kMask = 027;
+    static inline kqtest::ScopedUmask* s_pUmask = nullptr;
     static inline QTemporaryDir* s_pHome = nullptr;
     static inline QTemporaryDir* s_pImages = nullptr;
     static inline CBrivantoStartup* s_pStartup = nullptr;
@@ -334,4 +389,26 @@ TEST_F(Startup, ShutdownReleasesInItsOrder)
     EXPECT_FALSE(COptions::getInstancePtr());
     EXPECT_FALSE(QCoreApplication::instance());
     EXPECT_FALSE(KQ_UI_GetTexturePointer(0));
+}
+
+// Everything start-up, the window and its close wrote into the per-user folder (the folder
+// itself, the log, plugin, language, options and window state files, ...) has the mode of a
+// new file or folder under the mask the start ran with.
+TEST_F(Startup, EveryPerUserFileTakesTheUmask)
+{
+    auto modeOf = [](const QString& path) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0xFFFFu;
+    };
+    const QString strUser = s_pHome->path() + "/Brivanto";
+    EXPECT_EQ(modeOf(strUser), 0777u & ~kMask);
+    QStringList seen;
+    QDirIterator it(strUser, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        seen << QDir(strUser).relativeFilePath(path);
+        EXPECT_EQ(modeOf(path), (it.fileInfo().isDir() ? 0777u : 0666u) & ~kMask) << path.toStdString();
+    }
+    for (const char* szName : {"startup.log", "plugin.ini", "language.ini", "window.ini"})
+        EXPECT_TRUE(seen.contains(szName)) << szName << " in " << seen.join(' ').toStdString();
 }

@@ -3,6 +3,8 @@
 // engine watched through the execution front's observer.
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -26,6 +28,7 @@
 #include "batch/hdrbatchprocessthread.h"
 #include "batch/hdrbatchwindow.h"
 #include "kernels/openclmanager.h"
+#include "scopedumask.h"
 #include "panels/hdroperatordockwidget.h"
 #include "chains/postprocessing.h"
 
@@ -200,6 +203,32 @@ private slots:
         const BatchRun::SReservation none = BatchRun::ReserveFreeName(d + "/gone", "a", ".jpg");
         QVERIFY(!none.bOk);
         QCOMPARE(none.strPath, d + "/gone/a.jpg");
+    }
+
+    // Batch results take the one rule of written files: the reserved name is a new file of
+    // 0666 less the umask, and the result that replaces it keeps that. Under masks where a
+    // mode set by hand (0644) shows.
+    void outputsTakeTheUmask()
+    {
+        auto modeOf = [](QString const& path) {
+            struct stat st {};
+            return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0xFFFFu;
+        };
+        for (const mode_t mask : kqtest::kUnusualUmasks) {
+            const kqtest::ScopedUmask umask(mask);
+            QTemporaryDir dir;
+            const BatchRun::SReservation r = BatchRun::ReserveFreeName(dir.path(), "a", ".jpg");
+            QVERIFY(r.bOk);
+            QCOMPARE(modeOf(r.strPath), 0666u & ~mask);
+        }
+        const kqtest::ScopedUmask umask(077);
+        SFixture f(1);
+        QVERIFY(f.Scanned());
+        QCOMPARE(f.Series().size(), 1);
+        f.window.startClicked();
+        QVERIFY(f.RunEnds());
+        QCOMPARE(f.Outputs().size(), 1);
+        QCOMPARE(modeOf(f.target.path() + "/" + f.Outputs().first()), 0600u);
     }
 
     void remainingTime()

@@ -12,11 +12,13 @@
 #include <QTemporaryDir>
 #include <QVariantMap>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include "calc/safefile.h"
+#include "scopedumask.h"
 
 namespace {
 
@@ -263,6 +265,190 @@ TEST(SafeFileFilter, ByteOrderMarkAndCrLfReadLikeAnyOther)
     EXPECT_EQ(s.Settings().status(), QSettings::NoError);
     EXPECT_EQ(s.Settings().value("Name").toString(), "a b");
     EXPECT_EQ(s.Settings().value("g/k").toString(), "1");
+}
+
+// ---- the one permission rule -------------------------------------------------------------
+
+mode_t ModeOf(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(Native(path).constData(), &st) == 0 ? (st.st_mode & 07777) : mode_t(-1);
+}
+
+// Under umasks where a mode set by hand shows, every way of writing gives a new file 0666 and
+// a new folder 0777 less the mask, and what it replaces keeps the mode it had.
+TEST(SafeFilePermissions, NewFilesAndFoldersFollowTheUmaskReplacedOnesKeepTheirMode)
+{
+    for (const mode_t mask : kqtest::kUnusualUmasks) {
+        SCOPED_TRACE(mask);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString root = dir.path();
+        const kqtest::ScopedUmask umask(mask);
+        const mode_t file = 0666 & ~mask, folder = 0777 & ~mask;
+        EXPECT_EQ(SafeFile::WriteMode(SafeFile::ENode::File), unsigned(file));
+        EXPECT_EQ(SafeFile::WriteMode(SafeFile::ENode::Folder), unsigned(folder));
+
+        // New: a settings file in folders that do not exist yet, a folder tree, a replacement,
+        // a settings object.
+        ASSERT_TRUE(SafeFile::WriteAtomically(root + "/a/b/written.ini", "k=1\n"));
+        ASSERT_TRUE(SafeFile::MakeFolders(root + "/x/y"));
+        {
+            SafeFile::CReplacement streamed(root + "/streamed.dat");
+            ASSERT_TRUE(streamed.IsOpen());
+            ASSERT_EQ(streamed.File().write("data"), 4);
+            ASSERT_TRUE(streamed.Commit());
+        }
+        {
+            SafeSettings settings(root + "/settings.ini");
+            settings.Settings().setValue("k", 2);
+            ASSERT_TRUE(settings.Save());
+        }
+        for (const char* name : {"a/b/written.ini", "streamed.dat", "settings.ini"}) EXPECT_EQ(ModeOf(root + "/" + name), file) << name;
+        for (const char* name : {"a", "a/b", "x", "x/y"}) EXPECT_EQ(ModeOf(root + "/" + name), folder) << name;
+        EXPECT_EQ(SafeFile::NewFilePermissions(), QFileInfo(root + "/streamed.dat").permissions());
+        EXPECT_EQ(SafeFile::NewFolderPermissions(), QFileInfo(root + "/x").permissions());
+
+        // Replaced: each keeps the odd mode it was given, through a link too.
+        for (const char* name : {"a/b/written.ini", "streamed.dat", "settings.ini"})
+            ASSERT_EQ(::chmod(Native(root + "/" + name).constData(), kqtest::kOddFileMode), 0);
+        ASSERT_TRUE(MakeLink(root + "/settings.ini", root + "/to_settings"));
+        ASSERT_TRUE(SafeFile::WriteAtomically(root + "/a/b/written.ini", "k=3\n"));
+        {
+            SafeFile::CReplacement streamed(root + "/streamed.dat");
+            ASSERT_TRUE(streamed.IsOpen() && streamed.File().write("more") == 4 && streamed.Commit());
+        }
+        {
+            SafeSettings settings(root + "/to_settings");
+            settings.Settings().setValue("k", 4);
+            ASSERT_TRUE(settings.Save());
+        }
+        for (const char* name : {"a/b/written.ini", "streamed.dat", "settings.ini"})
+            EXPECT_EQ(ModeOf(root + "/" + name), kqtest::kOddFileMode) << name;
+        EXPECT_EQ(ReadPlain(root + "/streamed.dat"), QByteArray("more"));
+        EXPECT_EQ(SafeFile::WriteMode(SafeFile::ENode::File, root + "/streamed.dat"), unsigned(kqtest::kOddFileMode));
+        ASSERT_EQ(::chmod(Native(root + "/x").constData(), kqtest::kOddFolderMode), 0);
+        EXPECT_EQ(SafeFile::WriteMode(SafeFile::ENode::Folder, root + "/x"), unsigned(kqtest::kOddFolderMode));
+        // A folder is no model for a file, nor a file for a folder.
+        EXPECT_EQ(SafeFile::WriteMode(SafeFile::ENode::File, root + "/x"), unsigned(file));
+        EXPECT_EQ(SafeFile::WriteMode(SafeFile::ENode::Folder, root + "/streamed.dat"), unsigned(folder));
+    }
+}
+
+// A replacement whose target is not ours writes nothing, and one never committed leaves no
+// file behind.
+TEST_F(SafeFileTest, AReplacementOnlyEverReplacesARegularFile)
+{
+    for (const char* name : {"fifo", "folder", "to_fifo", "to_folder", "to_device", "loop_a", "dangling"}) {
+        SCOPED_TRACE(name);
+        SafeFile::CReplacement refused(P(name));
+        EXPECT_FALSE(refused.IsOpen());
+        EXPECT_FALSE(refused.Commit());
+    }
+    {
+        SafeFile::CReplacement abandoned(P("regular"));
+        ASSERT_TRUE(abandoned.IsOpen());
+        abandoned.File().write("half");
+    }
+    EXPECT_EQ(ReadPlain(P("regular")), QByteArray("key=value\n"));
+    const QStringList hidden = QDir(m_Dir.path()).entryList(QDir::Hidden | QDir::Files | QDir::NoDotAndDotDot).filter(QRegularExpression("^\\."));
+    EXPECT_TRUE(hidden.isEmpty()) << hidden.join(' ').toStdString();
+}
+
+// ---- the check after the open -------------------------------------------------------------
+
+// The descriptor check on its own: only a regular file passes, and taking a FIFO's descriptor
+// (opened without blocking) in hand does not block.
+TEST_F(SafeFileTest, OnlyARegularFilesDescriptorIsRegular)
+{
+    struct SCase {
+        const char* what;
+        QString path;
+        int flags;
+        bool regular;
+    };
+    const SCase cases[] = {
+        {"regular file", P("regular"), O_RDONLY, true},
+        {"FIFO", P("fifo"), O_RDONLY | O_NONBLOCK, false},
+        {"device", "/dev/null", O_RDONLY, false},
+        {"folder", P("folder"), O_RDONLY | O_DIRECTORY, false},
+        {"link to a regular file", P("to_regular"), O_RDONLY, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int fd = ::open(Native(c.path).constData(), c.flags | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(SafeFile::IsRegularDescriptor(fd), c.regular);
+        ::close(fd);
+    }
+    EXPECT_FALSE(SafeFile::IsRegularDescriptor(-1));
+}
+
+// What the hook puts at the path between the probe and the open.
+enum class ESwap { Regular, Fifo, LinkToDevice, LinkToFifo, Folder };
+ESwap g_eSwap = ESwap::Regular;
+QString g_strSwapDir;
+int g_iSwaps = 0;
+
+void SwapPath(const QString& path)
+{
+    ++g_iSwaps;
+    const QByteArray p = Native(path);
+    ::unlink(p.constData());
+    switch (g_eSwap) {
+    case ESwap::Regular: WriteFile(path, "swapped in\n"); break;
+    case ESwap::Fifo: ::mkfifo(p.constData(), 0644); break;
+    case ESwap::LinkToDevice: ::symlink("/dev/null", p.constData()); break;
+    case ESwap::LinkToFifo: ::symlink(Native(g_strSwapDir + "/fifo").constData(), p.constData()); break;
+    case ESwap::Folder: ::mkdir(p.constData(), 0755); break;
+    }
+}
+
+// A regular file replaced by a FIFO, a link or a folder after it was probed and before it is
+// opened: every reader refuses it at once (a FIFO without a writer would otherwise be waited
+// on), and a regular file swapped in is read as itself.
+TEST_F(SafeFileTest, APathSwappedBetweenCheckAndOpenIsRefusedWithoutBlocking)
+{
+    struct SCase {
+        const char* what;
+        ESwap swap;
+        bool readable;
+    };
+    const SCase cases[] = {
+        {"regular file", ESwap::Regular, true},   {"FIFO", ESwap::Fifo, false},
+        {"link to a device", ESwap::LinkToDevice, false}, {"link to a FIFO", ESwap::LinkToFifo, false},
+        {"folder", ESwap::Folder, false},
+    };
+    g_strSwapDir = m_Dir.path();
+    SafeFile::Testing::SetBeforeOpen(&SwapPath);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_eSwap = c.swap;
+        const QString path = P(QString("swapped_%1").arg(int(c.swap)));
+        for (int reader = 0; reader < 3; ++reader) {
+            SCOPED_TRACE(reader);
+            // Each read starts from a regular file that passes the probe.
+            QFile::remove(path);
+            ::rmdir(Native(path).constData());
+            ASSERT_TRUE(WriteFile(path, "the checked file\n"));
+            ASSERT_EQ(SafeFile::Probe(path), SafeFile::EKind::Regular);
+            g_iSwaps = 0;
+            bool bRead = false;
+            switch (reader) {
+            case 0: {
+                QFile file;
+                bRead = SafeFile::OpenForReading(file, path);
+                if (bRead && c.swap == ESwap::Regular) EXPECT_EQ(file.readAll(), QByteArray("swapped in\n"));
+                break;
+            }
+            case 1: bRead = SafeFile::ReadAll(path, 1000).has_value(); break;
+            case 2: bRead = SafeSettings(path).Read(); break;
+            }
+            EXPECT_EQ(g_iSwaps, 1);
+            EXPECT_EQ(bRead, c.readable);
+        }
+    }
+    SafeFile::Testing::SetBeforeOpen(nullptr);
 }
 
 }  // namespace

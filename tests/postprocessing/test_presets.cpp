@@ -19,6 +19,8 @@
 
 #include <FreeImage.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -31,6 +33,7 @@
 #include "chains/postprocessing.h"
 #include "series/exposureseries.h"
 #include "widgets/hdrexposurelabel.h"
+#include "scopedumask.h"
 
 namespace {
 
@@ -269,6 +272,51 @@ private slots:
         for (auto it = before.begin(); it != before.end(); ++it) QCOMPARE(Bytes(it.key()), it.value());
         QVERIFY(!QFile::exists(m_User + "temp.ini"));
         QVERIFY(m_Reports.isEmpty());
+    }
+
+    // What the gallery writes takes the one rule of written files: the user folder it makes,
+    // a copy and an imported preset are new (0777 and 0666 less the umask); a preset saved
+    // over its file keeps that file's mode. Under masks where a mode set by hand shows.
+    void writtenPresetsTakeTheUmask()
+    {
+        auto modeOf = [](const QString& path) {
+            struct stat st {};
+            return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0xFFFFu;
+        };
+        for (const mode_t mask : kqtest::kUnusualUmasks) {
+            const QString strCase = "umask " + QString::number(mask, 8);
+            const kqtest::ScopedUmask umask(mask);
+            QDir(m_User).removeRecursively();
+            WritePreset(m_Factory + "pp_v2_01_a.ini", "Natur A", "natural");
+            QTemporaryDir outside;
+            const QString strImport = outside.filePath("import.ini");
+            WritePreset(strImport, "Fremd", "landscape", 42);
+
+            HDRPresetsDockWidget dock("Voreinstellungen", nullptr, {});
+            Answer("Kopie", true);
+            dock.GetPresetGroupBox(0)->copyClicked();
+            QCOMPARE(dock.GetPresetCount(), 2);
+            dock.ImportFiles({strImport});
+            QCOMPARE(dock.GetPresetCount(), 3);
+            QVERIFY2(modeOf(QDir(m_User).absolutePath()) == (0777u & ~mask), qPrintable(strCase));
+            const QStringList written = QDir(m_User).entryList(QDir::Files | QDir::Hidden);
+            QCOMPARE(written.size(), 2);
+            for (const QString& name : written)
+                QVERIFY2(modeOf(m_User + name) == (0666u & ~mask), qPrintable(strCase + " " + name));
+
+            HDRPresetGroupBox* pCopy = dock.GetPresetGroupBox(1);
+            QVERIFY(pCopy->m_bUserPreset);
+            const QString strCopy = pCopy->m_pPostProcessing->SettingsPath;
+            QVERIFY(::chmod(QFile::encodeName(strCopy).constData(), kqtest::kOddFileMode) == 0);
+            pCopy->m_pSaveButton->setEnabled(true);
+            Answer("Umbenannt", true);
+            pCopy->renameClicked();
+            CPostProcessing stored;
+            stored.SetSettingsPath(strCopy);
+            stored.FromSettings();
+            QCOMPARE(stored.DisplayName, QString("Umbenannt"));
+            QVERIFY2(modeOf(strCopy) == kqtest::kOddFileMode, qPrintable(strCase));
+        }
     }
 
     void failedWritesAreReported()

@@ -443,8 +443,13 @@ TEST_F(ProjectTest, OptionalFilesMissingOrDamagedCountAsMissing)
         ASSERT_NE(loaded.m_pMaster, nullptr);
         EXPECT_EQ(log.CountContaining("Projekt could not be loaded"), 0);
         EXPECT_EQ(log.CountContaining("Projekt geladen", eMessageInfo), 1);
-        EXPECT_EQ(log.Texts(eMessageError).size(), 1u);
+        // The damaged file, and the partial load naming the project and that file.
+        EXPECT_EQ(log.Texts(eMessageError).size(), 2u);
         EXPECT_EQ(log.CountContaining(QDir::toNativeSeparators(path) + " konnte nicht gelesen werden", eMessageError), 1);
+        EXPECT_EQ(log.CountContaining("Projekt " + QDir::toNativeSeparators(m_strIni) + " nur teilweise geladen: nicht lesbar und übergangen: " +
+                                          QDir::toNativeSeparators(path),
+                                      eMessageError),
+                  1);
         const CExposure* e = loaded.m_Exposures[1];
         EXPECT_EQ(Picture(e), c.what == eLow ? WithoutLowBit(picture, kW, kH) : picture);
         EXPECT_EQ(Map(e), c.what == eMap ? neutralMap : map);
@@ -642,6 +647,154 @@ TEST_F(ProjectTest, CraftedIniValuesAreRefused)
     CExposureSeries loaded;
     EXPECT_TRUE(Load(loaded));
     EXPECT_EQ(loaded.m_Exposures.size(), 3);
+}
+
+// A refusal says why in one error line: the project file, the key, its value and what was
+// expected (or the data file); the reason is on standard output too.
+TEST_F(ProjectTest, RefusalsNameTheFileTheKeyAndTheValue)
+{
+    ModeGuard mode(false, false);
+    {
+        CExposureSeries series;
+        MakeSeries(series);
+        ASSERT_TRUE(Save(series));
+    }
+    const QByteArray good = Read(m_strIni);
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> keys;  // a null value removes the key
+        std::vector<const char*> named;
+    };
+    const Case cases[] = {
+        {{{"ExposureSeries/Size", "-1"}}, {"ExposureSeries/Size", "„-1“", "von 1 bis 2147483647"}},
+        {{{"ExposureSeries/Size", "0"}}, {"ExposureSeries/Size", "„0“"}},
+        {{{"ExposureSeries/Size", nullptr}}, {"ExposureSeries/Size", "fehlt"}},
+        {{{"ExposureSeries/Width", "0"}, {"ExposureSeries/Height", "0"}}, {"ExposureSeries/Width", "„0“"}},
+        {{{"ExposureSeries/Height", "-30"}}, {"ExposureSeries/Height", "„-30“"}},
+        {{{"ExposureSeries/Width", "2147483647"}}, {"ExposureSeries/Width", "„2147483647“", "von 1 bis 1048576"}},
+        {{{"ExposureSeries/Width", "65536"}, {"ExposureSeries/Height", "65536"}},
+         {"ExposureSeries/Width", "ExposureSeries/Height", "65536 × 65536", "höchstens"}},
+        {{{"ExposureSeries/WidthPrev", "41"}}, {"ExposureSeries/WidthPrev", "„41“", "von 1 bis 40"}},
+        {{{"ExposureSeries/HeightPrev", "31"}}, {"ExposureSeries/HeightPrev", "„31“", "von 1 bis 30"}},
+        {{{"ExposureSeries/ScalingFactor", "nan"}}, {"ExposureSeries/ScalingFactor", "„nan“", "von 0 bis 1"}},
+        {{{"ExposureSeries/ScalingFactor", "-inf"}}, {"ExposureSeries/ScalingFactor", "„-inf“"}},
+        {{{"Exposure0001/GlobalWeight", "1e9"}}, {"Exposure0001/GlobalWeight", "„1e9“", "von 0 bis 1000"}},
+        {{{"Exposure0001/ExposureValue", "1.5"}}, {"Exposure0001/ExposureValue", "„1.5“"}},
+        {{{"Exposure0000/AvgLuminance", "-0.2"}}, {"Exposure0000/AvgLuminance", "„-0.2“"}},
+        {{{"Exposure0000/Synthetic", "true"}, {"Exposure0001/Synthetic", "true"}},
+         {"alle 3 Belichtungen", "Synthetic = true", "mindestens eine geladene"}},
+    };
+    const QString strHead = "Projekt " + QDir::toNativeSeparators(m_strIni) + " nicht geladen: ";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named.front());
+        Write(m_strIni, good);
+        for (const auto& [key, value] : c.keys) {
+            if (value) {
+                SetKey(key, QString(value));
+            } else {
+                QSettings settings(m_strIni, QSettings::IniFormat);
+                settings.remove(key);
+            }
+        }
+        CExposureSeries loaded;
+        MessageLog log;
+        EXPECT_FALSE(Load(loaded));
+        EXPECT_TRUE(loaded.m_Exposures.isEmpty());
+        const std::vector<SMessage> errors = log.Texts(eMessageError, eProgressLoadProject);
+        std::vector<SMessage> reasons;
+        for (const SMessage& m : errors)
+            if (m.text.startsWith(strHead)) reasons.push_back(m);
+        ASSERT_EQ(reasons.size(), 1u);
+        for (const char* part : c.named) EXPECT_TRUE(reasons[0].text.contains(QString::fromUtf8(part))) << reasons[0].text.toStdString();
+        EXPECT_TRUE(reasons[0].text.contains("erwartet")) << reasons[0].text.toStdString();
+        // Nothing is said as a warning that the error already says.
+        EXPECT_EQ(log.CountContaining(QDir::toNativeSeparators(m_strIni), eMessageWarning), 0);
+    }
+    // A missing picture file: the file and the bytes it must hold.
+    Write(m_strIni, good);
+    ASSERT_TRUE(QFile::remove(CSeriesProjectStore::PictureFileName(m_strData, 0)));
+    CExposureSeries loaded;
+    MessageLog log;
+    EXPECT_FALSE(Load(loaded));
+    EXPECT_EQ(log.CountContaining(strHead + "die Bilddatei " + QDir::toNativeSeparators(CSeriesProjectStore::PictureFileName(m_strData, 0)) +
+                                      QString(" fehlt oder ist beschädigt; erwartet werden %1 Bytes").arg(kW * kH * 6),
+                                  eMessageError),
+              1);
+}
+
+// What a load leaves out and goes on without is said as one warning naming the project file
+// and what was left out; the project counts as loaded.
+TEST_F(ProjectTest, LeftOutPartsAreWarnings)
+{
+    struct Case {
+        const char* name;
+        bool bCompressed;
+        std::function<void()> damage;
+        std::vector<QString> named;
+    };
+    const auto picture = [this](int k) { return QDir::toNativeSeparators(CSeriesProjectStore::PictureFileName(m_strData, k)); };
+    const auto lowBits = [this](int k) { return QDir::toNativeSeparators(CSeriesProjectStore::LowBitsFileName(m_strData, k)); };
+    const auto map = [this](int k) { return QDir::toNativeSeparators(CSeriesProjectStore::MapFileName(m_strData, k)); };
+    // A raw file that begins as the compressed form does: its length, then a zlib header.
+    const auto lyingHeader = [](const QString& path) {
+        QByteArray bytes = Read(path);
+        const quint32 n = (quint32)bytes.size();
+        const char head[6] = {char(n >> 24), char(n >> 16), char(n >> 8), char(n), char(0x78), char(0x9c)};
+        bytes.replace(0, 6, QByteArray(head, 6));
+        Write(path, bytes);
+    };
+    const Case cases[] = {
+        {"slot gap", true, [this] { QSettings(m_strIni, QSettings::IniFormat).remove("Exposure0001"); },
+         {"die Gruppe Exposure0001 fehlt", "ExposureSeries/Size ist 3"}},
+        {"group beyond the size", true,
+         [this] { QSettings(m_strIni, QSettings::IniFormat).setValue("Exposure0009/FileName", "x.tif"); },
+         {"die Gruppe Exposure0009 liegt hinter ExposureSeries/Size 3", "übergangen"}},
+        {"picture header that lies", false, [&] { lyingHeader(picture(0)); },
+         {"die Datei " + picture(0) + " beginnt wie komprimierte Daten", "übergangen"}},
+        {"map header that lies", false, [&] { lyingHeader(map(2)); },
+         {"die Datei " + map(2) + " beginnt wie komprimierte Daten"}},
+        {"low bits beside a raw picture", false,
+         [&] { Write(lowBits(1), QByteArray((int)CSeriesProjectStore::LowBitsBytes(kW * kH), '\x55')); },
+         {"die Datei " + lowBits(1) + " wird übergangen", picture(1) + " ist aber unkomprimiert"}},
+        {"duplicate key", true,
+         [this] {
+             QFile file(m_strIni);
+             ASSERT_TRUE(file.open(QIODevice::Append));
+             file.write("\n[Exposure0001]\nAvgLuminance=0.25\n");
+         },
+         {"der Schlüssel Exposure0001/AvgLuminance steht mehrmals", "„0.25“"}},
+    };
+    const QString strHead = "Projekt " + QDir::toNativeSeparators(m_strIni) + ": ";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(m_strData).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(m_strData));
+        ModeGuard mode(c.bCompressed, false);
+        {
+            CExposureSeries series;
+            MakeSeries(series);
+            ASSERT_TRUE(Save(series));
+        }
+        c.damage();
+        CExposureSeries loaded;
+        MessageLog log;
+        EXPECT_TRUE(Load(loaded));
+        EXPECT_EQ(loaded.m_Exposures.size(), 3);
+        EXPECT_TRUE(log.Texts(eMessageError).empty());
+        std::vector<SMessage> warnings;
+        for (const SMessage& m : log.Texts(eMessageWarning, eProgressLoadProject))
+            if (m.text.startsWith(strHead)) warnings.push_back(m);
+        ASSERT_EQ(warnings.size(), 1u);
+        for (const QString& part : c.named) EXPECT_TRUE(warnings[0].text.contains(part)) << warnings[0].text.toStdString();
+        EXPECT_EQ(IProject::Ignored().size(), 1);
+    }
+}
+
+TEST(ProjectDuplicateKeys, FoundInEveryGroupOnce)
+{
+    const QByteArray text = "\xef\xbb\xbf[General]\r\nVersion=200\r\n; Version=1\r\nVersion = 201\n[A]\nx=1\ny=2\n[B]\nx=3\n"
+                            "[A]\nx=4\nx=5\nz\\w=1\nz/w=2\n";
+    EXPECT_EQ(IProject::DuplicateKeys(text), QStringList({"Version", "A/x", "A/z/w"}));
+    EXPECT_TRUE(IProject::DuplicateKeys("[A]\nx=1\n[B]\nx=1\nVersion=1\n").isEmpty());
 }
 
 // A write that fails is an error and no success; the project does not count as saved, and the
