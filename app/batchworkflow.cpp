@@ -1,10 +1,15 @@
 #include "app/batchworkflow.h"
 
+#include "session/projectsession.h"
+
 #include <QTimer>
 
 #include "batch/hdrbatchwindow.h"
 
-BatchWorkflow::BatchWorkflow(SServices services) : m_Services(std::move(services)) {}
+BatchWorkflow::BatchWorkflow(const CProjectSession& session, SServices services)
+    : m_Session(session), m_Services(std::move(services))
+{
+}
 
 void BatchWorkflow::Run(int iMode, bool bSeriesExists)
 {
@@ -24,7 +29,7 @@ void BatchWorkflow::Run(int iMode, bool bSeriesExists)
 
 void BatchWorkflow::BatchProcessing()
 {
-    if (m_Services.hasSeries() && !m_Services.startNewProject()) return;
+    if ((m_Session.Series() != nullptr) && !m_Services.startNewProject()) return;
     m_Services.rawDevelopment();
     Run(0, false);
 }
@@ -37,5 +42,5 @@ void BatchWorkflow::BatchProcessingFolder(QString const& strFolder)
 
 void BatchWorkflow::ExposureSeriesBrowse()
 {
-    Run(1, m_Services.hasSeries());
+    Run(1, (m_Session.Series() != nullptr));
 }

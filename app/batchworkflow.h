@@ -9,6 +9,7 @@
 #include "series/exposureseries.h"
 
 class QObject;
+class CProjectSession;
 class HDRBatchWindow;
 
 class BatchWorkflow {
@@ -17,14 +18,13 @@ public:
     struct SServices {
         QObject* pContext = nullptr;  // the receiver of the deferred start after a drop
         HDRBatchWindow* pBatchWindow = nullptr;  // may be null
-        std::function<bool()> hasSeries;
         // May ask to save and answers false for "cancel".
         std::function<bool()> startNewProject;
         std::function<void()> rawDevelopment;
         std::function<void(VecSExp&)> loadSeries;
     };
 
-    explicit BatchWorkflow(SServices services);
+    BatchWorkflow(const CProjectSession& session, SServices services);
 
     void BatchProcessing();
     // A dropped folder: the batch window takes it as its source folder, and batch processing
@@ -36,5 +36,6 @@ private:
     // Shows the batch window in a mode (0 batch processing, 1 series browser).
     void Run(int iMode, bool bSeriesExists);
 
+    const CProjectSession& m_Session;
     SServices m_Services;
 };

@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QWidget>
 
@@ -81,6 +82,15 @@ HDRMainWindow::HDRMainWindow(int, const SOpenRequest& pendingRequest) : QMainWin
 
     // The actions first: menus, tool bars and the preview use them.
     createActions();
+    // The window shows the session's phase in its docks, its modified flag in the save
+    // action and the title.
+    connect(&m_Session, &CProjectSession::phaseChanged, this, &HDRMainWindow::ApplyPhase);
+    connect(&m_Session, &CProjectSession::projectPathChanged, this, &HDRMainWindow::updateWindowTitle);
+    connect(&m_Session, &CProjectSession::idle, this, &HDRMainWindow::SessionIdle);
+    connect(&m_Session, &CProjectSession::modifiedChanged, this, [this](bool bModified) {
+        saveProjectAct->setEnabled(bModified);
+        updateWindowTitle();
+    });
     createActionsPaint();
     createMenus();
     createToolBar();
@@ -140,8 +150,11 @@ HDRMainWindow::HDRMainWindow(int, const SOpenRequest& pendingRequest) : QMainWin
 
 HDRMainWindow::~HDRMainWindow()
 {
-    delete m_pExposureSeries;
-    m_pExposureSeries = nullptr;
+    // The series goes before the docks that show it, unannounced.
+    {
+        const QSignalBlocker block(&m_Session);
+        m_Session.CloseSeries();
+    }
     if (ISeriesWindow::Instance() == this) ISeriesWindow::SetInstance(nullptr);
     SetPostProcessingHost(nullptr);
     if (g_pHDRKitHost == this) g_pHDRKitHost = nullptr;
@@ -267,10 +280,15 @@ void HDRMainWindow::AttachSubWindow(ESubWindow eWindow, QDialog* pWindow, const 
 
 void HDRMainWindow::updateDockWidgets(EDockWidget eDock)
 {
+    m_Session.SetPhase(CProjectSession::EPhase(eDock));
+}
+
+void HDRMainWindow::ApplyPhase(CProjectSession::EPhase ePhase)
+{
+    const EDockWidget eDock = EDockWidget(ePhase);
     // Painting belongs to the HDR phase: leaving it ends painting mode, so the mode never
     // stays on with its tool bar hidden.
     if (eDock != eExposureDock && eDock != eOperatorDock) endPaintMode();
-    m_eDockPhase = eDock;
     HDRDockWidget* pWork[4] = {m_pDocks[eSlotExposure], m_pDocks[eSlotOperator], m_pDocks[eSlotPresets],
                                m_pDocks[eSlotPostProcessing]};
     for (HDRDockWidget* pDock : pWork)
@@ -401,7 +419,7 @@ void HDRMainWindow::hideAllSubWindows()
         pDock->hide();
     }
     if (HDRDockWidget* pDock = m_pDocks[eSlotPostProcessing]) pDock->hide();
-    m_pCurrentPostProcessing = nullptr;
+    m_Session.SetChain(nullptr);
     if (HDRDockWidget* pDock = m_pDocks[eSlotExif]) pDock->hide();
     if (HDRDockWidget* pDock = m_pDocks[eSlotHistogram]) pDock->hide();
     if (QWidget* pPreview = centralWidget()) pPreview->hide();
@@ -450,7 +468,7 @@ void HDRMainWindow::restoreDefaultWindowState()
     addDockWidget(Qt::BottomDockWidgetArea, m_pInfoDockWidget);
     showInfoAct->setChecked(true);
     m_pInfoDockWidget->setVisible(showInfoAct->isEnabled());
-    m_pInfoDockWidget->EnableFixedSize(m_pExposureSeries != nullptr);
+    m_pInfoDockWidget->EnableFixedSize(m_Session.Series() != nullptr);
     m_pInfoDockWidgetStart->setFloating(false);
     addDockWidget(Qt::TopDockWidgetArea, m_pInfoDockWidgetStart);
     m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
@@ -511,8 +529,7 @@ void HDRMainWindow::closeEvent(QCloseEvent* pEvent)
 
 void HDRMainWindow::MarkProjectModified()
 {
-    saveProjectAct->setEnabled(true);
-    updateWindowTitle();
+    m_Session.MarkModified();
 }
 
 void HDRMainWindow::CriticalOutOfMemory()

@@ -20,6 +20,7 @@
 #include "chains/postprocessinghost.h"
 #include "series/exposureseries.h"
 #include "series/serieswindow.h"
+#include "session/projectsession.h"
 #include "widgets/hdrkithost.h"
 
 typedef float f32;
@@ -80,12 +81,16 @@ public:
     HDRMainWindow(int iUnused, const SOpenRequest& pendingRequest);
     ~HDRMainWindow() override;
 
+    // The open project, which the workflows and docks share.
+    CProjectSession& Session() { return m_Session; }
+    const CProjectSession& Session() const { return m_Session; }
+
     // Open requests. Interpret runs one request now; Receive queues it while a long operation
     // runs (it is interpreted when the operation ends) and interprets it otherwise.
     void InterpretReceivedMessage(QString strText);
     void InterpretOpenRequest(const SOpenRequest& request);
     void ReceiveOpenRequest(const QString& strText);
-    bool IsBusy() const { return m_iBusy > 0; }
+    bool IsBusy() const { return m_Session.IsBusy(); }
     // A long operation that pumps events holds this for its duration.
     class BusyScope {
     public:
@@ -95,7 +100,7 @@ public:
         BusyScope& operator=(const BusyScope&) = delete;
 
     private:
-        HDRMainWindow* m_pWindow;
+        std::shared_ptr<void> m_Token;
     };
 
     // The operations an open request reaches. The loading and project workflow installs them;
@@ -109,7 +114,7 @@ public:
 
     // Phase switch and its state.
     void updateDockWidgets(EDockWidget eDock);
-    EDockWidget DockPhase() const { return m_eDockPhase; }
+    EDockWidget DockPhase() const { return EDockWidget(m_Session.Phase()); }
     void hideAllSubWindows();
     void SetShowInfoActChecked(bool bChecked) override;
 
@@ -149,9 +154,6 @@ public:
     void EnableSaveProject() override;
     void UpdateWindowTitle() override;
     void CriticalExit(QString const& strTitle, QString const& strText) override;
-    // Width and height of the preview's scroll area, handed to the series before each pass;
-    // invalid when there is none.
-    QSize PreviewViewportSize() const;
     // IHDRPreviewHost
     bool GetPreviewSeriesInfo(SPreviewSeriesInfo& info) const override;
     void TransformSeries(EPreviewGeometry geometry) override;
@@ -276,8 +278,6 @@ public:
     QString m_strProjectFilter;
     QString m_strStartText;
 
-    CExposureSeries* m_pExposureSeries = nullptr;
-    CPostProcessing* m_pCurrentPostProcessing = nullptr;
     HDRExposureDockWidget* m_pExposureSeriesDock = nullptr;
     HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
     HDRExifDockwidget* m_pExifDock = nullptr;
@@ -291,10 +291,7 @@ public:
     HDRAboutWindow* m_pAboutWindow = nullptr;
     HDRBatchWindow* m_pBatchWindow = nullptr;
     HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
-    CExposure* m_pShownExposure = nullptr;
-    bool m_bShownExposureColour = false;
     HDRImagePreview* m_pImagePreview = nullptr;
-    QString m_strProjectPath;
     int m_iStyleCode = 0;
     bool m_bBuilt = false;  // set when the constructor has built every part
 
@@ -423,13 +420,8 @@ private:
     void createSeriesLoad();
     void createHDRPhase();
     // The exposure and operator panels as far as the workflow uses them.
-    void ExposureDockShow(CExposureSeries* pSeries, bool bThumbnailsOnly);
-    void ExposureDockResetHighlights();
     void ExposureDockClearWeightColors();
-    void ExposureDockScrollToCenter();
-    void ExposureDockResetPreset(int iIndex);
     CExposure* ExposureDockWeightColor(int iColor) const;
-    void OperatorSettings(QString& strKernel, float pfBlock[9][16]) const;
 
     // Post-processing phase: the workflow and the wiring of panel and gallery.
     void connectPostProcessing();
@@ -468,13 +460,17 @@ public slots:
     void weightDrawQuit();
 
 private:
+    // The docks follow the phase the session is given.
+    void ApplyPhase(CProjectSession::EPhase ePhase);
+
+    // Outlives the workflows declared below, which hold it by reference.
+    CProjectSession m_Session;
     HDRDockWidget* m_pDocks[eSlotCount] = {};
     QDialog* m_pSubWindows[eSubWindowCount] = {};
-    EDockWidget m_eDockPhase = eNoDock;
 
-    // Requests held while a long operation runs.
-    int m_iBusy = 0;
+    // Requests held while a long operation runs, interpreted once the session is idle.
     QStringList m_QueuedRequests;
+    void SessionIdle();
 
     // The workflows the window's slots forward to.
     std::unique_ptr<ResultSaving> m_pResultSaving;

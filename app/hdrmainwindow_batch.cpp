@@ -9,11 +9,10 @@ void HDRMainWindow::createBatchWorkflow()
     BatchWorkflow::SServices services;
     services.pContext = this;
     services.pBatchWindow = m_pBatchWindow;
-    services.hasSeries = [this] { return m_pExposureSeries != nullptr; };
     services.startNewProject = [this] { return m_pSeriesLoad->StartNewProject(); };
     services.rawDevelopment = [this] { rawDevelopment(); };
     services.loadSeries = [this](VecSExp& files) { loadExposureLatitudeVecSExp(files); };
-    m_pBatchWorkflow = std::make_unique<BatchWorkflow>(std::move(services));
+    m_pBatchWorkflow = std::make_unique<BatchWorkflow>(m_Session, std::move(services));
 }
 
 void HDRMainWindow::batchProcessing()

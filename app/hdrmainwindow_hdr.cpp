@@ -18,7 +18,7 @@ bool HDRMainWindow::IsHDRPhase() const
     const HDRDockWidget* pDock = m_pDocks[eSlotExposure];
     // Shown as far as the window is concerned (the window itself may be minimised or not yet
     // shown). Without the exposure panel the window knows no post-processing phase either.
-    return pDock ? pDock->isVisibleTo(this) : m_eDockPhase != ePresetsDock && m_eDockPhase != ePostProcessingDock;
+    return pDock ? pDock->isVisibleTo(this) : DockPhase() != ePresetsDock && DockPhase() != ePostProcessingDock;
 }
 
 void HDRMainWindow::createHDRPhase()
@@ -34,29 +34,17 @@ void HDRMainWindow::createHDRPhase()
     actions.pShowHistogramMenu = showHistogramMenuAct;
 
     HDRPhaseWorkflow::SServices services;
-    services.series = [this] { return m_pExposureSeries; };
-    services.ppShownExposure = &m_pShownExposure;
-    services.pbShownExposureColour = &m_bShownExposureColour;
-    services.ppCurrentPostProcessing = &m_pCurrentPostProcessing;
     services.pPreview = m_pImagePreview;
     services.pExifDock = m_pExifDock;
     services.pHistogramDock = m_pHistogramDock;
     services.pPresetsDock = m_pPresetsDockWidget;
     services.pRawWindow = m_pRAWDevelopmentWindow;
-    services.showExposurePhase = [this] { updateDockWidgets(eExposureDock); };
-    services.showOperatorPhase = [this] { updateDockWidgets(eOperatorDock); };
     services.isHDRPhase = [this] { return IsHDRPhase(); };
-    services.paintToolBarVisible = [this] { return m_pPaintToolBar->isVisibleTo(this); };
-    services.hidePaintToolBar = [this] { m_pPaintToolBar->hide(); };
-    services.exposureDockShow = [this](CExposureSeries* pSeries, bool bThumbnailsOnly) {
-        ExposureDockShow(pSeries, bThumbnailsOnly);
-    };
-    services.exposureDockResetHighlights = [this] { ExposureDockResetHighlights(); };
+    services.pWindow = this;
+    services.pPaintToolBar = m_pPaintToolBar;
+    services.pExposureDock = m_pExposureSeriesDock;
     services.exposureDockClearWeightColors = [this] { ExposureDockClearWeightColors(); };
-    services.exposureDockResetPreset = [this](int iIndex) { ExposureDockResetPreset(iIndex); };
-    services.exposureDockWeightColor = [this](int iColor) { return ExposureDockWeightColor(iColor); };
     services.prepareExposureSeries = [this] { prepareExposureSeries(); };
-    services.previewViewportSize = [this] { return PreviewViewportSize(); };
     services.align = [this](CExposureSeries& series, bool bShift, bool bMesh, bool bMicro, float fRadius,
                             float fPrecision, bool bCrop, bool bMultiPass, CExposure* pOnly) {
         m_SeriesRoad.align(series, bShift, bMesh, bMicro, fRadius, fPrecision, bCrop, bMultiPass, pOnly);
@@ -67,9 +55,7 @@ void HDRMainWindow::createHDRPhase()
     };
     services.showChainResult = [this] { m_pPostProcessingWorkflow->ShowChainResult(); };
     services.galleryRestart = [this] { m_pPostProcessingWorkflow->GalleryRestart(); };
-    services.progressDelay = [this] { return getProgressThreadDelay(); };
-    services.busy = [this] { return std::shared_ptr<void>(std::make_shared<BusyScope>(this)); };
-    m_pHDRPhase = std::make_unique<HDRPhaseWorkflow>(actions, std::move(services));
+    m_pHDRPhase = std::make_unique<HDRPhaseWorkflow>(m_Session, actions, std::move(services));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -185,7 +171,7 @@ void HDRMainWindow::showHistogram()
 
 void HDRMainWindow::EnableSaveProject()
 {
-    saveProjectAct->setEnabled(true);
+    m_Session.MarkModified();
 }
 
 void HDRMainWindow::UpdateWindowTitle()
@@ -193,11 +179,6 @@ void HDRMainWindow::UpdateWindowTitle()
     updateWindowTitle();
 }
 
-QSize HDRMainWindow::PreviewViewportSize() const
-{
-    if (!m_pImagePreview || !m_pImagePreview->m_pScrollArea) return QSize();
-    return m_pImagePreview->m_pScrollArea->viewport()->size();
-}
 
 void HDRMainWindow::CriticalExit(QString const& strTitle, QString const& strText)
 {
@@ -207,13 +188,14 @@ void HDRMainWindow::CriticalExit(QString const& strTitle, QString const& strText
 
 bool HDRMainWindow::GetPreviewSeriesInfo(SPreviewSeriesInfo& info) const
 {
-    if (!m_pExposureSeries) return false;
-    info.iWidth = m_pExposureSeries->m_iWidth;
-    info.iHeight = m_pExposureSeries->m_iHeight;
-    info.iPreviewWidth = m_pExposureSeries->m_iPreviewWidth;
-    info.iPreviewHeight = m_pExposureSeries->m_iPreviewHeight;
-    info.iExposureCount = int(m_pExposureSeries->m_Exposures.size());
-    if (const CExposure* pMaster = m_pExposureSeries->m_pMaster) {
+    const CExposureSeries* pSeries = m_Session.Series();
+    if (!pSeries) return false;
+    info.iWidth = pSeries->m_iWidth;
+    info.iHeight = pSeries->m_iHeight;
+    info.iPreviewWidth = pSeries->m_iPreviewWidth;
+    info.iPreviewHeight = pSeries->m_iPreviewHeight;
+    info.iExposureCount = int(pSeries->m_Exposures.size());
+    if (const CExposure* pMaster = pSeries->m_pMaster) {
         info.iISOSpeedRatings = pMaster->m_iISOSpeedRatings;
         info.strCameraModel = pMaster->m_strCameraModel;
     }
@@ -222,18 +204,18 @@ bool HDRMainWindow::GetPreviewSeriesInfo(SPreviewSeriesInfo& info) const
 
 void HDRMainWindow::TransformSeries(EPreviewGeometry geometry)
 {
-    if (!m_pExposureSeries) return;
+    CExposureSeries* pSeries = m_Session.Series();
+    if (!pSeries) return;
     BusyScope busy(this);
     switch (geometry) {
-    case EPreviewGeometry::Mirror: m_pExposureSeries->Mirror(); break;
-    case EPreviewGeometry::Flip: m_pExposureSeries->Flip(); break;
-    case EPreviewGeometry::RotateLeft: m_pExposureSeries->RotateLeft(); break;
-    case EPreviewGeometry::RotateRight: m_pExposureSeries->RotateRight(); break;
+    case EPreviewGeometry::Mirror: pSeries->Mirror(); break;
+    case EPreviewGeometry::Flip: pSeries->Flip(); break;
+    case EPreviewGeometry::RotateLeft: pSeries->RotateLeft(); break;
+    case EPreviewGeometry::RotateRight: pSeries->RotateRight(); break;
     }
 }
 
 void HDRMainWindow::SetProjectModified()
 {
-    saveProjectAct->setEnabled(true);
-    updateWindowTitle();
+    m_Session.MarkModified();
 }

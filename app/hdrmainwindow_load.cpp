@@ -13,12 +13,7 @@
 
 unsigned HDRMainWindow::getProgressThreadDelay() const
 {
-    if (!m_pExposureSeries) return 0;
-    const bool bPreview = COptions::getInstance()->m_bPreviewMode;
-    const unsigned uiWidth = unsigned(bPreview ? m_pExposureSeries->m_iPreviewWidth : m_pExposureSeries->m_iWidth);
-    const unsigned uiHeight = unsigned(bPreview ? m_pExposureSeries->m_iPreviewHeight : m_pExposureSeries->m_iHeight);
-    const float fMegapixels = float(uiWidth) * float(uiHeight) / 1000000.0f;
-    return fMegapixels <= KQ_UI_GetPreviewSize() ? 500u : 0u;
+    return m_Session.ProgressDelay();
 }
 
 void HDRMainWindow::createSeriesLoad()
@@ -33,9 +28,6 @@ void HDRMainWindow::createSeriesLoad()
     SeriesLoadWorkflow::SServices services;
     services.pParent = this;
     services.pOptions = m_pOptionsWindow;
-    services.ppSeries = &m_pExposureSeries;
-    services.ppShownExposure = &m_pShownExposure;
-    services.ppCurrentPostProcessing = &m_pCurrentPostProcessing;
     services.pImageFilter = &m_strImageFilter;
     services.pOpenFilesDialog = &m_OpenFilesDialog;
     services.pPreview = m_pImagePreview;
@@ -44,10 +36,6 @@ void HDRMainWindow::createSeriesLoad()
     services.pInfoDockStart = m_pInfoDockWidgetStart;
     services.pExifDock = m_pExifDock;
     services.pRawWindow = m_pRAWDevelopmentWindow;
-    services.lastDialogFolder = [this] { return pathfromFolderSettings("lastDialogPath"); };
-    services.rememberDialogFolder = [this](const QString& strPath) {
-        pathToFolderSettings(strPath, "lastDialogPath", true);
-    };
     services.showWorkDocks = [this](bool bBoth) {
         if (HDRDockWidget* pDock = DockWidget(eSlotExposure)) pDock->setVisible(!bBoth);
         if (HDRDockWidget* pDock = DockWidget(eSlotOperator)) pDock->setVisible(!bBoth);
@@ -56,15 +44,13 @@ void HDRMainWindow::createSeriesLoad()
         if (HDRDockWidget* pDock = DockWidget(eSlotPresets)) pDock->setVisible(bBoth);
         if (HDRDockWidget* pDock = DockWidget(eSlotPostProcessing)) pDock->setVisible(bBoth);
     };
-    services.showExposurePhase = [this] { updateDockWidgets(eExposureDock); };
-    services.showPresetsPhase = [this] { updateDockWidgets(ePresetsDock); };
     services.isHDRPhase = [this] { return IsHDRPhase(); };
     services.postProcessing = [this] { postProcessing(); };
     services.rawDevelopment = [this] { rawDevelopment(); };
     services.setupToolBar = [this](bool bSeriesLoaded) { setupToolBar(bSeriesLoaded); };
     services.pNewProject = &m_NewProject;
-    services.operatorSettings = [this](QString& strKernel, float (*pfBlock)[16]) { OperatorSettings(strKernel, pfBlock); };
-    services.exposureDockScrollToCenter = [this] { ExposureDockScrollToCenter(); };
+    services.pOperatorDock = m_pHDROperatorDock;
+    services.pExposureDock = m_pExposureSeriesDock;
     services.exposureDockClearWeightColors = [this] { ExposureDockClearWeightColors(); };
     services.updateExposureDisplay = [this](bool bKeep, bool bRedraw, bool bThumbnailsOnly) {
         updateExposureDisplay(bKeep, bRedraw, bThumbnailsOnly);
@@ -75,9 +61,7 @@ void HDRMainWindow::createSeriesLoad()
     services.alignAndOptimizeFromDialog = [this](CExposureSeries& series, CExposure* pOnly) {
         m_SeriesRoad.alignAndOptimizeFromDialog(series, pOnly);
     };
-    services.progressDelay = [this] { return getProgressThreadDelay(); };
-    services.busy = [this] { return std::shared_ptr<void>(std::make_shared<BusyScope>(this)); };
-    m_pSeriesLoad = std::make_unique<SeriesLoadWorkflow>(actions, std::move(services));
+    m_pSeriesLoad = std::make_unique<SeriesLoadWorkflow>(m_Session, actions, std::move(services));
 }
 
 void HDRMainWindow::loadExposureLatitude()

@@ -120,7 +120,6 @@ void HDRMainWindow::createWeightPainting()
     services.pPreview = m_pImagePreview;
     services.pExposureDock = m_pExposureSeriesDock;
     services.pRawWindow = m_pRAWDevelopmentWindow;
-    services.series = [this] { return m_pExposureSeries; };
     services.exposureDockWidget = [this] { return DockWidget(eSlotExposure); };
     services.exposureDockWeightColor = [this](int iColor) { return ExposureDockWeightColor(iColor); };
     services.updateExposureDisplay = [this](bool bKeep, bool bRedraw, bool bThumbnailsOnly) {
@@ -129,9 +128,7 @@ void HDRMainWindow::createWeightPainting()
     services.isHDRPhase = [this] { return IsHDRPhase(); };
     services.editExposureLatitude = [this] { editExposureLatitude(); };
     services.showResultImage = [this] { showResultImage(); };
-    services.progressDelay = [this] { return getProgressThreadDelay(); };
-    services.busy = [this] { return std::shared_ptr<void>(std::make_shared<BusyScope>(this)); };
-    m_pWeightPainting = std::make_unique<WeightPainting>(actions, std::move(services));
+    m_pWeightPainting = std::make_unique<WeightPainting>(m_Session, actions, std::move(services));
 }
 
 // Before the workflow exists (while the window is built) painting mode is off.

@@ -12,30 +12,25 @@
 void HDRMainWindow::connectPostProcessing()
 {
     PostProcessingWorkflow::SServices services;
-    services.series = [this] { return m_pExposureSeries; };
-    services.ppCurrentPostProcessing = &m_pCurrentPostProcessing;
     services.pPreview = m_pImagePreview;
     services.pPostProcessingAction = postProcessingAct;
     services.pPresetsDock = m_pPresetsDockWidget;
     services.pPostProcessingDock = m_pPostProcessingDockWidget;
     services.pExifDock = m_pExifDock;
     services.pPresetCombineWindow = m_pPresetCombineWindow;
-    services.showPresetsPhase = [this] { updateDockWidgets(ePresetsDock); };
-    services.showPostProcessingPhase = [this] { updateDockWidgets(ePostProcessingDock); };
     services.isHDRPhase = [this] { return IsHDRPhase(); };
     services.endPaintMode = [this] { endPaintMode(); };
     services.refreshHDR = [this] { refreshClicked(); };
     services.runHDR = [this] { return m_pHDRPhase->RunHDR(); };
     services.updateExposureDisplay = [this] { updateExposureDisplay(false, true, false); };
     services.showResultHistogram = [this] { updateHistogramDisplay(nullptr, true, -1, -1, true); };
-    services.resetExposureHighlights = [this] { ExposureDockResetHighlights(); };
-    services.progressDelay = [this] { return getProgressThreadDelay(); };
-    services.busy = [this] { return std::shared_ptr<void>(std::make_shared<BusyScope>(this)); };
-    m_pPostProcessingWorkflow = std::make_unique<PostProcessingWorkflow>(std::move(services));
+    services.pExposureDock = m_pExposureSeriesDock;
+    m_pPostProcessingWorkflow = std::make_unique<PostProcessingWorkflow>(m_Session, std::move(services));
 
     if (HDRPostProcessingDockWidget* pPanel = m_pPostProcessingDockWidget) {
         connect(pPanel, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
                 &HDRMainWindow::updateCurrentPostProcessing);
+        connect(pPanel, &HDRPostProcessingDockWidget::fusionRequested, this, [this] { m_pHDRPhase->FuseAgain(); });
         if (HDRPresetsDockWidget* pGallery = m_pPresetsDockWidget) {
             pPanel->m_Gallery.setAllGreyScale = [pGallery](float c, float s) { pGallery->SetAllGreyScale(c, s); };
             pPanel->m_Gallery.setAllFilmTypes = [pGallery](int i) { pGallery->SetAllFilmTypes(i); };

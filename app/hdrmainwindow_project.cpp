@@ -8,7 +8,6 @@
 void HDRMainWindow::connectProject()
 {
     ProjectWorkflow::SActions actions;
-    actions.pSaveProject = saveProjectAct;
     actions.pSaveProjectAs = saveProjectAsAct;
     actions.pSetUndo = setUndoAct;
     actions.pGetUndo = getUndoAct;
@@ -18,10 +17,6 @@ void HDRMainWindow::connectProject()
     ProjectWorkflow::SServices services;
     services.pParent = this;
     services.pOptions = m_pOptionsWindow;
-    services.ppSeries = &m_pExposureSeries;
-    services.ppShownExposure = &m_pShownExposure;
-    services.ppCurrentPostProcessing = &m_pCurrentPostProcessing;
-    services.pProjectPath = &m_strProjectPath;
     services.pProjectFilter = &m_strProjectFilter;
     services.pStartText = &m_strStartText;
     services.pPresetsDock = m_pPresetsDockWidget;
@@ -33,31 +28,20 @@ void HDRMainWindow::connectProject()
     services.pPreview = m_pImagePreview;
     services.pSaveFileDialog = &m_SaveFileDialog;
     services.pOpenFilesDialog = &m_OpenFilesDialog;
-    services.lastDialogFolder = [this] { return pathfromFolderSettings("lastDialogPath"); };
-    services.rememberDialogFolder = [this](const QString& strPath) {
-        pathToFolderSettings(strPath, "lastDialogPath", true);
-    };
-    services.replaceStyleSheetCodes = [this](const QString& strSheet) { return ReplaceStyleSheetCodes(strSheet); };
     services.isHDRPhase = [this] { return IsHDRPhase(); };
-    services.updateWindowTitle = [this] { updateWindowTitle(); };
-    services.setProjectModified = [this] { SetProjectModified(); };
     services.endPaintMode = [this] { endPaintMode(); };
     services.editExposureLatitude = [this] { editExposureLatitude(); };
     services.clearExposureDisplay = [this] { updateExposureDisplay(false, true, false); };
     services.hideAllSubWindows = [this] { hideAllSubWindows(); };
-    services.resetExposurePreset = [this](int iIndex) { ExposureDockResetPreset(iIndex); };
+    services.pExposureDock = m_pExposureSeriesDock;
     services.setupToolBar = [this](bool bSeriesLoaded) { setupToolBar(bSeriesLoaded); };
-    services.showNoPhase = [this] { updateDockWidgets(eNoDock); };
-    services.operatorSettings = [this](QString& strKernel, float (*pfBlock)[16]) { OperatorSettings(strKernel, pfBlock); };
-    services.progressDelay = [this] { return getProgressThreadDelay(); };
     services.postLoad = [this](bool bFromProject, bool bPostProcessingStored) {
         postLoad(bFromProject, bPostProcessingStored);
     };
     services.loadSeries = [this](const QStringList& paths) { loadExposureLatitude(paths); };
     services.loadImage = [this](const QString& strPath) { loadImage(strPath); };
     services.batchFolder = [this](const QString& strFolder) { batchProcessingFolder(strFolder); };
-    services.busy = [this] { return std::shared_ptr<void>(std::make_shared<BusyScope>(this)); };
-    m_pProjectWorkflow = std::make_unique<ProjectWorkflow>(actions, std::move(services));
+    m_pProjectWorkflow = std::make_unique<ProjectWorkflow>(m_Session, actions, std::move(services));
 
     m_NewProject = [this] { return newProject(); };
     m_RequestTargets.openProject = [this](const QString& strPath) { openProject(strPath); };

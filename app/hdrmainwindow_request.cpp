@@ -104,20 +104,18 @@ SOpenRequest SOpenRequest::FromArguments(const QStringList& arguments, const QSt
     return request;
 }
 
-HDRMainWindow::BusyScope::BusyScope(HDRMainWindow* pWindow) : m_pWindow(pWindow)
-{
-    ++m_pWindow->m_iBusy;
-}
+HDRMainWindow::BusyScope::BusyScope(HDRMainWindow* pWindow) : m_Token(pWindow->m_Session.Busy()) {}
 
-HDRMainWindow::BusyScope::~BusyScope()
+HDRMainWindow::BusyScope::~BusyScope() = default;
+
+void HDRMainWindow::SessionIdle()
 {
-    if (--m_pWindow->m_iBusy == 0 && !m_pWindow->m_QueuedRequests.isEmpty())
-        QTimer::singleShot(0, m_pWindow, &HDRMainWindow::DrainQueuedRequests);
+    if (!m_QueuedRequests.isEmpty()) QTimer::singleShot(0, this, &HDRMainWindow::DrainQueuedRequests);
 }
 
 void HDRMainWindow::ReceiveOpenRequest(const QString& strText)
 {
-    if (m_iBusy > 0) {
+    if (IsBusy()) {
         m_QueuedRequests.append(strText);
         return;
     }
@@ -126,7 +124,7 @@ void HDRMainWindow::ReceiveOpenRequest(const QString& strText)
 
 void HDRMainWindow::DrainQueuedRequests()
 {
-    if (m_iBusy > 0 || m_QueuedRequests.isEmpty()) return;
+    if (IsBusy() || m_QueuedRequests.isEmpty()) return;
     InterpretReceivedMessage(m_QueuedRequests.takeFirst());
 }
 

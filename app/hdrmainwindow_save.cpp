@@ -12,7 +12,6 @@ void HDRMainWindow::createResultSaving()
     ResultSaving::SServices services;
     services.pParent = this;
     services.pOptions = m_pOptionsWindow;
-    services.series = [this] { return m_pExposureSeries; };
     services.pSaveFilter = &m_strSaveFilter;
     services.pSaveFileDialog = &m_SaveFileDialog;
     services.pAskRecompute = &m_AskRecompute;
@@ -21,8 +20,7 @@ void HDRMainWindow::createResultSaving()
     services.chainResultForSaving = [this](unsigned short*& pPicture, int& iWidth, int& iHeight, bool bJustRun) {
         return m_pPostProcessingWorkflow->ChainResultForSaving(pPicture, iWidth, iHeight, bJustRun);
     };
-    services.busy = [this] { return std::shared_ptr<void>(std::make_shared<BusyScope>(this)); };
-    m_pResultSaving = std::make_unique<ResultSaving>(std::move(services));
+    m_pResultSaving = std::make_unique<ResultSaving>(m_Session, std::move(services));
 }
 
 int HDRMainWindow::LastSavedFormat()

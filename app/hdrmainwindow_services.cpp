@@ -114,7 +114,7 @@ void HDRMainWindow::properties()
     m_pOptionsWindow->exec();
     // Applied options change the fused result only when a series exists; its recomputation
     // and the refresh of the HDR display or the preset tiles come with the series display.
-    if (!m_pExposureSeries || !m_pOptionsWindow->m_bApplied) return;
+    if (!m_Session.Series() || !m_pOptionsWindow->m_bApplied) return;
 }
 
 void HDRMainWindow::frameColorClicked(bool bAmbient)

@@ -149,6 +149,6 @@ QString HDRMainWindow::ComposeWindowTitle(const QString& strName, const QString&
 
 void HDRMainWindow::updateWindowTitle()
 {
-    setWindowTitle(ComposeWindowTitle(ProgramTexts::Name(), ProgramTexts::Edition(), m_strProjectPath,
-                                      saveProjectAct->isEnabled()));
+    setWindowTitle(ComposeWindowTitle(ProgramTexts::Name(), ProgramTexts::Edition(), m_Session.ProjectPath(),
+                                      m_Session.IsModified()));
 }

@@ -66,16 +66,6 @@ void HDRMainWindow::connectWorkflow()
 // ---------------------------------------------------------------------------------------
 // The exposure and operator panels, as far as the workflow uses them.
 
-void HDRMainWindow::ExposureDockShow(CExposureSeries* pSeries, bool bThumbnailsOnly)
-{
-    if (m_pExposureSeriesDock) m_pExposureSeriesDock->UpdateDisplay(pSeries, bThumbnailsOnly);
-}
-
-void HDRMainWindow::ExposureDockResetHighlights()
-{
-    if (m_pExposureSeriesDock) m_pExposureSeriesDock->resetLabelHighlights();
-}
-
 void HDRMainWindow::ExposureDockClearWeightColors()
 {
     if (m_pExposureSeriesDock) m_pExposureSeriesDock->ClearAllWeightColors();
@@ -83,24 +73,8 @@ void HDRMainWindow::ExposureDockClearWeightColors()
     weightColorSelected(false);
 }
 
-void HDRMainWindow::ExposureDockScrollToCenter()
-{
-    if (m_pExposureSeriesDock) m_pExposureSeriesDock->ScrollToCenter();
-}
-
-void HDRMainWindow::ExposureDockResetPreset(int iIndex)
-{
-    if (m_pExposureSeriesDock) m_pExposureSeriesDock->ResetPresetToIndex(iIndex);
-}
-
 CExposure* HDRMainWindow::ExposureDockWeightColor(int iColor) const
 {
     return m_pExposureSeriesDock ? m_pExposureSeriesDock->GetExposureByWeightColor(EWeightColor(iColor)) : nullptr;
 }
 
-void HDRMainWindow::OperatorSettings(QString& strKernel, float pfBlock[9][16]) const
-{
-    if (!m_pHDROperatorDock) return;
-    strKernel = m_pHDROperatorDock->GetKernelName();
-    m_pHDROperatorDock->GetParameterValues(&pfBlock[0][0]);
-}

@@ -5,28 +5,63 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QIcon>
+#include <QScrollArea>
+#include <QToolBar>
 
 #include "widgets/hdrprogresswindow.h"
 #include "services/options.h"
 #include "calc/KQ_calc.h"
 #include "dialogs/hdrrawdevelopmentwindow.h"
 #include "panels/hdrexifdockwidget.h"
+#include "panels/hdrexposuredockwidget.h"
 #include "panels/hdrhistogramdockwidget.h"
 #include "panels/hdrimagepreview.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "chains/postprocessing.h"
 #include "series/exposureseries.h"
+#include "session/projectsession.h"
 #include "widgets/hdrslider.h"
 
-HDRPhaseWorkflow::HDRPhaseWorkflow(SActions actions, SServices services)
-    : m_Actions(actions), m_Services(std::move(services))
+HDRPhaseWorkflow::HDRPhaseWorkflow(CProjectSession& session, SActions actions, SServices services)
+    : m_Session(session), m_Actions(actions), m_Services(std::move(services))
 {
+}
+
+QSize HDRPhaseWorkflow::PreviewViewportSize() const
+{
+    if (!m_Services.pPreview || !m_Services.pPreview->m_pScrollArea) return QSize();
+    return m_Services.pPreview->m_pScrollArea->viewport()->size();
+}
+
+CExposure* HDRPhaseWorkflow::WeightColor(int iColor) const
+{
+    return m_Services.pExposureDock ? m_Services.pExposureDock->GetExposureByWeightColor(EWeightColor(iColor)) : nullptr;
+}
+
+CExposureSeries* HDRPhaseWorkflow::Series() const
+{
+    return m_Session.Series();
+}
+
+CExposure* HDRPhaseWorkflow::Shown() const
+{
+    return m_Session.ShownExposure();
+}
+
+bool HDRPhaseWorkflow::ShownColour() const
+{
+    return m_Session.ShownExposureColour();
+}
+
+void HDRPhaseWorkflow::FuseAgain()
+{
+    if (Series()) Series()->HDR();
 }
 
 bool HDRPhaseWorkflow::RunHDR()
 {
     if (!Series()) return false;
-    Series()->SetViewportSize(m_Services.previewViewportSize());
+    Series()->SetViewportSize(PreviewViewportSize());
     return Series()->HDR();
 }
 
@@ -38,8 +73,8 @@ void HDRPhaseWorkflow::Recompute(bool bKeepShownExposure, bool bRedraw, bool bTh
     }
     bool bComputed = false;
     {
-        const std::shared_ptr<void> busy = m_Services.busy();
-        HDRProgressThread progress(1, m_Services.progressDelay());
+        const std::shared_ptr<void> busy = m_Session.Busy();
+        HDRProgressThread progress(1, m_Session.ProgressDelay());
         bComputed = RunHDR();
     }
     if (bComputed) UpdateExposureDisplay(bKeepShownExposure, bRedraw, bThumbnailsOnly);
@@ -55,35 +90,37 @@ void HDRPhaseWorkflow::ActivateExposure(CExposure* pExposure, bool bActive)
         pExposure->m_bActive = bActive;
         Recompute(false, true, false);
     }
-    m_Services.showExposurePhase();
+    m_Session.SetPhase(CProjectSession::eExposurePhase);
 }
 
 void HDRPhaseWorkflow::DeleteExposure(CExposure* pExposure)
 {
     if (pExposure && Series() && Series()->Exists(pExposure)) {
         m_Services.exposureDockClearWeightColors();
-        if (Shown() == pExposure) Shown() = nullptr;
+        if (Shown() == pExposure) m_Session.SetShownExposure(nullptr, ShownColour());
         {
-            const std::shared_ptr<void> busy = m_Services.busy();
-            HDRProgressThread progress(1, m_Services.progressDelay());
+            const std::shared_ptr<void> busy = m_Session.Busy();
+            HDRProgressThread progress(1, m_Session.ProgressDelay());
             Series()->Remove(pExposure, true, false);
         }
         UpdateExposureDisplay(false, true, false);
         m_Services.pPreview->SetRefreshButtonEnabled(false);
     }
-    m_Services.showExposurePhase();
+    m_Session.SetPhase(CProjectSession::eExposurePhase);
 }
 
 void HDRPhaseWorkflow::GlobalWeightChanged(CExposure* pExposure, float fGlobalWeight)
 {
     if (pExposure && Series() && Series()->Exists(pExposure)) {
         // -1 marks a weight a preset has just set: its own slider update keeps the preset.
-        if (pExposure->m_fGlobalWeight != -1.0f) m_Services.exposureDockResetPreset(0);
+        if (pExposure->m_fGlobalWeight != -1.0f) {
+            if (m_Services.pExposureDock) m_Services.pExposureDock->ResetPresetToIndex(0);
+        }
         Series()->RememberState();
         pExposure->m_fGlobalWeight = fGlobalWeight;
         if (Series()->HasStateChanged(false)) Recompute(true, true, true);
     }
-    m_Services.showExposurePhase();
+    m_Session.SetPhase(CProjectSession::eExposurePhase);
 }
 
 void HDRPhaseWorkflow::SynExposureValueChanged(CExposure* pExposure, float fExposureValue)
@@ -95,8 +132,8 @@ void HDRPhaseWorkflow::SynExposureValueChanged(CExposure* pExposure, float fExpo
         bool bRan = false;
         bool bComputed = false;
         {
-            const std::shared_ptr<void> busy = m_Services.busy();
-            HDRProgressThread progress(2, m_Services.progressDelay());
+            const std::shared_ptr<void> busy = m_Session.Busy();
+            HDRProgressThread progress(2, m_Session.ProgressDelay());
             if (pExposure->m_bSynthetic) {
                 pExposure->Synthetic(Series()->m_pMaster, fExposureValue);
             } else {
@@ -112,7 +149,7 @@ void HDRPhaseWorkflow::SynExposureValueChanged(CExposure* pExposure, float fExpo
         if (Shown()) UpdateHistogram();
         if (!bRealTime) m_Services.pPreview->SetRefreshButtonEnabled(true);
     }
-    m_Services.showExposurePhase();
+    m_Session.SetPhase(CProjectSession::eExposurePhase);
 }
 
 void HDRPhaseWorkflow::DisplayExposureWeightmap(CExposure* pExposure)
@@ -134,13 +171,12 @@ void HDRPhaseWorkflow::DisplayExposure(CExposure* pExposure, bool bColour)
         } else {
             m_Services.pPreview->SetPixmap(bColour ? pExposure->CreatePixmap(-1, -1)
                                                    : pExposure->CreatePixmapFromWeightmap(-1, -1));
-            Shown() = pExposure;
-            ShownColour() = bColour;
+            m_Session.SetShownExposure(pExposure, bColour);
             UpdateHistogramDisplay(pExposure, false, -1, -1, true);
             if (m_Services.pExifDock) m_Services.pExifDock->UpdateExif(pExposure);
         }
     }
-    m_Services.showExposurePhase();
+    m_Session.SetPhase(CProjectSession::eExposurePhase);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -154,7 +190,7 @@ void HDRPhaseWorkflow::OperatorUpdated()
         // A shown weight map stays and shows the new operator; a shown picture gives way.
         if (Series()->HasStateChanged(false)) Recompute(!ShownColour(), true, true);
     }
-    m_Services.showOperatorPhase();
+    m_Session.SetPhase(CProjectSession::eOperatorPhase);
 }
 
 void HDRPhaseWorkflow::RefreshClicked()
@@ -162,8 +198,8 @@ void HDRPhaseWorkflow::RefreshClicked()
     if (m_Services.isHDRPhase()) {
         if (Series() && !Series()->m_Exposures.isEmpty() && m_Services.pPreview->GetRefreshButtonEnabled()) {
             {
-                const std::shared_ptr<void> busy = m_Services.busy();
-                HDRProgressThread progress(1, m_Services.progressDelay());
+                const std::shared_ptr<void> busy = m_Session.Busy();
+                HDRProgressThread progress(1, m_Session.ProgressDelay());
                 RunHDR();
             }
             UpdateExposureDisplay(true, true, true);
@@ -185,9 +221,9 @@ void HDRPhaseWorkflow::RealTimeModeToggled(bool bEnabled)
 bool HDRPhaseWorkflow::RecomputeAtWorkingSize()
 {
     // The current chain is redone at the new working size too.
-    CPostProcessing* pChain = !m_Services.isHDRPhase() ? *m_Services.ppCurrentPostProcessing : nullptr;
-    const std::shared_ptr<void> busy = m_Services.busy();
-    HDRProgressThread progress(pChain ? 2 : 1, m_Services.progressDelay());
+    CPostProcessing* pChain = !m_Services.isHDRPhase() ? m_Session.Chain() : nullptr;
+    const std::shared_ptr<void> busy = m_Session.Busy();
+    HDRProgressThread progress(pChain ? 2 : 1, m_Session.ProgressDelay());
     Series()->HasStateChanged(true);
     RunHDR();
     if (!pChain) return false;
@@ -217,8 +253,8 @@ void HDRPhaseWorkflow::ShowLimitsClicked()
     UpdateExposureDisplay(true, m_Services.isHDRPhase(), false);
     if (!m_Services.isHDRPhase()) {
         HDRPresetTimerStopHelper pause;
-        const std::shared_ptr<void> busy = m_Services.busy();
-        HDRProgressThread progress(1, m_Services.progressDelay());
+        const std::shared_ptr<void> busy = m_Session.Busy();
+        HDRProgressThread progress(1, m_Session.ProgressDelay());
         m_Services.galleryRestart();
     }
 }
@@ -227,8 +263,8 @@ void HDRPhaseWorkflow::GeometryClicked()
 {
     if (!Series()) return;
     {
-        const std::shared_ptr<void> busy = m_Services.busy();
-        HDRProgressThread progress(m_Services.isHDRPhase() ? 1 : 2, m_Services.progressDelay());
+        const std::shared_ptr<void> busy = m_Session.Busy();
+        HDRProgressThread progress(m_Services.isHDRPhase() ? 1 : 2, m_Session.ProgressDelay());
         Series()->HasStateChanged(true);
         RunHDR();
         UpdateExposureDisplay(true, m_Services.isHDRPhase(), true);
@@ -251,7 +287,7 @@ void HDRPhaseWorkflow::AlignFromPreview(bool bScroll, bool bDetail)
     if (fRadius < 0.5f) fRadius = 0.6f * fRadius + 0.2f;
     if (fPrecision < 0.5f) fPrecision = 0.6f * fPrecision + 0.2f;
     {
-        const std::shared_ptr<void> busy = m_Services.busy();
+        const std::shared_ptr<void> busy = m_Session.Busy();
         HDRProgressThread progress(m_Services.isHDRPhase() ? 2 : 3, ProgressWindowTitle(ProgressTitle::Align), 0);
         m_Services.align(*Series(), bScroll, bDetail, false, fRadius, fPrecision, bCrop, false, nullptr);
         Series()->HasStateChanged(true);
@@ -265,8 +301,8 @@ void HDRPhaseWorkflow::ShowHeatmapClicked()
 {
     if (!Series()) return;
     {
-        const std::shared_ptr<void> busy = m_Services.busy();
-        HDRProgressThread progress(1, m_Services.progressDelay() / 2);
+        const std::shared_ptr<void> busy = m_Session.Busy();
+        HDRProgressThread progress(1, m_Session.ProgressDelay() / 2);
         Series()->HasStateChanged(true);
         RunHDR();
     }
@@ -281,10 +317,10 @@ void HDRPhaseWorkflow::ShowResultInPreview()
     // While the paint tool bar is visible the weight maps of the coloured exposures are
     // blended into the result (visible as far as the window is concerned, so also while the
     // window is minimised).
-    if (m_Services.paintToolBarVisible())
+    if (m_Services.pPaintToolBar->isVisibleTo(m_Services.pWindow))
         m_Services.pPreview->SetPixmap(Series()->CreatePixmapWeighted(
-            -1, -1, m_Services.pPreview->GetWeightSliderValue(), m_Services.exposureDockWeightColor(0), m_Services.exposureDockWeightColor(1),
-            m_Services.exposureDockWeightColor(2)));
+            -1, -1, m_Services.pPreview->GetWeightSliderValue(), WeightColor(0), WeightColor(1),
+            WeightColor(2)));
     else
         m_Services.pPreview->SetPixmap(Series()->CreatePixmap(-1, -1));
 }
@@ -293,12 +329,12 @@ void HDRPhaseWorkflow::UpdateExposureDisplay(bool bKeepShownExposure, bool bRedr
 {
     if (!Series() || Series()->m_Exposures.isEmpty()) {
         m_Services.pPreview->Clear();
-        m_Services.exposureDockShow(nullptr, bThumbnailsOnly);
-        m_Services.exposureDockResetHighlights();
-        Shown() = nullptr;
+        if (m_Services.pExposureDock) m_Services.pExposureDock->UpdateDisplay(nullptr, bThumbnailsOnly);
+        if (m_Services.pExposureDock) m_Services.pExposureDock->resetLabelHighlights();
+        m_Session.SetShownExposure(nullptr, ShownColour());
         for (QAction* pAction : {m_Actions.pEditExposureLatitude, m_Actions.pSaveResultImage, m_Actions.pSendResultImageTo, m_Actions.pEditWeightMaps})
             pAction->setEnabled(false);
-        m_Services.hidePaintToolBar();
+        m_Services.pPaintToolBar->hide();
         for (QAction* pAction : {m_Actions.pPostProcessing, m_Actions.pShowExif, m_Actions.pShowHistogram, m_Actions.pShowHistogramMenu})
             pAction->setEnabled(false);
         m_Actions.pShowHistogram->setIcon(QIcon::fromTheme("histogramm", QIcon()));
@@ -319,11 +355,11 @@ void HDRPhaseWorkflow::UpdateExposureDisplay(bool bKeepShownExposure, bool bRedr
             ShowResultInPreview();
             UpdateHistogramDisplay(Series(), false, -1, -1, true);
         }
-        Shown() = nullptr;
-        m_Services.exposureDockResetHighlights();
+        m_Session.SetShownExposure(nullptr, ShownColour());
+        if (m_Services.pExposureDock) m_Services.pExposureDock->resetLabelHighlights();
     }
 
-    m_Services.exposureDockShow(Series(), bThumbnailsOnly);
+    if (m_Services.pExposureDock) m_Services.pExposureDock->UpdateDisplay(Series(), bThumbnailsOnly);
     for (QAction* pAction : {m_Actions.pEditExposureLatitude, m_Actions.pSaveResultImage, m_Actions.pEditWeightMaps, m_Actions.pPostProcessing,
                              m_Actions.pShowExif, m_Actions.pShowHistogram, m_Actions.pShowHistogramMenu})
         pAction->setEnabled(true);
@@ -336,9 +372,9 @@ void HDRPhaseWorkflow::ShowResultImage()
         ShowResultInPreview();
         if (m_Services.pExifDock) m_Services.pExifDock->UpdateExif(Series()->m_pMaster);
         UpdateHistogramDisplay(Series(), false, -1, -1, true);
-        Shown() = nullptr;
+        m_Session.SetShownExposure(nullptr, ShownColour());
     }
-    m_Services.exposureDockResetHighlights();
+    if (m_Services.pExposureDock) m_Services.pExposureDock->resetLabelHighlights();
     if (m_Services.pPresetsDock && m_Services.pPresetsDock->isVisible()) m_Services.pPresetsDock->resetLabelHighlights();
 }
 
@@ -379,7 +415,7 @@ void HDRPhaseWorkflow::UpdateHistogram()
 {
     if (!Series()) return;
     if (!m_Services.isHDRPhase()) {
-        if (!*m_Services.ppCurrentPostProcessing) return;
+        if (!m_Session.Chain()) return;
         UpdateHistogramDisplay(nullptr, true, -1, -1, true);
         if (m_Services.pPreview->IsHistogram()) ShowHistogram();
         return;
@@ -393,7 +429,7 @@ void HDRPhaseWorkflow::ShowHistogram()
 {
     if (!Series()) return;
     if (!m_Services.isHDRPhase()) {
-        if (!*m_Services.ppCurrentPostProcessing) return;
+        if (!m_Session.Chain()) return;
         const bool bPreview = COptions::getInstance()->m_bPreviewMode;
         UpdateHistogramDisplay(nullptr, true, bPreview ? Series()->m_iPreviewWidth : Series()->m_iWidth,
                                bPreview ? Series()->m_iPreviewHeight : Series()->m_iHeight, false);

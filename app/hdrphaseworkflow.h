@@ -13,7 +13,11 @@ class QAction;
 class CExposure;
 class CExposureSeries;
 class CPostProcessing;
+class CProjectSession;
 class HDRExifDockwidget;
+class HDRExposureDockWidget;
+class QToolBar;
+class QWidget;
 class HDRHistogramDockWidget;
 class HDRImagePreview;
 class HDRPresetsDockWidget;
@@ -38,34 +42,21 @@ public:
     };
     // What the HDR phase reaches of the window.
     struct SServices {
-        std::function<CExposureSeries*()> series;
-        // The exposure the preview shows instead of the result (null for the result), and
-        // whether in colour or as its weight map; the window's, which tests read.
-        CExposure** ppShownExposure = nullptr;
-        bool* pbShownExposureColour = nullptr;
-        CPostProcessing* const* ppCurrentPostProcessing = nullptr;
         HDRImagePreview* pPreview = nullptr;
+        // The window (the paint tool bar is visible as far as it is concerned) and its paint
+        // tool bar.
+        QWidget* pWindow = nullptr;
+        QToolBar* pPaintToolBar = nullptr;
+        HDRExposureDockWidget* pExposureDock = nullptr;  // may be null
         // Each may be null.
         HDRExifDockwidget* pExifDock = nullptr;
         HDRHistogramDockWidget* pHistogramDock = nullptr;
         HDRPresetsDockWidget* pPresetsDock = nullptr;
         HDRRAWDevelopmentWindow* pRawWindow = nullptr;  // the alignment sliders
-        // The phase switch: the exposure dock or the operator dock highlighted.
-        std::function<void()> showExposurePhase;
-        std::function<void()> showOperatorPhase;
         std::function<bool()> isHDRPhase;
-        // The paint tool bar, visible as far as the window is concerned, and its hiding.
-        std::function<bool()> paintToolBarVisible;
-        std::function<void()> hidePaintToolBar;
-        // The exposure panel as far as the phase uses it.
-        std::function<void(CExposureSeries*, bool)> exposureDockShow;
-        std::function<void()> exposureDockResetHighlights;
         std::function<void()> exposureDockClearWeightColors;
-        std::function<void(int)> exposureDockResetPreset;
-        std::function<CExposure*(int)> exposureDockWeightColor;
         // The operator panel's settings into the series.
         std::function<void()> prepareExposureSeries;
-        std::function<QSize()> previewViewportSize;
         // The series' alignment road (tests replace it).
         std::function<void(CExposureSeries&, bool, bool, bool, float, float, bool, bool, CExposure*)> align;
         // The post-processing phase's refresh, chain run, display and gallery restart.
@@ -73,14 +64,13 @@ public:
         std::function<bool(CPostProcessing*)> runChain;
         std::function<void()> showChainResult;
         std::function<void()> galleryRestart;
-        std::function<unsigned()> progressDelay;
-        // Holds the window busy (open requests wait) while the returned token lives.
-        std::function<std::shared_ptr<void>()> busy;
     };
 
-    HDRPhaseWorkflow(SActions actions, SServices services);
+    HDRPhaseWorkflow(CProjectSession& session, SActions actions, SServices services);
 
     bool RunHDR();
+    // Fuses the series again as it is (the panorama switch changed); shows nothing.
+    void FuseAgain();
     void Recompute(bool bKeepShownExposure, bool bRedraw, bool bThumbnailsOnly);
     void ActivateExposure(CExposure* pExposure, bool bActive);
     void DeleteExposure(CExposure* pExposure);
@@ -109,10 +99,13 @@ public:
 
 private:
     void DisplayExposure(CExposure* pExposure, bool bColour);
-    CExposureSeries* Series() const { return m_Services.series(); }
-    CExposure*& Shown() const { return *m_Services.ppShownExposure; }
-    bool& ShownColour() const { return *m_Services.pbShownExposureColour; }
+    CExposureSeries* Series() const;
+    QSize PreviewViewportSize() const;
+    CExposure* WeightColor(int iColor) const;
+    CExposure* Shown() const;
+    bool ShownColour() const;
 
+    CProjectSession& m_Session;
     SActions m_Actions;
     SServices m_Services;
 };

@@ -13,6 +13,7 @@
 #include "calc/KQ_calc.h"
 #include "calc/KQ_progress.h"
 #include "panels/hdrexifdockwidget.h"
+#include "panels/hdrexposuredockwidget.h"
 #include "panels/hdrimagepreview.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/hdrpresetcombinewindow.h"
@@ -20,6 +21,7 @@
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "chains/postprocessing.h"
 #include "series/exposureseries.h"
+#include "session/projectsession.h"
 #include "widgets/hdrexposurelabel.h"
 
 namespace {
@@ -41,11 +43,14 @@ void EnableTileButtons(HDRPresetGroupBox* pTile)
 
 }  // namespace
 
-PostProcessingWorkflow::PostProcessingWorkflow(SServices services) : m_Services(std::move(services)) {}
+PostProcessingWorkflow::PostProcessingWorkflow(CProjectSession& session, SServices services)
+    : m_Session(session), m_Services(std::move(services))
+{
+}
 
 bool PostProcessingWorkflow::WorkingPicture(unsigned short*& pBuffer, QSize& size, bool bPreview) const
 {
-    CExposureSeries* pSeries = m_Services.series();
+    CExposureSeries* pSeries = m_Session.Series();
     if (!pSeries) return false;
     if (bPreview || COptions::getInstance()->m_bPreviewMode) {
         pBuffer = pSeries->m_pPreviewBuffer;
@@ -63,7 +68,7 @@ bool PostProcessingWorkflow::RunChain(CPostProcessing* pChain, QSize target, boo
     QSize size;
     if (!WorkingPicture(pBuffer, size, bPreviewSource)) return false;
     if (!CPostProcessing::InitBuffer(pBuffer, size, target.isValid() ? target : size, bPreview)) return false;
-    pChain->Process(unsigned(m_Services.series()->m_iWidth), unsigned(m_Services.series()->m_iHeight), bPreview);
+    pChain->Process(unsigned(m_Session.Series()->m_iWidth), unsigned(m_Session.Series()->m_iHeight), bPreview);
     if (!bPreview) m_pBufferChain = pChain;
     return true;
 }
@@ -78,7 +83,7 @@ void PostProcessingWorkflow::ShowChainResult()
 void PostProcessingWorkflow::PresetRemoved(CPostProcessing* pPostProcessing)
 {
     // The tile owns its chain: nothing may point at it once the tile is gone.
-    if (Current() == pPostProcessing) Current() = nullptr;
+    if (m_Session.Chain() == pPostProcessing) m_Session.SetChain(nullptr);
     // A later chain at the same address must not pass for the one whose result the buffer holds.
     if (m_pBufferChain == pPostProcessing) m_pBufferChain = nullptr;
     if (m_Services.pPostProcessingDock && m_Services.pPostProcessingDock->CurrentPostProcessing() == pPostProcessing)
@@ -88,7 +93,7 @@ void PostProcessingWorkflow::PresetRemoved(CPostProcessing* pPostProcessing)
 void PostProcessingWorkflow::GalleryRestart()
 {
     OpenToneMappingCategory();
-    Current() = nullptr;
+    m_Session.SetChain(nullptr);
     if (m_Services.pPresetsDock) m_Services.pPresetsDock->CreateAllPreviews();
     m_Services.pPreview->SetRefreshButtonEnabled(false);
 }
@@ -96,11 +101,11 @@ void PostProcessingWorkflow::GalleryRestart()
 void PostProcessingWorkflow::PostProcessing(bool bFromAction)
 {
     if (bFromAction && !m_Services.pPostProcessingAction->isChecked()) {
-        m_Services.showPresetsPhase();
+        m_Session.SetPhase(CProjectSession::ePresetsPhase);
         m_Services.pPostProcessingAction->setChecked(true);
         return;
     }
-    CExposureSeries* pSeries = m_Services.series();
+    CExposureSeries* pSeries = m_Session.Series();
     if (!pSeries || pSeries->m_Exposures.isEmpty()) return;
     HDRPresetTimerStopHelper pause;
     m_Services.endPaintMode();
@@ -111,39 +116,39 @@ void PostProcessingWorkflow::PostProcessing(bool bFromAction)
     if (iHeatmap != 0) {
         bool bComputed = false;
         {
-            const std::shared_ptr<void> busy = m_Services.busy();
-            HDRProgressThread progress(1, m_Services.progressDelay());
+            const std::shared_ptr<void> busy = m_Session.Busy();
+            HDRProgressThread progress(1, m_Session.ProgressDelay());
             pSeries->HasStateChanged(true);
             bComputed = m_Services.runHDR();
         }
         if (bComputed) m_Services.updateExposureDisplay();
     }
     {
-        const std::shared_ptr<void> busy = m_Services.busy();
-        HDRProgressThread progress(1, m_Services.progressDelay());
+        const std::shared_ptr<void> busy = m_Session.Busy();
+        HDRProgressThread progress(1, m_Session.ProgressDelay());
         OpenToneMappingCategory();
         if (m_Services.pPresetsDock) m_Services.pPresetsDock->CreateAllPreviews();
         m_Services.pPreview->SetRefreshButtonEnabled(false);
-        m_Services.showPresetsPhase();
+        m_Session.SetPhase(CProjectSession::ePresetsPhase);
     }
     // The master's data, once the picture is painted.
     if (m_Services.pExifDock)
         AfterPaint::Post(&m_FollowContext, [this] {
-            if (CExposureSeries* pShown = m_Services.series()) m_Services.pExifDock->UpdateExif(pShown->m_pMaster);
+            if (CExposureSeries* pShown = m_Session.Series()) m_Services.pExifDock->UpdateExif(pShown->m_pMaster);
         });
 }
 
 void PostProcessingWorkflow::UpdatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox)
 {
     HDRPresetTimerStopHelper pause;
-    m_Services.showPresetsPhase();
+    m_Session.SetPhase(CProjectSession::ePresetsPhase);
     m_Services.pPreview->SetRefreshButtonEnabled(false);
     if (!pPostProcessing) {
-        m_Services.resetExposureHighlights();
+        if (m_Services.pExposureDock) m_Services.pExposureDock->resetLabelHighlights();
         return;
     }
-    const std::shared_ptr<void> busy = m_Services.busy();
-    HDRProgressThread progress(1, m_Services.progressDelay());
+    const std::shared_ptr<void> busy = m_Session.Busy();
+    HDRProgressThread progress(1, m_Session.ProgressDelay());
     OpenToneMappingCategory();
     if (!COptions::getInstance()->m_bRealTimeMode) pPostProcessing->bForceUpdate = true;
     UpdatePostProcessing(pPostProcessing, pPresetGroupBox, false);
@@ -153,7 +158,7 @@ void PostProcessingWorkflow::UpdatePostProcessing(CPostProcessing* pPostProcessi
                                          bool bPreview)
 {
     HDRPresetTimerStopHelper pause;
-    m_Services.resetExposureHighlights();
+    if (m_Services.pExposureDock) m_Services.pExposureDock->resetLabelHighlights();
     // A rendering slot without a series result does nothing.
     unsigned short* pBuffer = nullptr;
     QSize size;
@@ -170,7 +175,7 @@ void PostProcessingWorkflow::UpdatePostProcessing(CPostProcessing* pPostProcessi
     // the histogram follow once the picture is painted.
     bool bRan = false;
     if (m_Services.pPostProcessingDock) m_Services.pPostProcessingDock->GiveSharedSettings(pPostProcessing);
-    if (pPostProcessing != Current() || pPostProcessing->bForceUpdate) {
+    if (pPostProcessing != m_Session.Chain() || pPostProcessing->bForceUpdate) {
         if (RunChain(pPostProcessing, QSize(), bPreview, bPreview)) {
             m_Services.pPreview->SetPixmap(CPostProcessing::CreatePixmap(true, bPreview));
             bRan = true;
@@ -178,7 +183,7 @@ void PostProcessingWorkflow::UpdatePostProcessing(CPostProcessing* pPostProcessi
     }
     if (m_Services.pPresetsDock) m_Services.pPresetsDock->resetCalculatedStates();
     if (pPresetGroupBox) pPresetGroupBox->m_bCalculated = true;
-    Current() = pPostProcessing;
+    m_Session.SetChain(pPostProcessing);
     if (!bPreview && m_Services.pPreview->IsHistogram()) m_Services.pPreview->SetPixmap(CPostProcessing::CreatePixmap(true, false));
     pPostProcessing->bForceUpdate = false;
     FollowPicture(true, bRan);
@@ -188,7 +193,7 @@ void PostProcessingWorkflow::FollowPicture(bool bPanel, bool bHistogram)
 {
     m_bPanelPending = m_bPanelPending || bPanel;
     m_bHistogramPending = m_bHistogramPending || bHistogram;
-    m_pFollowSeries = m_Services.series();
+    m_pFollowSeries = m_Session.Series();
     if (m_bFollowPosted) return;
     m_bFollowPosted = true;
     AfterPaint::Post(&m_FollowContext, [this] {
@@ -196,9 +201,9 @@ void PostProcessingWorkflow::FollowPicture(bool bPanel, bool bHistogram)
         // The panel shows the chain current by now, the histogram the result buffer's last run
         // unless another series came in between.
         if (std::exchange(m_bPanelPending, false) && m_Services.pPostProcessingDock)
-            m_Services.pPostProcessingDock->SetCurrentPostProcessing(Current());
-        if (std::exchange(m_bHistogramPending, false) && m_Services.series() &&
-            m_Services.series() == m_pFollowSeries)
+            m_Services.pPostProcessingDock->SetCurrentPostProcessing(m_Session.Chain());
+        if (std::exchange(m_bHistogramPending, false) && m_Session.Series() &&
+            m_Session.Series() == m_pFollowSeries)
             m_Services.showResultHistogram();
     });
 }
@@ -206,8 +211,8 @@ void PostProcessingWorkflow::FollowPicture(bool bPanel, bool bHistogram)
 void PostProcessingWorkflow::UpdateCurrentPostProcessing()
 {
     HDRPresetTimerStopHelper pause;
-    m_Services.showPostProcessingPhase();
-    CPostProcessing* pChain = Current();
+    m_Session.SetPhase(CProjectSession::ePostProcessingPhase);
+    CPostProcessing* pChain = m_Session.Chain();
     HDRPresetGroupBox* pTile = m_Services.pPresetsDock ? m_Services.pPresetsDock->GetSelectedPresetGroupBox() : nullptr;
     if (!COptions::getInstance()->m_bRealTimeMode) {
         m_Services.pPreview->SetRefreshButtonEnabled(true);
@@ -222,8 +227,8 @@ void PostProcessingWorkflow::UpdateCurrentPostProcessing()
     const bool bEnableTile = pChain->bChanged && !pChain->bGlobalChanged;
     // The main picture first: the tile is a thumbnail of the same edit and may follow.
     if (bRender) {
-        const std::shared_ptr<void> busy = m_Services.busy();
-        HDRProgressThread progress(1, m_Services.progressDelay());
+        const std::shared_ptr<void> busy = m_Session.Busy();
+        HDRProgressThread progress(1, m_Session.ProgressDelay());
         OpenToneMappingCategory();
         if (RunChain(pChain, QSize(), false, false)) ShowChainResult();
     }
@@ -245,10 +250,10 @@ bool PostProcessingWorkflow::RefreshChain()
     if (m_Services.isHDRPhase()) return false;
     const bool bRealTime = COptions::getInstance()->m_bRealTimeMode;
     COptions::getInstance()->m_bRealTimeMode = true;
-    if (Current()) Current()->bForceUpdate = true;
+    if (m_Session.Chain()) m_Session.Chain()->bForceUpdate = true;
     UpdateCurrentPostProcessing();
     COptions::getInstance()->m_bRealTimeMode = bRealTime;
-    if (Current()) Current()->bForceUpdate = false;
+    if (m_Session.Chain()) m_Session.Chain()->bForceUpdate = false;
     return true;
 }
 
@@ -256,8 +261,8 @@ bool PostProcessingWorkflow::ChainResultForSaving(unsigned short*& pPicture, int
 {
     if (m_Services.isHDRPhase()) return false;
     pPicture = nullptr;
-    CPostProcessing* pChain = Current();
-    if (!pChain || !m_Services.series()) return true;  // nothing to save; the caller says so
+    CPostProcessing* pChain = m_Session.Chain();
+    if (!pChain || !m_Session.Series()) return true;  // nothing to save; the caller says so
     unsigned short* pSource = nullptr;
     QSize size;
     if (!WorkingPicture(pSource, size, false)) return true;

@@ -14,7 +14,9 @@
 class QAction;
 class CExposureSeries;
 class CPostProcessing;
+class CProjectSession;
 class HDRExifDockwidget;
+class HDRExposureDockWidget;
 class HDRImagePreview;
 class HDRPostProcessingDockWidget;
 class HDRPresetCombineWindow;
@@ -28,9 +30,6 @@ class PostProcessingWorkflow {
 public:
     // What the post-processing phase reaches of the window.
     struct SServices {
-        std::function<CExposureSeries*()> series;
-        // The window's current chain (the one shown), which tests and the HDR phase read too.
-        CPostProcessing** ppCurrentPostProcessing = nullptr;
         HDRImagePreview* pPreview = nullptr;
         QAction* pPostProcessingAction = nullptr;  // the post-processing switch
         // Each may be null.
@@ -38,9 +37,7 @@ public:
         HDRPostProcessingDockWidget* pPostProcessingDock = nullptr;
         HDRExifDockwidget* pExifDock = nullptr;
         HDRPresetCombineWindow* pPresetCombineWindow = nullptr;
-        // The phase switch: the presets dock or the post-processing dock highlighted.
-        std::function<void()> showPresetsPhase;
-        std::function<void()> showPostProcessingPhase;
+        HDRExposureDockWidget* pExposureDock = nullptr;
         std::function<bool()> isHDRPhase;
         std::function<void()> endPaintMode;
         // The HDR phase's refresh, its fusion and the display of its result.
@@ -48,13 +45,9 @@ public:
         std::function<bool()> runHDR;
         std::function<void()> updateExposureDisplay;
         std::function<void()> showResultHistogram;
-        std::function<void()> resetExposureHighlights;
-        std::function<unsigned()> progressDelay;
-        // Holds the window busy (open requests wait) while the returned token lives.
-        std::function<std::shared_ptr<void>()> busy;
     };
 
-    explicit PostProcessingWorkflow(SServices services);
+    PostProcessingWorkflow(CProjectSession& session, SServices services);
 
     // bFromAction: the post-processing switch sent it.
     void PostProcessing(bool bFromAction);
@@ -81,11 +74,11 @@ public:
     bool ChainResultForSaving(unsigned short*& pPicture, int& iWidth, int& iHeight, bool bJustRun = false);
 
 private:
-    CPostProcessing*& Current() const { return *m_Services.ppCurrentPostProcessing; }
     // The panel's rows and page (bPanel) and the histogram (bHistogram) once the window has
     // painted the new picture; several requests before that run once.
     void FollowPicture(bool bPanel, bool bHistogram);
 
+    CProjectSession& m_Session;
     SServices m_Services;
     CPostProcessing* m_pBufferChain = nullptr;  // the chain last run into the result buffer
     bool m_bPanelPending = false, m_bHistogramPending = false, m_bFollowPosted = false;

@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "services/foldermemory.h"
+#include "services/stylesheet.h"
 #include "widgets/hdrprogresswindow.h"
 #include "widgets/modalanswer.h"
 #include "services/options.h"
@@ -25,6 +27,7 @@
 #include "calc/safefile.h"
 #include "dialogs/hdroptionswindow.h"
 #include "panels/hdrexifdockwidget.h"
+#include "panels/hdrexposuredockwidget.h"
 #include "panels/hdrimagepreview.h"
 #include "panels/hdrinfodockwidget.h"
 #include "panels/hdroperatordockwidget.h"
@@ -32,6 +35,7 @@
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "series/exposureseries.h"
 #include "series/project.h"
+#include "session/projectsession.h"
 #include "widgets/hdrdialogs.h"
 
 namespace {
@@ -77,16 +81,26 @@ QStringList DroppedPaths(const QMimeData* pMime)
 
 }  // namespace
 
-ProjectWorkflow::ProjectWorkflow(SActions actions, SServices services)
-    : m_Actions(actions), m_Services(std::move(services))
+ProjectWorkflow::ProjectWorkflow(CProjectSession& session, SActions actions, SServices services)
+    : m_Session(session), m_Actions(actions), m_Services(std::move(services))
 {
 }
 
 ProjectWorkflow::~ProjectWorkflow() = default;
 
+CExposureSeries* ProjectWorkflow::Series() const
+{
+    return m_Session.Series();
+}
+
+const QString& ProjectWorkflow::ProjectPath() const
+{
+    return m_Session.ProjectPath();
+}
+
 QString ProjectWorkflow::StartFolder(bool& bOptionsFolder) const
 {
-    QString strFolder = m_Services.lastDialogFolder();
+    QString strFolder = FolderMemory::pathfromFolderSettings("lastDialogPath");
     const QString strOptions =
         m_Services.pOptions ? m_Services.pOptions->GetPath(HDROptionsWindow::ePathProjects) : QString();
     bOptionsFolder = !strOptions.isEmpty();
@@ -113,7 +127,7 @@ ProjectWorkflow::SProjectPaths ProjectWorkflow::ProjectPaths(const QString& strP
 
 bool ProjectWorkflow::SaveProjectFile()
 {
-    const std::shared_ptr<void> busy = m_Services.busy();
+    const std::shared_ptr<void> busy = m_Session.Busy();
     HDRProgressThread progress(1, 0);
     HDRProgressThread::OpenCategory(eProgressSaveProject, false);
     HDRProgressThread::SetTitle(ProgressWindowTitle(ProgressTitle::SaveProject));
@@ -192,8 +206,7 @@ bool ProjectWorkflow::SaveProjectFile()
     staging.setAutoRemove(false);
     // oldData removes the previous data folder as it goes.
 
-    m_Actions.pSaveProject->setEnabled(false);
-    m_Services.updateWindowTitle();
+    m_Session.SetModified(false);
     return true;
 }
 
@@ -215,9 +228,8 @@ void ProjectWorkflow::SaveProjectAs()
         *m_Services.pSaveFileDialog ? (*m_Services.pSaveFileDialog)(tr("Projekt speichern"), strStart, *m_Services.pProjectFilter, strSelected)
                          : QFileDialog::getSaveFileName(m_Services.pParent, tr("Projekt speichern"), strStart, *m_Services.pProjectFilter);
     if (strAnswer.isEmpty()) return;
-    if (!bOptionsFolder) m_Services.rememberDialogFolder(strAnswer);
-    ProjectPath() = strAnswer;
-    if (!ProjectPath().endsWith(g_strProjectEnding)) ProjectPath() += g_strProjectEnding;
+    if (!bOptionsFolder) FolderMemory::pathToFolderSettings(strAnswer, "lastDialogPath", true);
+    m_Session.SetProjectPath(strAnswer.endsWith(g_strProjectEnding) ? strAnswer : strAnswer + g_strProjectEnding);
     SaveProjectFile();
 }
 
@@ -240,7 +252,7 @@ int ProjectWorkflow::AskToSaveProject(bool bMessageBox)
         box.setIcon(QMessageBox::Question);
         box.setText(tr("Warnung"));
         box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
-        box.setStyleSheet(m_Services.replaceStyleSheetCodes(QString::fromLatin1(g_szAskStyleSheet)));
+        box.setStyleSheet(ReplaceStyleSheetCodes(QString::fromLatin1(g_szAskStyleSheet)));
         ModalAnswer::Exec(box);
         if (box.clickedButton() == pYes)
             iResult = 1;
@@ -255,14 +267,14 @@ int ProjectWorkflow::AskToSaveProject(bool bMessageBox)
     if (iResult == 1) {
         SaveProject();
         // A cancelled file dialog or a failed save keeps the project open.
-        if (m_Actions.pSaveProject->isEnabled()) return -1;
+        if (m_Session.IsModified()) return -1;
     }
     return iResult;
 }
 
 bool ProjectWorkflow::ConfirmCloseProject()
 {
-    if (!Series() || !KQ_UI_GetAskForSaveProjectMode() || !m_Actions.pSaveProject->isEnabled()) return true;
+    if (!Series() || !KQ_UI_GetAskForSaveProjectMode() || !m_Session.IsModified()) return true;
     return AskToSaveProject(true) != -1;
 }
 
@@ -280,15 +292,12 @@ bool ProjectWorkflow::NewProject()
 bool ProjectWorkflow::ConfirmDiscard()
 {
     m_Services.endPaintMode();
-    return !(KQ_UI_GetAskForSaveProjectMode() && m_Actions.pSaveProject->isEnabled() && AskToSaveProject(true) == -1);
+    return !(KQ_UI_GetAskForSaveProjectMode() && m_Session.IsModified() && AskToSaveProject(true) == -1);
 }
 
 void ProjectWorkflow::TearDown()
 {
-    *m_Services.ppShownExposure = nullptr;
-    *m_Services.ppCurrentPostProcessing = nullptr;
-    delete Series();
-    Series() = nullptr;
+    m_Session.CloseSeries();
 
     m_Services.editExposureLatitude();
     m_Services.clearExposureDisplay();
@@ -306,17 +315,17 @@ void ProjectWorkflow::TearDown()
     }
     if (m_Services.pPostProcessingDock) m_Services.pPostProcessingDock->ResetAllFilterButtons();
     if (m_Services.pOperatorDock) m_Services.pOperatorDock->ResetPreset();
-    m_Services.resetExposurePreset(1);
+    if (m_Services.pExposureDock) m_Services.pExposureDock->ResetPresetToIndex(1);
     if (m_Services.pExifDock) m_Services.pExifDock->ShowDefaultCategories();
 
-    m_Actions.pSaveProject->setEnabled(false);
+    m_Session.SetModified(false);
     m_Actions.pSaveProjectAs->setEnabled(false);
-    ProjectPath().clear();
+    m_Session.SetProjectPath(QString());
     m_Actions.pSetUndo->setEnabled(true);
     m_Actions.pGetUndo->setEnabled(false);
 
     m_Services.setupToolBar(false);
-    m_Services.showNoPhase();
+    m_Session.SetPhase(CProjectSession::eNoPhase);
 
     m_Services.pInfoDock->EnableFixedSize(false);
     m_Services.pInfoDock->hide();
@@ -325,7 +334,6 @@ void ProjectWorkflow::TearDown()
     m_Services.pInfoDockStart->UpdateText(*m_Services.pStartText);
     m_Services.pInfoDockStart->show();
 
-    m_Services.updateWindowTitle();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -333,7 +341,7 @@ void ProjectWorkflow::TearDown()
 
 void ProjectWorkflow::OpenProject(QString FilePath)
 {
-    const std::shared_ptr<void> busy = m_Services.busy();
+    const std::shared_ptr<void> busy = m_Session.Busy();
     // The dialog comes first: a Cancel leaves the open project as it was, unasked.
     if (FilePath.isEmpty()) {
         bool bOptionsFolder = false;
@@ -342,7 +350,7 @@ void ProjectWorkflow::OpenProject(QString FilePath)
                        ? (*m_Services.pOpenFilesDialog)(tr("Projekt laden"), strFolder, *m_Services.pProjectFilter).value(0)
                        : QFileDialog::getOpenFileName(m_Services.pParent, tr("Projekt laden"), strFolder, *m_Services.pProjectFilter);
         if (FilePath.isEmpty()) return;
-        if (!bOptionsFolder) m_Services.rememberDialogFolder(FilePath);
+        if (!bOptionsFolder) FolderMemory::pathToFolderSettings(FilePath, "lastDialogPath", true);
     }
     if (Series()) {
         // The save question first; then the progress window shows at once, before the old
@@ -351,13 +359,13 @@ void ProjectWorkflow::OpenProject(QString FilePath)
         m_pOpenProgress = std::make_unique<HDRProgressThread>(1, ProgressWindowTitle(ProgressTitle::LoadProject), 0);
         TearDown();
     }
-    ProjectPath() = FilePath;
+    m_Session.SetProjectPath(FilePath);
     OpenProjectFile();
 }
 
 bool ProjectWorkflow::OpenProjectFile()
 {
-    const std::shared_ptr<void> busy = m_Services.busy();
+    const std::shared_ptr<void> busy = m_Session.Busy();
     // The progress window an open has shown; it closes before any question or refusal.
     std::unique_ptr<HDRProgressThread> pProgress = std::move(m_pOpenProgress);
     const SProjectPaths paths = ProjectPaths(ProjectPath());
@@ -378,8 +386,7 @@ bool ProjectWorkflow::OpenProjectFile()
     if (ProjectPath().isEmpty() || !SafeFile::IsRegular(ProjectPath()) || !QFileInfo(paths.strDataFolder).isDir()) {
         pProgress.reset();
         incomplete();
-        ProjectPath().clear();
-        m_Services.updateWindowTitle();
+        m_Session.SetProjectPath(QString());
         return false;
     }
 
@@ -397,15 +404,12 @@ bool ProjectWorkflow::OpenProjectFile()
                           QString(), tr("Ok"));
         box.setInformativeText(QDir::toNativeSeparators(strProjectPath));
         ModalAnswer::Exec(box);
-        ProjectPath().clear();
-        m_Services.updateWindowTitle();
+        m_Session.SetProjectPath(QString());
         return false;
     }
 
     // The caller has closed the open project; a direct call without it replaces the series.
-    delete Series();
-    *m_Services.ppShownExposure = nullptr;
-    Series() = new CExposureSeries();
+    m_Session.NewSeries();
     if (!pProgress) pProgress = std::make_unique<HDRProgressThread>(1, 0);
     const bool bLoaded = IProject::Load(settings, paths.strDataFolder, strProjectPath);
     // What the load left out is said in the log, which stays until it was read.
@@ -414,7 +418,7 @@ bool ProjectWorkflow::OpenProjectFile()
     damaged = Series()->m_DamagedFiles;
     // Nothing unusable stays open; nothing here was changed by the user.
     auto refuse = [this, &incomplete] {
-        m_Actions.pSaveProject->setEnabled(false);
+        m_Session.SetModified(false);
         NewProject();
         incomplete();
         return false;
@@ -432,10 +436,13 @@ bool ProjectWorkflow::OpenProjectFile()
         pExposure->m_strFileName = strName;
     }
 
-    m_Services.operatorSettings(Series()->m_KernelName, Series()->m_pfParameters);
+    if (HDROperatorDockWidget* pOperator = m_Services.pOperatorDock) {
+        Series()->m_KernelName = pOperator->GetKernelName();
+        pOperator->GetParameterValues(&Series()->m_pfParameters[0][0]);
+    }
     bool bFused = false;
     {
-        HDRProgressThread progress(1, m_Services.progressDelay());
+        HDRProgressThread progress(1, m_Session.ProgressDelay());
         Series()->HasStateChanged(true);
         bFused = Series()->HDR();
     }
@@ -443,14 +450,13 @@ bool ProjectWorkflow::OpenProjectFile()
     if (!bLoaded && !bFused) return refuse();
     m_Services.postLoad(true, settings.value("PostProcessing", false).toBool());
     if (bLoaded) {
-        m_Actions.pSaveProject->setEnabled(false);
-        m_Services.updateWindowTitle();
+        m_Session.SetModified(false);
         return true;
     }
     // Partly loaded: it stays open without its path, so a save asks for a new name and the
     // damaged original is never overwritten by what was read of it.
-    ProjectPath().clear();
-    m_Services.setProjectModified();
+    m_Session.SetProjectPath(QString());
+    m_Session.MarkModified();
     HDRMessageBox box(m_Services.pParent, QMessageBox::Warning, tr("Warnung"),
                       tr("Das Projekt wurde nur teilweise geladen. Beim Speichern wird nach einem neuen Namen gefragt; "
                          "die Projektdateien bleiben unverändert."),
@@ -471,8 +477,8 @@ QString ProjectWorkflow::UndoProjectPath()
 void ProjectWorkflow::SetUndo()
 {
     const QString strPath = ProjectPath();
-    const bool bModified = m_Actions.pSaveProject->isEnabled();
-    ProjectPath() = UndoProjectPath();
+    const bool bModified = m_Session.IsModified();
+    m_Session.SetProjectPath(UndoProjectPath());
     SafeFile::MakeFolders(QFileInfo(ProjectPath()).absolutePath());
     const int iCompression = KQ_UI_GetBufferCompressionMode();
     const int iThreads = KQ_UI_GetUseMultithreadingMode();
@@ -482,15 +488,14 @@ void ProjectWorkflow::SetUndo()
     KQ_UI_SetBufferCompressionMode(iCompression);
     KQ_UI_SetUseMultithreadingMode(iThreads);
     m_Actions.pGetUndo->setEnabled(true);
-    m_Actions.pSaveProject->setEnabled(bModified);
-    ProjectPath() = strPath;
-    m_Services.updateWindowTitle();
+    m_Session.SetModified(bModified);
+    m_Session.SetProjectPath(strPath);
 }
 
 void ProjectWorkflow::GetUndo()
 {
     const QString strPath = ProjectPath();
-    const bool bModified = m_Actions.pSaveProject->isEnabled();
+    const bool bModified = m_Session.IsModified();
     const QString strUndo = UndoProjectPath();
     const int iAsk = KQ_UI_GetAskForSaveProjectMode();
     const int iCompression = KQ_UI_GetBufferCompressionMode();
@@ -501,9 +506,8 @@ void ProjectWorkflow::GetUndo()
     KQ_UI_SetBufferCompressionMode(iCompression);
     KQ_UI_SetAskForSaveProjectMode(iAsk);
     m_Actions.pGetUndo->setEnabled(true);
-    m_Actions.pSaveProject->setEnabled(bModified);
-    ProjectPath() = strPath;
-    m_Services.updateWindowTitle();
+    m_Session.SetModified(bModified);
+    m_Session.SetProjectPath(strPath);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -22,7 +22,9 @@ class QWidget;
 class CExposure;
 class CExposureSeries;
 class CPostProcessing;
+class CProjectSession;
 class HDRExifDockwidget;
+class HDRExposureDockWidget;
 class HDRImagePreview;
 class HDRInfoDockWidget;
 class HDROperatorDockWidget;
@@ -38,7 +40,6 @@ class ProjectWorkflow {
 public:
     // The window's project actions and the two a new project disables.
     struct SActions {
-        QAction* pSaveProject = nullptr;
         QAction* pSaveProjectAs = nullptr;
         QAction* pSetUndo = nullptr;
         QAction* pGetUndo = nullptr;
@@ -49,18 +50,14 @@ public:
     struct SServices {
         QWidget* pParent = nullptr;  // parent of the dialogs and message boxes
         HDROptionsWindow* pOptions = nullptr;  // the projects folder; may be null
-        // The window's series and what it shows of it, which a project replaces.
-        CExposureSeries** ppSeries = nullptr;
-        CExposure** ppShownExposure = nullptr;
-        CPostProcessing** ppCurrentPostProcessing = nullptr;
-        // The open project's path (empty when it has none) and the dialogs' filter list.
-        QString* pProjectPath = nullptr;
+        // The dialogs' filter list.
         const QString* pProjectFilter = nullptr;
         const QString* pStartText = nullptr;
         // The panels a new project resets; each may be null but the two information docks.
         HDRPresetsDockWidget* pPresetsDock = nullptr;
         HDRPostProcessingDockWidget* pPostProcessingDock = nullptr;
         HDROperatorDockWidget* pOperatorDock = nullptr;
+        HDRExposureDockWidget* pExposureDock = nullptr;
         HDRExifDockwidget* pExifDock = nullptr;
         HDRInfoDockWidget* pInfoDock = nullptr;
         HDRInfoDockWidget* pInfoDockStart = nullptr;
@@ -68,35 +65,22 @@ public:
         // The window's replaceable dialogs (tests set them); an empty one means the real dialog.
         const std::function<QString(const QString&, const QString&, const QString&, QString&)>* pSaveFileDialog = nullptr;
         const std::function<QStringList(const QString&, const QString&, const QString&)>* pOpenFilesDialog = nullptr;
-        // The folder memory of the file dialogs ("lastDialogPath").
-        std::function<QString()> lastDialogFolder;
-        std::function<void(const QString&)> rememberDialogFolder;
-        std::function<QString(const QString&)> replaceStyleSheetCodes;
         std::function<bool()> isHDRPhase;
-        std::function<void()> updateWindowTitle;
-        std::function<void()> setProjectModified;
         std::function<void()> endPaintMode;
         // The window without a series: the exposure editing ended, the display emptied, the
-        // sub-windows hidden, the exposure panel's weight preset set to an index.
+        // sub-windows hidden.
         std::function<void()> editExposureLatitude;
         std::function<void()> clearExposureDisplay;
         std::function<void()> hideAllSubWindows;
-        std::function<void(int)> resetExposurePreset;
         std::function<void(bool)> setupToolBar;
-        std::function<void()> showNoPhase;
-        // The operator panel's kernel and parameter block, read into a series before it fuses.
-        std::function<void(QString&, float (*)[16])> operatorSettings;
-        std::function<unsigned()> progressDelay;
         std::function<void(bool, bool)> postLoad;
         // What a drop opens besides a project.
         std::function<void(const QStringList&)> loadSeries;
         std::function<void(const QString&)> loadImage;
         std::function<void(const QString&)> batchFolder;
-        // Holds the window busy (open requests wait) while the returned token lives.
-        std::function<std::shared_ptr<void>()> busy;
     };
 
-    ProjectWorkflow(SActions actions, SServices services);
+    ProjectWorkflow(CProjectSession& session, SActions actions, SServices services);
     ~ProjectWorkflow();
 
     bool SaveProjectFile();
@@ -121,14 +105,15 @@ public:
     static QString UndoProjectPath();
 
 private:
-    CExposureSeries*& Series() const { return *m_Services.ppSeries; }
-    QString& ProjectPath() const { return *m_Services.pProjectPath; }
+    CExposureSeries* Series() const;
+    const QString& ProjectPath() const;
     QString StartFolder(bool& bOptionsFolder) const;
     // Ends painting and, for a modified project, asks to save; false for "cancel".
     bool ConfirmDiscard();
     // Forgets the series and resets the window to its start page.
     void TearDown();
 
+    CProjectSession& m_Session;
     SActions m_Actions;
     SServices m_Services;
     // The progress window an open shows before the old project is torn down; the load

@@ -1,5 +1,7 @@
 #include "app/resultsaving.h"
 
+#include "session/projectsession.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -32,7 +34,10 @@ const char* const kQuestionStyle = "QPushButton{min-width:50px; min-height: 20px
 
 }  // namespace
 
-ResultSaving::ResultSaving(SServices services) : m_Services(std::move(services)) {}
+ResultSaving::ResultSaving(CProjectSession& session, SServices services)
+    : m_Session(session), m_Services(std::move(services))
+{
+}
 
 int ResultSaving::LastSavedFormat()
 {
@@ -44,7 +49,7 @@ int ResultSaving::LastSavedFormat()
 QString ResultSaving::ProposedResultName() const
 {
     QString strName;
-    const CExposureSeries* pSeries = m_Services.series();
+    const CExposureSeries* pSeries = m_Session.Series();
     if (pSeries && pSeries->m_pMaster) {
         strName = pSeries->m_pMaster->m_strFileName;
         const qsizetype iDot = strName.lastIndexOf('.');
@@ -67,7 +72,7 @@ void ResultSaving::AtFullSize(bool bFullSize, const std::function<void()>& work)
 
 void ResultSaving::SaveResultImage(QString FilePath, bool bSendTo)
 {
-    CExposureSeries* pSeries = m_Services.series();
+    CExposureSeries* pSeries = m_Session.Series();
     if (!pSeries || pSeries->m_Exposures.isEmpty()) return;
     m_Services.endPaintMode();
 
@@ -123,7 +128,7 @@ void ResultSaving::SaveResultImage(QString FilePath, bool bSendTo)
     }
 
     AtFullSize(bFullSize, [&] {
-        const std::shared_ptr<void> busy = m_Services.busy();
+        const std::shared_ptr<void> busy = m_Session.Busy();
         HDRProgressThread progress(1, 0);
         HDRProgressThread::OpenCategory(eProgressSaveImage, false);
         HDRProgressThread::AddMessage(eProgressSaveImage, tr("Speichern wird vorbereitet."), eMessageInfo);
@@ -147,7 +152,7 @@ void ResultSaving::SaveResultImage(QString FilePath, bool bSendTo)
 
 void ResultSaving::SendResultImageTo()
 {
-    if (!m_Services.series() || !m_Services.pOptions) return;
+    if (!m_Session.Series() || !m_Services.pOptions) return;
     const QString strEditor =
         m_Services.pOptions->GetExternal(HDROptionsWindow::EExternals(m_Services.pOptions->m_iExternalIdx));
     const QString strFolder = QDir::tempPath() + "/" + "BrivantoExport/";
@@ -168,7 +173,7 @@ void ResultSaving::SendResultImageTo()
 
 void ResultSaving::ExportExposureSeries(QString FilePath)
 {
-    CExposureSeries* pSeries = m_Services.series();
+    CExposureSeries* pSeries = m_Session.Series();
     if (!pSeries || pSeries->m_Exposures.isEmpty()) return;
     const QString strResults = m_Services.pOptions ? m_Services.pOptions->GetPath(HDROptionsWindow::ePathResults) : QString();
     if (FilePath.isEmpty()) {
@@ -191,7 +196,7 @@ void ResultSaving::ExportExposureSeries(QString FilePath)
     const bool bFullSize = COptions::getInstance()->m_bPreviewMode && KQ_UI_GetPreviewScalingFactor() < 1.0f;
     QStringList files;
     AtFullSize(bFullSize, [&] {
-        const std::shared_ptr<void> busy = m_Services.busy();
+        const std::shared_ptr<void> busy = m_Session.Busy();
         HDRProgressThread progress(1, 0);
         HDRProgressThread::OpenCategory(eProgressSaveImage, false);
         HDRProgressThread::AddMessage(eProgressSaveImage, tr("Belichtungsreihe wird exportiert."), eMessageInfo);

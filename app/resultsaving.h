@@ -12,6 +12,7 @@
 
 class QWidget;
 class CExposureSeries;
+class CProjectSession;
 class HDROptionsWindow;
 
 class ResultSaving {
@@ -23,7 +24,6 @@ public:
     struct SServices {
         QWidget* pParent = nullptr;  // parent of the dialogs and message boxes
         HDROptionsWindow* pOptions = nullptr;  // the results folder and the outside editor; may be null
-        std::function<CExposureSeries*()> series;
         const QString* pSaveFilter = nullptr;  // the save dialog's filter list
         // The window's replaceable dialogs (tests set them); an empty one means the real dialog.
         const std::function<QString(const QString&, const QString&, const QString&, QString&)>* pSaveFileDialog = nullptr;
@@ -33,11 +33,9 @@ public:
         std::function<bool()> recomputeAtWorkingSize;
         // The picture of the post-processing phase; false in the HDR phase.
         std::function<bool(unsigned short*&, int&, int&, bool)> chainResultForSaving;
-        // Holds the window busy (open requests wait) while the returned token lives.
-        std::function<std::shared_ptr<void>()> busy;
     };
 
-    explicit ResultSaving(SServices services);
+    ResultSaving(CProjectSession& session, SServices services);
 
     void SaveResultImage(QString FilePath, bool bSendTo);
     void SendResultImageTo();
@@ -52,5 +50,6 @@ private:
     // mode is off meanwhile, and the preview keeps what it shows.
     void AtFullSize(bool bFullSize, const std::function<void()>& work);
 
+    CProjectSession& m_Session;
     SServices m_Services;
 };

@@ -10,16 +10,20 @@
 #include <QToolBar>
 
 #include "services/afterpaint.h"
+#include "services/foldermemory.h"
 #include "widgets/hdrprogresswindow.h"
 #include "services/options.h"
 #include "calc/KQ_calc.h"
 #include "dialogs/hdroptionswindow.h"
 #include "dialogs/hdrrawdevelopmentwindow.h"
 #include "panels/hdrexifdockwidget.h"
+#include "panels/hdrexposuredockwidget.h"
+#include "panels/hdroperatordockwidget.h"
 #include "panels/hdrimagepreview.h"
 #include "panels/hdrinfodockwidget.h"
 #include "chains/postprocessing.h"
 #include "series/imageloader.h"
+#include "session/projectsession.h"
 
 namespace {
 
@@ -36,8 +40,8 @@ void PrepareStepBlocks(QObject* pContext, QSize size)
 
 }  // namespace
 
-SeriesLoadWorkflow::SeriesLoadWorkflow(SActions actions, SServices services)
-    : m_Actions(actions), m_Services(std::move(services))
+SeriesLoadWorkflow::SeriesLoadWorkflow(CProjectSession& session, SActions actions, SServices services)
+    : m_Session(session), m_Actions(actions), m_Services(std::move(services))
 {
 }
 
@@ -46,7 +50,7 @@ SeriesLoadWorkflow::SeriesLoadWorkflow(SActions actions, SServices services)
 static QString StartFolderOf(const SeriesLoadWorkflow::SServices& services, HDROptionsWindow::EPaths ePath,
                              bool& bOptionsFolder)
 {
-    QString strFolder = services.lastDialogFolder();
+    QString strFolder = FolderMemory::pathfromFolderSettings("lastDialogPath");
     const QString strOptions = services.pOptions ? services.pOptions->GetPath(ePath) : QString();
     bOptionsFolder = !strOptions.isEmpty();
     if (bOptionsFolder) strFolder = strOptions;
@@ -58,12 +62,14 @@ bool SeriesLoadWorkflow::StartNewProject()
 {
     if (*m_Services.pNewProject) return (*m_Services.pNewProject)();
     // Without the project workflow a load simply replaces the series.
-    *m_Services.ppShownExposure = nullptr;
-    *m_Services.ppCurrentPostProcessing = nullptr;
-    delete Series();
-    Series() = nullptr;
+    m_Session.CloseSeries();
     m_Services.updateExposureDisplay(false, true, false);
     return true;
+}
+
+CExposureSeries* SeriesLoadWorkflow::Series() const
+{
+    return m_Session.Series();
 }
 
 void SeriesLoadWorkflow::LoadExposureLatitude(QStringList FilePaths)
@@ -76,11 +82,11 @@ void SeriesLoadWorkflow::LoadExposureLatitude(QStringList FilePaths)
                         ? (*m_Services.pOpenFilesDialog)(tr("Belichtungsreihe laden"), strFolder, *m_Services.pImageFilter)
                         : QFileDialog::getOpenFileNames(m_Services.pParent, tr("Belichtungsreihe laden"), strFolder, *m_Services.pImageFilter);
         if (FilePaths.isEmpty()) return;
-        if (!bOptionsFolder) m_Services.rememberDialogFolder(FilePaths.first());
+        if (!bOptionsFolder) FolderMemory::pathToFolderSettings(FilePaths.first(), "lastDialogPath", true);
     }
     if (Series() && !StartNewProject()) return;
 
-    const std::shared_ptr<void> busy = m_Services.busy();
+    const std::shared_ptr<void> busy = m_Session.Busy();
     VecSExp vSExp;
     {
         HDRProgressThread progress(1, 1000);
@@ -111,7 +117,7 @@ void SeriesLoadWorkflow::LoadImage(QString FilePath)
             FilePath = QFileDialog::getOpenFileName(m_Services.pParent, tr("Einzelbild laden"), strFolder, *m_Services.pImageFilter);
         }
         if (FilePath.isEmpty()) return;
-        if (!bOptionsFolder) m_Services.rememberDialogFolder(FilePath);
+        if (!bOptionsFolder) FolderMemory::pathToFolderSettings(FilePath, "lastDialogPath", true);
     }
     LoadExposureLatitude(QStringList{FilePath});
 }
@@ -133,7 +139,7 @@ unsigned SeriesLoadWorkflow::AlignmentCategories() const
 
 void SeriesLoadWorkflow::LoadExposureLatitudeVecSExp(VecSExp& vSExp)
 {
-    const std::shared_ptr<void> busy = m_Services.busy();
+    const std::shared_ptr<void> busy = m_Session.Busy();
     PrepareExposureSeries();
     {
         HDRProgressThread progress(3 + AlignmentCategories(), 0);
@@ -143,8 +149,7 @@ void SeriesLoadWorkflow::LoadExposureLatitudeVecSExp(VecSExp& vSExp)
     if (!Series()->m_Exposures.isEmpty()) {
         PostLoad(false, false);
     } else {
-        delete Series();
-        Series() = nullptr;
+        m_Session.CloseSeries();
     }
 }
 
@@ -153,9 +158,12 @@ void SeriesLoadWorkflow::PrepareExposureSeries()
     if (!Series()) {
         if (KQ_UI_GetRawDevOnLoadMode() != 0) m_Services.rawDevelopment();
         // The series develops its files as the RAW development window says now.
-        Series() = new CExposureSeries();
+        m_Session.NewSeries();
     }
-    m_Services.operatorSettings(Series()->m_KernelName, Series()->m_pfParameters);
+    if (HDROperatorDockWidget* pOperator = m_Services.pOperatorDock) {
+        Series()->m_KernelName = pOperator->GetKernelName();
+        pOperator->GetParameterValues(&Series()->m_pfParameters[0][0]);
+    }
 }
 
 void SeriesLoadWorkflow::PostLoad(bool bFromProject, bool bPostProcessingStored)
@@ -171,7 +179,7 @@ void SeriesLoadWorkflow::PostLoad(bool bFromProject, bool bPostProcessingStored)
     m_Services.showWorkDocks(bBoth);
 
     // No chain belongs to the new series yet.
-    *m_Services.ppCurrentPostProcessing = nullptr;
+    m_Session.SetChain(nullptr);
     m_Services.pPreview->show();
     m_Services.pViewToolBar->show();
     m_Services.pPreview->SetPreviewButtonVisible(KQ_UI_GetPreviewScalingFactor() < 1.0f);
@@ -180,7 +188,7 @@ void SeriesLoadWorkflow::PostLoad(bool bFromProject, bool bPostProcessingStored)
     if (Series() && Series()->HasStateChanged(true)) m_Services.pPreview->SetRefreshButtonEnabled(false);
 
     // The weight colours belonged to the old series' exposures.
-    m_Services.exposureDockScrollToCenter();
+    if (m_Services.pExposureDock) m_Services.pExposureDock->ScrollToCenter();
     m_Services.exposureDockClearWeightColors();
 
     // The information dock replaces the start page.
@@ -197,9 +205,9 @@ void SeriesLoadWorkflow::PostLoad(bool bFromProject, bool bPostProcessingStored)
     // The post-processing phase of a stored project is entered by the post-processing
     // workflow; everything else starts in the HDR phase.
     if (bBoth)
-        m_Services.showPresetsPhase();
+        m_Session.SetPhase(CProjectSession::ePresetsPhase);
     else
-        m_Services.showExposurePhase();
+        m_Session.SetPhase(CProjectSession::eExposurePhase);
     if (bBoth) m_Services.postProcessing();
 
     // A chain run at the working size keeps the picture entering each step. Fresh memory
@@ -213,7 +221,7 @@ void SeriesLoadWorkflow::SyntheticExposure(CExposure* pExposure)
 {
     if (!Series()) return;
     const int iCount = int(Series()->m_Exposures.size());
-    unsigned uiDelay = m_Services.progressDelay();
+    unsigned uiDelay = m_Session.ProgressDelay();
 
     const bool bKnown = pExposure && Series()->Exists(pExposure);
     const bool bBackToFile = bKnown && pExposure->m_bSynthetic && !pExposure->m_strFileName.isEmpty();
@@ -225,7 +233,7 @@ void SeriesLoadWorkflow::SyntheticExposure(CExposure* pExposure)
         uiDelay = 0;
     }
     {
-        const std::shared_ptr<void> busy = m_Services.busy();
+        const std::shared_ptr<void> busy = m_Session.Busy();
         HDRProgressThread progress(uiCategories, uiDelay);
         Series()->AddSynthetic(bKnown ? pExposure : nullptr, -1.0f, true, true);
         if (bBackToFile) {
@@ -238,7 +246,7 @@ void SeriesLoadWorkflow::SyntheticExposure(CExposure* pExposure)
     m_Services.updateExposureDisplay(iNewCount == iCount, true, false);
     if (!COptions::getInstance()->m_bRealTimeMode && iNewCount != iCount)
         m_Services.pPreview->SetRefreshButtonEnabled(true);
-    m_Services.showExposurePhase();
+    m_Session.SetPhase(CProjectSession::eExposurePhase);
 }
 
 void SeriesLoadWorkflow::EditExposureLatitude()
@@ -247,6 +255,6 @@ void SeriesLoadWorkflow::EditExposureLatitude()
     m_Services.pPreview->EnableShowHeatmap();
     m_Services.updateExposureDisplay(false, true, false);
     if (!m_Services.isHDRPhase()) m_Services.showResultImage();
-    *m_Services.ppCurrentPostProcessing = nullptr;
-    m_Services.showExposurePhase();
+    m_Session.SetChain(nullptr);
+    m_Session.SetPhase(CProjectSession::eExposurePhase);
 }

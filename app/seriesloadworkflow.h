@@ -17,7 +17,10 @@ class QToolBar;
 class QWidget;
 class CExposure;
 class CPostProcessing;
+class CProjectSession;
 class HDRExifDockwidget;
+class HDRExposureDockWidget;
+class HDROperatorDockWidget;
 class HDRImagePreview;
 class HDRInfoDockWidget;
 class HDROptionsWindow;
@@ -40,10 +43,6 @@ public:
     struct SServices {
         QWidget* pParent = nullptr;  // parent of the file dialogs
         HDROptionsWindow* pOptions = nullptr;  // the series and single-image folders; may be null
-        // The window's series and what it shows of it, which a load replaces.
-        CExposureSeries** ppSeries = nullptr;
-        CExposure** ppShownExposure = nullptr;
-        CPostProcessing** ppCurrentPostProcessing = nullptr;
         const QString* pImageFilter = nullptr;
         // The window's replaceable open dialog (tests set it); an empty one means the real dialog.
         const std::function<QStringList(const QString&, const QString&, const QString&)>* pOpenFilesDialog = nullptr;
@@ -54,14 +53,11 @@ public:
         // Each may be null.
         HDRExifDockwidget* pExifDock = nullptr;
         HDRRAWDevelopmentWindow* pRawWindow = nullptr;  // the preparation groups that will run
-        // The folder memory of the file dialogs ("lastDialogPath").
-        std::function<QString()> lastDialogFolder;
-        std::function<void(const QString&)> rememberDialogFolder;
+        HDROperatorDockWidget* pOperatorDock = nullptr;  // its settings go into a new series
+        HDRExposureDockWidget* pExposureDock = nullptr;
         // The work docks of the HDR phase, or of the post-processing phase for a stored
         // project that was there; the EXIF and histogram docks follow their switches.
         std::function<void(bool)> showWorkDocks;
-        std::function<void()> showExposurePhase;
-        std::function<void()> showPresetsPhase;
         std::function<bool()> isHDRPhase;
         std::function<void()> postProcessing;
         std::function<void()> rawDevelopment;
@@ -69,9 +65,6 @@ public:
         // What a new project does before a load replaces the series (may ask to save and
         // answer false for "cancel"); the window's, empty when there is no project workflow.
         const std::function<bool()>* pNewProject = nullptr;
-        // The operator panel's kernel and parameter block, read into a series before it fuses.
-        std::function<void(QString&, float (*)[16])> operatorSettings;
-        std::function<void()> exposureDockScrollToCenter;
         std::function<void()> exposureDockClearWeightColors;
         std::function<void(bool, bool, bool)> updateExposureDisplay;
         std::function<void()> showResultImage;
@@ -79,12 +72,9 @@ public:
         // The series' loading road (tests replace it).
         std::function<void(CExposureSeries&, VecSExp&)> addSeries;
         std::function<void(CExposureSeries&, CExposure*)> alignAndOptimizeFromDialog;
-        std::function<unsigned()> progressDelay;
-        // Holds the window busy (open requests wait) while the returned token lives.
-        std::function<std::shared_ptr<void>()> busy;
     };
 
-    SeriesLoadWorkflow(SActions actions, SServices services);
+    SeriesLoadWorkflow(CProjectSession& session, SActions actions, SServices services);
 
     void LoadExposureLatitude(QStringList FilePaths);
     void LoadImage(QString FilePath);
@@ -97,10 +87,11 @@ public:
     bool StartNewProject();
 
 private:
-    CExposureSeries*& Series() const { return *m_Services.ppSeries; }
+    CExposureSeries* Series() const;
     // A progress reporter's categories for the preparation groups that will run.
     unsigned AlignmentCategories() const;
 
+    CProjectSession& m_Session;
     SActions m_Actions;
     SServices m_Services;
 };

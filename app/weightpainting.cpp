@@ -1,5 +1,7 @@
 #include "app/weightpainting.h"
 
+#include "session/projectsession.h"
+
 #include <QAction>
 #include <QElapsedTimer>
 #include <QSignalBlocker>
@@ -37,8 +39,8 @@ double Ms(const QElapsedTimer& timer)
 
 }  // namespace
 
-WeightPainting::WeightPainting(SActions actions, SServices services)
-    : m_Actions(actions), m_Services(std::move(services))
+WeightPainting::WeightPainting(CProjectSession& session, SActions actions, SServices services)
+    : m_Session(session), m_Actions(actions), m_Services(std::move(services))
 {
 }
 
@@ -288,7 +290,7 @@ void WeightPainting::DrawQuit()
 
 void WeightPainting::DrawEnded(const QVarLengthArray<QPoint, 256>& PointList, float fBrushSize)
 {
-    CExposureSeries* pSeries = m_Services.series();
+    CExposureSeries* pSeries = m_Session.Series();
     if (!pSeries || pSeries->m_Exposures.isEmpty()) return;
     const int iColour = CheckedWeightColor();
     CExposure* pPainted = iColour >= 0 ? m_Services.exposureDockWeightColor(iColour) : nullptr;
@@ -395,8 +397,8 @@ void WeightPainting::DrawEnded(const QVarLengthArray<QPoint, 256>& PointList, fl
     std::fflush(stdout);
 
     {
-        const std::shared_ptr<void> busy = m_Services.busy();
-        HDRProgressThread progress(1, m_Services.progressDelay());
+        const std::shared_ptr<void> busy = m_Session.Busy();
+        HDRProgressThread progress(1, m_Session.ProgressDelay());
         pSeries->HasStateChanged(true);
         pSeries->HDR();
     }
@@ -418,11 +420,11 @@ void WeightPainting::EraseFull()
 {
     if (!m_Actions.pFullErase->isChecked()) return;
     if (AskWeightQuestion(tr("Weightmaps löschen"), tr("Sollen die aktuellen Gewichte wirklich gelöscht werden?")) &&
-        m_Services.series()) {
-        CExposureSeries* pSeries = m_Services.series();
+        m_Session.Series()) {
+        CExposureSeries* pSeries = m_Session.Series();
         bool bComputed = false;
         {
-            const std::shared_ptr<void> busy = m_Services.busy();
+            const std::shared_ptr<void> busy = m_Session.Busy();
             HDRProgressThread progress(1, 0);
             pSeries->ClearManualWeightmaps();
             bComputed = pSeries->HDR();
@@ -438,14 +440,14 @@ void WeightPainting::DeGhostFull()
     if (AskWeightQuestion(tr("automatische Geisterbildkorrektur"),
                           tr("Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische "
                              "Geisterbildkorrektur ersetzt werden?")) &&
-        m_Services.series()) {
-        CExposureSeries* pSeries = m_Services.series();
+        m_Session.Series()) {
+        CExposureSeries* pSeries = m_Session.Series();
         const float fStrength = m_Services.pRawWindow && m_Services.pRawWindow->m_pDeGhostStrengthSlider
                                     ? m_Services.pRawWindow->m_pDeGhostStrengthSlider->GetValueF()
                                     : 0.5f;
         bool bComputed = false;
         {
-            const std::shared_ptr<void> busy = m_Services.busy();
+            const std::shared_ptr<void> busy = m_Session.Busy();
             HDRProgressThread progress(2, 0);
             pSeries->ClearManualWeightmaps();
             pSeries->CalcDeGhostWeights(fStrength);

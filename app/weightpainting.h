@@ -16,6 +16,7 @@ class QToolBar;
 class QWidget;
 class CExposure;
 class CExposureSeries;
+class CProjectSession;
 class HDRDockWidget;
 class HDRExposureDockWidget;
 class HDRImagePreview;
@@ -44,19 +45,15 @@ public:
         HDRImagePreview* pPreview = nullptr;
         HDRExposureDockWidget* pExposureDock = nullptr;  // may be null
         HDRRAWDevelopmentWindow* pRawWindow = nullptr;  // the de-ghosting strength; may be null
-        std::function<CExposureSeries*()> series;
         std::function<HDRDockWidget*()> exposureDockWidget;
         std::function<CExposure*(int)> exposureDockWeightColor;
         std::function<void(bool, bool, bool)> updateExposureDisplay;
         std::function<bool()> isHDRPhase;
         std::function<void()> editExposureLatitude;
         std::function<void()> showResultImage;
-        std::function<unsigned()> progressDelay;
-        // Holds the window busy (open requests wait) while the returned token lives.
-        std::function<std::shared_ptr<void>()> busy;
     };
 
-    WeightPainting(SActions actions, SServices services);
+    WeightPainting(CProjectSession& session, SActions actions, SServices services);
 
     // Painting mode is on while "Gewichtungsmaps bearbeiten" is checked; the paint tool bar
     // is visible exactly then. The preview paints only while a tool is checked as well.
@@ -91,6 +88,7 @@ private:
     static void SelectExclusive(QAction* pSender, QAction* const* ppGroup, int iCount);
     bool AskWeightQuestion(const QString& strTitle, const QString& strText);
 
+    CProjectSession& m_Session;
     SActions m_Actions;
     SServices m_Services;
 };

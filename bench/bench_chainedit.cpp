@@ -62,14 +62,14 @@ void SliderReleaseToPicture(benchmark::State& state)
     COptions::getInstance()->m_bPreviewMode = false;
     COptions::getInstance()->m_bRealTimeMode = true;
     pWindow->loadExposureLatitude(paths);
-    CExposureSeries* pSeries = pWindow->m_pExposureSeries;
+    CExposureSeries* pSeries = pWindow->Session().Series();
     if (!pSeries || pSeries->m_iWidth != iWidth) {
         state.SkipWithError("the bracket did not load");
         return;
     }
     pWindow->postProcessingAct->trigger();
     HDRPostProcessingDockWidget* pPanel = pWindow->m_pPostProcessingDockWidget;
-    CPostProcessing* pChain = pWindow->m_pCurrentPostProcessing;
+    CPostProcessing* pChain = pWindow->Session().Chain();
     if (!pChain || pChain->Operators.size() != 3 || !pWindow->m_pPresetsDockWidget->GetSelectedPresetGroupBox()) {
         state.SkipWithError("no three-step chain shown");
         return;

@@ -42,7 +42,7 @@ void WeightSliderToPreview(benchmark::State& state)
     COptions::getInstance()->m_bPreviewMode = true;
     COptions::getInstance()->m_bRealTimeMode = true;
     pWindow->loadExposureLatitude(paths);
-    CExposureSeries* pSeries = pWindow->m_pExposureSeries;
+    CExposureSeries* pSeries = pWindow->Session().Series();
     if (!pSeries) {
         state.SkipWithError("the bracket did not load");
         return;

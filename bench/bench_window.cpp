@@ -270,7 +270,7 @@ public:
     bool GalleryBusy() const
     {
         HDRPresetsDockWidget* pGallery = m_pWindow->m_pPresetsDockWidget;
-        if (!pGallery || !pGallery->isVisible() || !m_pWindow->m_pExposureSeries) return false;
+        if (!pGallery || !pGallery->isVisible() || !m_pWindow->Session().Series()) return false;
         for (int i = 0; i < pGallery->GetPresetCount(); ++i)
             if (!pGallery->GetPresetGroupBox(unsigned(i))->m_bPreviewDone) return true;
         return false;
@@ -401,7 +401,7 @@ int Tour(CBench& bench, int iRepeats)
     bench.m_OpenAnswer = [&bench](const QString&) { return bench.m_Series; };
     bench.Run("load series (no series open)", CBench::ePicture,
               [&] { Trigger(pWindow, pWindow->loadExposureLatitudeAct); });
-    CExposureSeries* pSeries = pWindow->m_pExposureSeries;
+    CExposureSeries* pSeries = pWindow->Session().Series();
     if (!pSeries || pSeries->m_Exposures.size() != 5) {
         std::fprintf(stderr, "the series did not load\n");
         return 1;
@@ -466,7 +466,7 @@ int Tour(CBench& bench, int iRepeats)
     bench.m_strBoxAnswer = QStringLiteral("Abbrechen");
     bench.Run("load with a series open: question", CBench::eQuestion,
               [&] { Trigger(pWindow, pWindow->loadExposureLatitudeAct); });
-    if (pWindow->m_pExposureSeries != pSeries) {
+    if (pWindow->Session().Series() != pSeries) {
         std::fprintf(stderr, "the cancelled load replaced the series\n");
         return 1;
     }

@@ -126,6 +126,9 @@ signals:
     void updateCurrentPostProcessing();
     // A button or list of the panel was clicked: the panel wants the highlight of the phase.
     void highlightRequested();
+    // The panorama switch changed how the series is fused: the result must be fused again
+    // before the chain runs on it.
+    void fusionRequested();
 
 public slots:
     void addOperator(QListWidgetItem* pItem, bool bSelect = false);

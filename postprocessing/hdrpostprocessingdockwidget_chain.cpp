@@ -19,7 +19,6 @@
 #include "calc/KQ_calc.h"
 #include "panels/hdrpositionpicker.h"
 #include "postprocessing/hdrpostprocesslistwidgets.h"
-#include "series/exposureseries.h"
 #include "widgets/hdrcollapsible.h"
 #include "widgets/hdrdialogs.h"
 #include "widgets/hdrslider.h"
@@ -602,7 +601,8 @@ void HDRPostProcessingDockWidget::SetFilmTypPrePost()
 void HDRPostProcessingDockWidget::panoramaModeClicked()
 {
     KQ_UI_SetPanoramaMode(m_pPanoramaCheckBox->isChecked() ? 1 : 0);
-    if (g_pExposureSeries) g_pExposureSeries->HDR();
+    // The switch changes how the result is fused: the HDR phase fuses again first.
+    emit fusionRequested();
     GlobalChanged(false);
 }
 

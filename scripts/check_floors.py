@@ -24,6 +24,7 @@ FLOORS = [
     ["series"],
     ["services"],
     ["chains"],
+    ["session"],
     ["widgets"],
     ["panels", "dialogs", "postprocessing", "batch"],
     ["app"],

@@ -110,8 +110,8 @@ void Tour(HDRMainWindow* pWindow, const QString& strResult)
             if (pBar) QTest::mouseClick(pBar, Qt::LeftButton, {}, QPoint(pBar->width() * 9 / 10, pBar->height() / 2));
             QTest::qWait(500);
             std::fprintf(stderr, "slider after %d, stored %f\n", pSlider->value(),
-                         pWindow->m_pCurrentPostProcessing
-                             ? pWindow->m_pCurrentPostProcessing->Operators[iRow].Parameters[0].pfValues[0]
+                         pWindow->Session().Chain()
+                             ? pWindow->Session().Chain()->Operators[iRow].Parameters[0].pfValues[0]
                              : -1.0f);
         }
         Shot("step_edited");

@@ -628,10 +628,10 @@ private slots:
         HDRMainWindow* pWindow = NewWindow();
         const QString strBase = pWindow->windowTitle();
         QVERIFY(strBase.endsWith(' '));
-        pWindow->m_strProjectPath = "/p/x.Brivanto";
+        pWindow->Session().SetProjectPath("/p/x.Brivanto");
         pWindow->MarkProjectModified();
         QCOMPARE(pWindow->windowTitle(), strBase + " - */p/x.Brivanto");
-        pWindow->saveProjectAct->setEnabled(false);
+        pWindow->Session().SetModified(false);
         pWindow->updateWindowTitle();
         QCOMPARE(pWindow->windowTitle(), strBase + " - /p/x.Brivanto");
     }
@@ -787,7 +787,7 @@ private slots:
         HDRMainWindow* pWindow = NewWindow("/a/b.jpg");
         QVERIFY(pWindow);
         QVERIFY(iClicks > 0);
-        QVERIFY(!pWindow->m_pExposureSeries);
+        QVERIFY(!pWindow->Session().Series());
         QCOMPARE(KQ_UI_GetAskForSaveProjectMode(), 1);
     }
 

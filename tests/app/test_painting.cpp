@@ -126,7 +126,7 @@ private:
         pWindow->show();
         KQ_UI_SetRawDevOnLoadMode(0);
         pWindow->loadExposureLatitude(paths);
-        if (!pWindow->m_pExposureSeries || pWindow->m_pExposureSeries->m_Exposures.size() != 3) return nullptr;
+        if (!pWindow->Session().Series() || pWindow->Session().Series()->m_Exposures.size() != 3) return nullptr;
         return pWindow;
     }
 
@@ -265,7 +265,7 @@ private slots:
     {
         HDRMainWindow* pWindow = LoadedWindow();
         QVERIFY(pWindow);
-        CExposureSeries* pSeries = pWindow->m_pExposureSeries;
+        CExposureSeries* pSeries = pWindow->Session().Series();
         EnterPainting(pWindow);
         QVERIFY(pWindow->IsPaintingMode());
         QVERIFY(pWindow->m_pPaintToolBar->isVisible());
@@ -344,7 +344,7 @@ private slots:
     {
         HDRMainWindow* pWindow = LoadedWindow();
         QVERIFY(pWindow);
-        CExposureSeries* pSeries = pWindow->m_pExposureSeries;
+        CExposureSeries* pSeries = pWindow->Session().Series();
         QCOMPARE(pSeries->m_iPreviewWidth, kWidth);  // preview size 1 MP: previews are full size
         EnterPainting(pWindow);
         pWindow->paintColorBlueAct->trigger();  // the bright exposure
@@ -412,7 +412,7 @@ private slots:
     {
         HDRMainWindow* pWindow = LoadedWindow();
         QVERIFY(pWindow);
-        CExposureSeries* pSeries = pWindow->m_pExposureSeries;
+        CExposureSeries* pSeries = pWindow->Session().Series();
         EnterPainting(pWindow);
         pWindow->paintColorGreenAct->trigger();  // the master
         pWindow->paintBrushAct->trigger();
@@ -471,7 +471,7 @@ private slots:
         // 0.1 MP for a 600 x 500 bracket: the preview is a bit over half the size.
         HDRMainWindow* pWindow = LoadedWindow(0.1f);
         QVERIFY(pWindow);
-        CExposureSeries* pSeries = pWindow->m_pExposureSeries;
+        CExposureSeries* pSeries = pWindow->Session().Series();
         const float s = KQ_UI_GetPreviewScalingFactor();
         QVERIFY2(s > 0.3f && s < 0.8f, qPrintable(QString("%1, preview %2 x %3").arg(s).arg(pSeries->m_iPreviewWidth).arg(pSeries->m_iPreviewHeight)));
         QCOMPARE(pSeries->m_iPreviewWidth, int(float(kWidth) * s));
@@ -547,7 +547,7 @@ private slots:
     {
         HDRMainWindow* pWindow = LoadedWindow();
         QVERIFY(pWindow);
-        CExposureSeries* pSeries = pWindow->m_pExposureSeries;
+        CExposureSeries* pSeries = pWindow->Session().Series();
         EnterPainting(pWindow);
         CExposure* pDark = pSeries->m_Exposures[0];
         pDark->m_pManualWeightMap[1234] = 777;
@@ -606,7 +606,7 @@ private slots:
         QVERIFY(pWindow->m_pPaintToolBar->isVisible());
         QCOMPARE(pWindow->CheckedWeightColor(), 0);
         QCOMPARE(pWindow->m_pExposureSeriesDock->GetExposureByWeightColor(eWeightColorRed),
-                 pWindow->m_pExposureSeries->m_Exposures[2]);
+                 pWindow->Session().Series()->m_Exposures[2]);
 
         // Leaving the HDR phase ends it.
         pWindow->updateDockWidgets(HDRMainWindow::ePostProcessingDock);

@@ -112,7 +112,7 @@ class TestPostProcessWorkflow : public QObject {
         } else {
             m_pWindow = std::make_unique<HDRMainWindow>(-1, paths.join(' '));
         }
-        return m_pWindow->m_pExposureSeries ? m_pWindow.get() : nullptr;
+        return m_pWindow->Session().Series() ? m_pWindow.get() : nullptr;
     }
 
     // Three factory presets of three steps each in the bundle, read when the window is built.
@@ -135,7 +135,7 @@ class TestPostProcessWorkflow : public QObject {
     // The chain's output over the working picture, computed apart from the window.
     std::vector<unsigned short> ChainOutput(CPostProcessing& chain, HDRMainWindow* pWindow)
     {
-        CExposureSeries* pSeries = pWindow->m_pExposureSeries;
+        CExposureSeries* pSeries = pWindow->Session().Series();
         const bool bPreview = COptions::getInstance()->m_bPreviewMode;
         unsigned short* pSource = bPreview ? pSeries->m_pPreviewBuffer : pSeries->m_pBuffer;
         const QSize size = bPreview ? QSize(pSeries->m_iPreviewWidth, pSeries->m_iPreviewHeight)
@@ -193,14 +193,14 @@ private slots:
         QVERIFY(!pWindow->IsHDRPhase());
         CPostProcessing chain;
         pWindow->updatePostProcessing(&chain, nullptr);
-        QCOMPARE(pWindow->m_pCurrentPostProcessing, &chain);
+        QCOMPARE(pWindow->Session().Chain(), &chain);
         // The panel follows once the picture is painted.
         QTRY_COMPARE(pPanel->CurrentPostProcessing(), &chain);
 
         pWindow->m_pImagePreview->m_pRealTimeButton->setChecked(realTime);
         QCOMPARE(COptions::getInstance()->m_bRealTimeMode, realTime);
         KernelRecorder recorder;
-        const unsigned w = unsigned(pWindow->m_pExposureSeries->m_iPreviewWidth);
+        const unsigned w = unsigned(pWindow->Session().Series()->m_iPreviewWidth);
 
         auto expectRun = [&](const char* what, int iTM, int iSharp) {
             if (!realTime) {
@@ -251,7 +251,7 @@ private slots:
         // The preview shows the chain's picture.
         QCOMPARE(pWindow->m_pImagePreview->PixmapSize(), QSize(kWidth, kHeight));
         pPanel->SetCurrentPostProcessing(nullptr);
-        pWindow->m_pCurrentPostProcessing = nullptr;
+        pWindow->Session().SetChain(nullptr);
     }
 
     // A save in this phase writes the current chain's output; after an edit with real time off
@@ -290,7 +290,7 @@ private slots:
         QVERIFY(savedAfterEdit == expected);
 
         // Without a chain nothing is written.
-        pWindow->m_pCurrentPostProcessing = nullptr;
+        pWindow->Session().SetChain(nullptr);
         const QString strThird = m_Images.path() + "/nochain.tiff";
         pWindow->saveResultImage(strThird);
         QVERIFY(!QFile::exists(strThird));
@@ -315,10 +315,10 @@ private slots:
         HDRPostProcessingDockWidget* pPanel = pWindow->m_pPostProcessingDockWidget;
         QCOMPARE(pGallery->GetPresetCount(), 3);
         pWindow->postProcessingAct->trigger();
-        QCOMPARE(pWindow->m_pCurrentPostProcessing, pGallery->GetPresetGroupBox(0)->m_pPostProcessing);
+        QCOMPARE(pWindow->Session().Chain(), pGallery->GetPresetGroupBox(0)->m_pPostProcessing);
         pWindow->m_pImagePreview->m_pRealTimeButton->setChecked(realTime);
         pWindow->m_pImagePreview->SetRefreshButtonEnabled(false);
-        const unsigned w = unsigned(pWindow->m_pExposureSeries->m_iPreviewWidth);
+        const unsigned w = unsigned(pWindow->Session().Series()->m_iPreviewWidth);
         KernelRecorder recorder;
         auto mainRuns = [&](const char* kernel) {
             const int n = recorder.Runs(kernel, w);
@@ -330,7 +330,7 @@ private slots:
         HDRPresetGroupBox* pTile = pGallery->GetPresetGroupBox(1);
         QTest::mouseClick(pTile->m_pLabel, Qt::LeftButton);
         QCOMPARE(pGallery->GetSelectedPresetGroupBox(), pTile);
-        QCOMPARE(pWindow->m_pCurrentPostProcessing, pTile->m_pPostProcessing);
+        QCOMPARE(pWindow->Session().Chain(), pTile->m_pPostProcessing);
         QTRY_COMPARE(pPanel->CurrentPostProcessing(), pTile->m_pPostProcessing);
         QCOMPARE(mainRuns("KQ_calcPixelTMsigmoid"), 1);
         QVERIFY(!pWindow->m_pImagePreview->GetRefreshButtonEnabled());
@@ -390,7 +390,7 @@ private slots:
         const qint64 llHistogramBefore = pHistogram->m_pHistogramLabel->pixmap().cacheKey();
         // The data dock shows another exposure than the master, as after a click in the HDR phase.
         auto* pExif = static_cast<HDRExifDockwidget*>(pWindow->DockWidget(HDRMainWindow::eSlotExif));
-        CExposureSeries* pSeries = pWindow->m_pExposureSeries;
+        CExposureSeries* pSeries = pWindow->Session().Series();
         CExposure* pOther = pSeries->m_Exposures.first() == pSeries->m_pMaster ? pSeries->m_Exposures.last()
                                                                                 : pSeries->m_Exposures.first();
         pExif->UpdateExif(pOther);
@@ -404,7 +404,7 @@ private slots:
             QTest::mouseClick(pTile->m_pLabel, Qt::LeftButton);
         }
         CPostProcessing* pChain = pTile->m_pPostProcessing;
-        QCOMPARE(pWindow->m_pCurrentPostProcessing, pChain);
+        QCOMPARE(pWindow->Session().Chain(), pChain);
         // Nothing of the rest has run yet.
         QVERIFY(pPanel->CurrentPostProcessing() != pChain);
         if (!pick) {
@@ -449,7 +449,7 @@ private slots:
         CopyPresets();
         HDRMainWindow* pWindow = LoadedWindow();
         QVERIFY(pWindow);
-        CExposureSeries* pSeries = pWindow->m_pExposureSeries;
+        CExposureSeries* pSeries = pWindow->Session().Series();
         CExposure* pDark = pSeries->m_Exposures[0];
         const size_t uiValues = size_t(pSeries->m_iPreviewWidth) * pSeries->m_iPreviewHeight * 3;
         auto fused = [&] { return std::vector<unsigned short>(pSeries->m_pPreviewBuffer, pSeries->m_pPreviewBuffer + uiValues); };
@@ -481,7 +481,7 @@ private slots:
                 if (recorder.m_Calls[k].first == name) return long(k);
             return -1L;
         };
-        CPostProcessing* pChain = pWindow->m_pCurrentPostProcessing;
+        CPostProcessing* pChain = pWindow->Session().Chain();
         QVERIFY(pChain && !pChain->Operators.isEmpty());
         const long lFusion = first("KQ_calcPixelbwpoint");
         const long lChain = first(pChain->Operators.first().Kernel.toLatin1().constData());
@@ -512,7 +512,7 @@ private slots:
         pPanel->m_AskQuestion = [](const QString&, const QString&) { return true; };
         pWindow->postProcessingAct->trigger();
         HDRPresetGroupBox* pFirst = pGallery->GetPresetGroupBox(0);
-        QCOMPARE(pWindow->m_pCurrentPostProcessing, pFirst->m_pPostProcessing);
+        QCOMPARE(pWindow->Session().Chain(), pFirst->m_pPostProcessing);
         QTRY_COMPARE(pPanel->CurrentPostProcessing(), pFirst->m_pPostProcessing);
         const int kSharp = CatalogueIndex(pPanel, kFilter);
         pPanel->selectOperator(pPanel->ChainList()->count() - 1);
@@ -521,7 +521,7 @@ private slots:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(pGallery->GetPresetCount(), 2);
         CPostProcessing* pNext = pGallery->GetPresetGroupBox(0)->m_pPostProcessing;
-        QCOMPARE(pWindow->m_pCurrentPostProcessing, pNext);
+        QCOMPARE(pWindow->Session().Chain(), pNext);
         QTRY_COMPARE(pPanel->CurrentPostProcessing(), pNext);
         QCOMPARE(pPanel->ChainList()->count(), pNext->Operators.size());
 
@@ -541,7 +541,7 @@ private slots:
         pGallery->deletePresetClicked(pGallery->GetPresetGroupBox(0));
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(pGallery->GetPresetCount(), 0);
-        QVERIFY(!pWindow->m_pCurrentPostProcessing);
+        QVERIFY(!pWindow->Session().Chain());
         QVERIFY(!pPanel->CurrentPostProcessing());
         QCOMPARE(pPanel->ChainList()->count(), 0);
 
@@ -565,7 +565,7 @@ private slots:
     {
         HDRMainWindow* pWindow = LoadedWindow(0.1f);
         QVERIFY(pWindow);
-        const int iPreviewWidth = pWindow->m_pExposureSeries->m_iPreviewWidth;
+        const int iPreviewWidth = pWindow->Session().Series()->m_iPreviewWidth;
         QVERIFY2(iPreviewWidth < kWidth, qPrintable(QString::number(iPreviewWidth)));
         HDRPostProcessingDockWidget* pPanel = pWindow->m_pPostProcessingDockWidget;
         pWindow->postProcessingAct->trigger();
@@ -591,7 +591,7 @@ private slots:
         const std::shared_ptr<void> uninstall(nullptr, [](void*) { SeriesOptions::Install(nullptr); });
         HDRMainWindow* pWindow = LoadedWindow(0.1f);
         QVERIFY(pWindow);
-        const unsigned uiPreviewWidth = unsigned(pWindow->m_pExposureSeries->m_iPreviewWidth);
+        const unsigned uiPreviewWidth = unsigned(pWindow->Session().Series()->m_iPreviewWidth);
         QVERIFY(uiPreviewWidth < unsigned(kWidth));
         HDRPostProcessingDockWidget* pPanel = pWindow->m_pPostProcessingDockWidget;
         pWindow->postProcessingAct->trigger();
@@ -624,7 +624,7 @@ private slots:
         COptions::getInstance()->m_bPreviewMode = false;
         HDRMainWindow* pFull = LoadedWindow(0.1f);
         QVERIFY(pFull);
-        QCOMPARE(pFull->m_pExposureSeries->m_iPreviewWidth, int(uiPreviewWidth));
+        QCOMPARE(pFull->Session().Series()->m_iPreviewWidth, int(uiPreviewWidth));
         HDRPostProcessingDockWidget* pFullPanel = pFull->m_pPostProcessingDockWidget;
         pFull->postProcessingAct->trigger();
         CPostProcessing fullChain;

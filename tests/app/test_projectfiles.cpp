@@ -165,7 +165,7 @@ private:
     {
         HDRMainWindow* pWindow = FreshWindow();
         pWindow->loadExposureLatitude(m_Bracket);
-        return pWindow->m_pExposureSeries ? pWindow : nullptr;
+        return pWindow->Session().Series() ? pWindow : nullptr;
     }
 
     QString Folder(const QString& strName)
@@ -178,7 +178,7 @@ private:
 
     static QByteArray ResultBytes(HDRMainWindow* pWindow, bool bPreview)
     {
-        const CExposureSeries* pSeries = pWindow->m_pExposureSeries;
+        const CExposureSeries* pSeries = pWindow->Session().Series();
         const unsigned short* pBuffer = pSeries ? (bPreview ? pSeries->m_pPreviewBuffer : pSeries->m_pBuffer) : nullptr;
         if (!pBuffer) return {};
         return QByteArray(reinterpret_cast<const char*>(pBuffer),
@@ -274,7 +274,7 @@ private slots:
     void cleanup()
     {
         // No question when the test's window goes.
-        if (m_pWindow) m_pWindow->saveProjectAct->setEnabled(false);
+        if (m_pWindow) m_pWindow->Session().SetModified(false);
         m_pWindow.reset();
     }
 
@@ -308,8 +308,8 @@ private slots:
 
         HDRMainWindow* pWindow = FreshWindow(previewSize);
         pWindow->loadExposureLatitude(single ? QStringList{m_Bracket.first()} : m_Bracket);
-        QVERIFY(pWindow->m_pExposureSeries);
-        CExposureSeries* pSeries = pWindow->m_pExposureSeries;
+        QVERIFY(pWindow->Session().Series());
+        CExposureSeries* pSeries = pWindow->Session().Series();
         // The row's budget is the one in force: one below the picture's size makes a smaller preview.
         QCOMPARE(pSeries->m_iPreviewWidth < pSeries->m_iWidth,
                  double(previewSize) * 1e6 < double(pSeries->m_iWidth) * pSeries->m_iHeight);
@@ -334,11 +334,11 @@ private slots:
         const QByteArray full = ResultBytes(pWindow, false);
         QVERIFY(!preview.isEmpty() && !full.isEmpty());
         const QString strFolder = Folder("alpha");
-        pWindow->saveProjectAct->setEnabled(true);
+        pWindow->Session().SetModified(true);
         // A name typed without the ending gains it.
         QVERIFY(SaveAs(pWindow, strFolder + "/alpha"));
         const QString strProject = strFolder + "/alpha.Brivanto";
-        QCOMPARE(pWindow->m_strProjectPath, strProject);
+        QCOMPARE(pWindow->Session().ProjectPath(), strProject);
         QVERIFY(QFileInfo(strProject).isFile());
         QVERIFY(QFileInfo(strFolder + "/alpha.data").isDir());
         const int iMaster = int(pSeries->m_Exposures.indexOf(pSeries->m_pMaster));
@@ -363,8 +363,8 @@ private slots:
         HDRMainWindow* pFresh = FreshWindow(previewSize);
         COptions::getInstance()->m_bPreviewMode = false;
         pFresh->openProject(strProject);
-        QVERIFY(pFresh->m_pExposureSeries);
-        const CExposure* pReopened = pFresh->m_pExposureSeries->m_Exposures[1];
+        QVERIFY(pFresh->Session().Series());
+        const CExposure* pReopened = pFresh->Session().Series()->m_Exposures[1];
         QVERIFY(std::equal(paintedMap.begin(), paintedMap.end(), pReopened->m_pManualWeightMap));
         // The fusion runs again on the stored pictures and maps: the very same picture, at
         // both sizes.
@@ -373,7 +373,7 @@ private slots:
         QVERIFY2(Same(full, ResultBytes(pFresh, false), strWhy), qPrintable("full size: " + strWhy));
         QVERIFY2(Same(preview, previewAfterSave, strWhy), qPrintable("preview after saving: " + strWhy));
         QVERIFY2(Same(full, fullAfterSave, strWhy), qPrintable("full size after saving: " + strWhy));
-        QCOMPARE(pFresh->m_strProjectPath, strProject);
+        QCOMPARE(pFresh->Session().ProjectPath(), strProject);
         QVERIFY(!pFresh->saveProjectAct->isEnabled());
         QVERIFY(pFresh->windowTitle().endsWith(" - " + strProject));
         QCOMPARE(pFresh->DockPhase(), HDRMainWindow::eExposureDock);
@@ -399,7 +399,7 @@ private slots:
         // The post-processing phase hides the exposure panel.
         pWindow->DockWidget(HDRMainWindow::eSlotExposure)->hide();
         pWindow->DockWidget(HDRMainWindow::eSlotPostProcessing)->show();
-        pWindow->saveProjectAct->setEnabled(true);
+        pWindow->Session().SetModified(true);
         pWindow->saveProject();
         QVERIFY(!pWindow->saveProjectAct->isEnabled());
         {
@@ -411,7 +411,7 @@ private slots:
 
         HDRMainWindow* pFresh = FreshWindow();
         pFresh->openProject(strProject);
-        QVERIFY(pFresh->m_pExposureSeries);
+        QVERIFY(pFresh->Session().Series());
         QVERIFY(pFresh->DockWidget(HDRMainWindow::eSlotExposure)->isHidden());
         QVERIFY(!pFresh->DockWidget(HDRMainWindow::eSlotPostProcessing)->isHidden());
     }
@@ -440,7 +440,7 @@ private slots:
         QVERIFY(!iniBefore.isEmpty());
         QVERIFY(dataBefore.contains("CMap0000.dat"));
         // What the failing save would write differs from what is there.
-        short* pMap = pWindow->m_pExposureSeries->m_Exposures[0]->m_pManualWeightMap;
+        short* pMap = pWindow->Session().Series()->m_Exposures[0]->m_pManualWeightMap;
         QVERIFY(pMap);
         pMap[0] ^= 0x0F0F;
 
@@ -462,9 +462,9 @@ private slots:
             QFile file(strFolder + "/plain");
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.close();
-            pWindow->m_strProjectPath = strFolder + "/plain/delta.Brivanto";
+            pWindow->Session().SetProjectPath(strFolder + "/plain/delta.Brivanto");
         } else if (how == "datafile") {
-            pWindow->m_strProjectPath = strFolder + "/eps.Brivanto";
+            pWindow->Session().SetProjectPath(strFolder + "/eps.Brivanto");
             QFile file(strFolder + "/eps.data");
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.close();
@@ -500,7 +500,7 @@ private slots:
         QVERIFY(pWindow->saveProjectAct->isEnabled());
         QVERIFY(pWindow->windowTitle().contains(" - *"));
         // The path stays attached.
-        QVERIFY(!pWindow->m_strProjectPath.isEmpty());
+        QVERIFY(!pWindow->Session().ProjectPath().isEmpty());
         pParticipant.reset();
         if (how == "projectfile") {
             QCOMPARE(ReadAll(strProject + "/inside"), QByteArray("x"));
@@ -517,8 +517,8 @@ private slots:
 
         HDRMainWindow* pFresh = FreshWindow();
         pFresh->openProject(strProject);
-        QVERIFY(pFresh->m_pExposureSeries);
-        QCOMPARE(pFresh->m_pExposureSeries->m_Exposures.size(), 3);
+        QVERIFY(pFresh->Session().Series());
+        QCOMPARE(pFresh->Session().Series()->m_Exposures.size(), 3);
     }
 
     void openFailuresOpenNothing_data()
@@ -559,8 +559,8 @@ private slots:
         if (!dataFolder) m_pAnswerer->m_strAnswer = QApplication::translate("QPlatformTheme", "Cancel");
         HDRMainWindow* pFresh = FreshWindow();
         pFresh->openProject(strProject);
-        QVERIFY(!pFresh->m_pExposureSeries);
-        QVERIFY(pFresh->m_strProjectPath.isEmpty());
+        QVERIFY(!pFresh->Session().Series());
+        QVERIFY(pFresh->Session().ProjectPath().isEmpty());
         // The German text as it stands, the file as the box's informative text.
         QCOMPARE(m_pAnswerer->m_Texts, QStringList({message + "|" + QDir::toNativeSeparators(strProject)}));
     }
@@ -628,26 +628,26 @@ private slots:
         const QString strNative = QDir::toNativeSeparators(strProject);
         QCOMPARE(ReadAll(strProject), iniBefore);
         QCOMPARE(FolderBytes(strFolder + "/p.data"), dataBefore);
-        QVERIFY(pFresh->m_strProjectPath.isEmpty());
+        QVERIFY(pFresh->Session().ProjectPath().isEmpty());
         const QString strNamed = QDir::toNativeSeparators(strDamaged) + " konnte nicht gelesen werden";
         QCOMPARE(holds.join('\n').contains(strNamed), named);
         // The box names the project and the damaged data file the series found.
         const QString strListed = strNative + (named ? "\n" + QDir::toNativeSeparators(strDamaged) : QString());
         if (!kept) {
-            QVERIFY(!pFresh->m_pExposureSeries);
+            QVERIFY(!pFresh->Session().Series());
             QVERIFY(!pFresh->saveProjectAsAct->isEnabled());
             QCOMPARE(m_pAnswerer->m_Texts, QStringList({"Projektdateien unvollständig.|" + strListed}));
             return;
         }
-        QVERIFY(pFresh->m_pExposureSeries);
-        QCOMPARE(pFresh->m_pExposureSeries->m_Exposures.size(), 3);
+        QVERIFY(pFresh->Session().Series());
+        QCOMPARE(pFresh->Session().Series()->m_Exposures.size(), 3);
         QVERIFY(pFresh->saveProjectAct->isEnabled());
         QVERIFY(!pFresh->windowTitle().contains("p.Brivanto"));
         QCOMPARE(m_pAnswerer->m_Texts,
                  QStringList({"Das Projekt wurde nur teilweise geladen. Beim Speichern wird nach einem neuen Namen "
                               "gefragt; die Projektdateien bleiben unverändert.|" +
                               strListed}));
-        const bool bPreview = pFresh->m_pExposureSeries->m_pPreviewBuffer != nullptr;
+        const bool bPreview = pFresh->Session().Series()->m_pPreviewBuffer != nullptr;
         const QByteArray picture = ResultBytes(pFresh, bPreview);
         QVERIFY(!picture.isEmpty());
 
@@ -661,15 +661,15 @@ private slots:
         pFresh->saveProject();
         QCOMPARE(iAsked, 1);
         QVERIFY(!pFresh->saveProjectAct->isEnabled());
-        QCOMPARE(pFresh->m_strProjectPath, strSaved);
+        QCOMPARE(pFresh->Session().ProjectPath(), strSaved);
         QCOMPARE(ReadAll(strProject), iniBefore);
         QCOMPARE(FolderBytes(strFolder + "/p.data"), dataBefore);
 
         m_pAnswerer->m_Texts.clear();
         HDRMainWindow* pReopened = FreshWindow();
         pReopened->openProject(strSaved);
-        QVERIFY(pReopened->m_pExposureSeries);
-        QCOMPARE(pReopened->m_strProjectPath, strSaved);
+        QVERIFY(pReopened->Session().Series());
+        QCOMPARE(pReopened->Session().ProjectPath(), strSaved);
         QVERIFY(!pReopened->saveProjectAct->isEnabled());
         QVERIFY(m_pAnswerer->m_Texts.isEmpty());
         QString strWhy;
@@ -691,9 +691,9 @@ private slots:
         }
         HDRMainWindow* pFresh = FreshWindow();
         pFresh->openProject(strProject);
-        QVERIFY(pFresh->m_pExposureSeries);
-        for (CExposure* e : pFresh->m_pExposureSeries->m_Exposures) QVERIFY(e->m_strFilePath.isEmpty());
-        pFresh->saveProjectAct->setEnabled(false);
+        QVERIFY(pFresh->Session().Series());
+        for (CExposure* e : pFresh->Session().Series()->m_Exposures) QVERIFY(e->m_strFilePath.isEmpty());
+        pFresh->Session().SetModified(false);
 
         // Sizes that do not fit the data files: nothing opens, no crash, the user is told.
         {
@@ -705,8 +705,8 @@ private slots:
         m_pAnswerer->m_Texts.clear();
         pFresh = FreshWindow();
         pFresh->openProject(strProject);
-        QVERIFY(!pFresh->m_pExposureSeries);
-        QVERIFY(pFresh->m_strProjectPath.isEmpty());
+        QVERIFY(!pFresh->Session().Series());
+        QVERIFY(pFresh->Session().ProjectPath().isEmpty());
         QVERIFY(!pFresh->saveProjectAsAct->isEnabled());
         QCOMPARE(m_pAnswerer->m_Texts,
                  QStringList({"Projektdateien unvollständig.|" + QDir::toNativeSeparators(strProject)}));
@@ -738,7 +738,7 @@ private slots:
         const QString strFolder = Folder("notproject");
         const QString strProject = strFolder + "/p.Brivanto";
         QVERIFY(SaveAs(pWindow, strProject));
-        pWindow->saveProjectAct->setEnabled(false);
+        pWindow->Session().SetModified(false);
         const QByteArray fifoPath = QFile::encodeName(strFolder + "/fifo");
         QVERIFY(::mkfifo(fifoPath.constData(), 0644) == 0);
         auto replace = [&](const QByteArray& target) {
@@ -770,8 +770,8 @@ private slots:
         m_pAnswerer->m_Texts.clear();
         HDRMainWindow* pFresh = FreshWindow();
         pFresh->openProject(strProject);
-        QVERIFY(!pFresh->m_pExposureSeries);
-        QVERIFY(pFresh->m_strProjectPath.isEmpty());
+        QVERIFY(!pFresh->Session().Series());
+        QVERIFY(pFresh->Session().ProjectPath().isEmpty());
         QCOMPARE(m_pAnswerer->m_Texts, QStringList({message + "|" + QDir::toNativeSeparators(strProject)}));
         // The FIFO is still one: nothing was written into or over it.
         QT_STATBUF st;
@@ -790,7 +790,7 @@ private slots:
         const QString strFolder = Folder("damagedall");
         const QString strProject = strFolder + "/p.Brivanto";
         QVERIFY(SaveAs(pWindow, strProject));
-        pWindow->saveProjectAct->setEnabled(false);
+        pWindow->Session().SetModified(false);
         const QString strData = strFolder + "/p.data/";
         const QStringList damaged = {strData + "MWMap0000.dat", strData + "MWMap0001.dat", strData + "MWMap0002.dat"};
         for (const QString& path : damaged) QVERIFY(QFileInfo(path).isFile());
@@ -808,8 +808,8 @@ private slots:
         HDRMainWindow* pFresh = FreshWindow();
         pFresh->openProject(strProject);
         // The weight maps are optional: the series stays open, without the project's name.
-        QVERIFY(pFresh->m_pExposureSeries);
-        QVERIFY(pFresh->m_strProjectPath.isEmpty());
+        QVERIFY(pFresh->Session().Series());
+        QVERIFY(pFresh->Session().ProjectPath().isEmpty());
         const QString strLog = holds.join('\n');
         for (const QString& path : damaged)
             QVERIFY2(strLog.contains(QDir::toNativeSeparators(path) + " konnte nicht gelesen werden"), qPrintable(strLog));
@@ -865,7 +865,7 @@ private slots:
         const QString strFolder = Folder("refused");
         const QString strProject = strFolder + "/p.Brivanto";
         QVERIFY(SaveAs(pWindow, strProject));
-        pWindow->saveProjectAct->setEnabled(false);
+        pWindow->Session().SetModified(false);
         {
             QSettings ini(strProject, QSettings::IniFormat);
             for (const QString& edit : edits) {
@@ -880,7 +880,7 @@ private slots:
         m_pAnswerer->m_strAnswer = QApplication::translate("QPlatformTheme", "Cancel");
         HDRMainWindow* pFresh = FreshWindow();
         pFresh->openProject(strProject);
-        QVERIFY(!pFresh->m_pExposureSeries);
+        QVERIFY(!pFresh->Session().Series());
         QCOMPARE(holds.size(), 1);
         const QString strHead = "Projekt " + QDir::toNativeSeparators(strProject) + " nicht geladen: ";
         QList<SLogLine> reasons;
@@ -946,7 +946,7 @@ private slots:
             const QString strFolder = Folder("leftout");
             strProject = strFolder + "/p.Brivanto";
             QVERIFY(SaveAs(pWindow, strProject));
-            pWindow->saveProjectAct->setEnabled(false);
+            pWindow->Session().SetModified(false);
             const QString strPicture = strFolder + "/p.data/CMap0000.dat";
             if (how == "gap" || how == "beyond") {
                 QSettings ini(strProject, QSettings::IniFormat);
@@ -979,8 +979,8 @@ private slots:
         HDRMainWindow* pFresh = FreshWindow();
         pFresh->openProject(strProject);
         if (how == "kernel") QDir(m_Env.Bundle() + "/settings").removeRecursively();
-        QVERIFY(pFresh->m_pExposureSeries);
-        QCOMPARE(pFresh->m_strProjectPath, strProject);
+        QVERIFY(pFresh->Session().Series());
+        QCOMPARE(pFresh->Session().ProjectPath(), strProject);
         QVERIFY(m_pAnswerer->m_Texts.isEmpty());
         // The chain of the copy runs after the open and says again that its step was not run.
         QCOMPARE(holds.size(), how == "kernel" ? 2 : 1);
@@ -1004,7 +1004,7 @@ private slots:
         const QString strFolder = Folder("bomcrlf");
         const QString strProject = strFolder + "/p.Brivanto";
         QVERIFY(SaveAs(pWindow, strProject));
-        pWindow->saveProjectAct->setEnabled(false);
+        pWindow->Session().SetModified(false);
         QByteArray ini = ReadAll(strProject);
         QVERIFY(!ini.contains('\r'));
         ini.replace("\n", "\r\n");
@@ -1017,9 +1017,9 @@ private slots:
         m_pAnswerer->m_Texts.clear();
         HDRMainWindow* pFresh = FreshWindow();
         pFresh->openProject(strProject);
-        QVERIFY(pFresh->m_pExposureSeries);
-        QCOMPARE(pFresh->m_pExposureSeries->m_Exposures.size(), 3);
-        QCOMPARE(pFresh->m_strProjectPath, strProject);
+        QVERIFY(pFresh->Session().Series());
+        QCOMPARE(pFresh->Session().Series()->m_Exposures.size(), 3);
+        QCOMPARE(pFresh->Session().ProjectPath(), strProject);
         QVERIFY2(m_pAnswerer->m_Texts.isEmpty(), qPrintable(m_pAnswerer->m_Texts.join('\n')));
     }
 
@@ -1101,7 +1101,7 @@ private slots:
             const kqtest::ScopedUmask umask(mask);
             HDRMainWindow* pWindow = FreshWindow();
             pWindow->openProject(strLegacy + "/legacy.Brivanto");
-            QVERIFY(pWindow->m_pExposureSeries);
+            QVERIFY(pWindow->Session().Series());
             const QString strFolder = Folder("umask" + strMask);
             const QString strProject = strFolder + "/p.Brivanto", strData = strFolder + "/p.data";
             for (int iSave = 0; iSave < 2; ++iSave) {
@@ -1151,18 +1151,18 @@ private slots:
         }
         HDRMainWindow* pFresh = FreshWindow();
         pFresh->openProject(strProject);
-        QVERIFY(pFresh->m_pExposureSeries);
-        for (CExposure* e : pFresh->m_pExposureSeries->m_Exposures) {
+        QVERIFY(pFresh->Session().Series());
+        for (CExposure* e : pFresh->Session().Series()->m_Exposures) {
             QCOMPARE(e->m_strFilePath, strPicture);
             QCOMPARE(e->m_strFileName, QString("elsewhere.tiff"));
         }
         // Reading the metadata, saving a result (which copies the master's metadata) and the
         // project under another name, and closing.
-        QVERIFY(pFresh->m_pExposureSeries->m_pMaster->GetExif());
+        QVERIFY(pFresh->Session().Series()->m_pMaster->GetExif());
         pFresh->saveResultImage(strFolder + "/result.tiff");
         QVERIFY(QFileInfo(strFolder + "/result.tiff").isFile());
         QVERIFY(SaveAs(pFresh, strFolder + "/q.Brivanto"));
-        pFresh->saveProjectAct->setEnabled(false);
+        pFresh->Session().SetModified(false);
         QVERIFY(pFresh->newProject());
 
         QCOMPARE(QDir(strOutside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -1208,12 +1208,12 @@ private slots:
         QCOMPARE(pWindow->newProject(), result);
         QCOMPARE(m_pAnswerer->m_Texts.size(), 1);
         QCOMPARE(m_pAnswerer->m_Texts.first(), QString("Warnung|Projekt nicht gespeichert. Speichern?"));
-        QCOMPARE(pWindow->m_pExposureSeries != nullptr, seriesKept);
+        QCOMPARE(pWindow->Session().Series() != nullptr, seriesKept);
         QCOMPARE(QFile::exists(strFolder + "/n.Brivanto"), saved);
         if (!seriesKept) {
             QVERIFY(!pWindow->saveProjectAct->isEnabled());
             QVERIFY(!pWindow->saveProjectAsAct->isEnabled());
-            QVERIFY(pWindow->m_strProjectPath.isEmpty());
+            QVERIFY(pWindow->Session().ProjectPath().isEmpty());
             QVERIFY(!pWindow->m_pInfoDockWidgetStart->isHidden());
         } else {
             QVERIFY(pWindow->saveProjectAct->isEnabled());
@@ -1225,7 +1225,7 @@ private slots:
             m_pAnswerer->m_Texts.clear();
             QVERIFY(pWindow->newProject());
             QVERIFY(m_pAnswerer->m_Texts.isEmpty());
-            QVERIFY(!pWindow->m_pExposureSeries);
+            QVERIFY(!pWindow->Session().Series());
         }
     }
 
@@ -1250,18 +1250,18 @@ private slots:
         const QString strFolder = Folder("request");
         const QString strOther = strFolder + "/other.Brivanto";
         QVERIFY(SaveAs(pWindow, strOther));
-        pWindow->m_strProjectPath.clear();
+        pWindow->Session().SetProjectPath(QString());
         pWindow->show();
         pWindow->SetProjectModified();
         KQ_UI_SetAskForSaveProjectMode(ask ? 1 : 0);
         m_pAnswerer->m_strAnswer = "Abbrechen";
-        CExposureSeries* pBefore = pWindow->m_pExposureSeries;
+        CExposureSeries* pBefore = pWindow->Session().Series();
         bool bReplaced = false;
         if (close) {
             bReplaced = pWindow->close();
         } else {
             pWindow->InterpretReceivedMessage(strOther);
-            bReplaced = pWindow->m_strProjectPath == strOther;
+            bReplaced = pWindow->Session().ProjectPath() == strOther;
         }
         QCOMPARE(m_pAnswerer->m_Texts.size(), ask ? 1 : 0);
         if (ask) QCOMPARE(m_pAnswerer->m_Texts.first(), QString("Warnung|Projekt nicht gespeichert. Speichern?"));
@@ -1269,7 +1269,7 @@ private slots:
         QCOMPARE(bReplaced, !ask);
         if (ask) {
             QVERIFY(pWindow->isVisible());
-            QCOMPARE(pWindow->m_pExposureSeries, pBefore);
+            QCOMPARE(pWindow->Session().Series(), pBefore);
             QVERIFY(pWindow->saveProjectAct->isEnabled());
         }
     }
@@ -1318,10 +1318,10 @@ private slots:
         // The open series has two pictures: neither command's result has two.
         pWindow = FreshWindow();
         pWindow->loadExposureLatitude(m_Bracket.mid(0, 2));
-        QVERIFY(pWindow->m_pExposureSeries);
+        QVERIFY(pWindow->Session().Series());
         auto pictures = [pWindow] {
             int n = 0;
-            for (CExposure* pExposure : pWindow->m_pExposureSeries->m_Exposures) n += pExposure->m_bSynthetic ? 0 : 1;
+            for (CExposure* pExposure : pWindow->Session().Series()->m_Exposures) n += pExposure->m_bSynthetic ? 0 : 1;
             return n;
         };
         QCOMPARE(pictures(), 2);
@@ -1348,7 +1348,7 @@ private slots:
                               nullptr});
         const auto uninstall = qScopeGuard([] { ModalAnswer::Install({}); });
 
-        CExposureSeries* pBefore = pWindow->m_pExposureSeries;
+        CExposureSeries* pBefore = pWindow->Session().Series();
         if (command == "series")
             pWindow->loadExposureLatitudeAct->trigger();
         else if (command == "image")
@@ -1364,15 +1364,15 @@ private slots:
         QCOMPARE(events, expected);
         QCOMPARE(QFile::exists(strSaved), answer == "Ja");
         if (!replaced) {
-            QCOMPARE(pWindow->m_pExposureSeries, pBefore);
+            QCOMPARE(pWindow->Session().Series(), pBefore);
             QCOMPARE(pictures(), 2);
             QVERIFY(pWindow->saveProjectAct->isEnabled());
             QVERIFY(pWindow->m_pInfoDockWidgetStart->isHidden());
             return;
         }
-        QVERIFY(pWindow->m_pExposureSeries);
+        QVERIFY(pWindow->Session().Series());
         QCOMPARE(pictures(), command == "image" ? 1 : 3);
-        if (command == "project") QCOMPARE(pWindow->m_strProjectPath, strOther);
+        if (command == "project") QCOMPARE(pWindow->Session().ProjectPath(), strOther);
     }
 
     // Opening a project over a modified one: the save question first, then the progress
@@ -1391,8 +1391,8 @@ private slots:
         m_pAnswerer->m_strAnswer = "Nein";
         ShowRecorder recorder(pWindow->findChild<HDRInfoDockWidget*>("m_pInfoDockWidgetStart"));
         pWindow->openProject(strProject);
-        QVERIFY(pWindow->m_pExposureSeries);
-        QCOMPARE(pWindow->m_strProjectPath, strProject);
+        QVERIFY(pWindow->Session().Series());
+        QCOMPARE(pWindow->Session().ProjectPath(), strProject);
         const QStringList shown = recorder.m_Shown;
         const qsizetype iQuestion = shown.indexOf("question");
         const qsizetype iProgress = shown.indexOf("progress");
@@ -1421,9 +1421,9 @@ private slots:
 
         HDRMainWindow* pWindow = FreshWindow();
         pWindow->openProject(strFolder + "/legacy.Brivanto");
-        const CExposureSeries* pSeries = pWindow->m_pExposureSeries;
+        const CExposureSeries* pSeries = pWindow->Session().Series();
         QVERIFY(pSeries);
-        QCOMPARE(pWindow->m_strProjectPath, strFolder + "/legacy.Brivanto");
+        QCOMPARE(pWindow->Session().ProjectPath(), strFolder + "/legacy.Brivanto");
         QVERIFY(!pWindow->saveProjectAct->isEnabled());
 
         // The series: names, master, synthetic exposure, exposure values, fused at full size.
@@ -1462,7 +1462,7 @@ private slots:
         HDRPresetsDockWidget* pGallery = pWindow->m_pPresetsDockWidget;
         QCOMPARE(pGallery->GetPresetCount(), 1);
         HDRPresetGroupBox* pTile = pGallery->GetPresetGroupBox(0);
-        QCOMPARE(pWindow->m_pCurrentPostProcessing, pTile->m_pPostProcessing);
+        QCOMPARE(pWindow->Session().Chain(), pTile->m_pPostProcessing);
         QVERIFY(pTile->m_pReloadButton->isEnabled());
         const CPostProcessing* pChain = pTile->m_pPostProcessing;
         QCOMPARE(pChain->Operators.size(), 3);
@@ -1482,8 +1482,8 @@ private slots:
         bool bAccepted = false;
         Drop(pWindow, {QUrl::fromLocalFile(strProject)}, &bAccepted);
         QVERIFY(bAccepted);
-        QVERIFY(pWindow->m_pExposureSeries);
-        QCOMPARE(pWindow->m_strProjectPath, strProject);
+        QVERIFY(pWindow->Session().Series());
+        QCOMPARE(pWindow->Session().ProjectPath(), strProject);
 
         // Several files: one series in the order of the drop (the series orders by brightness).
         pWindow = FreshWindow();
@@ -1491,16 +1491,16 @@ private slots:
         for (const QString& strPath : m_Bracket) urls << QUrl::fromLocalFile(strPath);
         Drop(pWindow, urls, &bAccepted);
         QVERIFY(bAccepted);
-        QVERIFY(pWindow->m_pExposureSeries);
-        QCOMPARE(pWindow->m_pExposureSeries->m_Exposures.size(), 3);
+        QVERIFY(pWindow->Session().Series());
+        QCOMPARE(pWindow->Session().Series()->m_Exposures.size(), 3);
 
         // One file: a single image (plus its synthetic exposures).
         pWindow = FreshWindow();
         Drop(pWindow, {QUrl::fromLocalFile(m_Bracket.first())}, &bAccepted);
         QVERIFY(bAccepted);
-        QVERIFY(pWindow->m_pExposureSeries);
+        QVERIFY(pWindow->Session().Series());
         int iLoaded = 0;
-        for (CExposure* e : pWindow->m_pExposureSeries->m_Exposures) iLoaded += e->m_bSynthetic ? 0 : 1;
+        for (CExposure* e : pWindow->Session().Series()->m_Exposures) iLoaded += e->m_bSynthetic ? 0 : 1;
         QCOMPARE(iLoaded, 1);
 
         // The same word in upper case is no project: it goes to the image loader, which
@@ -1511,8 +1511,8 @@ private slots:
         upper.write("not a picture");
         upper.close();
         Drop(pWindow, {QUrl::fromLocalFile(upper.fileName())}, nullptr);
-        QVERIFY(!pWindow->m_pExposureSeries);
-        QVERIFY(pWindow->m_strProjectPath.isEmpty());
+        QVERIFY(!pWindow->Session().Series());
+        QVERIFY(pWindow->Session().ProjectPath().isEmpty());
 
         // Non-local and empty URLs: refused, nothing happens.
         pWindow = FreshWindow();
@@ -1520,7 +1520,7 @@ private slots:
         QVERIFY(!bAccepted);
         Drop(pWindow, {QUrl()}, &bAccepted);
         QVERIFY(!bAccepted);
-        QVERIFY(!pWindow->m_pExposureSeries);
+        QVERIFY(!pWindow->Session().Series());
         // A folder: the batch window opens after the drop has returned, with that folder as
         // its source.
         pWindow = FreshWindow();
@@ -1562,8 +1562,8 @@ private slots:
         QFETCH(bool, images);
         QFETCH(bool, project);
         HDRMainWindow* pWindow = FreshWindow();
-        pWindow->m_pExposureSeries = new CExposureSeries();
-        for (int i = 0; i < count; ++i) pWindow->m_pExposureSeries->m_Exposures.append(new CExposure());
+        pWindow->Session().NewSeries();
+        for (int i = 0; i < count; ++i) pWindow->Session().Series()->m_Exposures.append(new CExposure());
         auto accepted = [&](const QStringList& paths) {
             QMimeData mime;
             QList<QUrl> urls;

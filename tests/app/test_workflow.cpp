@@ -157,7 +157,7 @@ private slots:
         ModalAnswer::Install({nullptr, [&holds](const QString& strLog) { holds << strLog; }});
         const auto uninstall = qScopeGuard([] { ModalAnswer::Install({}); });
         m_pWindow = std::make_unique<HDRMainWindow>(-1, SOpenRequest::FromArguments(arguments, strFolder));
-        CExposureSeries* pSeries = m_pWindow->m_pExposureSeries;
+        CExposureSeries* pSeries = m_pWindow->Session().Series();
         QVERIFY(pSeries);
         QStringList loaded;
         for (CExposure* pExposure : pSeries->m_Exposures)
@@ -172,7 +172,7 @@ private slots:
         FusionCounter fusions;
         HDRMainWindow* pWindow = LoadedWindow();
         QVERIFY(pWindow);
-        CExposureSeries* pSeries = pWindow->m_pExposureSeries;
+        CExposureSeries* pSeries = pWindow->Session().Series();
         QVERIFY(pSeries);
         QCOMPARE(pSeries->m_Exposures.size(), 3);
         // Ordered by brightness, the middle exposure is the master; no synthetic exposures.
@@ -242,7 +242,7 @@ private slots:
         QFETCH(bool, tags);
         QFETCH(int, code);
         HDRMainWindow* pWindow = LoadedWindow();
-        QVERIFY(pWindow && pWindow->m_pExposureSeries);
+        QVERIFY(pWindow && pWindow->Session().Series());
         // A non-ASCII folder: paths reach FreeImage in the file system's encoding.
         const QString strFolder = m_Images.path() + "/Ergebnisse ä";
         QDir().mkpath(strFolder);
@@ -260,7 +260,7 @@ private slots:
 
         // Upright: the written top row is the picture's top row (bright sky); the bottom
         // row is the dark ground.
-        const unsigned short* pPicture = pWindow->m_pExposureSeries->m_pPreviewBuffer;
+        const unsigned short* pPicture = pWindow->Session().Series()->m_pPreviewBuffer;
         const bool bFloat = r.eType == FIT_RGBF;
         for (int c = 0; c < 3; ++c) {
             double dExpected = pPicture[c] / 65535.0;
@@ -317,12 +317,12 @@ private slots:
 
         // A master named with dots keeps its name up to the last one, and the proposal ends
         // with the format's ending, so the dialog has no dot of the name to take for one.
-        pWindow->m_pExposureSeries->m_pMaster->m_strFileName = "f_+0.0.jpg";
+        pWindow->Session().Series()->m_pMaster->m_strFileName = "f_+0.0.jpg";
         pWindow->saveResultImage();
         QCOMPARE(strStartPath, m_Images.path() + "/f_+0.0.png");
         pWindow->exportExposureSeries();
         QCOMPARE(strStartPath, m_Images.path() + "/f_+0.0.tiff");
-        pWindow->m_pExposureSeries->m_pMaster->m_strFileName = "noending";
+        pWindow->Session().Series()->m_pMaster->m_strFileName = "noending";
         pWindow->saveResultImage();
         QCOMPARE(strStartPath, m_Images.path() + "/noending.png");
     }
@@ -356,9 +356,9 @@ private slots:
         // Interactive loads show the RAW development window first when this is on.
         KQ_UI_SetRawDevOnLoadMode(0);
         pWindow->loadExposureLatitude(Bracket(kWidth, kHeight, "preview"));
-        QVERIFY(pWindow->m_pExposureSeries);
+        QVERIFY(pWindow->Session().Series());
         QVERIFY(KQ_UI_GetPreviewScalingFactor() < 1.0f);
-        const QSize preview(pWindow->m_pExposureSeries->m_iPreviewWidth, pWindow->m_pExposureSeries->m_iPreviewHeight);
+        const QSize preview(pWindow->Session().Series()->m_iPreviewWidth, pWindow->Session().Series()->m_iPreviewHeight);
         QVERIFY(preview.width() < kWidth);
 
         int iAsked = 0;
@@ -387,8 +387,8 @@ private slots:
     void slotsFuseAtOnceOrWaitForRefresh()
     {
         HDRMainWindow* pWindow = LoadedWindow();
-        QVERIFY(pWindow && pWindow->m_pExposureSeries);
-        CExposureSeries* pSeries = pWindow->m_pExposureSeries;
+        QVERIFY(pWindow && pWindow->Session().Series());
+        CExposureSeries* pSeries = pWindow->Session().Series();
         CExposure* pDark = pSeries->m_Exposures[0];
         {
             // Real-time: each effective edit fuses once; an edit that changes nothing not.
@@ -408,7 +408,7 @@ private slots:
             pWindow->m_pImagePreview->m_pRealTimeButton->setChecked(false);
             QVERIFY(!COptions::getInstance()->m_bRealTimeMode);
             FusionCounter fusions;
-            pWindow->saveProjectAct->setEnabled(false);
+            pWindow->Session().SetModified(false);
             pWindow->globalWeightChanged(pDark, 0.3f);
             pWindow->activateExposure(pSeries->m_Exposures[2], false);
             QCOMPARE(fusions.m_iPasses, 0);
@@ -426,23 +426,23 @@ private slots:
     void thumbnailsToggleBetweenExposureAndResult()
     {
         HDRMainWindow* pWindow = LoadedWindow();
-        QVERIFY(pWindow && pWindow->m_pExposureSeries);
-        CExposure* pBright = pWindow->m_pExposureSeries->m_Exposures[2];
+        QVERIFY(pWindow && pWindow->Session().Series());
+        CExposure* pBright = pWindow->Session().Series()->m_Exposures[2];
         pWindow->displayExposureWeightmap(pBright);
-        QCOMPARE(pWindow->m_pShownExposure, pBright);
-        QVERIFY(!pWindow->m_bShownExposureColour);
+        QCOMPARE(pWindow->Session().ShownExposure(), pBright);
+        QVERIFY(!pWindow->Session().ShownExposureColour());
         pWindow->displayExposureColour(pBright);
-        QCOMPARE(pWindow->m_pShownExposure, pBright);
-        QVERIFY(pWindow->m_bShownExposureColour);
+        QCOMPARE(pWindow->Session().ShownExposure(), pBright);
+        QVERIFY(pWindow->Session().ShownExposureColour());
         pWindow->displayExposureColour(pBright);
-        QVERIFY(!pWindow->m_pShownExposure);
+        QVERIFY(!pWindow->Session().ShownExposure());
 
         // Deleting the shown exposure leaves the result on screen and two exposures.
         pWindow->displayExposureWeightmap(pBright);
         FusionCounter fusions;
         pWindow->deleteExposure(pBright);
-        QCOMPARE(pWindow->m_pExposureSeries->m_Exposures.size(), 2);
-        QVERIFY(!pWindow->m_pShownExposure);
+        QCOMPARE(pWindow->Session().Series()->m_Exposures.size(), 2);
+        QVERIFY(!pWindow->Session().ShownExposure());
         QCOMPARE(fusions.m_iPasses, 1);
         QVERIFY(pWindow->saveResultImageAct->isEnabled());
     }
@@ -458,14 +458,14 @@ private slots:
         file.close();
         KQ_UI_SetRawDevOnLoadMode(0);
         pWindow->loadExposureLatitude(QStringList{strText});
-        QVERIFY(!pWindow->m_pExposureSeries);
+        QVERIFY(!pWindow->Session().Series());
         QVERIFY(!pWindow->saveResultImageAct->isEnabled());
         // The dialog path: a cancelled dialog loads nothing.
         pWindow->m_OpenFilesDialog = [](const QString&, const QString& strFolder, const QString&) {
             return strFolder == QDir::homePath() ? QStringList() : QStringList{"unexpected"};
         };
         pWindow->loadExposureLatitude();
-        QVERIFY(!pWindow->m_pExposureSeries);
+        QVERIFY(!pWindow->Session().Series());
     }
 };
 

@@ -93,7 +93,7 @@ void CopyFolder(const QString& from, const QString& to)
 // The fused preview the window shows (the full result where there is no preview), bytes.
 QByteArray PreviewBytes(const HDRMainWindow& window)
 {
-    const CExposureSeries* pSeries = window.m_pExposureSeries;
+    const CExposureSeries* pSeries = window.Session().Series();
     if (!pSeries) return {};
     const bool bPreview = pSeries->m_pPreviewBuffer != nullptr;
     const unsigned short* pBuffer = bPreview ? pSeries->m_pPreviewBuffer : pSeries->m_pBuffer;
@@ -127,7 +127,7 @@ struct SFixture {
 bool OpenAndCheck(HDRMainWindow& window, const QString& strPath)
 {
     window.openProject(strPath);
-    return window.m_pExposureSeries != nullptr;
+    return window.Session().Series() != nullptr;
 }
 
 // The whole good state: project files, the user's presets, "options.ini".
@@ -180,7 +180,7 @@ const SFixture& Fixture()
     // The RAW development window would ask first; the bracket is plain TIFF.
     KQ_UI_SetRawDevOnLoadMode(0);
     window.loadExposureLatitude(bracket);
-    if (!window.m_pExposureSeries) Fail("the bracket did not load");
+    if (!window.Session().Series()) Fail("the bracket did not load");
     const QByteArray saved = PreviewBytes(window);
     QDir().mkpath(home + "/good");
     f.strGoodIni = home + "/good/good.Brivanto";
@@ -248,11 +248,11 @@ void CheckPartial(HDRMainWindow& window)
     window.saveProject();
     window.m_SaveFileDialog = [](const QString&, const QString&, const QString&, QString&) { return QString(); };
     if (iAsked != 1) Fail("saving a partly loaded project did not ask for a name");
-    if (window.saveProjectAct->isEnabled() || window.m_strProjectPath != strSaved) Fail("a partly loaded project was not saved");
+    if (window.saveProjectAct->isEnabled() || window.Session().ProjectPath() != strSaved) Fail("a partly loaded project was not saved");
     const QByteArray preview = PreviewBytes(window);
     window.newProject();
     Answers() = {};
-    if (!OpenAndCheck(window, strSaved) || window.m_strProjectPath != strSaved) Fail("a saved partial project does not open");
+    if (!OpenAndCheck(window, strSaved) || window.Session().ProjectPath() != strSaved) Fail("a saved partial project does not open");
     if (PreviewBytes(window) != preview) Fail("a saved partial project opens to another preview");
     if (Told()) Fail("a saved partial project opened with a message");
 }
@@ -293,35 +293,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Answers() = {};
     const bool bOpened = OpenAndCheck(window, ini);
     if (bOpened) {
-        const CExposureSeries& series = *window.m_pExposureSeries;
+        const CExposureSeries& series = *window.Session().Series();
         if (series.m_Exposures.isEmpty() || series.m_Exposures.size() > CExposureSeries::MaxExposures) Fail("exposure count");
         for (const CExposure* e : series.m_Exposures)
             if (e->m_iWidth != series.m_iWidth || e->m_iHeight != series.m_iHeight) Fail("exposure size");
-        if (window.m_strProjectPath.isEmpty()) {
+        if (window.Session().ProjectPath().isEmpty()) {
             // Partly loaded.
             if (!window.saveProjectAct->isEnabled()) Fail("a partly loaded project counts as unmodified");
             if (!BoxNames(ini)) Fail("a partly loaded project without a message naming the file");
         } else {
-            if (window.m_strProjectPath != ini) Fail("an opened project has another path");
+            if (window.Session().ProjectPath() != ini) Fail("an opened project has another path");
             if (window.saveProjectAct->isEnabled()) Fail("an opened project counts as modified");
         }
     } else {
-        if (!window.m_strProjectPath.isEmpty()) Fail("a refused project kept its path");
+        if (!window.Session().ProjectPath().isEmpty()) Fail("a refused project kept its path");
         if (!BoxNames(ini)) Fail("a refused project without a message naming the file");
     }
     // A good project file with one data file replaced: when it did not open whole, that file
     // is what the series names in its log.
-    if (!strDataFile.isEmpty() && (!bOpened || window.m_strProjectPath.isEmpty()) &&
+    if (!strDataFile.isEmpty() && (!bOpened || window.Session().ProjectPath().isEmpty()) &&
         !Answers().holds.join('\n').contains(QDir::toNativeSeparators(strDataFile)))
         Fail("the damaged data file is not named");
     if (ReadAll(ini) != iniBefore || FolderBytes(dataFolder) != dataBefore) Fail("opening wrote the input project");
-    if (bOpened && window.m_strProjectPath.isEmpty()) {
+    if (bOpened && window.Session().ProjectPath().isEmpty()) {
         CheckPartial(window);
         if (ReadAll(ini) != iniBefore || FolderBytes(dataFolder) != dataBefore) Fail("saving a partial project wrote the input");
     }
 
     window.newProject();
-    if (window.m_pExposureSeries) Fail("the project did not close");
+    if (window.Session().Series()) Fail("the project did not close");
     CheckNothingLost(f);
     Answers() = {};
     if (!OpenAndCheck(window, f.strGoodIni) || PreviewBytes(window) != f.preview)

@@ -653,6 +653,27 @@ private slots:
         KQ_UI_SetFilmTypeAfterPPMode(1);
     }
 
+    // The panorama switch changes how the result is fused: the panel asks for a new fusion
+    // (the window's HDR phase does it) before anything runs the chain again.
+    void panoramaSwitchAsksForFusionFirst()
+    {
+        QStringList order;
+        QMetaObject::Connection fusion =
+            connect(m_pPanel, &Panel::fusionRequested, this, [&order] { order << "fusion"; });
+        QMetaObject::Connection update =
+            connect(m_pPanel, &Panel::updateCurrentPostProcessing, this, [&order] { order << "update"; });
+        const bool bWas = m_pPanel->PanoramaCheckBox()->isChecked();
+        m_pPanel->PanoramaCheckBox()->click();
+        QCOMPARE(KQ_UI_GetPanoramaMode(), bWas ? 0 : 1);
+        QCOMPARE(order.count("fusion"), 1);
+        QCOMPARE(order.first(), QStringLiteral("fusion"));
+        m_pPanel->PanoramaCheckBox()->click();
+        QCOMPARE(order.count("fusion"), 2);
+        QCOMPARE(KQ_UI_GetPanoramaMode(), bWas ? 1 : 0);
+        disconnect(fusion);
+        disconnect(update);
+    }
+
     void projectKeys()
     {
         QTemporaryDir dir;

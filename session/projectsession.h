@@ -1,0 +1,95 @@
+// The open project: the series (created and deleted only here; g_pExposureSeries follows it),
+// the current post-processing chain, the exposure the preview shows instead of the result, the
+// project's path, whether it has unsaved changes, and the phase the window is in. Workflows
+// and docks take it by reference, read it and subscribe to its signals; none keeps a pointer
+// to one of its fields.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class CExposure;
+class CExposureSeries;
+class CPostProcessing;
+// The chain and the exposure travel in signals by pointer; the session never looks inside.
+Q_DECLARE_OPAQUE_POINTER(CPostProcessing*)
+
+class CProjectSession : public QObject {
+    Q_OBJECT
+
+public:
+    // The phases of the work docks; the numbers are the window's dock phases.
+    enum EPhase { eNoPhase = 0, eExposurePhase = 1, eOperatorPhase = 2, ePresetsPhase = 3, ePostProcessingPhase = 4 };
+
+    explicit CProjectSession(QObject* pParent = nullptr);
+    ~CProjectSession() override;
+    CProjectSession(const CProjectSession&) = delete;
+    CProjectSession& operator=(const CProjectSession&) = delete;
+
+    // The series; null while none is open.
+    CExposureSeries* Series() const { return m_pSeries; }
+    // Deletes the open series (the chain and the shown exposure go with it) and opens an
+    // empty one in its place; announces the replacement.
+    CExposureSeries& NewSeries();
+    // Deletes the open series, if any, with the chain and the shown exposure; announces it.
+    void CloseSeries();
+
+    // The chain shown in the post-processing phase (owned by its gallery tile); null for none.
+    CPostProcessing* Chain() const { return m_pChain; }
+    void SetChain(CPostProcessing* pChain);
+    // The series' result or the chain's changed; the subscribers show it again.
+    void AnnounceResult();
+
+    // The exposure the preview shows instead of the result (null for the result), in colour
+    // or as its weight map.
+    CExposure* ShownExposure() const { return m_pShownExposure; }
+    bool ShownExposureColour() const { return m_bShownExposureColour; }
+    void SetShownExposure(CExposure* pExposure, bool bColour);
+
+    // The project file's path; empty while the project has none.
+    const QString& ProjectPath() const { return m_strProjectPath; }
+    void SetProjectPath(const QString& strPath);
+
+    // Unsaved changes. MarkModified is the one way a change of the project is recorded.
+    bool IsModified() const { return m_bModified; }
+    void MarkModified() { SetModified(true); }
+    void SetModified(bool bModified);
+
+    // How long a progress window waits before it shows: half a second for a series whose
+    // working picture is no larger than the preview size, at once for a larger one.
+    unsigned ProgressDelay() const;
+
+    // A long operation on the project holds the returned token for its duration; open
+    // requests that arrive meanwhile wait until the last token is gone (announced by idle()).
+    std::shared_ptr<void> Busy();
+    bool IsBusy() const { return m_iBusy > 0; }
+
+    EPhase Phase() const { return m_ePhase; }
+    // Announced on every call, also for the phase it already is: the docks follow it again.
+    void SetPhase(EPhase ePhase);
+
+signals:
+    // The series was replaced or closed (null); the old one is already deleted.
+    void seriesReplaced(CExposureSeries* pSeries);
+    void chainChanged(CPostProcessing* pChain);
+    void resultChanged();
+    void shownExposureChanged(CExposure* pExposure, bool bColour);
+    void projectPathChanged(const QString& strPath);
+    void modifiedChanged(bool bModified);
+    void phaseChanged(CProjectSession::EPhase ePhase);
+    void idle();
+
+private:
+    void DeleteSeries();
+
+    CExposureSeries* m_pSeries = nullptr;
+    CPostProcessing* m_pChain = nullptr;
+    CExposure* m_pShownExposure = nullptr;
+    bool m_bShownExposureColour = false;
+    QString m_strProjectPath;
+    bool m_bModified = false;
+    EPhase m_ePhase = eNoPhase;
+    int m_iBusy = 0;
+};
