@@ -168,6 +168,7 @@ void HDRMainWindow::createDocks()
     // after the EXIF and histogram docks; each is created here with its panel, and its
     // signals reach the window's slots of the same names.
     m_pExposureSeriesDock = new HDRExposureDockWidget(tr("Belichtungsreihe"), this, Qt::WindowFlags());
+    m_pExposureSeriesDock->SetSession(&m_Session);
     AttachDock(eSlotExposure, m_pExposureSeriesDock, "m_pExposureSeriesDock");
     connectExposureDock();
 
@@ -185,6 +186,7 @@ void HDRMainWindow::createDocks()
     // Its updateHistogram() and showHistogram() reach the histogram display of the HDR phase.
 
     m_pPresetsDockWidget = new HDRPresetsDockWidget(tr("Voreinstellungen"), this, Qt::WindowFlags());
+    m_pPresetsDockWidget->SetSession(&m_Session);
     AttachDock(eSlotPresets, m_pPresetsDockWidget, "m_pPresetsDockWidget");
     connect(m_pPresetsDockWidget, &HDRPresetsDockWidget::combineClicked, this, &HDRMainWindow::presetCombineClicked);
     connect(m_pPresetsDockWidget, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing),
@@ -194,6 +196,7 @@ void HDRMainWindow::createDocks()
             qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&HDRMainWindow::updatePostProcessing));
 
     m_pPostProcessingDockWidget = new HDRPostProcessingDockWidget(tr("Expertenmodus"), this, Qt::WindowFlags());
+    m_pPostProcessingDockWidget->SetSession(&m_Session);
     AttachDock(eSlotPostProcessing, m_pPostProcessingDockWidget, "m_pPostProcessingDockWidget");
     connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::highlightRequested, this,
             &HDRMainWindow::highlightPostProcessingDockWidget);

@@ -1,6 +1,7 @@
 #include "panels/hdrexposuredockwidget.h"
 
 #include "series/exposureseries.h"
+#include "session/projectsession.h"
 #include "widgets/hdrslider.h"
 
 #include <QComboBox>
@@ -147,6 +148,18 @@ CExposure* HDRExposureDockWidget::GetExposureByWeightColor(EWeightColor eColor) 
     return nullptr;
 }
 
+void HDRExposureDockWidget::SetSession(const CProjectSession* pSession)
+{
+    m_pSession = pSession;
+    for (HDRExposureGroupBox* pBox : m_ppExposureGroupBoxes)
+        pBox->SetSession(pSession);
+}
+
+CExposureSeries* HDRExposureDockWidget::Series() const
+{
+    return m_pSession ? m_pSession->Series() : nullptr;
+}
+
 void HDRExposureDockWidget::ClearAllWeightColors()
 {
     for (HDRExposureGroupBox* pBox : m_ppExposureGroupBoxes)
@@ -156,7 +169,7 @@ void HDRExposureDockWidget::ClearAllWeightColors()
 void HDRExposureDockWidget::AutoSelectWeightColors()
 {
     ClearAllWeightColors();
-    CExposureSeries* pSeries = g_pExposureSeries;
+    CExposureSeries* pSeries = Series();
     const int n = pSeries ? std::min<int>(int(pSeries->m_Exposures.size()), BoxCount) : 0;
     auto active = [&](int i) { return pSeries->m_Exposures[i]->m_bActive; };
     int m = -1;
@@ -245,7 +258,7 @@ void HDRExposureDockWidget::selectWeightColor()
 
 void HDRExposureDockWidget::comboBoxIndexChanged(int iIndex)
 {
-    CExposureSeries* pSeries = g_pExposureSeries;
+    CExposureSeries* pSeries = Series();
     // A series without exposures has no weights to set.
     if (!pSeries || pSeries->m_Exposures.isEmpty())
         return;

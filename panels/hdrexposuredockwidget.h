@@ -9,6 +9,7 @@
 
 class QComboBox;
 class CExposureSeries;
+class CProjectSession;
 
 class HDRExposureDockWidget : public HDRDockWidget, public IProject
 {
@@ -19,6 +20,9 @@ public:
 
     HDRExposureDockWidget(const QString& sTitle, QWidget* pParent = nullptr, Qt::WindowFlags flags = {});
     ~HDRExposureDockWidget() override;
+    // The open project whose series the weight presets and colours read; set once by the window
+    // (and its boxes with it). Without one the panel sees no series.
+    void SetSession(const CProjectSession* pSession);
 
     void UpdateDisplay(CExposureSeries* pSeries, bool bOnlyPixmaps);
     CExposure* GetExposureByWeightColor(EWeightColor eColor) const;
@@ -55,4 +59,7 @@ public slots:
 
 private:
     void SetStoredTitle(const QString& sTitle);
+    CExposureSeries* Series() const;
+
+    const CProjectSession* m_pSession = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "services/stylesheet.h"
 #include "series/exposureseries.h"
+#include "session/projectsession.h"
 #include "widgets/hdrexposurelabel.h"
 #include "widgets/hdrslider.h"
 
@@ -208,7 +209,8 @@ void HDRExposureGroupBox::SetLabelHighlights(bool bColour, bool bWeightmap)
 void HDRExposureGroupBox::activateClicked(bool bChecked)
 {
     // The last active exposure cannot be switched off.
-    if (!bChecked && g_pExposureSeries && g_pExposureSeries->GetNumActive() == 1)
+    const CExposureSeries* pSeries = m_pSession ? m_pSession->Series() : nullptr;
+    if (!bChecked && pSeries && pSeries->GetNumActive() == 1)
     {
         const QSignalBlocker block(this);
         setChecked(true);

@@ -10,6 +10,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class CExposure;
+class CProjectSession;
 class HDRExposureLabel;
 class HDRExposureLabelWeightColor;
 class HDRSlider;
@@ -34,6 +35,8 @@ public:
     EWeightColor GetWeightColor() const { return m_eWeightColor; }
     void SetLabelHighlights(bool bColour, bool bWeightmap);
     CExposure* Exposure() const { return m_pExposure; }
+    // The open project, whose series says whether this is the last active exposure.
+    void SetSession(const CProjectSession* pSession) { m_pSession = pSession; }
 
     CExposure* m_pExposure = nullptr;
     QLabel* m_pMasterLabel = nullptr;
@@ -67,4 +70,6 @@ public slots:
 
 private:
     void UpdatePixmaps(CExposure* pExposure);
+
+    const CProjectSession* m_pSession = nullptr;
 };

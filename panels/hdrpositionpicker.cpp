@@ -21,6 +21,7 @@
 #include "panels/hdrimagepreview.h"
 #include "panels/hdrpreviewzoom.h"
 #include "series/exposureseries.h"
+#include "session/projectsession.h"
 #include "widgets/hdrcursor.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -393,7 +394,7 @@ void HDRPositionPicker::UpdateDisplay()
     const int w = m_pDisplay->width(), h = m_pDisplay->height();
     if (w <= 0 || h <= 0) return;
     QImage image(w, h, QImage::Format_ARGB32);
-    const CExposureSeries* pSeries = g_pExposureSeries;
+    const CExposureSeries* pSeries = m_pSession ? m_pSession->Series() : nullptr;
     const bool bPicture = m_eMode != eColor && pSeries && pSeries->m_pPreviewBuffer && pSeries->m_iPreviewWidth > 0 &&
                           pSeries->m_iPreviewHeight > 0;
     // The painter writes width x height words; QImage rows are exactly that wide for ARGB32.
@@ -418,7 +419,7 @@ int HDRPositionPicker::DisplayHeightFor(int w, int h)
 
 void HDRPositionPicker::UpdateExposureSeries()
 {
-    const CExposureSeries* pSeries = g_pExposureSeries;
+    const CExposureSeries* pSeries = m_pSession ? m_pSession->Series() : nullptr;
     if (!pSeries || pSeries->m_iWidth <= 0 || pSeries->m_iHeight <= 0) return;
     m_pSpinBox[0]->setMaximum(pSeries->m_iWidth);
     m_pSpinBox[1]->setMaximum(pSeries->m_iHeight);

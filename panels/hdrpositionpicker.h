@@ -14,6 +14,7 @@ class QPushButton;
 class QSpinBox;
 class QStackedWidget;
 class CPostProcessing;
+class CProjectSession;
 
 // The picker's display: reports the mouse as fractions of its size, clamped to 0..1.
 class HDRPositionPickerLabel : public QLabel
@@ -73,6 +74,8 @@ public:
     void GetValues(float* pfOut) const;
     void GetDefaultValues(float* pfOut) const;
     void SetPostProcessing(CPostProcessing* pPostProcessing) { m_pPostProcessing = pPostProcessing; }
+    // The open project, whose series sizes the spin boxes and backs the display.
+    void SetSession(const CProjectSession* pSession) { m_pSession = pSession; }
 
     // The move rules of the mode: (x, y) stay as given, are held or pushed onto the wheel.
     void ClampMinDist(float& x, float& y, unsigned int i) const;
@@ -121,6 +124,7 @@ private:
     // Takes the colour under a press on the preview picture; false when there is none.
     bool PickFromPreview(QObject* pObject, QEvent* pEvent);
 
+    const CProjectSession* m_pSession = nullptr;
     EMode m_eMode;
     float m_pfValues[16] = {};
     float m_pfDefaults[16] = {};

@@ -460,6 +460,7 @@ void HDRPostProcessingDockWidget::BuildParameterPage(QDomElement const& e, QStri
     }
     for (const QDomElement& p : Children(e, "line")) {
         auto* pPicker = new HDRPositionPicker(HDRPositionPicker::eLine, CatalogueText(p.attribute("name")), pPage);
+        pPicker->SetSession(m_pSession);
         place(pPicker, p);
         pPicker->SetDefaultValue(p.attribute("x1").toFloat(), p.attribute("y1").toFloat(), 0u);
         pPicker->SetDefaultValue(p.attribute("x2").toFloat(), p.attribute("y2").toFloat(), 1u);
@@ -470,6 +471,7 @@ void HDRPostProcessingDockWidget::BuildParameterPage(QDomElement const& e, QStri
     }
     for (const QDomElement& p : Children(e, "position")) {
         auto* pPicker = new HDRPositionPicker(HDRPositionPicker::ePosition, CatalogueText(p.attribute("name")), pPage);
+        pPicker->SetSession(m_pSession);
         place(pPicker, p);
         pPicker->SetPositionType(p.attribute("type").toUInt());
         pPicker->SetDefaultValue(p.attribute("x").toFloat(), p.attribute("y").toFloat(), 0u);
@@ -480,6 +482,7 @@ void HDRPostProcessingDockWidget::BuildParameterPage(QDomElement const& e, QStri
     }
     for (const QDomElement& p : Children(e, "spline")) {
         auto* pPicker = new HDRPositionPicker(HDRPositionPicker::eCurve, CatalogueText(p.attribute("name")), pPage);
+        pPicker->SetSession(m_pSession);
         pPicker->SetSplineMode(p.attribute("category").toUInt() == 1 ? HDRPositionPicker::eEffect
                                                                      : HDRPositionPicker::eGradation,
                                p.attribute("default").toUInt());
@@ -490,6 +493,7 @@ void HDRPostProcessingDockWidget::BuildParameterPage(QDomElement const& e, QStri
     }
     for (const QDomElement& p : Children(e, "color")) {
         auto* pPicker = new HDRPositionPicker(HDRPositionPicker::eColor, CatalogueText(p.attribute("name")), pPage);
+        pPicker->SetSession(m_pSession);
         place(pPicker, p);
         pPicker->SetDefaultValue(p.attribute("r").toFloat(), p.attribute("g").toFloat(), p.attribute("b").toFloat());
         pPicker->ResetToDefaultValues();
@@ -504,6 +508,15 @@ void HDRPostProcessingDockWidget::BuildParameterPage(QDomElement const& e, QStri
         pLabel->setFixedSize(253, 15);
         pLayout->addWidget(pLabel);
     }
+}
+
+void HDRPostProcessingDockWidget::SetSession(const CProjectSession* pSession)
+{
+    m_pSession = pSession;
+    for (const SParameterSet& set : m_ParameterSets)
+        for (auto* pList : {&set.PositionPickers, &set.LinePickers, &set.CurvePickers, &set.ColorPickers})
+            for (HDRPositionPicker* pPicker : *pList)
+                pPicker->SetSession(pSession);
 }
 
 QGroupBox* HDRPostProcessingDockWidget::ParameterPage(int k) const

@@ -24,6 +24,7 @@ class QGroupBox;
 class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
+class CProjectSession;
 class HDRCollapsible;
 class HDRPositionPicker;
 class HDRPostProcessListWidget;
@@ -63,6 +64,8 @@ public:
     HDRPostProcessingDockWidget(QString const& title, QWidget* pParent, Qt::WindowFlags flags,
                                 QString const& catalogPath = QStringLiteral(":/operators/PPOperators.xml"));
     ~HDRPostProcessingDockWidget() override;
+    // The open project, whose series the position pickers show; set once by the window.
+    void SetSession(const CProjectSession* pSession);
 
     void GetInfoText(QString& text) override;
     void SaveProject(QSettings& settings, QString const& strDataFolder) const override;
@@ -189,6 +192,7 @@ private:
     QStackedWidget* m_pParameterArea = nullptr;
     QVarLengthArray<SParameterSet, 256> m_ParameterSets;
     CPostProcessing* m_pPostProcessing = nullptr;
+    const CProjectSession* m_pSession = nullptr;
 };
 
 extern HDRPostProcessingDockWidget* g_pHDRPostProcessingDockWidget;

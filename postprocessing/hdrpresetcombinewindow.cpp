@@ -40,6 +40,7 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget* pParent, HDRPresetsDockW
 
     auto makeTile = [&](const QString& tip) {
         HDRPresetGroupBox* pTile = new HDRPresetGroupBox(pPage);
+        pTile->SetSession(pPresetsDock ? pPresetsDock->Session() : nullptr);
         pTile->HideAllButtons();
         pTile->m_pLabel->m_bHighlighting = false;
         pTile->setToolTip(QStringLiteral("<qt>") + tip + QStringLiteral("</qt>"));

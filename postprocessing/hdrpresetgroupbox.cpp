@@ -6,6 +6,7 @@
 
 #include "chains/postprocessing.h"
 #include "series/exposureseries.h"
+#include "session/projectsession.h"
 #include "widgets/hdrdialogs.h"
 #include "widgets/hdrexposurelabel.h"
 
@@ -150,7 +151,7 @@ void HDRPresetGroupBox::deleteClicked()
 
 bool HDRPresetGroupBox::UpdatePostProcessingInternal()
 {
-    CExposureSeries* pSeries = g_pExposureSeries;
+    CExposureSeries* pSeries = m_pSession ? m_pSession->Series() : nullptr;
     if (!pSeries || !pSeries->m_pPreviewBuffer || pSeries->m_iPreviewWidth <= 0 || pSeries->m_iPreviewHeight <= 0)
         return false;
     if (!CPostProcessing::InitBuffer(pSeries->m_pPreviewBuffer, QSize(pSeries->m_iPreviewWidth, pSeries->m_iPreviewHeight),

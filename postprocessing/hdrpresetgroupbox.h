@@ -10,6 +10,7 @@
 
 class QPushButton;
 class CPostProcessing;
+class CProjectSession;
 class HDRExposureLabel;
 
 class HDRPresetGroupBox : public QGroupBox
@@ -22,6 +23,8 @@ public:
 
     // Binds the tile to a preset file and reads it.
     void SetSettingsPath(const QString& path);
+    // The open project, whose series' result the tile's picture is made from.
+    void SetSession(const CProjectSession* pSession) { m_pSession = pSession; }
     // Renders the tile's picture from the current series' result; false without a result.
     bool UpdatePostProcessingInternal();
     // Shows the chains' preview buffer as the tile's picture.
@@ -62,6 +65,7 @@ public slots:
     void deleteClicked();
 
 private:
+    const CProjectSession* m_pSession = nullptr;
     void SetModified(bool bModified);
     // Writes the chain to its file; a failure is reported and leaves reset and save enabled.
     bool WriteChain();

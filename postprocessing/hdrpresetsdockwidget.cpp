@@ -176,9 +176,17 @@ _QPushButton* HDRPresetsDockWidget::CreateCategoryButton(QWidget* pParent, const
     return pButton;
 }
 
+void HDRPresetsDockWidget::SetSession(const CProjectSession* pSession)
+{
+    m_pSession = pSession;
+    for (HDRPresetGroupBox* pTile : m_PresetGroupBoxes)
+        if (pTile) pTile->SetSession(pSession);
+}
+
 HDRPresetGroupBox* HDRPresetsDockWidget::CreateHDRPresetGroupBox(const QString& path)
 {
     HDRPresetGroupBox* pTile = new HDRPresetGroupBox(m_pGalleryScrollArea->widget());
+    pTile->SetSession(m_pSession);
     pTile->setToolTip(QStringLiteral("<qt>") + tr("tooltip Preset Groupbox") + QStringLiteral("</qt>"));
     pTile->SetSettingsPath(path);
     connect(pTile, qOverload<HDRPresetGroupBox*>(&HDRPresetGroupBox::labelClicked), this,

@@ -17,6 +17,7 @@ class QGridLayout;
 class QScrollArea;
 class QTimer;
 class CPostProcessing;
+class CProjectSession;
 class HDRPresetGroupBox;
 
 // A category filter button: its key is a chain's "Category" value, empty for every category.
@@ -42,6 +43,10 @@ public:
 
     HDRPresetsDockWidget(const QString& title, QWidget* pParent, Qt::WindowFlags flags);
     ~HDRPresetsDockWidget() override;
+    // The open project, whose series' result the tiles show; set once by the window, before
+    // the combination window takes it from here.
+    void SetSession(const CProjectSession* pSession);
+    const CProjectSession* Session() const { return m_pSession; }
 
     void GetInfoText(QString& sText) override;
     void SaveProject(QSettings& settings, QString const& strDataFolder) const override;
@@ -121,6 +126,7 @@ private:
     QScrollArea* m_pGalleryScrollArea = nullptr;
     QGridLayout* m_pGridLayout = nullptr;
     QVector<HDRPresetGroupBox*> m_PresetGroupBoxes;
+    const CProjectSession* m_pSession = nullptr;
     int m_iScrollVerPos = -1;
     int m_iScrollHorPos = -1;
     bool m_bAutoSelect = true;

@@ -13,6 +13,7 @@
 #include "services/seriesoptions.h"
 #include "calc/KQ_calc.h"
 #include "series/exposureseries.h"
+#include "session/projectsession.h"
 #include "widgets/hdrcursor.h"
 #include "widgets/hdrexposurelabel.h"
 #include "widgets/hdrstylesheet.h"
@@ -174,7 +175,9 @@ int main(int argc, char** argv)
         window.m_pOperatorDock->ResetAllValues();
     }
 
-    CExposureSeries series;
+    CProjectSession session;
+    window.m_pExposureDock->SetSession(&session);
+    CExposureSeries& series = session.NewSeries();
     // No alignment runs here, so the preparation builds the previews itself.
     SPreparationSettings settings = SPreparationSettings::Live();
     settings.bAlignment = false;

@@ -6,6 +6,7 @@
 #include "services/seriesoptions.h"
 #include "kernels/openclmanager.h"
 #include "series/exposureseries.h"
+#include "session/projectsession.h"
 #include "testutil.h"
 #include "widgets/hdrexposurelabel.h"
 #include "widgets/hdrslider.h"
@@ -120,11 +121,13 @@ void Fill(CExposureSeries& series, int n, int iMaster = -1)
 
 struct Fixture
 {
+    CProjectSession session;
     ExposureHost host;
     std::unique_ptr<HDRExposureDockWidget> pPanel;
     Fixture()
     {
         pPanel = std::make_unique<HDRExposureDockWidget>("Belichtungsreihe", &host);
+        pPanel->SetSession(&session);
         host.m_pPanel = pPanel.get();
         HDRExposureDockWidget* p = pPanel.get();
         QObject::connect(p, &HDRExposureDockWidget::activateExposure, &host, &ExposureHost::activateExposure);
@@ -205,7 +208,7 @@ private slots:
         QFETCH(int, synthetic);
         Fixture f;
         HDRExposureDockWidget& panel = *f.pPanel;
-        CExposureSeries series;
+        CExposureSeries& series = f.session.NewSeries();
         Fill(series, exposures);
         panel.UpdateDisplay(&series, false);
         QCOMPARE(panel.VisibleBoxCount(), unsigned(boxes));
@@ -258,7 +261,7 @@ private slots:
     {
         Fixture f;
         HDRExposureDockWidget& panel = *f.pPanel;
-        CExposureSeries series;
+        CExposureSeries& series = f.session.NewSeries();
         Fill(series, 3);
         series.m_Exposures[0]->m_fGlobalWeight = 0.25f;
         series.m_Exposures[0]->m_fExposureValue = 0.75f;
@@ -280,7 +283,7 @@ private slots:
     {
         Fixture f;
         HDRExposureDockWidget& panel = *f.pPanel;
-        CExposureSeries series;
+        CExposureSeries& series = f.session.NewSeries();
         Fill(series, 3);
         panel.UpdateDisplay(&series, false);
         HDRExposureGroupBox* pBox = panel.Box(0);
@@ -330,7 +333,7 @@ private slots:
     {
         Fixture f;
         HDRExposureDockWidget& panel = *f.pPanel;
-        CExposureSeries series;
+        CExposureSeries& series = f.session.NewSeries();
         Fill(series, 2);
         series.m_Exposures[1]->m_bActive = false;
         panel.UpdateDisplay(&series, false);
@@ -345,11 +348,33 @@ private slots:
         QCOMPARE(f.host.m_Activated.size(), 1);
     }
 
+    // A batch window's series, made and freed on the GUI thread, leaves the current-series
+    // pointer null; the panel still reads the project's series.
+    void batchSeriesLeavesTheProjectsSeries()
+    {
+        Fixture f;
+        HDRExposureDockWidget& panel = *f.pPanel;
+        CExposureSeries& series = f.session.NewSeries();
+        Fill(series, 3, 1);
+        series.m_Exposures[2]->m_bActive = false;
+        panel.UpdateDisplay(&series, false);
+        delete new CExposureSeries(false);
+        QVERIFY(!g_pExposureSeries);
+        panel.AutoSelectWeightColors();
+        QCOMPARE(Colours(panel, 3), (QList<EWeightColor>{eWeightColorRed, eWeightColorGreen, eWeightColorNone}));
+        series.m_Exposures[1]->m_bActive = false;
+        HDRExposureGroupBox* pBox = panel.Box(0);
+        pBox->setChecked(false);
+        emit pBox->clicked(false);
+        QVERIFY(pBox->isChecked());
+        QVERIFY(f.host.m_Activated.isEmpty());
+    }
+
     void thumbnailHighlights()
     {
         Fixture f;
         HDRExposureDockWidget& panel = *f.pPanel;
-        CExposureSeries series;
+        CExposureSeries& series = f.session.NewSeries();
         Fill(series, 3);
         panel.UpdateDisplay(&series, false);
         HDRExposureLabel* pColour0 = panel.Box(0)->m_pExposureLabel;
@@ -373,7 +398,7 @@ private slots:
     {
         Fixture f;
         HDRExposureDockWidget& panel = *f.pPanel;
-        CExposureSeries series;
+        CExposureSeries& series = f.session.NewSeries();
         Fill(series, 5);
         panel.UpdateDisplay(&series, false);
         QSignalSpy spy(&panel, &HDRExposureDockWidget::weightColorSelected);
@@ -423,7 +448,7 @@ private slots:
         QFETCH(QList<EWeightColor>, colours);
         Fixture f;
         HDRExposureDockWidget& panel = *f.pPanel;
-        CExposureSeries series;
+        CExposureSeries& series = f.session.NewSeries();
         Fill(series, 5, std::max(master, 0));
         if (master < 0)
         {
@@ -446,11 +471,11 @@ private slots:
         panel.m_pWeightPresetComboBox->setCurrentIndex(2);
         QVERIFY(f.host.m_Weights.isEmpty());
         {
-            CExposureSeries empty;  // a series without exposures: nothing either
+            f.session.NewSeries();  // a series without exposures: nothing either
             panel.m_pWeightPresetComboBox->setCurrentIndex(3);
             QVERIFY(f.host.m_Weights.isEmpty());
         }
-        CExposureSeries series;
+        CExposureSeries& series = f.session.NewSeries();
         Fill(series, 3);
         for (CExposure* e : series.m_Exposures)
             e->m_fGlobalWeight = 0.8f;
@@ -496,7 +521,7 @@ private slots:
         {
             Fixture f;
             f.host.m_bFuse = true;
-            CExposureSeries series;
+            CExposureSeries& series = f.session.NewSeries();
             Fill(series, 3);
             f.pPanel->UpdateDisplay(&series, false);
             for (int preset : {2, 1, 4, 0, 3})
@@ -511,7 +536,9 @@ private slots:
         {
             QMainWindow bare;  // no weight slot: the panel restores the weight itself
             HDRExposureDockWidget panel("Belichtungsreihe", &bare);
-            CExposureSeries series;
+            CProjectSession session;
+            panel.SetSession(&session);
+            CExposureSeries& series = session.NewSeries();
             Fill(series, 3);
             panel.UpdateDisplay(&series, false);
             panel.m_pWeightPresetComboBox->setCurrentIndex(2);
@@ -537,11 +564,11 @@ private slots:
         }
         QSettings settings(dir.filePath("p.ini"), QSettings::IniFormat);
         QCOMPARE(settings.value("ExposureDock/Preset").toInt(), 3);
-        CExposureSeries series;
+        Fixture g;
+        CExposureSeries& series = g.session.NewSeries();
         Fill(series, 3);
         for (CExposure* e : series.m_Exposures)
             e->m_fGlobalWeight = 0.8f;
-        Fixture g;
         g.pPanel->LoadProject(settings, dir.path());
         QCOMPARE(g.pPanel->m_pWeightPresetComboBox->currentIndex(), 3);
         // Loading computes no preset.

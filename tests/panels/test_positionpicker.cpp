@@ -18,6 +18,7 @@
 #include "panels/hdrpositionpicker.h"
 #include "chains/postprocessing.h"
 #include "series/exposureseries.h"
+#include "session/projectsession.h"
 #include "widgets/hdrcursor.h"
 
 namespace {
@@ -41,14 +42,13 @@ std::array<float, 16> Values(const Picker& picker)
 
 // A series that only carries its size.
 struct SSizedSeries {
-    CExposureSeries series;
+    CProjectSession session;
     SSizedSeries(int w, int h)
     {
+        CExposureSeries& series = session.NewSeries();
         series.m_iWidth = w;
         series.m_iHeight = h;
-        g_pExposureSeries = &series;
     }
-    ~SSizedSeries() { g_pExposureSeries = nullptr; }
 };
 
 }  // namespace
@@ -220,6 +220,7 @@ private slots:
     {
         SSizedSeries sized(4000, 3000);
         Picker picker(Picker::ePosition, "t", nullptr);
+        picker.SetSession(&sized.session);
         picker.UpdateExposureSeries();
         QCOMPARE(picker.SpinBox(0)->maximum(), 4000);
         QCOMPARE(picker.SpinBox(1)->maximum(), 3000);
@@ -257,6 +258,7 @@ private slots:
         QFETCH(int, height);
         SSizedSeries sized(w, h);
         Picker picker(Picker::eLine, "t", nullptr);
+        picker.SetSession(&sized.session);
         picker.UpdateExposureSeries();
         QCOMPARE(picker.Display()->height(), height);
         QCOMPARE(picker.Display()->width(), 262);
@@ -265,10 +267,11 @@ private slots:
     {
         SSizedSeries sized(0, 3000);
         Picker picker(Picker::ePosition, "t", nullptr);
+        picker.SetSession(&sized.session);
         picker.UpdateExposureSeries();
         QCOMPARE(picker.Display()->height(), 262);
         QCOMPARE(picker.SpinBox(0)->maximum(), 255);
-        g_pExposureSeries = nullptr;
+        sized.session.CloseSeries();
         picker.UpdateExposureSeries();
         QCOMPARE(picker.Display()->height(), 262);
     }

@@ -26,6 +26,7 @@
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/hdrpostprocesslistwidgets.h"
 #include "series/exposureseries.h"
+#include "session/projectsession.h"
 #include "widgets/hdrcursor.h"
 #include "widgets/hdrstylesheet.h"
 
@@ -67,11 +68,11 @@ int main(int argc, char** argv)
     HDRCursor::Init();
 
     std::vector<unsigned short> scene = Scene();
-    CExposureSeries series;
+    CProjectSession session;
+    CExposureSeries& series = session.NewSeries();
     series.m_iWidth = series.m_iPreviewWidth = W;
     series.m_iHeight = series.m_iPreviewHeight = H;
     series.m_pPreviewBuffer = scene.data();
-    g_pExposureSeries = &series;
 
     QMainWindow window;
     setStyleSheetFromCSS(&window);
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
     pPicture->setAlignment(Qt::AlignCenter);
     window.setCentralWidget(pPicture);
     auto* pPanel = new HDRPostProcessingDockWidget(QObject::tr("Expertenmodus"), &window, {});
+    pPanel->SetSession(&session);
     window.addDockWidget(Qt::RightDockWidgetArea, pPanel);
     window.resize(1100, 1000);
     window.move(0, 0);
@@ -121,7 +123,6 @@ int main(int argc, char** argv)
     delete pMenu;
 
     series.m_pPreviewBuffer = nullptr;
-    g_pExposureSeries = nullptr;
     KQ_UI_Release();
     return 0;
 }

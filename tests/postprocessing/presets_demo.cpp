@@ -26,6 +26,7 @@
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "chains/postprocessing.h"
 #include "series/exposureseries.h"
+#include "session/projectsession.h"
 #include "widgets/hdrcursor.h"
 #include "widgets/hdrexposurelabel.h"
 #include "widgets/hdrstylesheet.h"
@@ -58,15 +59,16 @@ int main(int argc, char** argv)
     std::vector<unsigned short> scene(lin.size());
     for (size_t i = 0; i < lin.size(); ++i)
         scene[i] = (unsigned short)std::lround(65535.0 * std::pow(std::min(1.0f, lin[i] / white), 1.0 / 2.2));
-    CExposureSeries series;
+    CProjectSession session;
+    CExposureSeries& series = session.NewSeries();
     series.m_iWidth = series.m_iPreviewWidth = w;
     series.m_iHeight = series.m_iPreviewHeight = h;
     series.m_pPreviewBuffer = scene.data();
-    g_pExposureSeries = &series;
 
     QWidget host;
     setStyleSheetFromCSS(&host);
     HDRPresetsDockWidget dock(QObject::tr("Voreinstellungen"), nullptr, {});
+    dock.SetSession(&session);
     dock.setStyleSheet(host.styleSheet());
     // The main window renders the chosen tile; here the gallery's own tile does it.
     QObject::connect(&dock, qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&HDRPresetsDockWidget::updatePostProcessing),
@@ -110,6 +112,5 @@ int main(int argc, char** argv)
     combine.grab().save(folder + "/presets_combine.png");
     combine.reject();
     series.m_pPreviewBuffer = nullptr;
-    g_pExposureSeries = nullptr;
     return 0;
 }

@@ -32,6 +32,7 @@
 #include "postprocessing/hdrpresetsdockwidget.h"
 #include "chains/postprocessing.h"
 #include "series/exposureseries.h"
+#include "session/projectsession.h"
 #include "widgets/hdrexposurelabel.h"
 #include "scopedumask.h"
 
@@ -64,8 +65,9 @@ void WritePreset(const QString& path, const QString& name, const QString& catego
 // A 64 x 48 gradient as the series result.
 struct SFakeResult {
     std::vector<unsigned short> pixels;
-    CExposureSeries series;
-    SFakeResult(int w = 64, int h = 48)
+    CProjectSession session;
+    CExposureSeries& series;
+    SFakeResult(int w = 64, int h = 48) : series(session.NewSeries())
     {
         pixels.resize(size_t(w) * h * 3);
         for (int y = 0; y < h; ++y)
@@ -75,13 +77,8 @@ struct SFakeResult {
         series.m_iWidth = series.m_iPreviewWidth = w;
         series.m_iHeight = series.m_iPreviewHeight = h;
         series.m_pPreviewBuffer = pixels.data();
-        g_pExposureSeries = &series;
     }
-    ~SFakeResult()
-    {
-        series.m_pPreviewBuffer = nullptr;
-        g_pExposureSeries = nullptr;
-    }
+    ~SFakeResult() { series.m_pPreviewBuffer = nullptr; }
 };
 
 
@@ -476,6 +473,7 @@ private slots:
         dock.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dock));
         SFakeResult result;
+        dock.SetSession(&result.session);
         {
             HDRPresetTimerStopHelper outer;
             {
@@ -577,6 +575,7 @@ private slots:
         QCOMPARE(pChain->Operators.size(), 3);
         QVERIFY(pChain->Operators[2].Parameters.size() <= SOperator::MaxParameters);
         SFakeResult result;
+        dock.SetSession(&result.session);
         QVERIFY(dock.GetPresetGroupBox(0)->UpdatePostProcessingInternal());
     }
 
@@ -630,6 +629,7 @@ private slots:
         ThreeFactoryTwoUser();
         SFakeResult result;
         HDRPresetsDockWidget dock("Voreinstellungen", nullptr, {});
+        dock.SetSession(&result.session);
         HDRPresetCombineWindow window(nullptr, &dock);
 
         // Cancel after changes leaves no file behind; A = B doubles the steps.
