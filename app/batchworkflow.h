@@ -1,5 +1,11 @@
-// The two ways into the batch window: batch processing and the series browser. A series the
-// batch window hands back is loaded; leaving it without one starts a new project.
+// The two ways into the batch window: batch processing (also for a folder dropped on the
+// window, started once the drop has returned) and the series browser. A series the batch
+// window hands back is loaded; leaving it without one starts a new project.
+// Reads: the session's series (whether one is open; it takes the session read-only); the batch
+// window.
+// Announces: nothing.
+// Still reaches through its callbacks: Series load (a new project, which asks the project
+// workflow, and the load of the series handed back); the window's RAW development dialog.
 #pragma once
 
 #include <QString>

@@ -1,6 +1,13 @@
-// The HDR phase: the exposure panel's, the operator panel's and the preview's edits turned
-// into changes of the current series, fused again at once in real-time mode or on the
-// refresh button, and the display of the result, the exposures and the histograms.
+// The HDR phase: the exposure panel's, operator panel's and preview's edits applied to the
+// series and fused again (at once in real-time mode, else on the refresh button), and the
+// display of the result, of an exposure or its weight map, and of the histograms.
+// Reads: the session's series, chain, shown exposure, busy token and progress delay; the
+// window's phase; the preview, the exposure, EXIF, histogram and presets docks, the paint
+// tool bar, the alignment sliders. Announces: SetShownExposure, SetPhase (exposure or
+// operator); the fusion and the refresh button mark the project modified via the window.
+// Still reaches through its callbacks: Series load (operator settings into the series),
+// Post-processing (refresh, chain run and display, gallery restart), Weight painting (through
+// clearing the weight colours).
 #pragma once
 
 #include <QCoreApplication>

@@ -1,7 +1,13 @@
 // The post-processing phase: the gallery's tiles render chains over the HDR result, a picked
-// tile's chain becomes the current one and is shown, the panel's edits run it again. Every
-// call that renders holds the gallery's tile timer for its whole run, so tiles and these
-// calls never share the chain buffers at once.
+// tile's chain becomes the current one and is shown, the panel's edits run it again, and a
+// save gets its result. Every call that renders holds the gallery's tile timer for its whole
+// run, so tiles and these calls never share the chain buffers at once.
+// Reads: the session's series, chain, busy token and progress delay; the window's phase; the
+// preview, the presets, post-processing, exposure and EXIF docks, the preset-combine window.
+// Announces: SetChain, SetPhase (presets or post-processing phase). Marks nothing modified
+// itself: chain edits and the refresh button do, through the window's host roles.
+// Still reaches through its callbacks: HDR phase (refresh, fusion, exposure display,
+// histogram), Weight painting (ends painting mode).
 #pragma once
 
 #include <QCoreApplication>

@@ -1,11 +1,13 @@
-// Projects: saving under a chosen name and in place, asking before the open project is
-// closed, resetting the window for a new project, opening a project, the dormant undo point,
-// and what drops on the window open.
-//
-// A save never destroys the previous project: the participants write into a fresh folder
-// and a temporary INI file beside the project, and both replace the old ones only when every
-// participant succeeded. A project file is outside input: its keys never name a path the
-// frame opens, and the data folder is always the one beside the file.
+// Projects: save as and in place, the question before the open project is closed, the new
+// project that resets the window, open, the dormant undo point, and what drops open. A save
+// swaps in a fresh data folder and INI file only when every participant wrote its share; a
+// project file's keys never name a path the frame opens.
+// Reads: the session's series, path, modified flag, busy token and progress delay; the window's
+// phase; the docks a new project resets. Announces: NewSeries (open), CloseSeries and SetPhase
+// (no phase) for a new project, SetProjectPath, SetModified (false after a save, an open, a new
+// project; MarkModified for a partly loaded one). Still reaches through its callbacks: Series
+// load (set-up after an open, return to the HDR phase, dropped files), HDR phase (empty
+// display), Weight painting (ends painting mode), Batch (a dropped folder).
 #pragma once
 
 #include <QCoreApplication>

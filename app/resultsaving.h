@@ -1,6 +1,11 @@
 // Saving the result: the save dialog with the remembered format, the question before saving a
-// preview-size picture, the writer; the export of the series' exposures; and the commands that
-// hand results to an outside editor.
+// preview-size picture (yes computes it at full size for this save alone), the writer; the
+// export of the series' exposures; and handing results to an outside editor.
+// Reads: the session's series and busy token; the options window's results folder and outside
+// editor, the dialog parent and the window's replaceable dialogs.
+// Announces: nothing.
+// Still reaches through its callbacks: Weight painting (ends painting mode), HDR phase (fusion
+// at the working size), Post-processing (the current chain's result for the save).
 #pragma once
 
 #include <QCoreApplication>

@@ -1,6 +1,13 @@
-// Loading a series: series and single images from the file dialog, drops and open requests,
-// the check pass, the new series with the HDR operator's settings, the set-up of the HDR
-// phase, synthetic exposures and the return to the HDR phase.
+// Loading a series: the open dialogs, drops and open requests, the check pass, the new series
+// with the operator panel's settings, the set-up after a load, synthetic exposures, the return
+// to the HDR phase.
+// Reads: the session's series, busy token and progress delay; the window's phase; the preview,
+// the information, EXIF, exposure and operator docks, the RAW development window's groups.
+// Announces: NewSeries (none open), CloseSeries (a load that kept nothing, or before a load
+// without a project workflow), SetChain(null), SetPhase (exposure; presets for a stored project
+// reopened in post-processing). Still reaches through its callbacks: Project (a new project
+// before a load), HDR phase (fusion, display), Post-processing (entered for such a project),
+// Weight painting (through clearing the weight colours).
 #pragma once
 
 #include <QCoreApplication>

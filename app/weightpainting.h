@@ -1,6 +1,11 @@
 // Weight-map painting: the paint tool bar's colours, tools and sizes, entering and leaving
-// painting mode, and the strokes the preview hands over, which are painted into the
-// exposures' manual weight-offset maps before the series is fused again.
+// painting mode, the preview's strokes painted into the exposures' manual weight-offset maps,
+// and the whole-map erase and automatic de-ghosting; each change fuses the series again.
+// Reads: the session's series, busy token and progress delay; the window's phase; the preview,
+// the paint tool bar, the exposure dock's weight colours, the de-ghosting strength.
+// Announces: nothing; the fusion marks the project modified through the window's series host.
+// Still reaches through its callbacks: HDR phase (exposure and result display), Series load
+// (the return to the HDR phase when painting starts in post-processing).
 #pragma once
 
 #include <QCoreApplication>
