@@ -176,6 +176,28 @@ private:
         return strFolder;
     }
 
+    // The factory chain the earlier build's project holds an edited copy of.
+    static constexpr const char* kLegacyPreset = "pp_v2_04_natural_bright.ini";
+
+    // Installs that chain in the bundle and copies the earlier build's project with its data
+    // folder into a fresh folder of the given name; returns the project file, empty when a copy
+    // failed. The caller removes the bundle's settings folder when it must.
+    QString CopyLegacyProject(const QString& strName)
+    {
+        const QString strPreset = kLegacyPreset;
+        QDir().mkpath(m_Env.Bundle() + "/settings");
+        if (!QFile::copy(QStringLiteral(BRIVANTO_SOURCE_DIR "/settings/") + strPreset,
+                         m_Env.Bundle() + "/settings/" + strPreset))
+            return {};
+        const QString strSource = QStringLiteral(BRIVANTO_SOURCE_DIR "/tests/app/data/legacy_project");
+        const QString strFolder = Folder(strName);
+        if (!QFile::copy(strSource + "/legacy.Brivanto", strFolder + "/legacy.Brivanto")) return {};
+        QDir().mkpath(strFolder + "/legacy.data");
+        for (const QString& name : QDir(strSource + "/legacy.data").entryList(QDir::Files))
+            if (!QFile::copy(strSource + "/legacy.data/" + name, strFolder + "/legacy.data/" + name)) return {};
+        return strFolder + "/legacy.Brivanto";
+    }
+
     static QByteArray ResultBytes(HDRMainWindow* pWindow, bool bPreview)
     {
         const CExposureSeries* pSeries = pWindow->Session().Series();
@@ -924,16 +946,10 @@ private slots:
         QString strProject;
         if (how == "kernel") {
             // The earlier build's project holds an edited copy of a factory chain.
-            const QString strPreset = "pp_v2_04_natural_bright.ini";
-            QDir().mkpath(m_Env.Bundle() + "/settings");
-            QVERIFY(QFile::copy(QStringLiteral(BRIVANTO_SOURCE_DIR "/settings/") + strPreset, m_Env.Bundle() + "/settings/" + strPreset));
-            const QString strSource = QStringLiteral(BRIVANTO_SOURCE_DIR "/tests/app/data/legacy_project");
-            const QString strFolder = Folder("unknownkernel");
-            strProject = strFolder + "/legacy.Brivanto";
-            QVERIFY(QFile::copy(strSource + "/legacy.Brivanto", strProject));
-            QDir().mkpath(strFolder + "/legacy.data");
-            for (const QString& name : QDir(strSource + "/legacy.data").entryList(QDir::Files))
-                QVERIFY(QFile::copy(strSource + "/legacy.data/" + name, strFolder + "/legacy.data/" + name));
+            const QString strPreset = kLegacyPreset;
+            strProject = CopyLegacyProject("unknownkernel");
+            QVERIFY(!strProject.isEmpty());
+            const QString strFolder = QFileInfo(strProject).path();
             QFile::setPermissions(strFolder + "/legacy.data/" + strPreset, QFile::ReadOwner | QFile::WriteOwner);
             QSettings copy(strFolder + "/legacy.data/" + strPreset, QSettings::IniFormat);
             QVERIFY(copy.contains("Operator_000001/Kernel"));
@@ -1079,18 +1095,12 @@ private slots:
     // modes. Under masks where a mode set by hand (0644, 0755) shows.
     void everyProjectFileTakesTheUmaskOrKeepsTheReplacedMode()
     {
-        const QString strPreset = "pp_v2_04_natural_bright.ini";
-        QDir().mkpath(m_Env.Bundle() + "/settings");
-        QVERIFY(QFile::copy(QStringLiteral(BRIVANTO_SOURCE_DIR "/settings/") + strPreset,
-                            m_Env.Bundle() + "/settings/" + strPreset));
+        const QString strPreset = kLegacyPreset;
         auto removePreset = qScopeGuard([this] { QDir(m_Env.Bundle() + "/settings").removeRecursively(); });
         // A project with an edited preset, so that its save writes a preset copy too.
-        const QString strSource = QStringLiteral(BRIVANTO_SOURCE_DIR "/tests/app/data/legacy_project");
-        const QString strLegacy = Folder("umask-source");
-        QVERIFY(QFile::copy(strSource + "/legacy.Brivanto", strLegacy + "/legacy.Brivanto"));
-        QDir().mkpath(strLegacy + "/legacy.data");
-        for (const QString& name : QDir(strSource + "/legacy.data").entryList(QDir::Files))
-            QVERIFY(QFile::copy(strSource + "/legacy.data/" + name, strLegacy + "/legacy.data/" + name));
+        const QString strLegacyProject = CopyLegacyProject("umask-source");
+        QVERIFY(!strLegacyProject.isEmpty());
+        const QString strLegacy = QFileInfo(strLegacyProject).path();
 
         auto modeOf = [](const QString& strPath) {
             QT_STATBUF st;
@@ -1407,17 +1417,11 @@ private slots:
     {
         // The factory chain whose edited copy the project holds: the only tile, though the
         // project names tile 1, so the file name finds it.
-        const QString strPreset = "pp_v2_04_natural_bright.ini";
-        QDir().mkpath(m_Env.Bundle() + "/settings");
-        QVERIFY(QFile::copy(QStringLiteral(BRIVANTO_SOURCE_DIR "/settings/") + strPreset,
-                            m_Env.Bundle() + "/settings/" + strPreset));
+        const QString strPreset = kLegacyPreset;
         auto removePreset = qScopeGuard([this] { QDir(m_Env.Bundle() + "/settings").removeRecursively(); });
-        const QString strSource = QStringLiteral(BRIVANTO_SOURCE_DIR "/tests/app/data/legacy_project");
-        const QString strFolder = Folder("earlier");
-        QVERIFY(QFile::copy(strSource + "/legacy.Brivanto", strFolder + "/legacy.Brivanto"));
-        QDir().mkpath(strFolder + "/legacy.data");
-        for (const QString& name : QDir(strSource + "/legacy.data").entryList(QDir::Files))
-            QVERIFY(QFile::copy(strSource + "/legacy.data/" + name, strFolder + "/legacy.data/" + name));
+        const QString strLegacyProject = CopyLegacyProject("earlier");
+        QVERIFY(!strLegacyProject.isEmpty());
+        const QString strFolder = QFileInfo(strLegacyProject).path();
 
         HDRMainWindow* pWindow = FreshWindow();
         pWindow->openProject(strFolder + "/legacy.Brivanto");
