@@ -16,11 +16,13 @@
 #include <memory>
 
 #include "app/openrequest.h"
+#include "app/workflowwindow.h"
 #include "panels/hdrpreviewhost.h"
 #include "chains/postprocessinghost.h"
 #include "series/exposureseries.h"
 #include "series/serieswindow.h"
 #include "session/projectsession.h"
+#include "app/workflowwindow.h"
 #include "widgets/hdrkithost.h"
 
 typedef float f32;
@@ -181,6 +183,8 @@ public:
     void updateHistogramDisplay(IExposure* pPicture, bool bPostProcessed, int iWidth, int iHeight, bool bToDock);
     // True while the exposure dock is visible: the window is in the HDR phase.
     bool IsHDRPhase() const;
+    // The parent and exposure dock every workflow is handed.
+    SWorkflowWindow WorkflowWindow() const;
 
     // Result images.
     bool SaveImageFile(QString strPath, unsigned short* pPicture, int iWidth, int iHeight, QString strMasterPath);

@@ -10,15 +10,18 @@
 
 #include "app/hdrphaseworkflow.h"
 #include "app/postprocessingworkflow.h"
+#include "app/workflowwindow.h"
 #include "panels/hdrimagepreview.h"
 #include "widgets/hdrdockwidget.h"
 
 bool HDRMainWindow::IsHDRPhase() const
 {
-    const HDRDockWidget* pDock = m_pDocks[eSlotExposure];
-    // Shown as far as the window is concerned (the window itself may be minimised or not yet
-    // shown). Without the exposure panel the window knows no post-processing phase either.
-    return pDock ? pDock->isVisibleTo(this) : DockPhase() != ePresetsDock && DockPhase() != ePostProcessingDock;
+    return ::IsHDRPhase(WorkflowWindow(), m_Session);
+}
+
+SWorkflowWindow HDRMainWindow::WorkflowWindow() const
+{
+    return SWorkflowWindow{const_cast<HDRMainWindow*>(this), m_pDocks[eSlotExposure]};
 }
 
 void HDRMainWindow::createHDRPhase()
@@ -39,7 +42,7 @@ void HDRMainWindow::createHDRPhase()
     services.pHistogramDock = m_pHistogramDock;
     services.pPresetsDock = m_pPresetsDockWidget;
     services.pRawWindow = m_pRAWDevelopmentWindow;
-    services.isHDRPhase = [this] { return IsHDRPhase(); };
+    services.window = WorkflowWindow();
     services.pWindow = this;
     services.pPaintToolBar = m_pPaintToolBar;
     services.pExposureDock = m_pExposureSeriesDock;

@@ -44,7 +44,7 @@ void HDRMainWindow::createSeriesLoad()
         if (HDRDockWidget* pDock = DockWidget(eSlotPresets)) pDock->setVisible(bBoth);
         if (HDRDockWidget* pDock = DockWidget(eSlotPostProcessing)) pDock->setVisible(bBoth);
     };
-    services.isHDRPhase = [this] { return IsHDRPhase(); };
+    services.window = WorkflowWindow();
     services.postProcessing = [this] { postProcessing(); };
     services.rawDevelopment = [this] { rawDevelopment(); };
     services.setupToolBar = [this](bool bSeriesLoaded) { setupToolBar(bSeriesLoaded); };

@@ -125,7 +125,7 @@ void HDRMainWindow::createWeightPainting()
     services.updateExposureDisplay = [this](bool bKeep, bool bRedraw, bool bThumbnailsOnly) {
         updateExposureDisplay(bKeep, bRedraw, bThumbnailsOnly);
     };
-    services.isHDRPhase = [this] { return IsHDRPhase(); };
+    services.window = WorkflowWindow();
     services.editExposureLatitude = [this] { editExposureLatitude(); };
     services.showResultImage = [this] { showResultImage(); };
     m_pWeightPainting = std::make_unique<WeightPainting>(m_Session, actions, std::move(services));

@@ -18,7 +18,7 @@ void HDRMainWindow::connectPostProcessing()
     services.pPostProcessingDock = m_pPostProcessingDockWidget;
     services.pExifDock = m_pExifDock;
     services.pPresetCombineWindow = m_pPresetCombineWindow;
-    services.isHDRPhase = [this] { return IsHDRPhase(); };
+    services.window = WorkflowWindow();
     services.endPaintMode = [this] { endPaintMode(); };
     services.refreshHDR = [this] { refreshClicked(); };
     services.runHDR = [this] { return m_pHDRPhase->RunHDR(); };

@@ -28,7 +28,7 @@ void HDRMainWindow::connectProject()
     services.pPreview = m_pImagePreview;
     services.pSaveFileDialog = &m_SaveFileDialog;
     services.pOpenFilesDialog = &m_OpenFilesDialog;
-    services.isHDRPhase = [this] { return IsHDRPhase(); };
+    services.window = WorkflowWindow();
     services.endPaintMode = [this] { endPaintMode(); };
     services.editExposureLatitude = [this] { editExposureLatitude(); };
     services.clearExposureDisplay = [this] { updateExposureDisplay(false, true, false); };

@@ -195,7 +195,7 @@ void HDRPhaseWorkflow::OperatorUpdated()
 
 void HDRPhaseWorkflow::RefreshClicked()
 {
-    if (m_Services.isHDRPhase()) {
+    if (IsHDRPhase(m_Services.window, m_Session)) {
         if (Series() && !Series()->m_Exposures.isEmpty() && m_Services.pPreview->GetRefreshButtonEnabled()) {
             {
                 const std::shared_ptr<void> busy = m_Session.Busy();
@@ -221,7 +221,7 @@ void HDRPhaseWorkflow::RealTimeModeToggled(bool bEnabled)
 bool HDRPhaseWorkflow::RecomputeAtWorkingSize()
 {
     // The current chain is redone at the new working size too.
-    CPostProcessing* pChain = !m_Services.isHDRPhase() ? m_Session.Chain() : nullptr;
+    CPostProcessing* pChain = !IsHDRPhase(m_Services.window, m_Session) ? m_Session.Chain() : nullptr;
     const std::shared_ptr<void> busy = m_Session.Busy();
     HDRProgressThread progress(pChain ? 2 : 1, m_Session.ProgressDelay());
     Series()->HasStateChanged(true);
@@ -250,8 +250,8 @@ void HDRPhaseWorkflow::PreviewModeToggled(bool bEnabled)
 void HDRPhaseWorkflow::ShowLimitsClicked()
 {
     if (!Series()) return;
-    UpdateExposureDisplay(true, m_Services.isHDRPhase(), false);
-    if (!m_Services.isHDRPhase()) {
+    UpdateExposureDisplay(true, IsHDRPhase(m_Services.window, m_Session), false);
+    if (!IsHDRPhase(m_Services.window, m_Session)) {
         HDRPresetTimerStopHelper pause;
         const std::shared_ptr<void> busy = m_Session.Busy();
         HDRProgressThread progress(1, m_Session.ProgressDelay());
@@ -264,11 +264,11 @@ void HDRPhaseWorkflow::GeometryClicked()
     if (!Series()) return;
     {
         const std::shared_ptr<void> busy = m_Session.Busy();
-        HDRProgressThread progress(m_Services.isHDRPhase() ? 1 : 2, m_Session.ProgressDelay());
+        HDRProgressThread progress(IsHDRPhase(m_Services.window, m_Session) ? 1 : 2, m_Session.ProgressDelay());
         Series()->HasStateChanged(true);
         RunHDR();
-        UpdateExposureDisplay(true, m_Services.isHDRPhase(), true);
-        if (!m_Services.isHDRPhase()) m_Services.galleryRestart();
+        UpdateExposureDisplay(true, IsHDRPhase(m_Services.window, m_Session), true);
+        if (!IsHDRPhase(m_Services.window, m_Session)) m_Services.galleryRestart();
     }
 }
 
@@ -288,12 +288,12 @@ void HDRPhaseWorkflow::AlignFromPreview(bool bScroll, bool bDetail)
     if (fPrecision < 0.5f) fPrecision = 0.6f * fPrecision + 0.2f;
     {
         const std::shared_ptr<void> busy = m_Session.Busy();
-        HDRProgressThread progress(m_Services.isHDRPhase() ? 2 : 3, ProgressWindowTitle(ProgressTitle::Align), 0);
+        HDRProgressThread progress(IsHDRPhase(m_Services.window, m_Session) ? 2 : 3, ProgressWindowTitle(ProgressTitle::Align), 0);
         m_Services.align(*Series(), bScroll, bDetail, false, fRadius, fPrecision, bCrop, false, nullptr);
         Series()->HasStateChanged(true);
         RunHDR();
-        UpdateExposureDisplay(true, m_Services.isHDRPhase(), true);
-        if (!m_Services.isHDRPhase()) m_Services.galleryRestart();
+        UpdateExposureDisplay(true, IsHDRPhase(m_Services.window, m_Session), true);
+        if (!IsHDRPhase(m_Services.window, m_Session)) m_Services.galleryRestart();
     }
 }
 
@@ -306,7 +306,7 @@ void HDRPhaseWorkflow::ShowHeatmapClicked()
         Series()->HasStateChanged(true);
         RunHDR();
     }
-    UpdateExposureDisplay(true, m_Services.isHDRPhase(), true);
+    UpdateExposureDisplay(true, IsHDRPhase(m_Services.window, m_Session), true);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -414,7 +414,7 @@ void HDRPhaseWorkflow::UpdateHistogramDisplay(IExposure* pPicture, bool bPostPro
 void HDRPhaseWorkflow::UpdateHistogram()
 {
     if (!Series()) return;
-    if (!m_Services.isHDRPhase()) {
+    if (!IsHDRPhase(m_Services.window, m_Session)) {
         if (!m_Session.Chain()) return;
         UpdateHistogramDisplay(nullptr, true, -1, -1, true);
         if (m_Services.pPreview->IsHistogram()) ShowHistogram();
@@ -428,7 +428,7 @@ void HDRPhaseWorkflow::UpdateHistogram()
 void HDRPhaseWorkflow::ShowHistogram()
 {
     if (!Series()) return;
-    if (!m_Services.isHDRPhase()) {
+    if (!IsHDRPhase(m_Services.window, m_Session)) {
         if (!m_Session.Chain()) return;
         const bool bPreview = COptions::getInstance()->m_bPreviewMode;
         UpdateHistogramDisplay(nullptr, true, bPreview ? Series()->m_iPreviewWidth : Series()->m_iWidth,

@@ -10,6 +10,8 @@
 // clearing the weight colours).
 #pragma once
 
+#include "app/workflowwindow.h"
+
 #include <QCoreApplication>
 #include <QSize>
 
@@ -60,7 +62,7 @@ public:
         HDRHistogramDockWidget* pHistogramDock = nullptr;
         HDRPresetsDockWidget* pPresetsDock = nullptr;
         HDRRAWDevelopmentWindow* pRawWindow = nullptr;  // the alignment sliders
-        std::function<bool()> isHDRPhase;
+        SWorkflowWindow window;  // the phase shown; pWindow may be null
         std::function<void()> exposureDockClearWeightColors;
         // The operator panel's settings into the series.
         std::function<void()> prepareExposureSeries;

@@ -112,7 +112,7 @@ void PostProcessingWorkflow::PostProcessing(bool bFromAction)
     const int iHeatmap = KQ_UI_GetHeatmapMode();
     m_Services.pPreview->EnableShowLimits();
     m_Services.pPreview->DisableShowHeatmap();
-    if (!COptions::getInstance()->m_bRealTimeMode && m_Services.isHDRPhase()) m_Services.refreshHDR();
+    if (!COptions::getInstance()->m_bRealTimeMode && IsHDRPhase(m_Services.window, m_Session)) m_Services.refreshHDR();
     if (iHeatmap != 0) {
         bool bComputed = false;
         {
@@ -247,7 +247,7 @@ void PostProcessingWorkflow::PresetCombineClicked()
 
 bool PostProcessingWorkflow::RefreshChain()
 {
-    if (m_Services.isHDRPhase()) return false;
+    if (IsHDRPhase(m_Services.window, m_Session)) return false;
     const bool bRealTime = COptions::getInstance()->m_bRealTimeMode;
     COptions::getInstance()->m_bRealTimeMode = true;
     if (m_Session.Chain()) m_Session.Chain()->bForceUpdate = true;
@@ -259,7 +259,7 @@ bool PostProcessingWorkflow::RefreshChain()
 
 bool PostProcessingWorkflow::ChainResultForSaving(unsigned short*& pPicture, int& iWidth, int& iHeight, bool bJustRun)
 {
-    if (m_Services.isHDRPhase()) return false;
+    if (IsHDRPhase(m_Services.window, m_Session)) return false;
     pPicture = nullptr;
     CPostProcessing* pChain = m_Session.Chain();
     if (!pChain || !m_Session.Series()) return true;  // nothing to save; the caller says so

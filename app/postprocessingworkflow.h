@@ -10,6 +10,8 @@
 // histogram), Weight painting (ends painting mode).
 #pragma once
 
+#include "app/workflowwindow.h"
+
 #include <QCoreApplication>
 #include <QObject>
 #include <QSize>
@@ -44,7 +46,7 @@ public:
         HDRExifDockwidget* pExifDock = nullptr;
         HDRPresetCombineWindow* pPresetCombineWindow = nullptr;
         HDRExposureDockWidget* pExposureDock = nullptr;
-        std::function<bool()> isHDRPhase;
+        SWorkflowWindow window;  // the phase shown; pWindow may be null
         std::function<void()> endPaintMode;
         // The HDR phase's refresh, its fusion and the display of its result.
         std::function<void()> refreshHDR;

@@ -173,7 +173,7 @@ bool ProjectWorkflow::SaveProjectFile()
         }
         settings.clear();
         settings.setValue("Version", kProjectVersion);
-        settings.setValue("PostProcessing", !m_Services.isHDRPhase());
+        settings.setValue("PostProcessing", !IsHDRPhase(m_Services.window, m_Session));
         bSaved = IProject::Save(settings, staging.path());
         settings.sync();
         bSaved = bSaved && settings.status() == QSettings::NoError;

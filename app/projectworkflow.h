@@ -10,6 +10,8 @@
 // display), Weight painting (ends painting mode), Batch (a dropped folder).
 #pragma once
 
+#include "app/workflowwindow.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -67,7 +69,7 @@ public:
         // The window's replaceable dialogs (tests set them); an empty one means the real dialog.
         const std::function<QString(const QString&, const QString&, const QString&, QString&)>* pSaveFileDialog = nullptr;
         const std::function<QStringList(const QString&, const QString&, const QString&)>* pOpenFilesDialog = nullptr;
-        std::function<bool()> isHDRPhase;
+        SWorkflowWindow window;  // the phase shown; pWindow may be null
         std::function<void()> endPaintMode;
         // The window without a series: the exposure editing ended, the display emptied, the
         // sub-windows hidden.

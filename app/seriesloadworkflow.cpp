@@ -254,7 +254,7 @@ void SeriesLoadWorkflow::EditExposureLatitude()
     m_Services.pPreview->DisableShowLimits();
     m_Services.pPreview->EnableShowHeatmap();
     m_Services.updateExposureDisplay(false, true, false);
-    if (!m_Services.isHDRPhase()) m_Services.showResultImage();
+    if (!IsHDRPhase(m_Services.window, m_Session)) m_Services.showResultImage();
     m_Session.SetChain(nullptr);
     m_Session.SetPhase(CProjectSession::eExposurePhase);
 }

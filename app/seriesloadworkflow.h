@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/workflowwindow.h"
 #include "series/exposureseries.h"
 
 class QAction;
@@ -65,7 +66,7 @@ public:
         // The work docks of the HDR phase, or of the post-processing phase for a stored
         // project that was there; the EXIF and histogram docks follow their switches.
         std::function<void(bool)> showWorkDocks;
-        std::function<bool()> isHDRPhase;
+        SWorkflowWindow window;  // the phase shown; pWindow may be null
         std::function<void()> postProcessing;
         std::function<void()> rawDevelopment;
         std::function<void(bool)> setupToolBar;

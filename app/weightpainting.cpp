@@ -196,7 +196,7 @@ void WeightPainting::SetPaintingMode(bool bOn, bool bFromAction)
     m_Services.updateExposureDisplay(false, true, false);
 
     if (bOn) {
-        if (!m_Services.isHDRPhase()) m_Services.editExposureLatitude();
+        if (!IsHDRPhase(m_Services.window, m_Session)) m_Services.editExposureLatitude();
         if (bFromAction && m_Services.pExposureDock) m_Services.pExposureDock->AutoSelectWeightColors();
         WeightColorSelected(false);
     } else {

@@ -8,6 +8,8 @@
 // (the return to the HDR phase when painting starts in post-processing).
 #pragma once
 
+#include "app/workflowwindow.h"
+
 #include <QCoreApplication>
 #include <QPoint>
 #include <QVarLengthArray>
@@ -53,7 +55,7 @@ public:
         std::function<HDRDockWidget*()> exposureDockWidget;
         std::function<CExposure*(int)> exposureDockWeightColor;
         std::function<void(bool, bool, bool)> updateExposureDisplay;
-        std::function<bool()> isHDRPhase;
+        SWorkflowWindow window;  // the phase shown; pWindow may be null
         std::function<void()> editExposureLatitude;
         std::function<void()> showResultImage;
     };

@@ -35,7 +35,6 @@ struct SFixture {
         services.pPreview = &preview;
         services.pWindow = &parent;
         services.pPaintToolBar = &paintBar;
-        services.isHDRPhase = [] { return true; };
         services.exposureDockClearWeightColors = [this] { calls << "clearWeightColors"; };
         services.prepareExposureSeries = [this] { calls << "prepareExposureSeries"; };
         services.align = [this](CExposureSeries&, bool, bool, bool, float, float, bool, bool, CExposure*) {

@@ -39,7 +39,6 @@ struct SFixture {
         services.pInfoDockStart = &infoStart;
         services.pOpenFilesDialog = &openDialog;
         services.pSaveFileDialog = &saveDialog;
-        services.isHDRPhase = [] { return true; };
         services.endPaintMode = [this] { calls << "endPaintMode"; };
         services.editExposureLatitude = [this] { calls << "editExposureLatitude"; };
         services.clearExposureDisplay = [this] { calls << "clearExposureDisplay"; };

@@ -63,7 +63,6 @@ struct SFixture {
         services.pInfoDock = &info;
         services.pInfoDockStart = &infoStart;
         services.showWorkDocks = [this](bool b) { calls << QString("showWorkDocks %1").arg(b); };
-        services.isHDRPhase = [] { return true; };
         services.postProcessing = [this] { calls << "postProcessing"; };
         services.rawDevelopment = [this] { calls << "rawDevelopment"; };
         services.setupToolBar = [this](bool b) { calls << QString("setupToolBar %1").arg(b); };
