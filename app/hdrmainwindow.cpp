@@ -60,10 +60,9 @@ HDRMainWindow::HDRMainWindow(int iUnused, QString strPendingRequest)
 
 HDRMainWindow::HDRMainWindow(int, const SOpenRequest& pendingRequest) : QMainWindow(nullptr, Qt::WindowFlags())
 {
-    // Reachable by everything built from here on.
+    // Reachable by everything built from here on; the host roles are installed already
+    // (m_Hosts).
     g_pHDRMainWindow = this;
-    g_pHDRKitHost = this;
-    SetPostProcessingHost(this);
 
     // The cursors are made once, before a widget asks for one.
     HDRCursor::Init();
@@ -155,9 +154,6 @@ HDRMainWindow::~HDRMainWindow()
         const QSignalBlocker block(&m_Session);
         m_Session.CloseSeries();
     }
-    if (ISeriesWindow::Instance() == this) ISeriesWindow::SetInstance(nullptr);
-    SetPostProcessingHost(nullptr);
-    if (g_pHDRKitHost == this) g_pHDRKitHost = nullptr;
     if (InfoDock() == m_pInfoDockWidget) g_pHelpTextView = nullptr;
     if (g_pHDRMainWindow == this) g_pHDRMainWindow = nullptr;
 }
@@ -529,11 +525,6 @@ void HDRMainWindow::closeEvent(QCloseEvent* pEvent)
 
 // ---------------------------------------------------------------------------------------
 // Hosts
-
-void HDRMainWindow::MarkProjectModified()
-{
-    m_Session.MarkModified();
-}
 
 void HDRMainWindow::CriticalOutOfMemory()
 {

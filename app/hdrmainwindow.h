@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "app/openrequest.h"
+#include "calc/hosts.h"
 #include "app/workflowwindow.h"
 #include "panels/hdrpreviewhost.h"
 #include "chains/postprocessinghost.h"
@@ -146,20 +147,19 @@ public:
     QString pathToFolderSettings(QString strPath, QString strKey, bool bCutToFolder);
     QString pathfromFolderSettings(QString strKey);
 
+    // The host roles, installed for the window's lifetime (m_Hosts).
     // IHDRKitHost
     QWidget* KitHostWindow() override { return this; }
     bool IsShowInfoActChecked() const override;
     // IPostProcessingHost
-    void MarkProjectModified() override;
     void CriticalOutOfMemory() override;
-    // ISeriesWindow
-    void EnableSaveProject() override;
+    // ISeriesWindow: the one project-modified mark of the floors below, recorded in the session.
+    void MarkProjectModified() override;
     void UpdateWindowTitle() override;
     void CriticalExit(QString const& strTitle, QString const& strText) override;
     // IHDRPreviewHost
     bool GetPreviewSeriesInfo(SPreviewSeriesInfo& info) const override;
     void TransformSeries(EPreviewGeometry geometry) override;
-    void SetProjectModified() override;
 
     // Loading workflow.
     void prepareExposureSeries();
@@ -484,6 +484,11 @@ private:
     std::unique_ptr<PostProcessingWorkflow> m_pPostProcessingWorkflow;
     std::unique_ptr<HDRPhaseWorkflow> m_pHDRPhase;
     std::unique_ptr<SeriesLoadWorkflow> m_pSeriesLoad;
+
+    // The window is the host of every interface below it from before the constructor builds
+    // the first dock until after the destructor has run; declared last, so it is gone before
+    // the members above and before the docks, which are destroyed with the window's children.
+    CHostInstallation<ISeriesWindow, IPostProcessingHost, IHDRPreviewHost, IHDRKitHost> m_Hosts{this};
 };
 
 // The one main window, set first thing in its constructor and cleared by its destructor.

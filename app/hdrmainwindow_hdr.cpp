@@ -172,7 +172,7 @@ void HDRMainWindow::showHistogram()
 // ---------------------------------------------------------------------------------------
 // Hosts of the series and the preview
 
-void HDRMainWindow::EnableSaveProject()
+void HDRMainWindow::MarkProjectModified()
 {
     m_Session.MarkModified();
 }
@@ -216,9 +216,4 @@ void HDRMainWindow::TransformSeries(EPreviewGeometry geometry)
     case EPreviewGeometry::RotateLeft: pSeries->RotateLeft(); break;
     case EPreviewGeometry::RotateRight: pSeries->RotateRight(); break;
     }
-}
-
-void HDRMainWindow::SetProjectModified()
-{
-    m_Session.MarkModified();
 }

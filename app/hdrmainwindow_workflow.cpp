@@ -16,8 +16,6 @@
 
 void HDRMainWindow::connectWorkflow()
 {
-    ISeriesWindow::SetInstance(this);
-
     m_SeriesRoad.addSeries = [](CExposureSeries& series, VecSExp& files) { series.AddSeries(files); };
     m_SeriesRoad.alignAndOptimizeFromDialog = [](CExposureSeries& series, CExposure* pOnly) {
         series.AlignAndOptimizeFromDialog(pOnly);

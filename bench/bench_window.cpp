@@ -513,7 +513,7 @@ int Tour(CBench& bench, int iRepeats)
     // The project: saved, then opened again (the question after the save does not come).
     const QString strProject = results.path() + "/project.Brivanto";
     bench.m_SaveAnswer = [&strProject](const QString&) { return strProject; };
-    if (!pWindow->saveProjectAct->isEnabled()) pWindow->SetProjectModified();
+    if (!pWindow->saveProjectAct->isEnabled()) pWindow->MarkProjectModified();
     bench.Run("save project: dialog", CBench::eQuestion, [&] { Trigger(pWindow, pWindow->saveProjectAct); });
     bench.m_OpenAnswer = [&strProject](const QString&) { return QStringList{strProject}; };
     bench.m_strBoxAnswer = QStringLiteral("Nein");

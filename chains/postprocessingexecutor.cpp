@@ -25,11 +25,13 @@
 #include "calc/KQ_preview.h"
 #include "calc/KQ_progress.h"
 #include "calc/KQ_statistics.h"
+#include "calc/hosts.h"
 #include "kernels/openclmanager.h"
 #include "chains/filmtypes.h"
 #include "chains/postprocessing.h"
 #include "chains/postprocessinghost.h"
 #include "series/exposure.h"
+#include "series/serieswindow.h"
 
 unsigned short* CPostProcessing::_s_pusBuffer = nullptr;
 QSize CPostProcessing::_s_Size(-1, -1);
@@ -400,12 +402,12 @@ void CPostProcessing::MarkProjectModified()
         QMetaObject::invokeMethod(
             pApp,
             [] {
-                if (IPostProcessingHost* pHost = GetPostProcessingHost()) pHost->MarkProjectModified();
+                if (ISeriesWindow* pHost = Host<ISeriesWindow>()) pHost->MarkProjectModified();
             },
             Qt::QueuedConnection);
         return;
     }
-    if (IPostProcessingHost* pHost = GetPostProcessingHost()) pHost->MarkProjectModified();
+    if (ISeriesWindow* pHost = Host<ISeriesWindow>()) pHost->MarkProjectModified();
 }
 
 // ---------------------------------------------------------------------------
@@ -439,7 +441,7 @@ bool CPostProcessing::InitBuffer(unsigned short* pSource, QSize sourceSize, QSiz
             std::fflush(stdout);
             // Only the GUI thread may show the box; a batch run reports the series failed.
             if (IsGuiThread())
-                if (IPostProcessingHost* pHost = GetPostProcessingHost()) pHost->CriticalOutOfMemory();
+                if (IPostProcessingHost* pHost = Host<IPostProcessingHost>()) pHost->CriticalOutOfMemory();
             return false;
         }
     }

@@ -4,10 +4,12 @@
 #include "services/options.h"
 #include "services/stylesheet.h"
 #include "calc/KQ_calc.h"
+#include "calc/hosts.h"
 #include "calc/KQ_preview.h"
 #include "panels/hdrpreviewzoom.h"
 #include "series/KQ_deghost.h"
 #include "series/exposure.h"
+#include "series/serieswindow.h"
 #include "widgets/hdrcursor.h"
 #include "widgets/hdrslider.h"
 
@@ -35,6 +37,13 @@ using namespace HDRPreviewZoom;
 
 namespace
 {
+// The installed preview host's view of the current series; false without a host or a series.
+bool HostSeriesInfo(SPreviewSeriesInfo& info)
+{
+    IHDRPreviewHost* pHost = Host<IHDRPreviewHost>();
+    return pHost && pHost->GetPreviewSeriesInfo(info);
+}
+
 QWidget* TransparentSpacer()
 {
     auto* pSpacer = new QWidget;
@@ -253,7 +262,7 @@ void _QPreviewLabel::mouseReleaseEvent(QMouseEvent* pEvent)
     if (m_bPaintMode)
     {
         SPreviewSeriesInfo info;
-        if (!m_Stroke.isEmpty() && m_pHost && m_pHost->GetPreviewSeriesInfo(info))
+        if (!m_Stroke.isEmpty() && HostSeriesInfo(info))
         {
             QVarLengthArray<QPoint> points(m_Stroke.begin(), m_Stroke.end());
             emit drawEnded(points, BrushSeriesSize(info.iWidth, info.iHeight, m_fBrushFactor));
@@ -352,7 +361,7 @@ void _QPreviewLabel::DrawNavigator(QPainter& painter, const QPixmap& pm)
 void _QPreviewLabel::DrawBrush(QPainter& painter, const QPixmap& pm)
 {
     SPreviewSeriesInfo info;
-    if (!m_pHost || !m_pHost->GetPreviewSeriesInfo(info))
+    if (!HostSeriesInfo(info))
         return;
     const COptions* pOptions = COptions::getInstance();
     const float d = BrushScreenDiameter(info.iWidth, info.iHeight, m_fBrushFactor, pOptions->m_bPreviewMode,
@@ -406,7 +415,6 @@ HDRImagePreview::HDRImagePreview(QWidget* pMainWindow, QToolBar* pViewBar, QTool
     : QWidget(pMainWindow)
 {
     g_pHDRImagePreview = this;
-    m_pHost = dynamic_cast<IHDRPreviewHost*>(pMainWindow);
     const COptions* pOptions = COptions::getInstance();
 
     auto* pMainLayout = new QVBoxLayout(this);
@@ -573,7 +581,6 @@ HDRImagePreview::HDRImagePreview(QWidget* pMainWindow, QToolBar* pViewBar, QTool
     pMainLayout->addLayout(pAreaLayout);
     m_pImageLabel = new _QPreviewLabel(m_pScrollArea);
     m_pImageLabel->setScaledContents(true);
-    m_pImageLabel->SetHost(m_pHost);
     m_pScrollArea->setWidget(m_pImageLabel);
     g_pPreviewImage = m_pImageLabel;
 
@@ -628,12 +635,6 @@ HDRImagePreview::~HDRImagePreview()
         g_pHDRImagePreview = nullptr;
     if (g_pPreviewImage == m_pImageLabel)
         g_pPreviewImage = nullptr;
-}
-
-void HDRImagePreview::SetHost(IHDRPreviewHost* pHost)
-{
-    m_pHost = pHost;
-    m_pImageLabel->SetHost(pHost);
 }
 
 int HDRImagePreview::GetZoom() const
@@ -752,8 +753,9 @@ void HDRImagePreview::updateShowLimits()
 void HDRImagePreview::Transform(EPreviewGeometry geometry)
 {
     SPreviewSeriesInfo info;
-    if (m_pHost && m_pHost->GetPreviewSeriesInfo(info) && info.iExposureCount > 0)
-        m_pHost->TransformSeries(geometry);
+    IHDRPreviewHost* pHost = Host<IHDRPreviewHost>();
+    if (pHost && pHost->GetPreviewSeriesInfo(info) && info.iExposureCount > 0)
+        pHost->TransformSeries(geometry);
     emit geometryClicked();
 }
 
@@ -807,7 +809,7 @@ void HDRImagePreview::weightSliderValueUpdated()
 void HDRImagePreview::updateStatusBar(QPoint pos, QRgb rgb)
 {
     SPreviewSeriesInfo info;
-    if (!m_pHost || !m_pHost->GetPreviewSeriesInfo(info))
+    if (!HostSeriesInfo(info))
         return;
     const int W = info.iWidth, H = info.iHeight;
     m_pSizeLabel->setText(QStringLiteral("%1x%2 ").arg(W).arg(H) + tr("Pixel") +
@@ -893,8 +895,9 @@ void HDRImagePreview::Clear()
 void HDRImagePreview::SetRefreshButtonEnabled(bool bEnabled)
 {
     m_pRefreshButton->setEnabled(bEnabled);
-    if (bEnabled && m_pHost)
-        m_pHost->SetProjectModified();
+    if (bEnabled)
+        if (ISeriesWindow* pHost = Host<ISeriesWindow>())
+            pHost->MarkProjectModified();
 }
 
 bool HDRImagePreview::GetRefreshButtonEnabled() const

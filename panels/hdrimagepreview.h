@@ -59,7 +59,6 @@ public:
     explicit _QPreviewLabel(_QScrollArea* pScrollArea);
     ~_QPreviewLabel() override;
 
-    void SetHost(IHDRPreviewHost* pHost) { m_pHost = pHost; }
     void EnablePaintMode(bool bOn, float fBrushFactor, unsigned int r, unsigned int g, unsigned int b);
     // Where a top-level window cannot be placed at global coordinates (Wayland) the
     // magnifier is a child of the preview drawn over the picture instead.
@@ -92,7 +91,6 @@ private:
     void DrawNavigator(class QPainter& painter, const QPixmap& pixmap);
     void DrawBrush(class QPainter& painter, const QPixmap& pixmap);
 
-    IHDRPreviewHost* m_pHost = nullptr;
     QLabel* m_pMagnifier = nullptr;
     bool m_bMagnifierOverlay = false;
     bool m_bPaintMode = false;
@@ -110,12 +108,11 @@ class HDRImagePreview : public QWidget
     Q_OBJECT
 
 public:
-    // mainWindow becomes the parent; when it implements IHDRPreviewHost it is the host.
+    // mainWindow becomes the parent. The series' sizes and transforms come from the installed
+    // IHDRPreviewHost, the project-modified mark goes to the installed ISeriesWindow.
     // A null tool bar puts that bar's controls into a row above the picture.
     HDRImagePreview(QWidget* pMainWindow, QToolBar* pViewBar, QToolBar* pPaintBar);
     ~HDRImagePreview() override;
-
-    void SetHost(IHDRPreviewHost* pHost);
 
     void SetPixmap(const QPixmap& pixmap);
     void Clear();
@@ -227,7 +224,6 @@ private:
     void SetZoomAndResize(int iZoom);
     void Transform(EPreviewGeometry geometry);
 
-    IHDRPreviewHost* m_pHost = nullptr;
     int m_iPixmapWidth = -1;
     int m_iPixmapHeight = -1;
     bool m_bIsHistogram = false;

@@ -3,9 +3,10 @@
 #include <QString>
 
 // What the central preview needs of the window that owns it and of the current
-// exposure series. The main window implements it (the preview finds it by casting the
-// window it is given) so that the panels need not know the series' or the main window's
-// classes.
+// exposure series. The main window implements it and installs itself as the host
+// (calc/hosts.h: Host<IHDRPreviewHost>()) so that the panels need not know the series' or
+// the main window's classes. The preview marks the project modified through the series'
+// host (series/serieswindow.h).
 struct SPreviewSeriesInfo
 {
     int iWidth = 0;
@@ -34,9 +35,6 @@ public:
     // Mirrors, flips or rotates every exposure of the current series; the preview calls
     // it only while the series holds exposures, then emits geometryClicked().
     virtual void TransformSeries(EPreviewGeometry geometry) = 0;
-    // A recalculation waits: the open project counts as modified (save action enabled,
-    // window title updated).
-    virtual void SetProjectModified() = 0;
 
 protected:
     ~IHDRPreviewHost() = default;

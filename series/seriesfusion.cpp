@@ -28,6 +28,7 @@
 #include "series/exposureseries.h"
 
 #include <cstdlib>
+#include "calc/hosts.h"
 #include "series/serieswindow.h"
 
 namespace {
@@ -136,7 +137,7 @@ bool CSeriesFusion::EnsureResultBuffers(bool bFullSizeNeeded)
     }
     const QString strTitle = QCoreApplication::translate("IExposure", "Kritischer Fehler");
     const QString strText = QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
-    ISeriesWindow* pShell = ISeriesWindow::Instance();
+    ISeriesWindow* pShell = Host<ISeriesWindow>();
     if (pShell && OnGuiThread()) {
         pShell->CriticalExit(strTitle, strText);
     } else {
@@ -158,9 +159,9 @@ bool CSeriesFusion::HDR()
 
     // The shell is the main window: only its own thread may touch it (a batch series fuses on
     // the batch worker and is no part of the project).
-    ISeriesWindow* pShell = ISeriesWindow::Instance();
+    ISeriesWindow* pShell = Host<ISeriesWindow>();
     if (pShell && OnGuiThread()) {
-        pShell->EnableSaveProject();
+        pShell->MarkProjectModified();
         pShell->UpdateWindowTitle();
     }
     QElapsedTimer start;

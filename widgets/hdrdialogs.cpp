@@ -1,6 +1,7 @@
 #include "hdrdialogs.h"
 
 #include "hdrkithost.h"
+#include "calc/hosts.h"
 #include "widgets/hdrdockwidget.h"
 #include "widgets/windowfit.h"
 
@@ -10,8 +11,6 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QVBoxLayout>
-
-IHDRKitHost* g_pHDRKitHost = nullptr;
 
 void _QTextBrowser::contextMenuEvent(QContextMenuEvent*)
 {
@@ -61,8 +60,8 @@ void HDRInfoDialog::showEvent(QShowEvent* pEvent)
 {
     if (m_pInfoButton)
     {
-        if (g_pHDRKitHost)
-            m_pInfoButton->setChecked(g_pHDRKitHost->IsShowInfoActChecked());
+        if (IHDRKitHost* pHost = Host<IHDRKitHost>())
+            m_pInfoButton->setChecked(pHost->IsShowInfoActChecked());
         if (g_pHelpTextView)
             m_pInfoBrowser->setHtml(g_pHelpTextView->HelpHtml());
         m_pInfoBrowser->setVisible(m_pInfoButton->isChecked());
@@ -90,8 +89,9 @@ void HDRInfoDialog::infoButtonClicked()
 
 void HDRInfoDialog::done(int r)
 {
-    if (g_pHDRKitHost && m_pInfoButton)
-        g_pHDRKitHost->SetShowInfoActChecked(m_pInfoButton->isChecked());
+    IHDRKitHost* pHost = Host<IHDRKitHost>();
+    if (pHost && m_pInfoButton)
+        pHost->SetShowInfoActChecked(m_pInfoButton->isChecked());
     QDialog::done(r);
 }
 
@@ -100,7 +100,8 @@ void HDRInfoDialog::Resize(bool bCenter)
     adjustSize();
     if (bCenter) {
         adjustSize();
-        if (QWidget* pMain = g_pHDRKitHost ? g_pHDRKitHost->KitHostWindow() : parentWidget()) {
+        IHDRKitHost* pHost = Host<IHDRKitHost>();
+        if (QWidget* pMain = pHost ? pHost->KitHostWindow() : parentWidget()) {
             QRect frame = frameGeometry();
             const QRect mainRect = pMain->geometry();
             const int iCenterX = (mainRect.left() + mainRect.right()) / 2;

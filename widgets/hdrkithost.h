@@ -4,9 +4,9 @@ class QWidget;
 
 // What the widget kit needs of the main window, which is built above it: the
 // window to centre dialogs on and the checked state of its show-information
-// action. The main window implements this and sets g_pHDRKitHost before it
-// creates any dock or sub-window; without a host the dialogs keep their own
-// information state and centre on their parent.
+// action. The main window installs itself as the host (calc/hosts.h:
+// Host<IHDRKitHost>()) before it creates any dock or sub-window; without a host
+// the dialogs keep their own information state and centre on their parent.
 class IHDRKitHost
 {
 public:
@@ -19,5 +19,3 @@ public:
 protected:
     ~IHDRKitHost() = default;
 };
-
-extern IHDRKitHost* g_pHDRKitHost;

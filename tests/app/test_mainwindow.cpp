@@ -147,16 +147,21 @@ private slots:
     {
         HDRMainWindow* pWindow = NewWindow();
         QCOMPARE(g_pHDRMainWindow, pWindow);
-        QCOMPARE(g_pHDRKitHost, static_cast<IHDRKitHost*>(pWindow));
-        QCOMPARE(GetPostProcessingHost(), static_cast<IPostProcessingHost*>(pWindow));
+        // The window is every host below it, and none once it is gone.
+        QCOMPARE(Host<IHDRKitHost>(), static_cast<IHDRKitHost*>(pWindow));
+        QCOMPARE(Host<IPostProcessingHost>(), static_cast<IPostProcessingHost*>(pWindow));
+        QCOMPARE(Host<ISeriesWindow>(), static_cast<ISeriesWindow*>(pWindow));
+        QCOMPARE(Host<IHDRPreviewHost>(), static_cast<IHDRPreviewHost*>(pWindow));
         QCOMPARE(InfoDock(), pWindow->m_pInfoDockWidget);
         QCOMPARE(QIcon::themeName(), QString("silk"));
         QCOMPARE(pWindow->contextMenuPolicy(), Qt::NoContextMenu);
         QVERIFY(!pWindow->windowIcon().isNull());
         m_pWindow.reset();
         QVERIFY(!g_pHDRMainWindow);
-        QVERIFY(!g_pHDRKitHost);
-        QVERIFY(!GetPostProcessingHost());
+        QVERIFY(!Host<IHDRKitHost>());
+        QVERIFY(!Host<IPostProcessingHost>());
+        QVERIFY(!Host<ISeriesWindow>());
+        QVERIFY(!Host<IHDRPreviewHost>());
         QVERIFY(!InfoDock());
     }
 

@@ -400,7 +400,7 @@ private slots:
         QVERIFY(pFresh->windowTitle().endsWith(" - " + strProject));
         QCOMPARE(pFresh->DockPhase(), HDRMainWindow::eExposureDock);
         // The first change marks it.
-        pFresh->SetProjectModified();
+        pFresh->MarkProjectModified();
         QVERIFY(pFresh->windowTitle().endsWith(" - *" + strProject));
     }
 
@@ -507,7 +507,7 @@ private slots:
                 inside.write("x");
             };
         }
-        pWindow->SetProjectModified();
+        pWindow->MarkProjectModified();
         if (how == "commit") {
             // Compressed data files that open but whose content cannot be written out.
             const int iCompress = KQ_UI_GetBufferCompressionMode();
@@ -1066,7 +1066,7 @@ private slots:
         QVERIFY(QFile::copy(strProject, strElsewhere));
         const QString strLinked = strFolder + "/linked.Brivanto";
         QVERIFY(::symlink(QFile::encodeName(strElsewhere).constData(), QFile::encodeName(strLinked).constData()) == 0);
-        pWindow->SetProjectModified();
+        pWindow->MarkProjectModified();
         QVERIFY(SaveAs(pWindow, strLinked));
         QVERIFY(QFileInfo(strLinked).isSymLink());
         QCOMPARE(QFileInfo(strLinked).symLinkTarget(), strElsewhere);
@@ -1080,7 +1080,7 @@ private slots:
         QStringList holds;
         ModalAnswer::Install({nullptr, [&holds](const QString& strLog) { holds << strLog; }});
         const auto uninstall = qScopeGuard([] { ModalAnswer::Install({}); });
-        pWindow->SetProjectModified();
+        pWindow->MarkProjectModified();
         QVERIFY(!SaveAs(pWindow, strToFifo));
         QVERIFY(QFileInfo(strToFifo).isSymLink());
         QVERIFY(QT_STAT(QFile::encodeName(strFifo).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
@@ -1119,7 +1119,7 @@ private slots:
                     // The second save replaces a project file and a data folder of odd modes.
                     QVERIFY(::chmod(QFile::encodeName(strProject).constData(), kqtest::kOddFileMode) == 0);
                     QVERIFY(::chmod(QFile::encodeName(strData).constData(), kqtest::kOddFolderMode) == 0);
-                    pWindow->SetProjectModified();
+                    pWindow->MarkProjectModified();
                 }
                 QVERIFY(SaveAs(pWindow, strProject));
                 const QString strCase = "umask " + strMask + " save " + QString::number(iSave);
@@ -1208,7 +1208,7 @@ private slots:
 
         pWindow = LoadedWindow();
         QVERIFY(pWindow);
-        pWindow->SetProjectModified();
+        pWindow->MarkProjectModified();
         const QString strFolder = Folder("new");
         const QString strAnswer = answer == "Ja-cancel" ? QString() : strFolder + "/n.Brivanto";
         pWindow->m_SaveFileDialog = [strAnswer](const QString&, const QString&, const QString&, QString&) {
@@ -1262,7 +1262,7 @@ private slots:
         QVERIFY(SaveAs(pWindow, strOther));
         pWindow->Session().SetProjectPath(QString());
         pWindow->show();
-        pWindow->SetProjectModified();
+        pWindow->MarkProjectModified();
         KQ_UI_SetAskForSaveProjectMode(ask ? 1 : 0);
         m_pAnswerer->m_strAnswer = "Abbrechen";
         CExposureSeries* pBefore = pWindow->Session().Series();
@@ -1289,7 +1289,7 @@ private slots:
         HDRMainWindow* pWindow = LoadedWindow();
         QVERIFY(pWindow);
         pWindow->show();
-        pWindow->SetProjectModified();
+        pWindow->MarkProjectModified();
         m_pAnswerer->m_strAnswer = "Abbrechen";
         QVERIFY(!pWindow->close());
         QVERIFY(pWindow->isVisible());
@@ -1335,7 +1335,7 @@ private slots:
             return n;
         };
         QCOMPARE(pictures(), 2);
-        pWindow->SetProjectModified();
+        pWindow->MarkProjectModified();
         const QString strSaved = strFolder + "/saved.Brivanto";
         pWindow->m_SaveFileDialog = [strSaved](const QString&, const QString&, const QString&, QString&) {
             return strSaved;
@@ -1397,7 +1397,7 @@ private slots:
         pWindow->show();
         QVERIFY(QTest::qWaitForWindowExposed(pWindow));
         QVERIFY(!pWindow->findChild<HDRInfoDockWidget*>("m_pInfoDockWidgetStart")->isVisible());
-        pWindow->SetProjectModified();
+        pWindow->MarkProjectModified();
         m_pAnswerer->m_strAnswer = "Nein";
         ShowRecorder recorder(pWindow->findChild<HDRInfoDockWidget*>("m_pInfoDockWidgetStart"));
         pWindow->openProject(strProject);

@@ -196,7 +196,7 @@ private slots:
         SPreviewSeriesInfo info;
         QVERIFY(pWindow->GetPreviewSeriesInfo(info));
         QCOMPARE(info.iExposureCount, 3);
-        QCOMPARE(ISeriesWindow::Instance(), static_cast<ISeriesWindow*>(pWindow));
+        QCOMPARE(Host<ISeriesWindow>(), static_cast<ISeriesWindow*>(pWindow));
         // The HDR phase: the exposure panel shows one box per exposure and the box that adds a
         // synthetic exposure.
         QCOMPARE(pWindow->DockPhase(), HDRMainWindow::eExposureDock);

@@ -10,6 +10,7 @@
 
 #include "services/options.h"
 #include "calc/KQ_calc.h"
+#include "calc/hosts.h"
 #include "widgets/hdrcursor.h"
 #include "widgets/hdrslider.h"
 #include "widgets/hdrstylesheet.h"
@@ -77,7 +78,7 @@ public:
         return true;
     }
     void TransformSeries(EPreviewGeometry) override {}
-    void SetProjectModified() override {}
+    CHostInstallation<IHDRPreviewHost> m_Host{this};
 };
 
 void Move(QWidget* pWidget, QPoint pos, Qt::MouseButtons buttons = Qt::NoButton)

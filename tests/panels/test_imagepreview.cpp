@@ -5,6 +5,8 @@
 
 #include "services/options.h"
 #include "calc/KQ_calc.h"
+#include "calc/hosts.h"
+#include "series/serieswindow.h"
 #include "widgets/hdrcursor.h"
 #include "widgets/hdrslider.h"
 
@@ -22,8 +24,8 @@
 namespace
 {
 // Stands in for the main window's side of the preview: the current series' sizes and the
-// geometry and project calls.
-class TestHost : public QWidget, public IHDRPreviewHost
+// geometry and project calls, installed as the preview's and the series' host while it lives.
+class TestHost : public QWidget, public IHDRPreviewHost, public ISeriesWindow
 {
 public:
     bool GetPreviewSeriesInfo(SPreviewSeriesInfo& info) const override
@@ -34,12 +36,15 @@ public:
         return true;
     }
     void TransformSeries(EPreviewGeometry geometry) override { m_Transforms << geometry; }
-    void SetProjectModified() override { ++m_iModified; }
+    void MarkProjectModified() override { ++m_iModified; }
+    void UpdateWindowTitle() override {}
+    void CriticalExit(QString const&, QString const&) override {}
 
     bool m_bSeries = true;
     SPreviewSeriesInfo m_Info;
     QList<EPreviewGeometry> m_Transforms;
     int m_iModified = 0;
+    CHostInstallation<IHDRPreviewHost, ISeriesWindow> m_Hosts{this};
 };
 
 // Pixel (x, y) is (x * 10 mod 256, y * 10 mod 256, 77).

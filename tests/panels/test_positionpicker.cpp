@@ -14,6 +14,7 @@
 
 #include "services/globalstate.h"
 #include "calc/KQ_painters.h"
+#include "calc/hosts.h"
 #include "panels/hdrimagepreview.h"
 #include "panels/hdrpositionpicker.h"
 #include "chains/postprocessing.h"
@@ -28,7 +29,7 @@ class TestHost : public QWidget, public IHDRPreviewHost
 public:
     bool GetPreviewSeriesInfo(SPreviewSeriesInfo&) const override { return false; }
     void TransformSeries(EPreviewGeometry) override {}
-    void SetProjectModified() override {}
+    CHostInstallation<IHDRPreviewHost> m_Host{this};
 };
 
 using Picker = HDRPositionPicker;

@@ -9,7 +9,9 @@
 
 #include "executortest.h"
 #include "kernels/openclmanager.h"
+#include "calc/hosts.h"
 #include "chains/postprocessinghost.h"
+#include "series/serieswindow.h"
 
 using namespace pptest;
 
@@ -627,13 +629,17 @@ TEST_F(ExecutorTest, FailingPassesDoNotStopTheChain)
 
 namespace {
 
-class FakeMainWindow : public IPostProcessingHost {
+// The window's two roles the chain reaches, installed while it lives.
+class FakeMainWindow : public IPostProcessingHost, public ISeriesWindow {
 public:
     void MarkProjectModified() override
     {
         ++marks;
         if (!IsGuiThread()) wrongThread = true;
     }
+    // The chain asks for neither.
+    void UpdateWindowTitle() override {}
+    void CriticalExit(QString const&, QString const&) override {}
     void CriticalOutOfMemory() override
     {
         ++criticals;
@@ -642,11 +648,7 @@ public:
     std::atomic<int> marks{0};
     std::atomic<int> criticals{0};
     std::atomic<bool> wrongThread{false};
-};
-
-struct SHostGuard {
-    explicit SHostGuard(IPostProcessingHost* p) { SetPostProcessingHost(p); }
-    ~SHostGuard() { SetPostProcessingHost(nullptr); }
+    CHostInstallation<IPostProcessingHost, ISeriesWindow> hosts{this};
 };
 
 }  // namespace
@@ -658,7 +660,6 @@ TEST_F(ExecutorTest, MainWindowIsOnlyTouchedOnTheGuiThread)
     char* argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
     FakeMainWindow window;
-    SHostGuard host(&window);
 
     Fill(16, 16, false);
     Fill(16, 16, true);

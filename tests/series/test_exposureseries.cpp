@@ -26,6 +26,7 @@
 #include "series/alignmentthreads.h"
 #include "series/exposureseries.h"
 #include "series/serieswindow.h"
+#include "calc/hosts.h"
 #include "seriestest.h"
 
 using namespace seriestest;
@@ -44,12 +45,11 @@ private:
     bool m_bOld;
 };
 
-// A main window stand-in that records what the series asks of it.
+// A main window stand-in that records what the series asks of it, installed as the series'
+// host while it lives.
 class RecordingShell : public ISeriesWindow {
 public:
-    RecordingShell() { ISeriesWindow::SetInstance(this); }
-    ~RecordingShell() override { ISeriesWindow::SetInstance(nullptr); }
-    void EnableSaveProject() override { ++m_iSave; }
+    void MarkProjectModified() override { ++m_iSave; }
     void UpdateWindowTitle() override { ++m_iTitle; }
     void CriticalExit(QString const& strTitle, QString const& strText) override
     {
@@ -59,6 +59,7 @@ public:
     }
     int m_iSave = 0, m_iTitle = 0, m_iCritical = 0;
     QString m_strTitle, m_strText;
+    CHostInstallation<ISeriesWindow> m_Host{this};
 };
 
 // Records the kernels run through the execution front.

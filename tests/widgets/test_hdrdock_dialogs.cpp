@@ -2,6 +2,7 @@
 #include "hdrdialogs.h"
 #include "hdrdockwidget.h"
 #include "hdrkithost.h"
+#include "calc/hosts.h"
 #include "panels/hdrinfodockwidget.h"
 
 #include <QApplication>
@@ -92,7 +93,6 @@ private slots:
     void cleanup()
     {
         g_pHelpTextView = nullptr;
-        g_pHDRKitHost = nullptr;
         delete m_pInfoDock;
     }
 
@@ -260,7 +260,7 @@ private slots:
         // Wholly on the (800 x 600) screen, so that the centred dialog is too.
         main.setGeometry(20, 20, 760, 560);
         main.m_bShowInfo = actionChecked;
-        g_pHDRKitHost = &main;
+        const CHostInstallation<IHDRKitHost> host(&main);
         m_pInfoDock->UpdateText(QStringLiteral("<p>Hilfe der RAW-Entwicklung</p>"));
         m_pInfoDock->show();
         SampleDialog dialog(&main);
@@ -314,7 +314,7 @@ private slots:
         FakeMainWindow main;
         main.setGeometry(mainGeometry);
         main.m_bShowInfo = false;
-        g_pHDRKitHost = &main;
+        const CHostInstallation<IHDRKitHost> host(&main);
         SampleDialog dialog(&main);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
