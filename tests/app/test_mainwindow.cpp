@@ -24,12 +24,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "calc/KQ_calc.h"
 #include "services/bundlepaths.h"
 #include "series/project.h"
 #include "app/hdrmainwindow.h"
+#include "chains/postprocessing.h"
 #include "widgets/modalanswer.h"
 #include "services/options.h"
 #include "panels/hdrexifdockwidget.h"
@@ -626,6 +628,29 @@ private slots:
         QFETCH(bool, modified);
         QFETCH(QString, title);
         QCOMPARE(HDRMainWindow::ComposeWindowTitle("Brivanto", "Edition", path, modified), title);
+    }
+
+    // The floors below mark the project through the window's one mark: the preview when a
+    // recalculation waits, a full-size chain run on another thread once the GUI thread takes
+    // the hand-off.
+    void floorsBelowMarkTheProjectModified()
+    {
+        HDRMainWindow* pWindow = NewWindow();
+        CProjectSession& session = pWindow->Session();
+        QVERIFY(!session.IsModified());
+        pWindow->m_pImagePreview->SetRefreshButtonEnabled(true);
+        QVERIFY(session.IsModified());
+        QVERIFY(pWindow->saveProjectAct->isEnabled());
+
+        session.SetModified(false);
+        std::vector<unsigned short> picture(size_t(16) * 16 * 3, 20000);
+        QVERIFY(CPostProcessing::InitBuffer(picture.data(), QSize(16, 16), QSize(-1, -1), false));
+        CPostProcessing chain;
+        std::thread worker([&chain] { chain.Process(16, 16, false); });
+        worker.join();
+        QVERIFY(!session.IsModified());
+        QTRY_VERIFY(session.IsModified());
+        QVERIFY(pWindow->saveProjectAct->isEnabled());
     }
 
     void titleFollowsTheSaveAction()
