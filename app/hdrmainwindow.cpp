@@ -109,7 +109,7 @@ HDRMainWindow::HDRMainWindow(int, const SOpenRequest& pendingRequest) : QMainWin
     m_pInfoDockWidget->setObjectName("m_pInfoDockWidget");
     m_pInfoDockWidget->hide();
     connect(m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, this, &HDRMainWindow::infoDockClosed);
-    g_pHelpTextView = m_pInfoDockWidget;
+    InstallHost<IHelpTextView>(m_pInfoDockWidget);
     m_pInfoDockWidgetStart = new HDRInfoDockWidget(QString(), this, Qt::WindowFlags());
     m_pInfoDockWidgetStart->setObjectName("m_pInfoDockWidgetStart");
     m_pInfoDockWidgetStart->show();
@@ -154,7 +154,7 @@ HDRMainWindow::~HDRMainWindow()
         const QSignalBlocker block(&m_Session);
         m_Session.CloseSeries();
     }
-    if (InfoDock() == m_pInfoDockWidget) g_pHelpTextView = nullptr;
+    RemoveHost<IHelpTextView>(m_pInfoDockWidget);
     if (g_pHDRMainWindow == this) g_pHDRMainWindow = nullptr;
 }
 

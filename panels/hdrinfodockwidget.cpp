@@ -27,9 +27,8 @@ HDRInfoDockWidget::HDRInfoDockWidget(const QString& sTitle, QWidget* pParent, Qt
 
 HDRInfoDockWidget::~HDRInfoDockWidget()
 {
-    // The dock and dialog bases check the pointer before they use it.
-    if (InfoDock() == this)
-        g_pHelpTextView = nullptr;
+    // The dock and dialog bases check for null before they use it.
+    RemoveHost<IHelpTextView>(this);
 }
 
 void HDRInfoDockWidget::UpdateText(const QString& sText)

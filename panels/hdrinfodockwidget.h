@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/hosts.h"
 #include "widgets/hdrdockwidget.h"
 
 class QTextBrowser;
@@ -46,5 +47,5 @@ private:
 // it as the help-text view, of which it is the only implementation.
 inline HDRInfoDockWidget* InfoDock()
 {
-    return static_cast<HDRInfoDockWidget*>(g_pHelpTextView);
+    return static_cast<HDRInfoDockWidget*>(Host<IHelpTextView>());
 }

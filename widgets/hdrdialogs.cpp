@@ -62,12 +62,12 @@ void HDRInfoDialog::showEvent(QShowEvent* pEvent)
     {
         if (IHDRKitHost* pHost = Host<IHDRKitHost>())
             m_pInfoButton->setChecked(pHost->IsShowInfoActChecked());
-        if (g_pHelpTextView)
-            m_pInfoBrowser->setHtml(g_pHelpTextView->HelpHtml());
+        if (IHelpTextView* pView = Host<IHelpTextView>())
+            m_pInfoBrowser->setHtml(pView->HelpHtml());
         m_pInfoBrowser->setVisible(m_pInfoButton->isChecked());
     }
-    if (g_pHelpTextView)
-        g_pHelpTextView->HideHelpView();
+    if (IHelpTextView* pView = Host<IHelpTextView>())
+        pView->HideHelpView();
     Resize(true);
     QDialog::showEvent(pEvent);
 }

@@ -1,11 +1,10 @@
 #include "hdrdockwidget.h"
+#include "calc/hosts.h"
 
 
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
-
-IHelpTextView* g_pHelpTextView = nullptr;
 
 HDRDockWidget::HDRDockWidget(const QString& sTitle, QWidget* pParent, Qt::WindowFlags flags)
     : QDockWidget(sTitle, pParent, flags)
@@ -45,6 +44,6 @@ void HDRDockWidget::SetHighlighted(bool bHighlighted)
     setWindowTitle(QStringLiteral(">> ") + m_strTitle + QStringLiteral(" <<"));
     QString sText;
     GetInfoText(sText);
-    if (g_pHelpTextView)
-        g_pHelpTextView->UpdateText(sText);
+    if (IHelpTextView* pView = Host<IHelpTextView>())
+        pView->UpdateText(sText);
 }

@@ -6,8 +6,9 @@
 class QScrollArea;
 class QVBoxLayout;
 
-// Where docks and dialogs show their help text. The information dock implements it; its owner
-// installs it in g_pHelpTextView, and every user checks the pointer first.
+// Where docks and dialogs show their help text. The information dock implements it; the main
+// window installs it as the host (calc/hosts.h: Host<IHelpTextView>()), and every user checks
+// for null first.
 class IHelpTextView
 {
 public:
@@ -19,8 +20,6 @@ public:
 protected:
     ~IHelpTextView() = default;
 };
-
-extern IHelpTextView* g_pHelpTextView;
 
 // Base of every dock panel: left or right only, 312 pixels wide, a content
 // column scrolled vertically. SetHighlighted marks the active work dock in its

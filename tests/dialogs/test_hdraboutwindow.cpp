@@ -66,7 +66,7 @@ private slots:
         HDRInfoDockWidget dock(QStringLiteral("Informationen"), &main);
         main.addDockWidget(Qt::RightDockWidgetArea, &dock);
         dock.UpdateText(QStringLiteral("start page"));
-        g_pHelpTextView = &dock;
+        const CHostInstallation<IHelpTextView> help(&dock);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
 
@@ -82,7 +82,6 @@ private slots:
         QVERIFY(!window.isVisible());
         QVERIFY(dock.isVisible());
         QCOMPARE(dock.m_sText, QStringLiteral("start page"));
-        g_pHelpTextView = nullptr;
     }
 
     void escapeCloses()

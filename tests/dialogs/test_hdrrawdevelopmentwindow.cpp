@@ -536,7 +536,7 @@ private slots:
         HDRInfoDockWidget dock(QStringLiteral("Informationen"), &main);
         main.addDockWidget(Qt::RightDockWidgetArea, &dock);
         dock.UpdateText(QStringLiteral("start page"));
-        g_pHelpTextView = &dock;
+        const CHostInstallation<IHelpTextView> help(&dock);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         HDRRAWDevelopmentWindow w(&main);
@@ -559,7 +559,6 @@ private slots:
         QTimer::singleShot(50, &w, [&] { QTest::keyClick(&w, Qt::Key_Escape); });
         w.exec();
         QCOMPARE(closed.count(), 2);
-        g_pHelpTextView = nullptr;
     }
 
     // The window as the program shows it, with the application style sheet. With

@@ -147,7 +147,7 @@ private slots:
     void infoDockPointerClearedWithTheDock()
     {
         auto* pDock = new HDRInfoDockWidget(QStringLiteral("Informationen"));
-        g_pHelpTextView = pDock;
+        InstallHost<IHelpTextView>(pDock);
         delete pDock;
         QVERIFY(!InfoDock());
     }

@@ -87,12 +87,11 @@ private slots:
     void init()
     {
         m_pInfoDock = new HDRInfoDockWidget(QStringLiteral("Informationen"));
-        g_pHelpTextView = m_pInfoDock;
+        InstallHost<IHelpTextView>(m_pInfoDock);
     }
 
     void cleanup()
     {
-        g_pHelpTextView = nullptr;
         delete m_pInfoDock;
     }
 
