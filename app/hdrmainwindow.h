@@ -485,9 +485,9 @@ private:
     std::unique_ptr<HDRPhaseWorkflow> m_pHDRPhase;
     std::unique_ptr<SeriesLoadWorkflow> m_pSeriesLoad;
 
-    // The window is the host of every interface below it from before the constructor builds
-    // the first dock until after the destructor has run; declared last, so it is gone before
-    // the members above and before the docks, which are destroyed with the window's children.
+    // The window is the host of its four roles from before the constructor builds the first
+    // dock until after the destructor has run; declared last, so it is gone before the members
+    // above and before the docks, which are destroyed with the window's children.
     CHostInstallation<ISeriesWindow, IPostProcessingHost, IHDRPreviewHost, IHDRKitHost> m_Hosts{this};
 };
 
