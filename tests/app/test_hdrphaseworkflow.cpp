@@ -265,6 +265,41 @@ private slots:
         QVERIFY(!f.session.IsBusy());
     }
 
+    // Each request the workflow serves is served once: one fusion, one refresh, one display of
+    // the series, one histogram of the chain's result (each display sets the histogram icon once).
+    void eachRequestIsServedOnce()
+    {
+        SFixture f;
+        QTemporaryDir dir;
+        QVERIFY(bracketseries::Load(f.session, dir));
+        for (QAction* pAction : {&f.editLatitude, &f.saveResult, &f.sendResult, &f.editWeights, &f.postProcessing,
+                                 &f.showExif, &f.showHistogram, &f.showHistogramMenu})
+            pAction->setEnabled(true);
+        f.session.SetPhase(CProjectSession::eExposurePhase);
+
+        f.session.Series()->HasStateChanged(true);
+        QVERIFY(f.session.RequestFusion());
+        QCOMPARE(f.calls, QStringList{"result"});
+
+        f.calls.clear();
+        f.preview.SetRefreshButtonEnabled(true);
+        f.session.RequestRefresh();
+        QCOMPARE(f.calls, (QStringList{"result", "chainRefresh"}));
+
+        QSignalSpy icon(&f.showHistogram, &QAction::changed);
+        f.session.RequestExposureDisplay(false, true, false);
+        QCOMPARE(icon.size(), 1);
+        QVERIFY(!f.preview.m_pImageLabel->pixmap().isNull());
+
+        const CExposureSeries* pSeries = f.session.Series();
+        QVERIFY(CPostProcessing::InitBuffer(pSeries->m_pPreviewBuffer,
+                                            QSize(pSeries->m_iPreviewWidth, pSeries->m_iPreviewHeight),
+                                            QSize(pSeries->m_iPreviewWidth, pSeries->m_iPreviewHeight), false));
+        icon.clear();
+        f.session.RequestChainHistogram();
+        QCOMPARE(icon.size(), 1);
+    }
+
     // Deleting an exposure clears the weight colours and asks painting to follow them before the
     // series loses the exposure.
     void deletingAnExposureUpdatesThePaintColours()
