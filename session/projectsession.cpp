@@ -93,3 +93,62 @@ std::shared_ptr<void> CProjectSession::Busy()
         if (--m_iBusy == 0) emit idle();
     });
 }
+
+bool CProjectSession::RequestFusion()
+{
+    bool bFused = false;
+    emit fusionRequested(&bFused);
+    return bFused;
+}
+
+void CProjectSession::RequestRefresh()
+{
+    emit refreshRequested();
+}
+
+void CProjectSession::RequestExposureDisplay(bool bKeepShownExposure, bool bRedraw, bool bThumbnailsOnly)
+{
+    emit exposureDisplayRequested(bKeepShownExposure, bRedraw, bThumbnailsOnly);
+}
+
+void CProjectSession::RequestChainHistogram()
+{
+    emit chainHistogramRequested();
+}
+
+bool CProjectSession::RequestChainRun(CPostProcessing* pChain)
+{
+    bool bRan = false;
+    emit chainRunRequested(pChain, &bRan);
+    return bRan;
+}
+
+void CProjectSession::RequestChainResultDisplay()
+{
+    emit chainResultDisplayRequested();
+}
+
+void CProjectSession::RequestChainRefresh()
+{
+    emit chainRefreshRequested();
+}
+
+void CProjectSession::RequestGalleryRestart()
+{
+    emit galleryRestartRequested();
+}
+
+void CProjectSession::RequestOperatorSettings()
+{
+    emit operatorSettingsRequested();
+}
+
+void CProjectSession::RequestEndPainting()
+{
+    emit endPaintingRequested();
+}
+
+void CProjectSession::RequestWeightColorUpdate()
+{
+    emit weightColorUpdateRequested();
+}
