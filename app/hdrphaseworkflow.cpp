@@ -25,6 +25,17 @@
 HDRPhaseWorkflow::HDRPhaseWorkflow(CProjectSession& session, SActions actions, SServices services)
     : m_Session(session), m_Actions(actions), m_Services(std::move(services))
 {
+    QObject::connect(&m_Session, &CProjectSession::fusionRequested, &m_Subscriptions,
+                     [this](bool* pbFused) { *pbFused = RunHDR(); });
+    QObject::connect(&m_Session, &CProjectSession::exposureDisplayRequested, &m_Subscriptions,
+                     [this](bool bKeep, bool bRedraw, bool bThumbnailsOnly) {
+                         UpdateExposureDisplay(bKeep, bRedraw, bThumbnailsOnly);
+                     });
+    QObject::connect(&m_Session, &CProjectSession::resultShownRequested, &m_Subscriptions, [this] { ShowResultImage(); });
+    // A closed series leaves an empty display.
+    QObject::connect(&m_Session, &CProjectSession::seriesReplaced, &m_Subscriptions, [this](CExposureSeries* pSeries) {
+        if (!pSeries) UpdateExposureDisplay(false, true, false);
+    });
 }
 
 QSize HDRPhaseWorkflow::PreviewViewportSize() const

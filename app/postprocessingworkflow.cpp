@@ -46,6 +46,8 @@ void EnableTileButtons(HDRPresetGroupBox* pTile)
 PostProcessingWorkflow::PostProcessingWorkflow(CProjectSession& session, SServices services)
     : m_Session(session), m_Services(std::move(services))
 {
+    QObject::connect(&m_Session, &CProjectSession::postProcessingPhaseRequested, &m_Subscriptions,
+                     [this] { PostProcessing(false); });
 }
 
 bool PostProcessingWorkflow::WorkingPicture(unsigned short*& pBuffer, QSize& size, bool bPreview) const

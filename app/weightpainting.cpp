@@ -42,6 +42,9 @@ double Ms(const QElapsedTimer& timer)
 WeightPainting::WeightPainting(CProjectSession& session, SActions actions, SServices services)
     : m_Session(session), m_Actions(actions), m_Services(std::move(services))
 {
+    QObject::connect(&m_Session, &CProjectSession::endPaintingRequested, &m_Subscriptions, [this] { EndPaintMode(); });
+    QObject::connect(&m_Session, &CProjectSession::weightColorUpdateRequested, &m_Subscriptions,
+                     [this] { WeightColorSelected(false); });
 }
 
 // ---------------------------------------------------------------------------------------

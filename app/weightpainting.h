@@ -11,6 +11,7 @@
 #include "app/workflowwindow.h"
 
 #include <QCoreApplication>
+#include <QObject>
 #include <QPoint>
 #include <QVarLengthArray>
 
@@ -98,4 +99,5 @@ private:
     CProjectSession& m_Session;
     SActions m_Actions;
     SServices m_Services;
+    QObject m_Subscriptions;  // the session's requests end with this workflow
 };

@@ -93,3 +93,67 @@ std::shared_ptr<void> CProjectSession::Busy()
         if (--m_iBusy == 0) emit idle();
     });
 }
+
+bool CProjectSession::RequestFusion()
+{
+    bool bFused = false;
+    emit fusionRequested(&bFused);
+    return bFused;
+}
+
+void CProjectSession::RequestExposureDisplay(bool bKeepShownExposure, bool bRedraw, bool bThumbnailsOnly)
+{
+    emit exposureDisplayRequested(bKeepShownExposure, bRedraw, bThumbnailsOnly);
+}
+
+void CProjectSession::RequestResultShown()
+{
+    emit resultShownRequested();
+}
+
+void CProjectSession::RequestExposureEditing()
+{
+    emit exposureEditingRequested();
+}
+
+void CProjectSession::RequestPostProcessingPhase()
+{
+    emit postProcessingPhaseRequested();
+}
+
+void CProjectSession::RequestEndPainting()
+{
+    emit endPaintingRequested();
+}
+
+void CProjectSession::RequestWeightColorUpdate()
+{
+    emit weightColorUpdateRequested();
+}
+
+bool CProjectSession::RequestNewProject()
+{
+    emit newProjectRequested();
+    // A new project has no series; one still open means the user cancelled (or nobody serves).
+    return m_pSeries == nullptr;
+}
+
+void CProjectSession::RequestFilesLoad(const QStringList& paths)
+{
+    emit filesLoadRequested(paths);
+}
+
+void CProjectSession::RequestSeriesLoad(const VecSExp& files)
+{
+    emit seriesLoadRequested(files);
+}
+
+void CProjectSession::RequestSetUpAfterLoad(bool bFromProject, bool bPostProcessingStored)
+{
+    emit setUpAfterLoadRequested(bFromProject, bPostProcessingStored);
+}
+
+void CProjectSession::RequestBatchProcessing(const QString& strFolder)
+{
+    emit batchProcessingRequested(strFolder);
+}
