@@ -5,7 +5,8 @@
 // the paint tool bar, the exposure dock's weight colours, the de-ghosting strength.
 // Announces: nothing; the fusion marks the project modified through the window's series host.
 // Still reaches through its callbacks: HDR phase (exposure and result display), Series load
-// (the return to the HDR phase when painting starts in post-processing).
+// (the return to the HDR phase when painting starts in post-processing). Serves: the end of
+// painting, the paint colours' update.
 #pragma once
 
 #include "app/workflowwindow.h"

@@ -143,6 +143,21 @@ void CProjectSession::RequestOperatorSettings()
     emit operatorSettingsRequested();
 }
 
+void CProjectSession::RequestResultShown()
+{
+    emit resultShownRequested();
+}
+
+void CProjectSession::RequestExposureEditing()
+{
+    emit exposureEditingRequested();
+}
+
+void CProjectSession::RequestPostProcessingPhase()
+{
+    emit postProcessingPhaseRequested();
+}
+
 void CProjectSession::RequestEndPainting()
 {
     emit endPaintingRequested();
@@ -151,4 +166,31 @@ void CProjectSession::RequestEndPainting()
 void CProjectSession::RequestWeightColorUpdate()
 {
     emit weightColorUpdateRequested();
+}
+
+bool CProjectSession::RequestNewProject()
+{
+    emit newProjectRequested();
+    // A new project has no series; one still open means the user cancelled (or nobody serves).
+    return m_pSeries == nullptr;
+}
+
+void CProjectSession::RequestFilesLoad(const QStringList& paths)
+{
+    emit filesLoadRequested(paths);
+}
+
+void CProjectSession::RequestSeriesLoad(const VecSExp& files)
+{
+    emit seriesLoadRequested(files);
+}
+
+void CProjectSession::RequestSetUpAfterLoad(bool bFromProject, bool bPostProcessingStored)
+{
+    emit setUpAfterLoadRequested(bFromProject, bPostProcessingStored);
+}
+
+void CProjectSession::RequestBatchProcessing(const QString& strFolder)
+{
+    emit batchProcessingRequested(strFolder);
 }
