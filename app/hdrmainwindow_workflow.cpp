@@ -72,9 +72,3 @@ void HDRMainWindow::ExposureDockClearWeightColors()
     // Painting has no colour left to paint with.
     weightColorSelected(false);
 }
-
-CExposure* HDRMainWindow::ExposureDockWeightColor(int iColor) const
-{
-    return m_pExposureSeriesDock ? m_pExposureSeriesDock->GetExposureByWeightColor(EWeightColor(iColor)) : nullptr;
-}
-

@@ -25,6 +25,13 @@
 HDRPhaseWorkflow::HDRPhaseWorkflow(CProjectSession& session, SActions actions, SServices services)
     : m_Session(session), m_Actions(actions), m_Services(std::move(services))
 {
+    QObject::connect(&m_Session, &CProjectSession::exposureDisplayRequested, &m_Subscriptions,
+                     [this](bool bKeep, bool bRedraw, bool bThumbnailsOnly) {
+                         UpdateExposureDisplay(bKeep, bRedraw, bThumbnailsOnly);
+                     });
+    QObject::connect(&m_Session, &CProjectSession::resultShownRequested, &m_Subscriptions, [this] { ShowResultImage(); });
+    QObject::connect(&m_Session, &CProjectSession::workingSizeResultRequested, &m_Subscriptions,
+                     [this] { RecomputeAtWorkingSize(); });
 }
 
 QSize HDRPhaseWorkflow::PreviewViewportSize() const

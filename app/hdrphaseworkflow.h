@@ -13,6 +13,7 @@
 #include "app/workflowwindow.h"
 
 #include <QCoreApplication>
+#include <QObject>
 #include <QSize>
 
 #include <functional>
@@ -117,4 +118,5 @@ private:
     CProjectSession& m_Session;
     SActions m_Actions;
     SServices m_Services;
+    QObject m_Subscriptions;  // the session's requests end with this workflow
 };

@@ -46,6 +46,10 @@ void EnableTileButtons(HDRPresetGroupBox* pTile)
 PostProcessingWorkflow::PostProcessingWorkflow(CProjectSession& session, SServices services)
     : m_Session(session), m_Services(std::move(services))
 {
+    QObject::connect(&m_Session, &CProjectSession::chainResultRequested, &m_Subscriptions,
+                     [this](unsigned short** ppPicture, int* piWidth, int* piHeight, bool bJustRun, bool* pbServed) {
+                         *pbServed = ChainResultForSaving(*ppPicture, *piWidth, *piHeight, bJustRun);
+                     });
 }
 
 bool PostProcessingWorkflow::WorkingPicture(unsigned short*& pBuffer, QSize& size, bool bPreview) const

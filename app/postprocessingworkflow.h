@@ -92,4 +92,5 @@ private:
     bool m_bPanelPending = false, m_bHistogramPending = false, m_bFollowPosted = false;
     CExposureSeries* m_pFollowSeries = nullptr;  // whose result the pending histogram shows
     QObject m_FollowContext;  // posted follow-ups end with this workflow
+    QObject m_Subscriptions;  // the session's requests end with this workflow
 };

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -102,4 +103,5 @@ private:
     CProjectSession& m_Session;
     SActions m_Actions;
     SServices m_Services;
+    QObject m_Subscriptions;  // the session's requests end with this workflow
 };

@@ -42,6 +42,14 @@ double Ms(const QElapsedTimer& timer)
 WeightPainting::WeightPainting(CProjectSession& session, SActions actions, SServices services)
     : m_Session(session), m_Actions(actions), m_Services(std::move(services))
 {
+    QObject::connect(&m_Session, &CProjectSession::endPaintingRequested, &m_Subscriptions, [this] { EndPaintMode(); });
+    QObject::connect(&m_Session, &CProjectSession::weightColorUpdateRequested, &m_Subscriptions,
+                     [this] { WeightColorSelected(false); });
+}
+
+CExposure* WeightPainting::WeightColorExposure(int iColor) const
+{
+    return m_Services.pExposureDock ? m_Services.pExposureDock->GetExposureByWeightColor(EWeightColor(iColor)) : nullptr;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -182,7 +190,7 @@ void WeightPainting::EditWeightMaps(QObject* pSender, bool bToolBarPaintVisible)
         m_Actions.pEditWeightMaps->setChecked(false);
         StartWeightmapPainting(false);
         if (m_Services.pExposureDock) m_Services.pExposureDock->ClearAllWeightColors();
-        m_Services.showResultImage();
+        m_Session.RequestResultShown();
         return;
     }
     const bool bFromAction = pSender == m_Actions.pEditWeightMaps;
@@ -193,10 +201,10 @@ void WeightPainting::SetPaintingMode(bool bOn, bool bFromAction)
 {
     m_Services.pPreview->DisableShowLimits();
     m_Services.pPreview->EnableShowHeatmap();
-    m_Services.updateExposureDisplay(false, true, false);
+    m_Session.RequestExposureDisplay(false, true, false);
 
     if (bOn) {
-        if (!IsHDRPhase(m_Services.window, m_Session)) m_Services.editExposureLatitude();
+        if (!IsHDRPhase(m_Services.window, m_Session)) m_Session.RequestExposureEditing();
         if (bFromAction && m_Services.pExposureDock) m_Services.pExposureDock->AutoSelectWeightColors();
         WeightColorSelected(false);
     } else {
@@ -208,10 +216,10 @@ void WeightPainting::SetPaintingMode(bool bOn, bool bFromAction)
         m_Services.pPaintToolBar->setVisible(m_Actions.pEditWeightMaps->isChecked());
     }
     if (m_Services.pPaintToolBar->isHidden() && m_Services.pExposureDock) m_Services.pExposureDock->ClearAllWeightColors();
-    if (!m_Actions.pPostProcessing->isChecked()) m_Services.updateExposureDisplay(true, true, false);
-    if (HDRDockWidget* pDock = m_Services.exposureDockWidget()) {
-        pDock->raise();
-        pDock->show();
+    if (!m_Actions.pPostProcessing->isChecked()) m_Session.RequestExposureDisplay(true, true, false);
+    if (m_Services.pExposureDock) {
+        m_Services.pExposureDock->raise();
+        m_Services.pExposureDock->show();
     }
 }
 
@@ -220,7 +228,7 @@ void WeightPainting::WeightColorSelected(bool bStartPaintMode)
     QAction* const colours[3] = {m_Actions.pColorRed, m_Actions.pColorGreen, m_Actions.pColorBlue};
     bool bAnyEnabled = false;
     for (int i = 0; i < 3; ++i) {
-        colours[i]->setEnabled(m_Services.exposureDockWeightColor(i) != nullptr);
+        colours[i]->setEnabled(WeightColorExposure(i) != nullptr);
         bAnyEnabled = bAnyEnabled || colours[i]->isEnabled();
     }
 
@@ -262,7 +270,7 @@ void WeightPainting::WeightColorSelected(bool bStartPaintMode)
         }
         StartWeightmapPainting(false);
     }
-    m_Services.showResultImage();
+    m_Session.RequestResultShown();
 }
 
 void WeightPainting::EndPaintMode()
@@ -293,7 +301,7 @@ void WeightPainting::DrawEnded(const QVarLengthArray<QPoint, 256>& PointList, fl
     CExposureSeries* pSeries = m_Session.Series();
     if (!pSeries || pSeries->m_Exposures.isEmpty()) return;
     const int iColour = CheckedWeightColor();
-    CExposure* pPainted = iColour >= 0 ? m_Services.exposureDockWeightColor(iColour) : nullptr;
+    CExposure* pPainted = iColour >= 0 ? WeightColorExposure(iColour) : nullptr;
     if (!pPainted || !pSeries->Exists(pPainted)) return;
     enum ETool { eBrush, eSoften, eFlat, eErase } eTool;
     if (m_Actions.pBrush->isChecked())
@@ -402,7 +410,7 @@ void WeightPainting::DrawEnded(const QVarLengthArray<QPoint, 256>& PointList, fl
         pSeries->HasStateChanged(true);
         pSeries->HDR();
     }
-    m_Services.updateExposureDisplay(true, true, true);
+    m_Session.RequestExposureDisplay(true, true, true);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -429,7 +437,7 @@ void WeightPainting::EraseFull()
             pSeries->ClearManualWeightmaps();
             bComputed = pSeries->HDR();
         }
-        if (bComputed) m_Services.updateExposureDisplay(false, true, true);
+        if (bComputed) m_Session.RequestExposureDisplay(false, true, true);
     }
     m_Actions.pFullErase->setChecked(false);
 }
@@ -453,7 +461,7 @@ void WeightPainting::DeGhostFull()
             pSeries->CalcDeGhostWeights(fStrength);
             bComputed = pSeries->HDR();
         }
-        if (bComputed) m_Services.updateExposureDisplay(false, true, true);
+        if (bComputed) m_Session.RequestExposureDisplay(false, true, true);
     }
     m_Actions.pFullDeGhost->setChecked(false);
 }

@@ -93,3 +93,40 @@ std::shared_ptr<void> CProjectSession::Busy()
         if (--m_iBusy == 0) emit idle();
     });
 }
+
+void CProjectSession::RequestExposureDisplay(bool bKeepShownExposure, bool bRedraw, bool bThumbnailsOnly)
+{
+    emit exposureDisplayRequested(bKeepShownExposure, bRedraw, bThumbnailsOnly);
+}
+
+void CProjectSession::RequestResultShown()
+{
+    emit resultShownRequested();
+}
+
+void CProjectSession::RequestExposureEditing()
+{
+    emit exposureEditingRequested();
+}
+
+void CProjectSession::RequestEndPainting()
+{
+    emit endPaintingRequested();
+}
+
+void CProjectSession::RequestWeightColorUpdate()
+{
+    emit weightColorUpdateRequested();
+}
+
+void CProjectSession::RequestWorkingSizeResult()
+{
+    emit workingSizeResultRequested();
+}
+
+bool CProjectSession::RequestChainResult(unsigned short*& pPicture, int& iWidth, int& iHeight, bool bJustRun)
+{
+    bool bServed = false;
+    emit chainResultRequested(&pPicture, &iWidth, &iHeight, bJustRun, &bServed);
+    return bServed;
+}

@@ -70,6 +70,28 @@ public:
     // Announced on every call, also for the phase it already is: the docks follow it again.
     void SetPhase(EPhase ePhase);
 
+    // Requests: a workflow asks, the workflow that serves it subscribes. An answer comes back
+    // through an out argument of the signal (direct connections only); false when nobody serves.
+    // The preview, the exposure panel and the series' commands show the series again.
+    void RequestExposureDisplay(bool bKeepShownExposure, bool bRedraw, bool bThumbnailsOnly);
+    // The series' result in the preview, the EXIF and histogram docks.
+    void RequestResultShown();
+    // Back to editing the exposures: the preview's HDR buttons, the result, the exposure phase.
+    void RequestExposureEditing();
+    // Painting mode ends.
+    void RequestEndPainting();
+    // The paint tool bar's colours follow the exposure panel's weight colours again, without
+    // starting painting.
+    void RequestWeightColorUpdate();
+    // The series fused again at the working size the preview mode now gives, and the current
+    // chain run there outside the HDR phase.
+    void RequestWorkingSizeResult();
+    // The picture a save writes outside the HDR phase: the current chain's result at the
+    // working size, run first where it lacks an edit (bJustRun: the chain has just run, so a
+    // waiting refresh is no edit left out). False where the series' own picture is the one to
+    // save; true with a null picture where there is none.
+    bool RequestChainResult(unsigned short*& pPicture, int& iWidth, int& iHeight, bool bJustRun);
+
 signals:
     // The series was replaced or closed (null); the old one is already deleted.
     void seriesReplaced(CExposureSeries* pSeries);
@@ -80,6 +102,15 @@ signals:
     void modifiedChanged(bool bModified);
     void phaseChanged(CProjectSession::EPhase ePhase);
     void idle();
+
+    // The requests above, for the workflow that serves each.
+    void exposureDisplayRequested(bool bKeepShownExposure, bool bRedraw, bool bThumbnailsOnly);
+    void resultShownRequested();
+    void exposureEditingRequested();
+    void endPaintingRequested();
+    void weightColorUpdateRequested();
+    void workingSizeResultRequested();
+    void chainResultRequested(unsigned short** ppPicture, int* piWidth, int* piHeight, bool bJustRun, bool* pbServed);
 
 private:
     void DeleteSeries();
