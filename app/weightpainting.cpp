@@ -404,6 +404,8 @@ void WeightPainting::DrawEnded(const QVarLengthArray<QPoint, 256>& PointList, fl
     }
     std::fflush(stdout);
 
+    // The maps are part of the project, whether or not the fusion below computes.
+    m_Session.MarkModified();
     {
         const std::shared_ptr<void> busy = m_Session.Busy();
         HDRProgressThread progress(1, m_Session.ProgressDelay());
@@ -435,6 +437,7 @@ void WeightPainting::EraseFull()
             const std::shared_ptr<void> busy = m_Session.Busy();
             HDRProgressThread progress(1, 0);
             pSeries->ClearManualWeightmaps();
+            m_Session.MarkModified();
             bComputed = pSeries->HDR();
         }
         if (bComputed) m_Session.RequestExposureDisplay(false, true, true);
@@ -459,6 +462,7 @@ void WeightPainting::DeGhostFull()
             HDRProgressThread progress(2, 0);
             pSeries->ClearManualWeightmaps();
             pSeries->CalcDeGhostWeights(fStrength);
+            m_Session.MarkModified();
             bComputed = pSeries->HDR();
         }
         if (bComputed) m_Session.RequestExposureDisplay(false, true, true);

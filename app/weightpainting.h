@@ -3,7 +3,7 @@
 // and the whole-map erase and automatic de-ghosting; each change fuses the series again.
 // Reads: the session's series, busy token and progress delay; the window's phase; the preview,
 // the paint tool bar, the exposure dock and its weight colours, the de-ghosting strength.
-// Announces: nothing; the fusion marks the project modified through the window's series host.
+// Announces: MarkModified when the maps change.
 // Requests: the exposure display and the result shown, the return to editing the exposures
 // when painting starts outside the HDR phase. Serves: the end of painting, the paint colours'
 // update.
