@@ -7,7 +7,8 @@
 // operator); the fusion and the refresh button mark the project modified via the window.
 // Still reaches through its callbacks: Series load (operator settings into the series),
 // Post-processing (refresh, chain run and display, gallery restart), Weight painting (through
-// clearing the weight colours).
+// clearing the weight colours). Serves: the exposure display, the result shown, the result at
+// the working size.
 #pragma once
 
 #include "app/workflowwindow.h"

@@ -7,7 +7,7 @@
 // Announces: SetChain, SetPhase (presets or post-processing phase). Marks nothing modified
 // itself: chain edits and the refresh button do, through the window's host roles.
 // Still reaches through its callbacks: HDR phase (refresh, fusion, exposure display,
-// histogram), Weight painting (ends painting mode).
+// histogram), Weight painting (ends painting mode). Serves: the chain's result for a save.
 #pragma once
 
 #include "app/workflowwindow.h"

@@ -7,7 +7,8 @@
 // without a project workflow), SetChain(null), SetPhase (exposure; presets for a stored project
 // reopened in post-processing). Still reaches through its callbacks: Project (a new project
 // before a load), HDR phase (fusion, display), Post-processing (entered for such a project),
-// Weight painting (through clearing the weight colours).
+// Weight painting (through clearing the weight colours). Serves: the return to exposure
+// editing.
 #pragma once
 
 #include <QCoreApplication>
