@@ -47,11 +47,6 @@ WeightPainting::WeightPainting(CProjectSession& session, SActions actions, SServ
                      [this] { WeightColorSelected(false); });
 }
 
-CExposure* WeightPainting::WeightColorExposure(int iColor) const
-{
-    return m_Services.pExposureDock ? m_Services.pExposureDock->GetExposureByWeightColor(EWeightColor(iColor)) : nullptr;
-}
-
 // ---------------------------------------------------------------------------------------
 // Exclusive choice
 
@@ -124,6 +119,11 @@ void WeightPainting::Erase()
 void WeightPainting::Stamp()
 {
     StartWeightmapPainting(true);
+}
+
+CExposure* WeightPainting::WeightColorExposure(int iColor) const
+{
+    return m_Services.pExposureDock ? m_Services.pExposureDock->GetExposureByWeightColor(EWeightColor(iColor)) : nullptr;
 }
 
 int WeightPainting::CheckedWeightColor() const
