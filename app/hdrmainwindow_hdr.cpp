@@ -9,7 +9,6 @@
 #include "app/hdrmainwindow.h"
 
 #include "app/hdrphaseworkflow.h"
-#include "app/postprocessingworkflow.h"
 #include "app/workflowwindow.h"
 #include "panels/hdrimagepreview.h"
 #include "widgets/hdrdockwidget.h"
@@ -46,18 +45,10 @@ void HDRMainWindow::createHDRPhase()
     services.pWindow = this;
     services.pPaintToolBar = m_pPaintToolBar;
     services.pExposureDock = m_pExposureSeriesDock;
-    services.exposureDockClearWeightColors = [this] { ExposureDockClearWeightColors(); };
-    services.prepareExposureSeries = [this] { prepareExposureSeries(); };
     services.align = [this](CExposureSeries& series, bool bShift, bool bMesh, bool bMicro, float fRadius,
                             float fPrecision, bool bCrop, bool bMultiPass, CExposure* pOnly) {
         m_SeriesRoad.align(series, bShift, bMesh, bMicro, fRadius, fPrecision, bCrop, bMultiPass, pOnly);
     };
-    services.refreshChain = [this] { return m_pPostProcessingWorkflow->RefreshChain(); };
-    services.runChain = [this](CPostProcessing* pChain) {
-        return m_pPostProcessingWorkflow->RunChain(pChain, QSize(), false, false);
-    };
-    services.showChainResult = [this] { m_pPostProcessingWorkflow->ShowChainResult(); };
-    services.galleryRestart = [this] { m_pPostProcessingWorkflow->GalleryRestart(); };
     m_pHDRPhase = std::make_unique<HDRPhaseWorkflow>(m_Session, actions, std::move(services));
 }
 

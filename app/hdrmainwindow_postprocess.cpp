@@ -4,7 +4,6 @@
 
 #include "app/hdrmainwindow.h"
 
-#include "app/hdrphaseworkflow.h"
 #include "app/postprocessingworkflow.h"
 #include "postprocessing/hdrpostprocessingdockwidget.h"
 #include "postprocessing/hdrpresetsdockwidget.h"
@@ -19,18 +18,13 @@ void HDRMainWindow::connectPostProcessing()
     services.pExifDock = m_pExifDock;
     services.pPresetCombineWindow = m_pPresetCombineWindow;
     services.window = WorkflowWindow();
-    services.endPaintMode = [this] { endPaintMode(); };
-    services.refreshHDR = [this] { refreshClicked(); };
-    services.runHDR = [this] { return m_pHDRPhase->RunHDR(); };
-    services.updateExposureDisplay = [this] { updateExposureDisplay(false, true, false); };
-    services.showResultHistogram = [this] { updateHistogramDisplay(nullptr, true, -1, -1, true); };
     services.pExposureDock = m_pExposureSeriesDock;
     m_pPostProcessingWorkflow = std::make_unique<PostProcessingWorkflow>(m_Session, std::move(services));
 
     if (HDRPostProcessingDockWidget* pPanel = m_pPostProcessingDockWidget) {
         connect(pPanel, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
                 &HDRMainWindow::updateCurrentPostProcessing);
-        connect(pPanel, &HDRPostProcessingDockWidget::fusionRequested, this, [this] { m_pHDRPhase->FuseAgain(); });
+        connect(pPanel, &HDRPostProcessingDockWidget::fusionRequested, &m_Session, &CProjectSession::RequestFusion);
         if (HDRPresetsDockWidget* pGallery = m_pPresetsDockWidget) {
             pPanel->m_Gallery.setAllGreyScale = [pGallery](float c, float s) { pGallery->SetAllGreyScale(c, s); };
             pPanel->m_Gallery.setAllFilmTypes = [pGallery](int i) { pGallery->SetAllFilmTypes(i); };

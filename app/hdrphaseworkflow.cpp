@@ -25,10 +25,15 @@
 HDRPhaseWorkflow::HDRPhaseWorkflow(CProjectSession& session, SActions actions, SServices services)
     : m_Session(session), m_Actions(actions), m_Services(std::move(services))
 {
+    QObject::connect(&m_Session, &CProjectSession::fusionRequested, &m_Subscriptions,
+                     [this](bool* pbFused) { *pbFused = RunHDR(); });
+    QObject::connect(&m_Session, &CProjectSession::refreshRequested, &m_Subscriptions, [this] { RefreshClicked(); });
     QObject::connect(&m_Session, &CProjectSession::exposureDisplayRequested, &m_Subscriptions,
                      [this](bool bKeep, bool bRedraw, bool bThumbnailsOnly) {
                          UpdateExposureDisplay(bKeep, bRedraw, bThumbnailsOnly);
                      });
+    QObject::connect(&m_Session, &CProjectSession::chainHistogramRequested, &m_Subscriptions,
+                     [this] { UpdateHistogramDisplay(nullptr, true, -1, -1, true); });
     QObject::connect(&m_Session, &CProjectSession::resultShownRequested, &m_Subscriptions, [this] { ShowResultImage(); });
     QObject::connect(&m_Session, &CProjectSession::workingSizeResultRequested, &m_Subscriptions,
                      [this] { RecomputeAtWorkingSize(); });
@@ -60,16 +65,13 @@ bool HDRPhaseWorkflow::ShownColour() const
     return m_Session.ShownExposureColour();
 }
 
-void HDRPhaseWorkflow::FuseAgain()
-{
-    if (Series()) Series()->HDR();
-}
-
 bool HDRPhaseWorkflow::RunHDR()
 {
     if (!Series()) return false;
     Series()->SetViewportSize(PreviewViewportSize());
-    return Series()->HDR();
+    if (!Series()->HDR()) return false;
+    m_Session.AnnounceResult();
+    return true;
 }
 
 void HDRPhaseWorkflow::Recompute(bool bKeepShownExposure, bool bRedraw, bool bThumbnailsOnly)
@@ -103,7 +105,9 @@ void HDRPhaseWorkflow::ActivateExposure(CExposure* pExposure, bool bActive)
 void HDRPhaseWorkflow::DeleteExposure(CExposure* pExposure)
 {
     if (pExposure && Series() && Series()->Exists(pExposure)) {
-        m_Services.exposureDockClearWeightColors();
+        if (m_Services.pExposureDock) m_Services.pExposureDock->ClearAllWeightColors();
+        // Painting has no colour left to paint with.
+        m_Session.RequestWeightColorUpdate();
         if (Shown() == pExposure) m_Session.SetShownExposure(nullptr, ShownColour());
         {
             const std::shared_ptr<void> busy = m_Session.Busy();
@@ -193,7 +197,7 @@ void HDRPhaseWorkflow::OperatorUpdated()
 {
     if (Series()) {
         Series()->RememberState();
-        m_Services.prepareExposureSeries();
+        m_Session.RequestOperatorSettings();
         // A shown weight map stays and shows the new operator; a shown picture gives way.
         if (Series()->HasStateChanged(false)) Recompute(!ShownColour(), true, true);
     }
@@ -212,7 +216,7 @@ void HDRPhaseWorkflow::RefreshClicked()
             UpdateExposureDisplay(true, true, true);
         }
     }
-    m_Services.refreshChain();
+    m_Session.RequestChainRefresh();
     m_Services.pPreview->SetRefreshButtonEnabled(false);
 }
 
@@ -237,7 +241,7 @@ bool HDRPhaseWorkflow::RecomputeAtWorkingSize()
     HDRProgressThread::OpenCategory(eProgressToneMapping, false);
     HDRProgressThread::AddMessage(eProgressToneMapping, tr("Berechne Post Processing"), eMessageInfo);
     HDRProgressThread::SetTitle(ProgressWindowTitle(ProgressTitle::ToneMapping));
-    return m_Services.runChain(pChain);
+    return m_Session.RequestChainRun(pChain);
 }
 
 void HDRPhaseWorkflow::PreviewModeToggled(bool bEnabled)
@@ -246,7 +250,7 @@ void HDRPhaseWorkflow::PreviewModeToggled(bool bEnabled)
     COptions::getInstance()->m_bPreviewMode = bEnabled;
     if (Series() && !Series()->m_Exposures.isEmpty()) {
         if (RecomputeAtWorkingSize())
-            m_Services.showChainResult();
+            m_Session.RequestChainResultDisplay();
         else
             UpdateExposureDisplay(true, true, true);
         m_Services.pPreview->SetRefreshButtonEnabled(false);
@@ -262,7 +266,7 @@ void HDRPhaseWorkflow::ShowLimitsClicked()
         HDRPresetTimerStopHelper pause;
         const std::shared_ptr<void> busy = m_Session.Busy();
         HDRProgressThread progress(1, m_Session.ProgressDelay());
-        m_Services.galleryRestart();
+        m_Session.RequestGalleryRestart();
     }
 }
 
@@ -275,7 +279,7 @@ void HDRPhaseWorkflow::GeometryClicked()
         Series()->HasStateChanged(true);
         RunHDR();
         UpdateExposureDisplay(true, IsHDRPhase(m_Services.window, m_Session), true);
-        if (!IsHDRPhase(m_Services.window, m_Session)) m_Services.galleryRestart();
+        if (!IsHDRPhase(m_Services.window, m_Session)) m_Session.RequestGalleryRestart();
     }
 }
 
@@ -300,7 +304,7 @@ void HDRPhaseWorkflow::AlignFromPreview(bool bScroll, bool bDetail)
         Series()->HasStateChanged(true);
         RunHDR();
         UpdateExposureDisplay(true, IsHDRPhase(m_Services.window, m_Session), true);
-        if (!IsHDRPhase(m_Services.window, m_Session)) m_Services.galleryRestart();
+        if (!IsHDRPhase(m_Services.window, m_Session)) m_Session.RequestGalleryRestart();
     }
 }
 

@@ -3,12 +3,12 @@
 // display of the result, of an exposure or its weight map, and of the histograms.
 // Reads: the session's series, chain, shown exposure, busy token and progress delay; the
 // window's phase; the preview, the exposure, EXIF, histogram and presets docks, the paint
-// tool bar, the alignment sliders. Announces: SetShownExposure, SetPhase (exposure or
-// operator); the fusion and the refresh button mark the project modified via the window.
-// Still reaches through its callbacks: Series load (operator settings into the series),
-// Post-processing (refresh, chain run and display, gallery restart), Weight painting (through
-// clearing the weight colours). Serves: the exposure display, the result shown, the result at
-// the working size.
+// tool bar, the alignment sliders. Announces: AnnounceResult (once per computed fusion),
+// SetShownExposure, SetPhase (exposure or operator); the fusion and the refresh button mark
+// the project modified via the window. Requests: the operator's settings into the series, the
+// paint colours' update, the chain's refresh, run and display, the gallery's restart.
+// Serves: fusion, refresh, exposure display, the chain's histogram, the result shown, the
+// result at the working size.
 #pragma once
 
 #include "app/workflowwindow.h"
@@ -23,7 +23,6 @@
 class QAction;
 class CExposure;
 class CExposureSeries;
-class CPostProcessing;
 class CProjectSession;
 class HDRExifDockwidget;
 class HDRExposureDockWidget;
@@ -65,23 +64,14 @@ public:
         HDRPresetsDockWidget* pPresetsDock = nullptr;
         HDRRAWDevelopmentWindow* pRawWindow = nullptr;  // the alignment sliders
         SWorkflowWindow window;  // the phase shown; pWindow may be null
-        std::function<void()> exposureDockClearWeightColors;
-        // The operator panel's settings into the series.
-        std::function<void()> prepareExposureSeries;
         // The series' alignment road (tests replace it).
         std::function<void(CExposureSeries&, bool, bool, bool, float, float, bool, bool, CExposure*)> align;
-        // The post-processing phase's refresh, chain run, display and gallery restart.
-        std::function<bool()> refreshChain;
-        std::function<bool(CPostProcessing*)> runChain;
-        std::function<void()> showChainResult;
-        std::function<void()> galleryRestart;
     };
 
     HDRPhaseWorkflow(CProjectSession& session, SActions actions, SServices services);
 
+    // Fuses the series again as it is; shows nothing.
     bool RunHDR();
-    // Fuses the series again as it is (the panorama switch changed); shows nothing.
-    void FuseAgain();
     void Recompute(bool bKeepShownExposure, bool bRedraw, bool bThumbnailsOnly);
     void ActivateExposure(CExposure* pExposure, bool bActive);
     void DeleteExposure(CExposure* pExposure);

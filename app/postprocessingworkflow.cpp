@@ -46,6 +46,16 @@ void EnableTileButtons(HDRPresetGroupBox* pTile)
 PostProcessingWorkflow::PostProcessingWorkflow(CProjectSession& session, SServices services)
     : m_Session(session), m_Services(std::move(services))
 {
+    QObject::connect(&m_Session, &CProjectSession::chainRunRequested, &m_Subscriptions,
+                     [this](CPostProcessing* pChain, bool* pbRan) { *pbRan = RunChain(pChain, QSize(), false, false); });
+    QObject::connect(&m_Session, &CProjectSession::chainResultDisplayRequested, &m_Subscriptions,
+                     [this] { ShowChainResult(); });
+    QObject::connect(&m_Session, &CProjectSession::chainRefreshRequested, &m_Subscriptions, [this] { RefreshChain(); });
+    QObject::connect(&m_Session, &CProjectSession::galleryRestartRequested, &m_Subscriptions,
+                     [this] { GalleryRestart(); });
+    // A new fusion: the result buffer no longer holds the chain's result on it.
+    QObject::connect(&m_Session, &CProjectSession::resultChanged, &m_Subscriptions,
+                     [this] { m_pBufferChain = nullptr; });
     QObject::connect(&m_Session, &CProjectSession::chainResultRequested, &m_Subscriptions,
                      [this](unsigned short** ppPicture, int* piWidth, int* piHeight, bool bJustRun, bool* pbServed) {
                          *pbServed = ChainResultForSaving(*ppPicture, *piWidth, *piHeight, bJustRun);
@@ -81,7 +91,7 @@ void PostProcessingWorkflow::ShowChainResult()
 {
     m_Services.pPreview->SetPixmap(CPostProcessing::CreatePixmap(true, false));
     m_bHistogramPending = false;
-    m_Services.showResultHistogram();
+    m_Session.RequestChainHistogram();
 }
 
 void PostProcessingWorkflow::PresetRemoved(CPostProcessing* pPostProcessing)
@@ -112,20 +122,20 @@ void PostProcessingWorkflow::PostProcessing(bool bFromAction)
     CExposureSeries* pSeries = m_Session.Series();
     if (!pSeries || pSeries->m_Exposures.isEmpty()) return;
     HDRPresetTimerStopHelper pause;
-    m_Services.endPaintMode();
+    m_Session.RequestEndPainting();
     const int iHeatmap = KQ_UI_GetHeatmapMode();
     m_Services.pPreview->EnableShowLimits();
     m_Services.pPreview->DisableShowHeatmap();
-    if (!COptions::getInstance()->m_bRealTimeMode && IsHDRPhase(m_Services.window, m_Session)) m_Services.refreshHDR();
+    if (!COptions::getInstance()->m_bRealTimeMode && IsHDRPhase(m_Services.window, m_Session)) m_Session.RequestRefresh();
     if (iHeatmap != 0) {
         bool bComputed = false;
         {
             const std::shared_ptr<void> busy = m_Session.Busy();
             HDRProgressThread progress(1, m_Session.ProgressDelay());
             pSeries->HasStateChanged(true);
-            bComputed = m_Services.runHDR();
+            bComputed = m_Session.RequestFusion();
         }
-        if (bComputed) m_Services.updateExposureDisplay();
+        if (bComputed) m_Session.RequestExposureDisplay(false, true, false);
     }
     {
         const std::shared_ptr<void> busy = m_Session.Busy();
@@ -208,7 +218,7 @@ void PostProcessingWorkflow::FollowPicture(bool bPanel, bool bHistogram)
             m_Services.pPostProcessingDock->SetCurrentPostProcessing(m_Session.Chain());
         if (std::exchange(m_bHistogramPending, false) && m_Session.Series() &&
             m_Session.Series() == m_pFollowSeries)
-            m_Services.showResultHistogram();
+            m_Session.RequestChainHistogram();
     });
 }
 

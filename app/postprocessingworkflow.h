@@ -2,12 +2,13 @@
 // tile's chain becomes the current one and is shown, the panel's edits run it again, and a
 // save gets its result. Every call that renders holds the gallery's tile timer for its whole
 // run, so tiles and these calls never share the chain buffers at once.
-// Reads: the session's series, chain, busy token and progress delay; the window's phase; the
-// preview, the presets, post-processing, exposure and EXIF docks, the preset-combine window.
-// Announces: SetChain, SetPhase (presets or post-processing phase). Marks nothing modified
-// itself: chain edits and the refresh button do, through the window's host roles.
-// Still reaches through its callbacks: HDR phase (refresh, fusion, exposure display,
-// histogram), Weight painting (ends painting mode). Serves: the chain's result for a save.
+// Reads: the session's series, chain, busy token, progress delay and result announcements;
+// the window's phase; the preview, the presets, post-processing, exposure and EXIF docks, the
+// preset-combine window. Announces: SetChain, SetPhase (presets or post-processing phase).
+// Marks nothing modified itself: chain edits and the refresh button do, through the window's
+// host roles. Requests: the end of painting, a refresh and a fusion of the series, the
+// exposure display, the chain's histogram. Serves: the chain's run, display and refresh, the
+// gallery's restart, the chain's result for a save.
 #pragma once
 
 #include "app/workflowwindow.h"
@@ -16,7 +17,6 @@
 #include <QObject>
 #include <QSize>
 
-#include <functional>
 #include <memory>
 
 class QAction;
@@ -47,12 +47,6 @@ public:
         HDRPresetCombineWindow* pPresetCombineWindow = nullptr;
         HDRExposureDockWidget* pExposureDock = nullptr;
         SWorkflowWindow window;  // the phase shown; pWindow may be null
-        std::function<void()> endPaintMode;
-        // The HDR phase's refresh, its fusion and the display of its result.
-        std::function<void()> refreshHDR;
-        std::function<bool()> runHDR;
-        std::function<void()> updateExposureDisplay;
-        std::function<void()> showResultHistogram;
     };
 
     PostProcessingWorkflow(CProjectSession& session, SServices services);

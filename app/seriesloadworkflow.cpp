@@ -43,6 +43,8 @@ void PrepareStepBlocks(QObject* pContext, QSize size)
 SeriesLoadWorkflow::SeriesLoadWorkflow(CProjectSession& session, SActions actions, SServices services)
     : m_Session(session), m_Actions(actions), m_Services(std::move(services))
 {
+    QObject::connect(&m_Session, &CProjectSession::operatorSettingsRequested, &m_Subscriptions,
+                     [this] { PrepareExposureSeries(); });
     QObject::connect(&m_Session, &CProjectSession::exposureEditingRequested, &m_Subscriptions,
                      [this] { EditExposureLatitude(); });
 }

@@ -94,9 +94,53 @@ std::shared_ptr<void> CProjectSession::Busy()
     });
 }
 
+bool CProjectSession::RequestFusion()
+{
+    bool bFused = false;
+    emit fusionRequested(&bFused);
+    return bFused;
+}
+
+void CProjectSession::RequestRefresh()
+{
+    emit refreshRequested();
+}
+
 void CProjectSession::RequestExposureDisplay(bool bKeepShownExposure, bool bRedraw, bool bThumbnailsOnly)
 {
     emit exposureDisplayRequested(bKeepShownExposure, bRedraw, bThumbnailsOnly);
+}
+
+void CProjectSession::RequestChainHistogram()
+{
+    emit chainHistogramRequested();
+}
+
+bool CProjectSession::RequestChainRun(CPostProcessing* pChain)
+{
+    bool bRan = false;
+    emit chainRunRequested(pChain, &bRan);
+    return bRan;
+}
+
+void CProjectSession::RequestChainResultDisplay()
+{
+    emit chainResultDisplayRequested();
+}
+
+void CProjectSession::RequestChainRefresh()
+{
+    emit chainRefreshRequested();
+}
+
+void CProjectSession::RequestGalleryRestart()
+{
+    emit galleryRestartRequested();
+}
+
+void CProjectSession::RequestOperatorSettings()
+{
+    emit operatorSettingsRequested();
 }
 
 void CProjectSession::RequestResultShown()

@@ -72,8 +72,25 @@ public:
 
     // Requests: a workflow asks, the workflow that serves it subscribes. An answer comes back
     // through an out argument of the signal (direct connections only); false when nobody serves.
+    // Fuses the series again as it is; true when the result was computed.
+    bool RequestFusion();
+    // The refresh button: a pending edit of the series is fused (and a pending edit of the chain
+    // run outside the HDR phase).
+    void RequestRefresh();
     // The preview, the exposure panel and the series' commands show the series again.
     void RequestExposureDisplay(bool bKeepShownExposure, bool bRedraw, bool bThumbnailsOnly);
+    // The histogram dock shows the chain's result in the result buffer.
+    void RequestChainHistogram();
+    // One run of the chain over the working picture into the result buffer; true when it ran.
+    bool RequestChainRun(CPostProcessing* pChain);
+    // The result buffer's picture into the preview and the histogram.
+    void RequestChainResultDisplay();
+    // The refresh button outside the HDR phase: the current chain runs again with every edit.
+    void RequestChainRefresh();
+    // Every gallery tile renders again and the current chain is forgotten (outside the HDR phase).
+    void RequestGalleryRestart();
+    // The operator panel's kernel and parameters into the series.
+    void RequestOperatorSettings();
     // The series' result in the preview, the EXIF and histogram docks.
     void RequestResultShown();
     // Back to editing the exposures: the preview's HDR buttons, the result, the exposure phase.
@@ -104,11 +121,19 @@ signals:
     void idle();
 
     // The requests above, for the workflow that serves each.
+    void fusionRequested(bool* pbFused);
+    void refreshRequested();
     void exposureDisplayRequested(bool bKeepShownExposure, bool bRedraw, bool bThumbnailsOnly);
-    void resultShownRequested();
-    void exposureEditingRequested();
+    void chainHistogramRequested();
+    void chainRunRequested(CPostProcessing* pChain, bool* pbRan);
+    void chainResultDisplayRequested();
+    void chainRefreshRequested();
+    void galleryRestartRequested();
+    void operatorSettingsRequested();
     void endPaintingRequested();
     void weightColorUpdateRequested();
+    void resultShownRequested();
+    void exposureEditingRequested();
     void workingSizeResultRequested();
     void chainResultRequested(unsigned short** ppPicture, int* piWidth, int* piHeight, bool bJustRun, bool* pbServed);
 
