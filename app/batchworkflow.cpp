@@ -2,42 +2,45 @@
 
 #include "session/projectsession.h"
 
+#include <QDialog>
 #include <QTimer>
 
 #include "batch/hdrbatchwindow.h"
 
-BatchWorkflow::BatchWorkflow(const CProjectSession& session, SServices services)
-    : m_Session(session), m_Services(std::move(services))
+BatchWorkflow::BatchWorkflow(CProjectSession& session, SServices services)
+    : m_Session(session), m_Services(services)
 {
+    QObject::connect(&m_Session, &CProjectSession::batchProcessingRequested, &m_Subscriptions,
+                     [this](const QString& strFolder) { BatchProcessingFolder(strFolder); });
 }
 
 void BatchWorkflow::Run(int iMode, bool bSeriesExists)
 {
     HDRBatchWindow* pBatch = m_Services.pBatchWindow;
     if (!pBatch) return;
-    if (bSeriesExists && !m_Services.startNewProject()) return;
+    if (bSeriesExists && !m_Session.RequestNewProject()) return;
     pBatch->setWindowMode(iMode);
     pBatch->exec();
     if (!pBatch->m_FilesToOpen.isEmpty()) {
-        VecSExp files = pBatch->m_FilesToOpen;
+        const VecSExp files = pBatch->m_FilesToOpen;
         pBatch->m_FilesToOpen.clear();
-        m_Services.loadSeries(files);
+        m_Session.RequestSeriesLoad(files);
     } else {
-        m_Services.startNewProject();
+        m_Session.RequestNewProject();
     }
 }
 
 void BatchWorkflow::BatchProcessing()
 {
-    if ((m_Session.Series() != nullptr) && !m_Services.startNewProject()) return;
-    m_Services.rawDevelopment();
+    if ((m_Session.Series() != nullptr) && !m_Session.RequestNewProject()) return;
+    if (m_Services.pRawDialog) m_Services.pRawDialog->exec();
     Run(0, false);
 }
 
 void BatchWorkflow::BatchProcessingFolder(QString const& strFolder)
 {
     if (m_Services.pBatchWindow) m_Services.pBatchWindow->setDragDropFolder(strFolder);
-    QTimer::singleShot(10, m_Services.pContext, [this] { BatchProcessing(); });
+    QTimer::singleShot(10, &m_Subscriptions, [this] { BatchProcessing(); });
 }
 
 void BatchWorkflow::ExposureSeriesBrowse()

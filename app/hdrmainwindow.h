@@ -165,10 +165,6 @@ public:
     void prepareExposureSeries();
     void postLoad(bool bFromProject, bool bPostProcessingStored);
     unsigned getProgressThreadDelay() const;
-    // What a new project does before a load replaces the series; the project workflow
-    // installs its own (which may ask to save and answer false for "cancel"). Without it the
-    // current series is discarded.
-    std::function<bool()> m_NewProject;
     // The loading road of the series (load, prepare, align, de-ghost, fuse) and the
     // alignment calls of the HDR phase; tests may replace them.
     struct SSeriesRoad {
@@ -423,8 +419,6 @@ private:
     bool ConfirmCloseProject();
     void createSeriesLoad();
     void createHDRPhase();
-    // The exposure and operator panels as far as the workflow uses them.
-    void ExposureDockClearWeightColors();
 
     // Post-processing phase: the workflow and the wiring of panel and gallery.
     void connectPostProcessing();

@@ -2,17 +2,13 @@
 #include "app/hdrmainwindow.h"
 
 #include "app/batchworkflow.h"
-#include "app/seriesloadworkflow.h"
 
 void HDRMainWindow::createBatchWorkflow()
 {
     BatchWorkflow::SServices services;
-    services.pContext = this;
     services.pBatchWindow = m_pBatchWindow;
-    services.startNewProject = [this] { return m_pSeriesLoad->StartNewProject(); };
-    services.rawDevelopment = [this] { rawDevelopment(); };
-    services.loadSeries = [this](VecSExp& files) { loadExposureLatitudeVecSExp(files); };
-    m_pBatchWorkflow = std::make_unique<BatchWorkflow>(m_Session, std::move(services));
+    services.pRawDialog = m_pSubWindows[eRawWindow];
+    m_pBatchWorkflow = std::make_unique<BatchWorkflow>(m_Session, services);
 }
 
 void HDRMainWindow::batchProcessing()

@@ -5,7 +5,6 @@
 
 #include "app/hdrmainwindow.h"
 
-#include "app/hdrphaseworkflow.h"
 #include "app/seriesloadworkflow.h"
 #include "services/options.h"
 #include "calc/KQ_calc.h"
@@ -45,18 +44,9 @@ void HDRMainWindow::createSeriesLoad()
         if (HDRDockWidget* pDock = DockWidget(eSlotPostProcessing)) pDock->setVisible(bBoth);
     };
     services.window = WorkflowWindow();
-    services.postProcessing = [this] { postProcessing(); };
-    services.rawDevelopment = [this] { rawDevelopment(); };
     services.setupToolBar = [this](bool bSeriesLoaded) { setupToolBar(bSeriesLoaded); };
-    services.pNewProject = &m_NewProject;
     services.pOperatorDock = m_pHDROperatorDock;
     services.pExposureDock = m_pExposureSeriesDock;
-    services.exposureDockClearWeightColors = [this] { ExposureDockClearWeightColors(); };
-    services.updateExposureDisplay = [this](bool bKeep, bool bRedraw, bool bThumbnailsOnly) {
-        updateExposureDisplay(bKeep, bRedraw, bThumbnailsOnly);
-    };
-    services.showResultImage = [this] { showResultImage(); };
-    services.runHDR = [this] { return m_pHDRPhase->RunHDR(); };
     services.addSeries = [this](CExposureSeries& series, VecSExp& files) { m_SeriesRoad.addSeries(series, files); };
     services.alignAndOptimizeFromDialog = [this](CExposureSeries& series, CExposure* pOnly) {
         m_SeriesRoad.alignAndOptimizeFromDialog(series, pOnly);

@@ -29,21 +29,11 @@ void HDRMainWindow::connectProject()
     services.pSaveFileDialog = &m_SaveFileDialog;
     services.pOpenFilesDialog = &m_OpenFilesDialog;
     services.window = WorkflowWindow();
-    services.endPaintMode = [this] { endPaintMode(); };
-    services.editExposureLatitude = [this] { editExposureLatitude(); };
-    services.clearExposureDisplay = [this] { updateExposureDisplay(false, true, false); };
     services.hideAllSubWindows = [this] { hideAllSubWindows(); };
     services.pExposureDock = m_pExposureSeriesDock;
     services.setupToolBar = [this](bool bSeriesLoaded) { setupToolBar(bSeriesLoaded); };
-    services.postLoad = [this](bool bFromProject, bool bPostProcessingStored) {
-        postLoad(bFromProject, bPostProcessingStored);
-    };
-    services.loadSeries = [this](const QStringList& paths) { loadExposureLatitude(paths); };
-    services.loadImage = [this](const QString& strPath) { loadImage(strPath); };
-    services.batchFolder = [this](const QString& strFolder) { batchProcessingFolder(strFolder); };
     m_pProjectWorkflow = std::make_unique<ProjectWorkflow>(m_Session, actions, std::move(services));
 
-    m_NewProject = [this] { return newProject(); };
     m_RequestTargets.openProject = [this](const QString& strPath) { openProject(strPath); };
     connect(newProjectAct, &QAction::triggered, this, &HDRMainWindow::newProject);
     connect(openProjectAct, &QAction::triggered, this, [this] { openProject(QString()); });

@@ -35,6 +35,10 @@ HDRPhaseWorkflow::HDRPhaseWorkflow(CProjectSession& session, SActions actions, S
     QObject::connect(&m_Session, &CProjectSession::chainHistogramRequested, &m_Subscriptions,
                      [this] { UpdateHistogramDisplay(nullptr, true, -1, -1, true); });
     QObject::connect(&m_Session, &CProjectSession::resultShownRequested, &m_Subscriptions, [this] { ShowResultImage(); });
+    // A closed series leaves an empty display.
+    QObject::connect(&m_Session, &CProjectSession::seriesReplaced, &m_Subscriptions, [this](CExposureSeries* pSeries) {
+        if (!pSeries) UpdateExposureDisplay(false, true, false);
+    });
     QObject::connect(&m_Session, &CProjectSession::workingSizeResultRequested, &m_Subscriptions,
                      [this] { RecomputeAtWorkingSize(); });
 }

@@ -56,6 +56,8 @@ PostProcessingWorkflow::PostProcessingWorkflow(CProjectSession& session, SServic
     // A new fusion: the result buffer no longer holds the chain's result on it.
     QObject::connect(&m_Session, &CProjectSession::resultChanged, &m_Subscriptions,
                      [this] { m_pBufferChain = nullptr; });
+    QObject::connect(&m_Session, &CProjectSession::postProcessingPhaseRequested, &m_Subscriptions,
+                     [this] { PostProcessing(false); });
     QObject::connect(&m_Session, &CProjectSession::chainResultRequested, &m_Subscriptions,
                      [this](unsigned short** ppPicture, int* piWidth, int* piHeight, bool bJustRun, bool* pbServed) {
                          *pbServed = ChainResultForSaving(*ppPicture, *piWidth, *piHeight, bJustRun);

@@ -84,6 +84,8 @@ QStringList DroppedPaths(const QMimeData* pMime)
 ProjectWorkflow::ProjectWorkflow(CProjectSession& session, SActions actions, SServices services)
     : m_Session(session), m_Actions(actions), m_Services(std::move(services))
 {
+    // The asker reads the answer from the session: no series open means the new project began.
+    QObject::connect(&m_Session, &CProjectSession::newProjectRequested, &m_Subscriptions, [this] { NewProject(); });
 }
 
 ProjectWorkflow::~ProjectWorkflow() = default;
@@ -291,16 +293,16 @@ bool ProjectWorkflow::NewProject()
 
 bool ProjectWorkflow::ConfirmDiscard()
 {
-    m_Services.endPaintMode();
+    m_Session.RequestEndPainting();
     return !(KQ_UI_GetAskForSaveProjectMode() && m_Session.IsModified() && AskToSaveProject(true) == -1);
 }
 
 void ProjectWorkflow::TearDown()
 {
+    // The HDR phase empties its display as the series closes.
     m_Session.CloseSeries();
 
-    m_Services.editExposureLatitude();
-    m_Services.clearExposureDisplay();
+    m_Session.RequestExposureEditing();
     m_Services.hideAllSubWindows();
     KQ_ClearBuffer();
     COptions::getInstance()->init();
@@ -448,7 +450,7 @@ bool ProjectWorkflow::OpenProjectFile()
     }
     // A partly loaded series is kept only when it fuses.
     if (!bLoaded && !bFused) return refuse();
-    m_Services.postLoad(true, settings.value("PostProcessing", false).toBool());
+    m_Session.RequestSetUpAfterLoad(true, settings.value("PostProcessing", false).toBool());
     if (bLoaded) {
         m_Session.SetModified(false);
         return true;
@@ -529,15 +531,16 @@ void ProjectWorkflow::Drop(QDropEvent* pEvent)
     if (paths.isEmpty()) return;
     pEvent->acceptProposedAction();
     if (paths.size() >= 2) {
-        m_Services.loadSeries(paths);
+        m_Session.RequestFilesLoad(paths);
         return;
     }
     const QString& strPath = paths.first();
     if (strPath.endsWith(g_strProjectEnding)) {
         OpenProject(strPath);
     } else if (QFileInfo(strPath).isDir()) {
-        m_Services.batchFolder(strPath);
+        m_Session.RequestBatchProcessing(strPath);
     } else {
-        m_Services.loadImage(strPath);
+        // One picture loads as a series of one.
+        m_Session.RequestFilesLoad(QStringList{strPath});
     }
 }

@@ -5,14 +5,15 @@
 // Reads: the session's series, path, modified flag, busy token and progress delay; the window's
 // phase; the docks a new project resets. Announces: NewSeries (open), CloseSeries and SetPhase
 // (no phase) for a new project, SetProjectPath, SetModified (false after a save, an open, a new
-// project; MarkModified for a partly loaded one). Still reaches through its callbacks: Series
-// load (set-up after an open, return to the HDR phase, dropped files), HDR phase (empty
-// display), Weight painting (ends painting mode), Batch (a dropped folder).
+// project; MarkModified for a partly loaded one). Requests: the end of painting, the return to
+// exposure editing (a new project), the set-up after an open, dropped files loaded, a dropped
+// folder's batch processing. Serves: a new project.
 #pragma once
 
 #include "app/workflowwindow.h"
 
 #include <QCoreApplication>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -70,18 +71,10 @@ public:
         const std::function<QString(const QString&, const QString&, const QString&, QString&)>* pSaveFileDialog = nullptr;
         const std::function<QStringList(const QString&, const QString&, const QString&)>* pOpenFilesDialog = nullptr;
         SWorkflowWindow window;  // the phase shown; pWindow may be null
-        std::function<void()> endPaintMode;
-        // The window without a series: the exposure editing ended, the display emptied, the
-        // sub-windows hidden.
-        std::function<void()> editExposureLatitude;
-        std::function<void()> clearExposureDisplay;
+        // The window without a series: the sub-windows hidden, the tool bar without the
+        // series' commands.
         std::function<void()> hideAllSubWindows;
         std::function<void(bool)> setupToolBar;
-        std::function<void(bool, bool)> postLoad;
-        // What a drop opens besides a project.
-        std::function<void(const QStringList&)> loadSeries;
-        std::function<void(const QString&)> loadImage;
-        std::function<void(const QString&)> batchFolder;
     };
 
     ProjectWorkflow(CProjectSession& session, SActions actions, SServices services);
@@ -123,4 +116,5 @@ private:
     // The progress window an open shows before the old project is torn down; the load
     // reports into it.
     std::unique_ptr<HDRProgressThread> m_pOpenProgress;
+    QObject m_Subscriptions;  // the session's requests end with this workflow
 };

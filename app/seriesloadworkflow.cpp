@@ -47,6 +47,15 @@ SeriesLoadWorkflow::SeriesLoadWorkflow(CProjectSession& session, SActions action
                      [this] { PrepareExposureSeries(); });
     QObject::connect(&m_Session, &CProjectSession::exposureEditingRequested, &m_Subscriptions,
                      [this] { EditExposureLatitude(); });
+    QObject::connect(&m_Session, &CProjectSession::filesLoadRequested, &m_Subscriptions,
+                     [this](const QStringList& paths) { LoadExposureLatitude(paths); });
+    QObject::connect(&m_Session, &CProjectSession::seriesLoadRequested, &m_Subscriptions, [this](const VecSExp& files) {
+        // The loading road may change what it is handed; the asker's list stays as it was.
+        VecSExp copy = files;
+        LoadExposureLatitudeVecSExp(copy);
+    });
+    QObject::connect(&m_Session, &CProjectSession::setUpAfterLoadRequested, &m_Subscriptions,
+                     [this](bool bFromProject, bool bPostProcessingStored) { PostLoad(bFromProject, bPostProcessingStored); });
 }
 
 // The start folder of an open dialog: the remembered one, or the options' folder of that kind
@@ -60,15 +69,6 @@ static QString StartFolderOf(const SeriesLoadWorkflow::SServices& services, HDRO
     if (bOptionsFolder) strFolder = strOptions;
     if (strFolder.isEmpty()) strFolder = QDir::homePath();
     return strFolder;
-}
-
-bool SeriesLoadWorkflow::StartNewProject()
-{
-    if (*m_Services.pNewProject) return (*m_Services.pNewProject)();
-    // Without the project workflow a load simply replaces the series.
-    m_Session.CloseSeries();
-    m_Services.updateExposureDisplay(false, true, false);
-    return true;
 }
 
 CExposureSeries* SeriesLoadWorkflow::Series() const
@@ -88,7 +88,7 @@ void SeriesLoadWorkflow::LoadExposureLatitude(QStringList FilePaths)
         if (FilePaths.isEmpty()) return;
         if (!bOptionsFolder) FolderMemory::pathToFolderSettings(FilePaths.first(), "lastDialogPath", true);
     }
-    if (Series() && !StartNewProject()) return;
+    if (Series() && !m_Session.RequestNewProject()) return;
 
     const std::shared_ptr<void> busy = m_Session.Busy();
     VecSExp vSExp;
@@ -126,6 +126,13 @@ void SeriesLoadWorkflow::LoadImage(QString FilePath)
     LoadExposureLatitude(QStringList{FilePath});
 }
 
+void SeriesLoadWorkflow::ClearWeightColors()
+{
+    if (m_Services.pExposureDock) m_Services.pExposureDock->ClearAllWeightColors();
+    // Painting has no colour left to paint with.
+    m_Session.RequestWeightColorUpdate();
+}
+
 unsigned SeriesLoadWorkflow::AlignmentCategories() const
 {
     // One category for each preparation group that will run.
@@ -160,7 +167,7 @@ void SeriesLoadWorkflow::LoadExposureLatitudeVecSExp(VecSExp& vSExp)
 void SeriesLoadWorkflow::PrepareExposureSeries()
 {
     if (!Series()) {
-        if (KQ_UI_GetRawDevOnLoadMode() != 0) m_Services.rawDevelopment();
+        if (KQ_UI_GetRawDevOnLoadMode() != 0 && m_Services.pRawWindow) m_Services.pRawWindow->exec();
         // The series develops its files as the RAW development window says now.
         m_Session.NewSeries();
     }
@@ -175,7 +182,7 @@ void SeriesLoadWorkflow::PostLoad(bool bFromProject, bool bPostProcessingStored)
     const bool bBoth = bFromProject && bPostProcessingStored;
 
     // The new series in the preview and the master's EXIF.
-    m_Services.updateExposureDisplay(false, true, false);
+    m_Session.RequestExposureDisplay(false, true, false);
     if (m_Services.pExifDock && Series()) m_Services.pExifDock->UpdateExif(Series()->m_pMaster);
 
     // A stored project that was in post-processing reopens there; a new series starts in
@@ -193,7 +200,7 @@ void SeriesLoadWorkflow::PostLoad(bool bFromProject, bool bPostProcessingStored)
 
     // The weight colours belonged to the old series' exposures.
     if (m_Services.pExposureDock) m_Services.pExposureDock->ScrollToCenter();
-    m_Services.exposureDockClearWeightColors();
+    ClearWeightColors();
 
     // The information dock replaces the start page.
     m_Services.pInfoDock->EnableFixedSize(true);
@@ -212,7 +219,7 @@ void SeriesLoadWorkflow::PostLoad(bool bFromProject, bool bPostProcessingStored)
         m_Session.SetPhase(CProjectSession::ePresetsPhase);
     else
         m_Session.SetPhase(CProjectSession::eExposurePhase);
-    if (bBoth) m_Services.postProcessing();
+    if (bBoth) m_Session.RequestPostProcessingPhase();
 
     // A chain run at the working size keeps the picture entering each step. Fresh memory
     // faults page by page on first touch, which made the first switch to post-processing
@@ -242,12 +249,12 @@ void SeriesLoadWorkflow::SyntheticExposure(CExposure* pExposure)
         Series()->AddSynthetic(bKnown ? pExposure : nullptr, -1.0f, true, true);
         if (bBackToFile) {
             m_Services.alignAndOptimizeFromDialog(*Series(), pExposure);
-            m_Services.runHDR();
+            m_Session.RequestFusion();
         }
     }
-    if (bRemoved) m_Services.exposureDockClearWeightColors();
+    if (bRemoved) ClearWeightColors();
     const int iNewCount = int(Series()->m_Exposures.size());
-    m_Services.updateExposureDisplay(iNewCount == iCount, true, false);
+    m_Session.RequestExposureDisplay(iNewCount == iCount, true, false);
     if (!COptions::getInstance()->m_bRealTimeMode && iNewCount != iCount)
         m_Services.pPreview->SetRefreshButtonEnabled(true);
     m_Session.SetPhase(CProjectSession::eExposurePhase);
@@ -257,8 +264,8 @@ void SeriesLoadWorkflow::EditExposureLatitude()
 {
     m_Services.pPreview->DisableShowLimits();
     m_Services.pPreview->EnableShowHeatmap();
-    m_Services.updateExposureDisplay(false, true, false);
-    if (!IsHDRPhase(m_Services.window, m_Session)) m_Services.showResultImage();
+    m_Session.RequestExposureDisplay(false, true, false);
+    if (!IsHDRPhase(m_Services.window, m_Session)) m_Session.RequestResultShown();
     m_Session.SetChain(nullptr);
     m_Session.SetPhase(CProjectSession::eExposurePhase);
 }

@@ -3,12 +3,12 @@
 // to the HDR phase.
 // Reads: the session's series, busy token and progress delay; the window's phase; the preview,
 // the information, EXIF, exposure and operator docks, the RAW development window's groups.
-// Announces: NewSeries (none open), CloseSeries (a load that kept nothing, or before a load
-// without a project workflow), SetChain(null), SetPhase (exposure; presets for a stored project
-// reopened in post-processing). Still reaches through its callbacks: Project (a new project
-// before a load), HDR phase (fusion, display), Post-processing (entered for such a project),
-// Weight painting (through clearing the weight colours). Serves: the return to exposure
-// editing.
+// Announces: NewSeries (none open), CloseSeries (a load that kept nothing), SetChain(null),
+// SetPhase (exposure; presets for a stored project reopened in post-processing). Requests: a new
+// project before a load replaces an open series, the exposure display, the result shown, a
+// fusion, the post-processing phase (for such a project), the paint colours' update after the
+// weight colours were cleared. Serves: files and series to load, the set-up after a load, the
+// return to exposure editing.
 #pragma once
 
 #include <QCoreApplication>
@@ -62,23 +62,15 @@ public:
         HDRInfoDockWidget* pInfoDockStart = nullptr;
         // Each may be null.
         HDRExifDockwidget* pExifDock = nullptr;
-        HDRRAWDevelopmentWindow* pRawWindow = nullptr;  // the preparation groups that will run
+        // The preparation groups that will run; shown before a load when loading asks for it.
+        HDRRAWDevelopmentWindow* pRawWindow = nullptr;
         HDROperatorDockWidget* pOperatorDock = nullptr;  // its settings go into a new series
         HDRExposureDockWidget* pExposureDock = nullptr;
         // The work docks of the HDR phase, or of the post-processing phase for a stored
         // project that was there; the EXIF and histogram docks follow their switches.
         std::function<void(bool)> showWorkDocks;
         SWorkflowWindow window;  // the phase shown; pWindow may be null
-        std::function<void()> postProcessing;
-        std::function<void()> rawDevelopment;
         std::function<void(bool)> setupToolBar;
-        // What a new project does before a load replaces the series (may ask to save and
-        // answer false for "cancel"); the window's, empty when there is no project workflow.
-        const std::function<bool()>* pNewProject = nullptr;
-        std::function<void()> exposureDockClearWeightColors;
-        std::function<void(bool, bool, bool)> updateExposureDisplay;
-        std::function<void()> showResultImage;
-        std::function<bool()> runHDR;
         // The series' loading road (tests replace it).
         std::function<void(CExposureSeries&, VecSExp&)> addSeries;
         std::function<void(CExposureSeries&, CExposure*)> alignAndOptimizeFromDialog;
@@ -93,13 +85,13 @@ public:
     void EditExposureLatitude();
     void PrepareExposureSeries();
     void PostLoad(bool bFromProject, bool bPostProcessingStored);
-    // May ask to save and answers false for "cancel".
-    bool StartNewProject();
 
 private:
     CExposureSeries* Series() const;
     // A progress reporter's categories for the preparation groups that will run.
     unsigned AlignmentCategories() const;
+    // The exposure dock's weight colours belonged to exposures that are gone.
+    void ClearWeightColors();
 
     CProjectSession& m_Session;
     SActions m_Actions;

@@ -153,6 +153,11 @@ void CProjectSession::RequestExposureEditing()
     emit exposureEditingRequested();
 }
 
+void CProjectSession::RequestPostProcessingPhase()
+{
+    emit postProcessingPhaseRequested();
+}
+
 void CProjectSession::RequestEndPainting()
 {
     emit endPaintingRequested();
@@ -173,4 +178,31 @@ bool CProjectSession::RequestChainResult(unsigned short*& pPicture, int& iWidth,
     bool bServed = false;
     emit chainResultRequested(&pPicture, &iWidth, &iHeight, bJustRun, &bServed);
     return bServed;
+}
+
+bool CProjectSession::RequestNewProject()
+{
+    emit newProjectRequested();
+    // A new project has no series; one still open means the user cancelled (or nobody serves).
+    return m_pSeries == nullptr;
+}
+
+void CProjectSession::RequestFilesLoad(const QStringList& paths)
+{
+    emit filesLoadRequested(paths);
+}
+
+void CProjectSession::RequestSeriesLoad(const VecSExp& files)
+{
+    emit seriesLoadRequested(files);
+}
+
+void CProjectSession::RequestSetUpAfterLoad(bool bFromProject, bool bPostProcessingStored)
+{
+    emit setUpAfterLoadRequested(bFromProject, bPostProcessingStored);
+}
+
+void CProjectSession::RequestBatchProcessing(const QString& strFolder)
+{
+    emit batchProcessingRequested(strFolder);
 }

@@ -7,8 +7,11 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+
+#include "series/seriesloader.h"
 
 class CExposure;
 class CExposureSeries;
@@ -71,7 +74,8 @@ public:
     void SetPhase(EPhase ePhase);
 
     // Requests: a workflow asks, the workflow that serves it subscribes. An answer comes back
-    // through an out argument of the signal (direct connections only); false when nobody serves.
+    // through an out argument of the signal (direct connections only) or the session's state;
+    // false when nobody serves.
     // Fuses the series again as it is; true when the result was computed.
     bool RequestFusion();
     // The refresh button: a pending edit of the series is fused (and a pending edit of the chain
@@ -95,11 +99,24 @@ public:
     void RequestResultShown();
     // Back to editing the exposures: the preview's HDR buttons, the result, the exposure phase.
     void RequestExposureEditing();
+    // The post-processing phase is entered.
+    void RequestPostProcessingPhase();
     // Painting mode ends.
     void RequestEndPainting();
     // The paint tool bar's colours follow the exposure panel's weight colours again, without
     // starting painting.
     void RequestWeightColorUpdate();
+    // A new project (it may ask to save first); true when no series is open afterwards.
+    bool RequestNewProject();
+    // Files checked and loaded as a new series.
+    void RequestFilesLoad(const QStringList& paths);
+    // A series another window has checked already, loaded as a new series.
+    void RequestSeriesLoad(const VecSExp& files);
+    // The window set up for the series just loaded (from a project file, stored in the
+    // post-processing phase).
+    void RequestSetUpAfterLoad(bool bFromProject, bool bPostProcessingStored);
+    // Batch processing of a folder, started once the caller's event has returned.
+    void RequestBatchProcessing(const QString& strFolder);
     // The series fused again at the working size the preview mode now gives, and the current
     // chain run there outside the HDR phase.
     void RequestWorkingSizeResult();
@@ -134,6 +151,12 @@ signals:
     void weightColorUpdateRequested();
     void resultShownRequested();
     void exposureEditingRequested();
+    void postProcessingPhaseRequested();
+    void newProjectRequested();
+    void filesLoadRequested(const QStringList& paths);
+    void seriesLoadRequested(const VecSExp& files);
+    void setUpAfterLoadRequested(bool bFromProject, bool bPostProcessingStored);
+    void batchProcessingRequested(const QString& strFolder);
     void workingSizeResultRequested();
     void chainResultRequested(unsigned short** ppPicture, int* piWidth, int* piHeight, bool bJustRun, bool* pbServed);
 

@@ -338,6 +338,23 @@ private slots:
         QCOMPARE(f.calls, QStringList{"weightColorUpdate"});
         QCOMPARE(int(pSeries->m_Exposures.size()), iCount - 1);
     }
+
+    // The display follows the series' closing (a new project, a load that kept nothing) at
+    // once; a new series waits for the set-up after its load and shows nothing by itself.
+    void displayFollowsTheClosedSeries()
+    {
+        SFixture f;
+        f.session.NewSeries();
+        const QList<QAction*> actions{&f.editLatitude, &f.saveResult, &f.postProcessing, &f.showHistogram};
+        for (QAction* pAction : actions) pAction->setEnabled(true);
+
+        f.session.NewSeries();
+        for (QAction* pAction : actions) QVERIFY(pAction->isEnabled());
+
+        f.session.CloseSeries();
+        for (QAction* pAction : actions) QVERIFY(!pAction->isEnabled());
+        QVERIFY(f.calls.isEmpty());
+    }
 };
 
 QTEST_MAIN(TestHDRPhaseWorkflow)

@@ -1,8 +1,15 @@
 // The project workflow on its own: a session with a small series, the workflow, the two
-// information docks it resets and a record of what it asks of the window. No main window.
+// information docks it resets and one record of what it asks of the window and of the
+// session. No main window.
 #include <QAction>
+#include <QDropEvent>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QWidget>
 
 #include <memory>
@@ -12,6 +19,8 @@
 #include "panels/hdrinfodockwidget.h"
 #include "series/exposureseries.h"
 #include "session/projectsession.h"
+#include "sessionlog.h"
+#include "widgets/modalanswer.h"
 
 namespace {
 
@@ -25,7 +34,10 @@ struct SFixture {
     QString strStart = "start";
     std::function<QStringList(const QString&, const QString&, const QString&)> openDialog;
     std::function<QString(const QString&, const QString&, const QString&, QString&)> saveDialog;
-    QStringList calls;  // what the workflow asked of the window, in order
+    // What the workflow asked of the window and the session, in order; the workflow itself
+    // serves a new project.
+    SSessionLog log{session, false};
+    QStringList& calls = log.lines;
     std::unique_ptr<ProjectWorkflow> pWorkflow;
 
     SFixture()
@@ -39,15 +51,8 @@ struct SFixture {
         services.pInfoDockStart = &infoStart;
         services.pOpenFilesDialog = &openDialog;
         services.pSaveFileDialog = &saveDialog;
-        services.endPaintMode = [this] { calls << "endPaintMode"; };
-        services.editExposureLatitude = [this] { calls << "editExposureLatitude"; };
-        services.clearExposureDisplay = [this] { calls << "clearExposureDisplay"; };
         services.hideAllSubWindows = [this] { calls << "hideAllSubWindows"; };
         services.setupToolBar = [this](bool b) { calls << QString("setupToolBar %1").arg(b); };
-        services.postLoad = [this](bool, bool) { calls << "postLoad"; };
-        services.loadSeries = [this](const QStringList&) { calls << "loadSeries"; };
-        services.loadImage = [this](const QString&) { calls << "loadImage"; };
-        services.batchFolder = [this](const QString&) { calls << "batchFolder"; };
         pWorkflow = std::make_unique<ProjectWorkflow>(session, actions, std::move(services));
     }
 };
@@ -79,6 +84,7 @@ private slots:
         f.session.MarkModified();
         f.session.SetPhase(CProjectSession::eOperatorPhase);
         QSignalSpy replaced(&f.session, &CProjectSession::seriesReplaced);
+        f.calls.clear();
 
         QVERIFY(f.pWorkflow->NewProject());
         QCOMPARE(replaced.size(), 1);
@@ -89,12 +95,16 @@ private slots:
         QVERIFY(!f.session.IsModified());
         QCOMPARE(f.session.Phase(), CProjectSession::eNoPhase);
         QVERIFY(!f.saveAs.isEnabled());
-        QCOMPARE(f.calls, (QStringList{"endPaintMode", "editExposureLatitude", "clearExposureDisplay",
-                                       "hideAllSubWindows", "setupToolBar 0"}));
+        // Painting ends before anything closes; the HDR phase empties its display as the series
+        // closes, before the return to exposure editing.
+        QCOMPARE(f.calls, (QStringList{"endPainting", "series closed", "exposureEditing", "hideAllSubWindows",
+                                       "setupToolBar 0", "phase 0"}));
 
         // Without a series there is nothing to close and nothing to announce.
+        f.calls.clear();
         QVERIFY(f.pWorkflow->NewProject());
         QCOMPARE(replaced.size(), 1);
+        QVERIFY(f.calls.isEmpty());
     }
 
     // A cancelled open dialog leaves the open project exactly as it was, unasked.
@@ -114,6 +124,7 @@ private slots:
         QSignalSpy replaced(&f.session, &CProjectSession::seriesReplaced);
         QSignalSpy path(&f.session, &CProjectSession::projectPathChanged);
         QSignalSpy phase(&f.session, &CProjectSession::phaseChanged);
+        f.calls.clear();
 
         f.pWorkflow->OpenProject(QString());
         QCOMPARE(iDialogs, 1);
@@ -125,6 +136,98 @@ private slots:
         QCOMPARE(phase.size(), 0);
         QVERIFY(f.calls.isEmpty());
         QVERIFY(!f.session.IsBusy());
+    }
+
+    // Another workflow's request for a new project: the answer is whether the series is gone.
+    // A modified project asks first; "no" closes it unsaved, "cancel" and a cancelled save
+    // dialog keep everything as it was, painting ended.
+    void newProjectRequest_data()
+    {
+        QTest::addColumn<bool>("bSeries");
+        QTest::addColumn<bool>("bModified");
+        QTest::addColumn<QString>("strButton");  // the question's answer
+        QTest::addColumn<bool>("bClosed");
+        QTest::newRow("no series") << false << false << QString() << true;
+        QTest::newRow("unmodified") << true << false << QString() << true;
+        QTest::newRow("modified, not saved") << true << true << "Nein" << true;
+        QTest::newRow("modified, cancelled") << true << true << "Abbrechen" << false;
+        QTest::newRow("modified, save dialog cancelled") << true << true << "Ja" << false;
+    }
+    void newProjectRequest()
+    {
+        QFETCH(bool, bSeries);
+        QFETCH(bool, bModified);
+        QFETCH(QString, strButton);
+        QFETCH(bool, bClosed);
+        SFixture f;
+        KQ_UI_SetAskForSaveProjectMode(1);
+        QStringList questions;
+        ModalAnswer::Install({[&](QMessageBox& box) -> QAbstractButton* {
+                                  questions << box.informativeText();
+                                  for (QAbstractButton* pButton : box.buttons())
+                                      if (pButton->text() == strButton) return pButton;
+                                  return nullptr;
+                              },
+                              nullptr});
+        const auto uninstall = qScopeGuard([] { ModalAnswer::Install({}); });
+        int iSaveDialogs = 0;
+        f.saveDialog = [&iSaveDialogs](const QString&, const QString&, const QString&, QString&) {
+            ++iSaveDialogs;
+            return QString();
+        };
+        CExposureSeries* pSeries = bSeries ? &f.session.NewSeries() : nullptr;
+        if (bModified) f.session.MarkModified();
+        f.calls.clear();
+
+        QCOMPARE(f.session.RequestNewProject(), bClosed);
+        QCOMPARE(questions.size(), bModified ? 1 : 0);
+        QCOMPARE(iSaveDialogs, strButton == "Ja" ? 1 : 0);
+        if (!bSeries) {
+            QCOMPARE(f.calls, QStringList{"newProject"});
+        } else if (bClosed) {
+            QVERIFY(!f.session.Series());
+            QVERIFY(!f.session.IsModified());
+            QCOMPARE(f.calls, (QStringList{"newProject", "endPainting", "series closed", "exposureEditing",
+                                           "hideAllSubWindows", "setupToolBar 0", "phase 0"}));
+        } else {
+            QCOMPARE(f.session.Series(), pSeries);
+            QVERIFY(f.session.IsModified());
+            QCOMPARE(f.calls, (QStringList{"newProject", "endPainting"}));
+        }
+    }
+
+    // A drop opens what it holds: a project itself, several files or one picture as a series,
+    // a folder in batch processing; what is not a local file is not taken.
+    void dropsGoWhereTheyBelong_data()
+    {
+        QTest::addColumn<QStringList>("names");  // relative to a folder that exists; "http:" for a remote one
+        QTest::addColumn<QString>("strExpected");  // with <dir> for the folder
+        QTest::newRow("two pictures") << QStringList{"a.jpg", "b.jpg"} << "filesLoad <dir>/a.jpg <dir>/b.jpg";
+        QTest::newRow("one picture") << QStringList{"a.jpg"} << "filesLoad <dir>/a.jpg";
+        QTest::newRow("a folder") << QStringList{"folder"} << "batchProcessing <dir>/folder";
+        QTest::newRow("remote") << QStringList{"http:"} << QString();
+    }
+    void dropsGoWhereTheyBelong()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, strExpected);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir(dir.path()).mkdir("folder"));
+        QList<QUrl> urls;
+        for (const QString& strName : names)
+            urls << (strName == "http:" ? QUrl("http://example.org/a.jpg") : QUrl::fromLocalFile(dir.filePath(strName)));
+        SFixture f;
+        QMimeData mime;
+        mime.setUrls(urls);
+        QDropEvent event(QPointF(1, 1), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        event.ignore();
+
+        f.pWorkflow->Drop(&event);
+        strExpected.replace("<dir>", dir.path());
+        QCOMPARE(f.calls, strExpected.isEmpty() ? QStringList() : QStringList{strExpected});
+        QCOMPARE(event.isAccepted(), !strExpected.isEmpty());
+        QVERIFY(!f.session.Series());
     }
 };
 

@@ -1,6 +1,7 @@
 // The series-load workflow on its own: a session, the workflow, the preview and the two
 // information docks it drives, two small bracket files, a loading road that records what
-// reaches it and a record of what the workflow asks of the window. No main window.
+// reaches it and one record of what the workflow asks of the window and of the session (the
+// test stands in for the project workflow's answer to a new project). No main window.
 #include <QAction>
 #include <QDir>
 #include <QSignalSpy>
@@ -17,7 +18,9 @@
 #include "panels/hdrimagepreview.h"
 #include "panels/hdrinfodockwidget.h"
 #include "series/exposureseries.h"
+#include "services/options.h"
 #include "session/projectsession.h"
+#include "sessionlog.h"
 #include "widgets/modalanswer.h"
 
 namespace {
@@ -33,26 +36,19 @@ struct SFixture {
     HDRInfoDockWidget infoStart{QString(), &parent};
     QString strFilter = "Bilder (*.jpg *.tif)";
     std::function<QStringList(const QString&, const QString&, const QString&)> openDialog;
-    // The project workflow's answer; it closes the series as the real one does.
-    std::function<bool()> newProject;
-    bool bNewProjectAnswer = true;
-    int iNewProjectAsked = 0;
     int iAddSeries = 0;
     QStringList roadFiles;  // what reached the loading road
     QStringList holds;  // the progress logs that held for the user
-    QStringList calls;  // what the workflow asked of the window, in order
+    // What the workflow asked of the window and the session, in order; a new project closes
+    // the series as the project workflow does, unless the test refuses it.
+    SSessionLog log{session, true};
+    QStringList& calls = log.lines;
     std::unique_ptr<SeriesLoadWorkflow> pWorkflow;
 
     SFixture()
     {
         // Nobody at the screen: a progress hold after an error hands its log over instead.
         ModalAnswer::Install({nullptr, [this](const QString& strLog) { holds << strLog; }});
-        newProject = [this] {
-            ++iNewProjectAsked;
-            if (!bNewProjectAnswer) return false;
-            session.CloseSeries();
-            return true;
-        };
         SeriesLoadWorkflow::SActions actions{&showExif, &showHistogram, &showInfo, &saveAs, &frameColor};
         SeriesLoadWorkflow::SServices services;
         services.pParent = &parent;
@@ -63,14 +59,7 @@ struct SFixture {
         services.pInfoDock = &info;
         services.pInfoDockStart = &infoStart;
         services.showWorkDocks = [this](bool b) { calls << QString("showWorkDocks %1").arg(b); };
-        services.postProcessing = [this] { calls << "postProcessing"; };
-        services.rawDevelopment = [this] { calls << "rawDevelopment"; };
         services.setupToolBar = [this](bool b) { calls << QString("setupToolBar %1").arg(b); };
-        services.pNewProject = &newProject;
-        services.exposureDockClearWeightColors = [this] { calls << "clearWeightColors"; };
-        services.updateExposureDisplay = [this](bool, bool, bool) { calls << "updateExposureDisplay"; };
-        services.showResultImage = [this] { calls << "showResultImage"; };
-        services.runHDR = [this] { calls << "runHDR"; return true; };
         services.addSeries = [this](CExposureSeries& series, VecSExp& files) {
             // A road that yields no exposure: what the workflow does with its result is not
             // what these cases are about.
@@ -84,6 +73,7 @@ struct SFixture {
         for (QAction* pAction : {&saveAs, &frameColor, &showInfo}) pAction->setEnabled(false);
     }
     ~SFixture() { ModalAnswer::Install({}); }
+    int Count(const QString& strLine) const { return int(calls.count(strLine)); }
 };
 
 }  // namespace
@@ -123,7 +113,7 @@ private slots:
         QSignalSpy replaced(&f.session, &CProjectSession::seriesReplaced);
 
         f.pWorkflow->LoadExposureLatitude(m_Bracket + m_Unreadable);
-        QCOMPARE(f.iNewProjectAsked, 0);
+        QCOMPARE(f.Count("newProject"), 0);
         QCOMPARE(f.iAddSeries, 1);
         QCOMPARE(f.roadFiles, m_Bracket);
         QCOMPARE(replaced.size(), 2);
@@ -149,13 +139,17 @@ private slots:
         SFixture f;
         CExposureSeries* pOld = &f.session.NewSeries();
         f.session.SetPhase(CProjectSession::eOperatorPhase);
-        f.bNewProjectAnswer = bAnswer;
+        f.log.bNewProjectAccepted = bAnswer;
         QSignalSpy replaced(&f.session, &CProjectSession::seriesReplaced);
+        f.calls.clear();
 
         f.pWorkflow->LoadExposureLatitude(m_Bracket);
-        QCOMPARE(f.iNewProjectAsked, 1);
+        QCOMPARE(f.Count("newProject"), 1);
+        // The new project comes before anything of the load.
+        QCOMPARE(f.calls.value(0), QStringLiteral("newProject"));
         if (bAnswer) {
             // The old one closed once, a new one made for the files.
+            QCOMPARE(f.calls.mid(0, 3), (QStringList{"newProject", "series closed", "series new"}));
             QCOMPARE(f.iAddSeries, 1);
             QCOMPARE(f.roadFiles, m_Bracket);
             QVERIFY(replaced.size() >= 2);
@@ -167,7 +161,7 @@ private slots:
             QVERIFY(pOld->m_Exposures.isEmpty());
             QCOMPARE(replaced.size(), 0);
             QCOMPARE(f.session.Phase(), CProjectSession::eOperatorPhase);
-            QVERIFY(f.calls.isEmpty());
+            QCOMPARE(f.calls, QStringList{"newProject"});
         }
         QVERIFY(!f.session.IsBusy());
     }
@@ -183,11 +177,11 @@ private slots:
             return QStringList();
         };
         QSignalSpy replaced(&f.session, &CProjectSession::seriesReplaced);
+        f.calls.clear();
 
         f.pWorkflow->LoadExposureLatitude(QStringList());
         f.pWorkflow->LoadImage(QString());
         QCOMPARE(iDialogs, 2);
-        QCOMPARE(f.iNewProjectAsked, 0);
         QCOMPARE(f.iAddSeries, 0);
         QCOMPARE(f.session.Series(), pOld);
         QCOMPARE(replaced.size(), 0);
@@ -207,6 +201,7 @@ private slots:
         SFixture f;
         if (bOpenSeries) f.session.NewSeries();
         QSignalSpy replaced(&f.session, &CProjectSession::seriesReplaced);
+        f.calls.clear();
 
         f.pWorkflow->LoadExposureLatitude(m_Unreadable);
         QVERIFY2(f.iAddSeries == 0, qPrintable(f.roadFiles.join(' ')));
@@ -221,6 +216,99 @@ private slots:
         QVERIFY2(f.holds.first().contains("folder.jpg"), qPrintable(f.holds.first()));
         QVERIFY2(f.holds.first().contains("missing.jpg"), qPrintable(f.holds.first()));
         QVERIFY(!f.session.IsBusy());
+    }
+
+    // What the other workflows ask of the load through the session reaches it: dropped files
+    // go through the check pass, a series the batch window has checked goes to the road as
+    // handed over, and neither asks for a new project when none is open.
+    void loadRequestsReachTheRoad_data()
+    {
+        QTest::addColumn<bool>("bChecked");
+        QTest::newRow("files") << false;
+        QTest::newRow("series handed over") << true;
+    }
+    void loadRequestsReachTheRoad()
+    {
+        QFETCH(bool, bChecked);
+        SFixture f;
+        QSignalSpy replaced(&f.session, &CProjectSession::seriesReplaced);
+        if (bChecked) {
+            VecSExp files;
+            for (const QString& strPath : m_Bracket + m_Unreadable) files.append(SExposure{strPath});
+            f.session.RequestSeriesLoad(files);
+            QCOMPARE(f.roadFiles, m_Bracket + m_Unreadable);
+        } else {
+            f.session.RequestFilesLoad(m_Bracket + m_Unreadable);
+            QCOMPARE(f.roadFiles, m_Bracket);
+        }
+        QCOMPARE(f.iAddSeries, 1);
+        QCOMPARE(f.Count("newProject"), 0);
+        // The road of this fixture keeps nothing: the new series closes again.
+        QCOMPARE(replaced.size(), 2);
+        QVERIFY(!f.session.Series());
+        QVERIFY(!f.session.IsBusy());
+    }
+
+    // The set-up after a load, in its order: the display first, the weight colours forgotten,
+    // the series' commands, then the phase; a stored project that was in post-processing asks
+    // for that phase only after the presets phase is set.
+    void setUpAfterLoad_data()
+    {
+        QTest::addColumn<bool>("bFromProject");
+        QTest::addColumn<bool>("bStored");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList hdr{"exposureDisplay 010", "showWorkDocks 0", "weightColorUpdate", "setupToolBar 1", "phase 1"};
+        QTest::newRow("new series") << false << false << hdr;
+        QTest::newRow("series with the post-processing flag") << false << true << hdr;
+        QTest::newRow("project in the HDR phase") << true << false << hdr;
+        QTest::newRow("project in post-processing")
+            << true << true
+            << QStringList{"exposureDisplay 010", "showWorkDocks 1", "weightColorUpdate", "setupToolBar 1", "phase 3",
+                           "postProcessingPhase"};
+    }
+    void setUpAfterLoad()
+    {
+        QFETCH(bool, bFromProject);
+        QFETCH(bool, bStored);
+        QFETCH(QStringList, expected);
+        // No step blocks are prepared for an empty series' working size.
+        COptions::getInstance()->m_bPreviewMode = false;
+        SFixture f;
+        f.session.NewSeries();
+        f.calls.clear();
+
+        f.session.RequestSetUpAfterLoad(bFromProject, bStored);
+        // The request itself is the first line.
+        QCOMPARE(f.calls.mid(1), expected);
+        QVERIFY(f.saveAs.isEnabled());
+        QVERIFY(f.frameColor.isEnabled());
+        QVERIFY(f.showInfo.isEnabled());
+        QVERIFY(f.infoStart.isHidden());
+    }
+
+    // The return to exposure editing shows the series again; the result is asked for only when
+    // the window was outside the HDR phase, and the exposure phase comes last.
+    void returnToExposureEditing_data()
+    {
+        QTest::addColumn<int>("iPhase");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("from the operator phase") << int(CProjectSession::eOperatorPhase)
+                                                 << QStringList{"exposureDisplay 010", "phase 1"};
+        QTest::newRow("from post-processing") << int(CProjectSession::ePostProcessingPhase)
+                                              << QStringList{"exposureDisplay 010", "resultShown", "phase 1"};
+    }
+    void returnToExposureEditing()
+    {
+        QFETCH(int, iPhase);
+        QFETCH(QStringList, expected);
+        SFixture f;
+        f.session.NewSeries();
+        f.session.SetPhase(CProjectSession::EPhase(iPhase));
+        f.calls.clear();
+
+        f.session.RequestExposureEditing();
+        QCOMPARE(f.calls, QStringList{"exposureEditing"} + expected);
+        QCOMPARE(f.session.Phase(), CProjectSession::eExposurePhase);
     }
 };
 
