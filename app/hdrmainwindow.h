@@ -419,9 +419,6 @@ private:
     bool ConfirmCloseProject();
     void createSeriesLoad();
     void createHDRPhase();
-    // The exposure and operator panels as far as the workflow uses them.
-    void ExposureDockClearWeightColors();
-    CExposure* ExposureDockWeightColor(int iColor) const;
 
     // Post-processing phase: the workflow and the wiring of panel and gallery.
     void connectPostProcessing();

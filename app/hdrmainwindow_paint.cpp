@@ -120,14 +120,7 @@ void HDRMainWindow::createWeightPainting()
     services.pPreview = m_pImagePreview;
     services.pExposureDock = m_pExposureSeriesDock;
     services.pRawWindow = m_pRAWDevelopmentWindow;
-    services.exposureDockWidget = [this] { return DockWidget(eSlotExposure); };
-    services.exposureDockWeightColor = [this](int iColor) { return ExposureDockWeightColor(iColor); };
-    services.updateExposureDisplay = [this](bool bKeep, bool bRedraw, bool bThumbnailsOnly) {
-        updateExposureDisplay(bKeep, bRedraw, bThumbnailsOnly);
-    };
     services.window = WorkflowWindow();
-    services.editExposureLatitude = [this] { editExposureLatitude(); };
-    services.showResultImage = [this] { showResultImage(); };
     m_pWeightPainting = std::make_unique<WeightPainting>(m_Session, actions, std::move(services));
 }
 

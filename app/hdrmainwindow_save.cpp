@@ -2,8 +2,6 @@
 // writer's entry points stay reachable through the window for its callers.
 #include "app/hdrmainwindow.h"
 
-#include "app/hdrphaseworkflow.h"
-#include "app/postprocessingworkflow.h"
 #include "app/resultsaving.h"
 #include "services/resultwriter.h"
 
@@ -15,11 +13,6 @@ void HDRMainWindow::createResultSaving()
     services.pSaveFilter = &m_strSaveFilter;
     services.pSaveFileDialog = &m_SaveFileDialog;
     services.pAskRecompute = &m_AskRecompute;
-    services.endPaintMode = [this] { endPaintMode(); };
-    services.recomputeAtWorkingSize = [this] { return m_pHDRPhase->RecomputeAtWorkingSize(); };
-    services.chainResultForSaving = [this](unsigned short*& pPicture, int& iWidth, int& iHeight, bool bJustRun) {
-        return m_pPostProcessingWorkflow->ChainResultForSaving(pPicture, iWidth, iHeight, bJustRun);
-    };
     m_pResultSaving = std::make_unique<ResultSaving>(m_Session, std::move(services));
 }
 

@@ -1,6 +1,5 @@
 // Wiring of the workflow: actions and preview signals to the workflow slots, the open
-// requests' targets, the series' loading road, and the calls into the exposure and operator
-// panels.
+// requests' targets and the series' loading road.
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -9,7 +8,6 @@
 #include <cstdlib>
 
 #include "app/hdrmainwindow.h"
-#include "panels/hdrexposuredockwidget.h"
 #include "panels/hdrhistogramdockwidget.h"
 #include "panels/hdroperatordockwidget.h"
 #include "panels/hdrimagepreview.h"
@@ -60,19 +58,3 @@ void HDRMainWindow::connectWorkflow()
         connect(m_pHistogramDock, &HDRHistogramDockWidget::showHistogram, this, &HDRMainWindow::showHistogram);
     }
 }
-
-// ---------------------------------------------------------------------------------------
-// The exposure and operator panels, as far as the workflow uses them.
-
-void HDRMainWindow::ExposureDockClearWeightColors()
-{
-    if (m_pExposureSeriesDock) m_pExposureSeriesDock->ClearAllWeightColors();
-    // Painting has no colour left to paint with.
-    weightColorSelected(false);
-}
-
-CExposure* HDRMainWindow::ExposureDockWeightColor(int iColor) const
-{
-    return m_pExposureSeriesDock ? m_pExposureSeriesDock->GetExposureByWeightColor(EWeightColor(iColor)) : nullptr;
-}
-

@@ -39,6 +39,8 @@ HDRPhaseWorkflow::HDRPhaseWorkflow(CProjectSession& session, SActions actions, S
     QObject::connect(&m_Session, &CProjectSession::seriesReplaced, &m_Subscriptions, [this](CExposureSeries* pSeries) {
         if (!pSeries) UpdateExposureDisplay(false, true, false);
     });
+    QObject::connect(&m_Session, &CProjectSession::workingSizeResultRequested, &m_Subscriptions,
+                     [this] { RecomputeAtWorkingSize(); });
 }
 
 QSize HDRPhaseWorkflow::PreviewViewportSize() const

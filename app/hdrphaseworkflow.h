@@ -7,8 +7,8 @@
 // SetShownExposure, SetPhase (exposure or operator); the fusion and the refresh button mark
 // the project modified via the window. Requests: the operator's settings into the series, the
 // paint colours' update, the chain's refresh, run and display, the gallery's restart.
-// Serves: fusion, refresh, exposure display, the result shown, the chain's histogram; empties
-// the display when the series closes.
+// Serves: fusion, refresh, exposure display, the result shown, the chain's histogram, the
+// result at the working size; empties the display when the series closes.
 #pragma once
 
 #include "app/workflowwindow.h"

@@ -58,6 +58,10 @@ PostProcessingWorkflow::PostProcessingWorkflow(CProjectSession& session, SServic
                      [this] { m_pBufferChain = nullptr; });
     QObject::connect(&m_Session, &CProjectSession::postProcessingPhaseRequested, &m_Subscriptions,
                      [this] { PostProcessing(false); });
+    QObject::connect(&m_Session, &CProjectSession::chainResultRequested, &m_Subscriptions,
+                     [this](unsigned short** ppPicture, int* piWidth, int* piHeight, bool bJustRun, bool* pbServed) {
+                         *pbServed = ChainResultForSaving(*ppPicture, *piWidth, *piHeight, bJustRun);
+                     });
 }
 
 bool PostProcessingWorkflow::WorkingPicture(unsigned short*& pBuffer, QSize& size, bool bPreview) const

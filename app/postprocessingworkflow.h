@@ -8,7 +8,7 @@
 // Marks nothing modified itself: chain edits and the refresh button do, through the window's
 // host roles. Requests: the end of painting, a refresh and a fusion of the series, the
 // exposure display, the chain's histogram. Serves: the chain's run, display and refresh, the
-// gallery's restart, the post-processing phase entered.
+// gallery's restart, the post-processing phase entered, the chain's result for a save.
 #pragma once
 
 #include "app/workflowwindow.h"

@@ -64,7 +64,7 @@ void ResultSaving::AtFullSize(bool bFullSize, const std::function<void()>& work)
     if (bFullSize) {
         HDRPresetTimerStopHelper pause;
         COptions::getInstance()->m_bPreviewMode = false;
-        m_Services.recomputeAtWorkingSize();
+        m_Session.RequestWorkingSizeResult();
     }
     work();
     if (bFullSize) COptions::getInstance()->m_bPreviewMode = true;
@@ -74,7 +74,7 @@ void ResultSaving::SaveResultImage(QString FilePath, bool bSendTo)
 {
     CExposureSeries* pSeries = m_Session.Series();
     if (!pSeries || pSeries->m_Exposures.isEmpty()) return;
-    m_Services.endPaintMode();
+    m_Session.RequestEndPainting();
 
     const int iCode = LastSavedFormat();
 
@@ -141,7 +141,7 @@ void ResultSaving::SaveResultImage(QString FilePath, bool bSendTo)
         int iWidth = bPreview ? pSeries->m_iPreviewWidth : pSeries->m_iWidth;
         int iHeight = bPreview ? pSeries->m_iPreviewHeight : pSeries->m_iHeight;
         const QString strMaster = pSeries->m_pMaster ? pSeries->m_pMaster->m_strFilePath : QString();
-        if (m_Services.chainResultForSaving(pPicture, iWidth, iHeight, bFullSize) && !pPicture) {
+        if (m_Session.RequestChainResult(pPicture, iWidth, iHeight, bFullSize) && !pPicture) {
             HDRProgressThread::AddMessage(eProgressSaveImage, tr("Kein Post-Processing gewählt: es wurde nichts gespeichert."),
                                           eMessageError);
         } else {

@@ -3,9 +3,8 @@
 // export of the series' exposures; and handing results to an outside editor.
 // Reads: the session's series and busy token; the options window's results folder and outside
 // editor, the dialog parent and the window's replaceable dialogs.
-// Announces: nothing.
-// Still reaches through its callbacks: Weight painting (ends painting mode), HDR phase (fusion
-// at the working size), Post-processing (the current chain's result for the save).
+// Announces: nothing. Requests: the end of painting before a save, the result at the working
+// size (for a save at full size), the current chain's result outside the HDR phase.
 #pragma once
 
 #include <QCoreApplication>
@@ -33,11 +32,6 @@ public:
         // The window's replaceable dialogs (tests set them); an empty one means the real dialog.
         const std::function<QString(const QString&, const QString&, const QString&, QString&)>* pSaveFileDialog = nullptr;
         const std::function<bool(const QString&)>* pAskRecompute = nullptr;
-        std::function<void()> endPaintMode;
-        // Fuses (and runs the current chain) again at the working size the preview mode gives.
-        std::function<bool()> recomputeAtWorkingSize;
-        // The picture of the post-processing phase; false in the HDR phase.
-        std::function<bool(unsigned short*&, int&, int&, bool)> chainResultForSaving;
     };
 
     ResultSaving(CProjectSession& session, SServices services);

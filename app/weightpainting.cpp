@@ -121,6 +121,11 @@ void WeightPainting::Stamp()
     StartWeightmapPainting(true);
 }
 
+CExposure* WeightPainting::WeightColorExposure(int iColor) const
+{
+    return m_Services.pExposureDock ? m_Services.pExposureDock->GetExposureByWeightColor(EWeightColor(iColor)) : nullptr;
+}
+
 int WeightPainting::CheckedWeightColor() const
 {
     if (m_Actions.pColorBlue->isChecked()) return 2;
@@ -185,7 +190,7 @@ void WeightPainting::EditWeightMaps(QObject* pSender, bool bToolBarPaintVisible)
         m_Actions.pEditWeightMaps->setChecked(false);
         StartWeightmapPainting(false);
         if (m_Services.pExposureDock) m_Services.pExposureDock->ClearAllWeightColors();
-        m_Services.showResultImage();
+        m_Session.RequestResultShown();
         return;
     }
     const bool bFromAction = pSender == m_Actions.pEditWeightMaps;
@@ -196,10 +201,10 @@ void WeightPainting::SetPaintingMode(bool bOn, bool bFromAction)
 {
     m_Services.pPreview->DisableShowLimits();
     m_Services.pPreview->EnableShowHeatmap();
-    m_Services.updateExposureDisplay(false, true, false);
+    m_Session.RequestExposureDisplay(false, true, false);
 
     if (bOn) {
-        if (!IsHDRPhase(m_Services.window, m_Session)) m_Services.editExposureLatitude();
+        if (!IsHDRPhase(m_Services.window, m_Session)) m_Session.RequestExposureEditing();
         if (bFromAction && m_Services.pExposureDock) m_Services.pExposureDock->AutoSelectWeightColors();
         WeightColorSelected(false);
     } else {
@@ -211,10 +216,10 @@ void WeightPainting::SetPaintingMode(bool bOn, bool bFromAction)
         m_Services.pPaintToolBar->setVisible(m_Actions.pEditWeightMaps->isChecked());
     }
     if (m_Services.pPaintToolBar->isHidden() && m_Services.pExposureDock) m_Services.pExposureDock->ClearAllWeightColors();
-    if (!m_Actions.pPostProcessing->isChecked()) m_Services.updateExposureDisplay(true, true, false);
-    if (HDRDockWidget* pDock = m_Services.exposureDockWidget()) {
-        pDock->raise();
-        pDock->show();
+    if (!m_Actions.pPostProcessing->isChecked()) m_Session.RequestExposureDisplay(true, true, false);
+    if (m_Services.pExposureDock) {
+        m_Services.pExposureDock->raise();
+        m_Services.pExposureDock->show();
     }
 }
 
@@ -223,7 +228,7 @@ void WeightPainting::WeightColorSelected(bool bStartPaintMode)
     QAction* const colours[3] = {m_Actions.pColorRed, m_Actions.pColorGreen, m_Actions.pColorBlue};
     bool bAnyEnabled = false;
     for (int i = 0; i < 3; ++i) {
-        colours[i]->setEnabled(m_Services.exposureDockWeightColor(i) != nullptr);
+        colours[i]->setEnabled(WeightColorExposure(i) != nullptr);
         bAnyEnabled = bAnyEnabled || colours[i]->isEnabled();
     }
 
@@ -265,7 +270,7 @@ void WeightPainting::WeightColorSelected(bool bStartPaintMode)
         }
         StartWeightmapPainting(false);
     }
-    m_Services.showResultImage();
+    m_Session.RequestResultShown();
 }
 
 void WeightPainting::EndPaintMode()
@@ -296,7 +301,7 @@ void WeightPainting::DrawEnded(const QVarLengthArray<QPoint, 256>& PointList, fl
     CExposureSeries* pSeries = m_Session.Series();
     if (!pSeries || pSeries->m_Exposures.isEmpty()) return;
     const int iColour = CheckedWeightColor();
-    CExposure* pPainted = iColour >= 0 ? m_Services.exposureDockWeightColor(iColour) : nullptr;
+    CExposure* pPainted = iColour >= 0 ? WeightColorExposure(iColour) : nullptr;
     if (!pPainted || !pSeries->Exists(pPainted)) return;
     enum ETool { eBrush, eSoften, eFlat, eErase } eTool;
     if (m_Actions.pBrush->isChecked())
@@ -399,13 +404,15 @@ void WeightPainting::DrawEnded(const QVarLengthArray<QPoint, 256>& PointList, fl
     }
     std::fflush(stdout);
 
+    // The maps are part of the project, whether or not the fusion below computes.
+    m_Session.MarkModified();
     {
         const std::shared_ptr<void> busy = m_Session.Busy();
         HDRProgressThread progress(1, m_Session.ProgressDelay());
         pSeries->HasStateChanged(true);
         pSeries->HDR();
     }
-    m_Services.updateExposureDisplay(true, true, true);
+    m_Session.RequestExposureDisplay(true, true, true);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -430,9 +437,10 @@ void WeightPainting::EraseFull()
             const std::shared_ptr<void> busy = m_Session.Busy();
             HDRProgressThread progress(1, 0);
             pSeries->ClearManualWeightmaps();
+            m_Session.MarkModified();
             bComputed = pSeries->HDR();
         }
-        if (bComputed) m_Services.updateExposureDisplay(false, true, true);
+        if (bComputed) m_Session.RequestExposureDisplay(false, true, true);
     }
     m_Actions.pFullErase->setChecked(false);
 }
@@ -454,9 +462,10 @@ void WeightPainting::DeGhostFull()
             HDRProgressThread progress(2, 0);
             pSeries->ClearManualWeightmaps();
             pSeries->CalcDeGhostWeights(fStrength);
+            m_Session.MarkModified();
             bComputed = pSeries->HDR();
         }
-        if (bComputed) m_Services.updateExposureDisplay(false, true, true);
+        if (bComputed) m_Session.RequestExposureDisplay(false, true, true);
     }
     m_Actions.pFullDeGhost->setChecked(false);
 }

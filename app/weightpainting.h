@@ -2,11 +2,11 @@
 // painting mode, the preview's strokes painted into the exposures' manual weight-offset maps,
 // and the whole-map erase and automatic de-ghosting; each change fuses the series again.
 // Reads: the session's series, busy token and progress delay; the window's phase; the preview,
-// the paint tool bar, the exposure dock's weight colours, the de-ghosting strength.
-// Announces: nothing; the fusion marks the project modified through the window's series host.
-// Still reaches through its callbacks: HDR phase (exposure and result display), Series load
-// (the return to the HDR phase when painting starts in post-processing). Serves: the end of
-// painting, the paint colours' update.
+// the paint tool bar, the exposure dock and its weight colours, the de-ghosting strength.
+// Announces: MarkModified when the maps change.
+// Requests: the exposure display and the result shown, the return to editing the exposures
+// when painting starts outside the HDR phase. Serves: the end of painting, the paint colours'
+// update.
 #pragma once
 
 #include "app/workflowwindow.h"
@@ -16,7 +16,6 @@
 #include <QPoint>
 #include <QVarLengthArray>
 
-#include <functional>
 #include <memory>
 
 class QAction;
@@ -25,7 +24,6 @@ class QWidget;
 class CExposure;
 class CExposureSeries;
 class CProjectSession;
-class HDRDockWidget;
 class HDRExposureDockWidget;
 class HDRImagePreview;
 class HDRRAWDevelopmentWindow;
@@ -51,14 +49,10 @@ public:
         QWidget* pParent = nullptr;  // parent of the questions
         QToolBar* pPaintToolBar = nullptr;
         HDRImagePreview* pPreview = nullptr;
-        HDRExposureDockWidget* pExposureDock = nullptr;  // may be null
+        // The weight colours' exposures; raised when painting mode changes. May be null.
+        HDRExposureDockWidget* pExposureDock = nullptr;
         HDRRAWDevelopmentWindow* pRawWindow = nullptr;  // the de-ghosting strength; may be null
-        std::function<HDRDockWidget*()> exposureDockWidget;
-        std::function<CExposure*(int)> exposureDockWeightColor;
-        std::function<void(bool, bool, bool)> updateExposureDisplay;
         SWorkflowWindow window;  // the phase shown; pWindow may be null
-        std::function<void()> editExposureLatitude;
-        std::function<void()> showResultImage;
     };
 
     WeightPainting(CProjectSession& session, SActions actions, SServices services);
@@ -95,6 +89,8 @@ private:
     void ToolSelected(QAction* pTool);
     static void SelectExclusive(QAction* pSender, QAction* const* ppGroup, int iCount);
     bool AskWeightQuestion(const QString& strTitle, const QString& strText);
+    // The exposure the exposure dock gives the weight colour (0 red, 1 green, 2 blue), or null.
+    CExposure* WeightColorExposure(int iColor) const;
 
     CProjectSession& m_Session;
     SActions m_Actions;

@@ -168,6 +168,18 @@ void CProjectSession::RequestWeightColorUpdate()
     emit weightColorUpdateRequested();
 }
 
+void CProjectSession::RequestWorkingSizeResult()
+{
+    emit workingSizeResultRequested();
+}
+
+bool CProjectSession::RequestChainResult(unsigned short*& pPicture, int& iWidth, int& iHeight, bool bJustRun)
+{
+    bool bServed = false;
+    emit chainResultRequested(&pPicture, &iWidth, &iHeight, bJustRun, &bServed);
+    return bServed;
+}
+
 bool CProjectSession::RequestNewProject()
 {
     emit newProjectRequested();

@@ -117,6 +117,14 @@ public:
     void RequestSetUpAfterLoad(bool bFromProject, bool bPostProcessingStored);
     // Batch processing of a folder, started once the caller's event has returned.
     void RequestBatchProcessing(const QString& strFolder);
+    // The series fused again at the working size the preview mode now gives, and the current
+    // chain run there outside the HDR phase.
+    void RequestWorkingSizeResult();
+    // The picture a save writes outside the HDR phase: the current chain's result at the
+    // working size, run first where it lacks an edit (bJustRun: the chain has just run, so a
+    // waiting refresh is no edit left out). False where the series' own picture is the one to
+    // save; true with a null picture where there is none.
+    bool RequestChainResult(unsigned short*& pPicture, int& iWidth, int& iHeight, bool bJustRun);
 
 signals:
     // The series was replaced or closed (null); the old one is already deleted.
@@ -149,6 +157,8 @@ signals:
     void seriesLoadRequested(const VecSExp& files);
     void setUpAfterLoadRequested(bool bFromProject, bool bPostProcessingStored);
     void batchProcessingRequested(const QString& strFolder);
+    void workingSizeResultRequested();
+    void chainResultRequested(unsigned short** ppPicture, int* piWidth, int* piHeight, bool bJustRun, bool* pbServed);
 
 private:
     void DeleteSeries();

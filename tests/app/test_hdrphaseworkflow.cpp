@@ -266,7 +266,9 @@ private slots:
     }
 
     // Each request the workflow serves is served once: one fusion, one refresh, one display of
-    // the series, one histogram of the chain's result (each display sets the histogram icon once).
+    // the series, one display of the result, one histogram of the chain's result (each display
+    // sets the histogram icon once), one fusion at the working size (with one chain run outside
+    // the HDR phase).
     void eachRequestIsServedOnce()
     {
         SFixture f;
@@ -290,6 +292,26 @@ private slots:
         f.session.RequestExposureDisplay(false, true, false);
         QCOMPARE(icon.size(), 1);
         QVERIFY(!f.preview.m_pImageLabel->pixmap().isNull());
+
+        icon.clear();
+        f.session.SetShownExposure(f.session.Series()->m_Exposures.first(), true);
+        f.session.RequestResultShown();
+        QCOMPARE(icon.size(), 1);
+        QVERIFY(!f.session.ShownExposure());
+
+        f.calls.clear();
+        f.session.RequestWorkingSizeResult();
+        QCOMPARE(f.calls, QStringList{"result"});
+        // Outside the HDR phase the current chain is run again there as well.
+        CPostProcessing* pChain = reinterpret_cast<CPostProcessing*>(&f);
+        f.session.SetChain(pChain);
+        f.session.SetPhase(CProjectSession::ePostProcessingPhase);
+        f.calls.clear();
+        f.session.RequestWorkingSizeResult();
+        QCOMPARE(f.calls, (QStringList{"result", "chainRun"}));
+        f.session.SetChain(nullptr);
+        f.session.SetPhase(CProjectSession::eExposurePhase);
+        QVERIFY(!f.session.IsBusy());
 
         const CExposureSeries* pSeries = f.session.Series();
         QVERIFY(CPostProcessing::InitBuffer(pSeries->m_pPreviewBuffer,

@@ -66,12 +66,13 @@ struct SFixture {
 
     bool Load() { return bracketseries::Load(session, dir); }
 
-    // The chain's result a save would take; empty when there is none.
+    // The chain's result a save would take (asked through the session, as saving asks); empty
+    // when there is none.
     std::vector<unsigned short> SavedPicture()
     {
         unsigned short* pPicture = nullptr;
         int iWidth = 0, iHeight = 0;
-        if (!pWorkflow->ChainResultForSaving(pPicture, iWidth, iHeight) || !pPicture) return {};
+        if (!session.RequestChainResult(pPicture, iWidth, iHeight, false) || !pPicture) return {};
         return std::vector<unsigned short>(pPicture, pPicture + size_t(iWidth) * size_t(iHeight) * 3);
     }
 };
@@ -201,7 +202,8 @@ private slots:
     }
 
     // What the workflow serves: a chain run over the working picture (none without a series),
-    // the refresh button outside the HDR phase, the gallery's restart.
+    // the refresh button outside the HDR phase, the gallery's restart, a save's picture outside
+    // the HDR phase only.
     void servingRequests()
     {
         SFixture f;
@@ -232,6 +234,14 @@ private slots:
         QCOMPARE(f.calls, QStringList{"no chain"});
         QVERIFY(!f.session.Chain());
         QVERIFY(!f.preview.GetRefreshButtonEnabled());
+
+        // In the HDR phase a save takes the series' picture: the request is left unanswered.
+        f.session.SetPhase(CProjectSession::eExposurePhase);
+        unsigned short* pPicture = nullptr;
+        int iWidth = -1, iHeight = -1;
+        QVERIFY(!f.session.RequestChainResult(pPicture, iWidth, iHeight, false));
+        QVERIFY(!pPicture);
+        QCOMPARE(iWidth, -1);
 
         f.session.CloseSeries();
         QVERIFY(!f.session.RequestChainRun(&chain));
