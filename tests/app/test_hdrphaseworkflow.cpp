@@ -18,15 +18,11 @@
 #include "series/exposureseries.h"
 #include "services/options.h"
 #include "session/projectsession.h"
+#include "previewparts.h"
 
 namespace {
 
-struct SFixture {
-    CProjectSession session;
-    QWidget parent;
-    QToolBar viewBar{&parent};
-    QToolBar paintBar{&parent};
-    HDRImagePreview preview{&parent, &viewBar, &paintBar};
+struct SFixture : SPreviewParts {
     QAction editLatitude, saveResult, sendResult, editWeights, postProcessing, showExif, showHistogram,
         showHistogramMenu;
     // What the workflow asked of the others through the session and the results it announced,

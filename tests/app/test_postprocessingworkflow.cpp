@@ -20,15 +20,11 @@
 #include "series/exposureseries.h"
 #include "services/options.h"
 #include "session/projectsession.h"
+#include "previewparts.h"
 
 namespace {
 
-struct SFixture {
-    CProjectSession session;
-    QWidget parent;
-    QToolBar viewBar{&parent};
-    QToolBar paintBar{&parent};
-    HDRImagePreview preview{&parent, &viewBar, &paintBar};
+struct SFixture : SPreviewParts {
     QAction postProcessing;
     // What the workflow asked of the others and announced, in order; the answer a fusion gets.
     QStringList calls;

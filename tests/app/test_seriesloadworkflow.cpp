@@ -22,15 +22,11 @@
 #include "session/projectsession.h"
 #include "sessionlog.h"
 #include "widgets/modalanswer.h"
+#include "previewparts.h"
 
 namespace {
 
-struct SFixture {
-    CProjectSession session;
-    QWidget parent;
-    QToolBar viewBar{&parent};
-    QToolBar paintBar{&parent};
-    HDRImagePreview preview{&parent, &viewBar, &paintBar};
+struct SFixture : SPreviewParts {
     QAction showExif, showHistogram, showInfo, saveAs, frameColor;
     HDRInfoDockWidget info{QString(), &parent};
     HDRInfoDockWidget infoStart{QString(), &parent};

@@ -13,6 +13,7 @@
 
 #include "app/weightpainting.h"
 #include "bracketseries.h"
+#include "fusioncounter.h"
 #include "kernels/openclmanager.h"
 #include "panels/hdrexposuredockwidget.h"
 #include "panels/hdrimagepreview.h"
@@ -21,19 +22,6 @@
 #include "session/projectsession.h"
 
 namespace {
-
-// Counts fusion passes: each ends with one black-and-white point run on the result.
-class FusionCounter {
-public:
-    FusionCounter()
-    {
-        OpenCLManager::setObserver([this](const OpenCLManager::SKernelCall& call) {
-            if (call.name == "KQ_calcPixelbwpoint") ++m_iPasses;
-        });
-    }
-    ~FusionCounter() { OpenCLManager::setObserver({}); }
-    int m_iPasses = 0;
-};
 
 struct SFixture {
     CProjectSession session;

@@ -19,6 +19,7 @@
 #include "widgets/hdrprogresswindow.h"
 #include "services/options.h"
 #include "calc/KQ_calc.h"
+#include "fusioncounter.h"
 #include "kernels/openclmanager.h"
 
 namespace windowtest {
@@ -129,17 +130,6 @@ private:
     QTimer m_Timer;
 };
 
-// Counts fusion passes: each ends with one black-and-white point run on the result.
-class FusionCounter {
-public:
-    FusionCounter()
-    {
-        OpenCLManager::setObserver([this](const OpenCLManager::SKernelCall& call) {
-            if (call.name == "KQ_calcPixelbwpoint") ++m_iPasses;
-        });
-    }
-    ~FusionCounter() { OpenCLManager::setObserver({}); }
-    int m_iPasses = 0;
-};
+using ::FusionCounter;
 
 }  // namespace windowtest
