@@ -42,6 +42,18 @@
 
 namespace {
 
+// Answers every message box by closing it and records it as "text|informative text", for as
+// long as the returned guard lives.
+[[nodiscard]] auto RecordBoxes(QStringList& boxes)
+{
+    ModalAnswer::Install({[&boxes](QMessageBox& box) -> QAbstractButton* {
+                              boxes << box.text() + "|" + box.informativeText();
+                              return nullptr;
+                          },
+                          nullptr});
+    return qScopeGuard([] { ModalAnswer::Install({}); });
+}
+
 class TestDock : public HDRDockWidget {
 public:
     using HDRDockWidget::HDRDockWidget;
@@ -890,12 +902,7 @@ private slots:
             return viewer;
         };
         QStringList boxes;
-        ModalAnswer::Install({[&](QMessageBox& box) -> QAbstractButton* {
-                                  boxes << box.text() + "|" + box.informativeText();
-                                  return nullptr;
-                              },
-                              nullptr});
-        const auto uninstall = qScopeGuard([] { ModalAnswer::Install({}); });
+        const auto uninstall = RecordBoxes(boxes);
         pWindow->helpAct->trigger();
         if (present) QCOMPARE(handed, QList<QUrl>{QUrl::fromLocalFile(strGuide)});
         QCOMPARE(boxes.size(), message ? 1 : 0);
@@ -937,12 +944,7 @@ private slots:
             return browser;
         };
         QStringList boxes;
-        ModalAnswer::Install({[&](QMessageBox& box) -> QAbstractButton* {
-                                  boxes << box.text() + "|" + box.informativeText();
-                                  return nullptr;
-                              },
-                              nullptr});
-        const auto uninstall = qScopeGuard([] { ModalAnswer::Install({}); });
+        const auto uninstall = RecordBoxes(boxes);
         pWindow->homepageAct->trigger();
         QCOMPARE(urls, handed ? QList<QUrl>{QUrl(address)} : QList<QUrl>());
         QCOMPARE(boxes, message ? QStringList{"Die Homepage konnte nicht geöffnet werden.|" + strShown} : QStringList());

@@ -1,9 +1,7 @@
 // The result-saving workflow on its own: a session with a small fused series, the workflow,
 // the window's replaceable dialogs answered by the test, and the test serving the session's
 // requests in place of the painting, HDR-phase and post-processing workflows. No main window.
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
@@ -24,22 +22,9 @@
 #include "services/resultwriter.h"
 #include "session/projectsession.h"
 #include "widgets/modalanswer.h"
+#include "foldersnapshot.h"
 
 namespace {
-
-// Every file under a folder with a digest of its contents: what "nothing changed" compares.
-QMap<QString, QByteArray> Snapshot(const QString& strFolder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(strFolder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString strPath = it.next();
-        QFile file(strPath);
-        files[strPath] = file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1)
-                                                        : QByteArray("unreadable");
-    }
-    return files;
-}
 
 // The 16-bit TIFF at strPath against a top-down picture of three channels per pixel; an
 // empty text when every pixel matches.

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,6 +35,7 @@
 #include "calc/KQ_progress.h"
 #include "scopedumask.h"
 #include "testutil.h"
+#include "foldersnapshot.h"
 
 namespace {
 
@@ -162,19 +162,6 @@ TEST_F(ResultWriterTest, MasterMetadataAndProgramTagsReachTheFile)
     EXPECT_EQ(saved.value("ProgramVersion").toString().toStdString(), "VERSION_NORMAL V1.23.01803");
     EXPECT_TRUE(plain.value("OriginatingProgram").isUndefined());
     EXPECT_TRUE(plain.value("ProgramVersion").isUndefined());
-}
-
-// The bytes of every file under a folder, by relative path.
-QMap<QString, QByteArray> Snapshot(const QString& strFolder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(strFolder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        files.insert(QDir(strFolder).relativeFilePath(path), file.open(QIODevice::ReadOnly) ? file.readAll() : "?");
-    }
-    return files;
 }
 
 // A target that cannot be replaced, also not by root: a folder with a file in it stands where
