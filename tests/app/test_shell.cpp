@@ -233,7 +233,7 @@ TEST(Options, QtTextsFollowTheLanguage)
     for (const QString& l : kAll) bundle.AddReal(l);
     auto cancelButton = [] {
         QMessageBox box(QMessageBox::Warning, "t", "x", QMessageBox::Cancel);
-        return box.button(QMessageBox::Cancel)->text();
+        return box.button(QMessageBox::Cancel)->text().toStdString();
     };
     COptions* options = COptions::getInstance();
     // The start under German.
@@ -241,8 +241,8 @@ TEST(Options, QtTextsFollowTheLanguage)
     options->init();
     options->InstallTranslator();
     EXPECT_EQ(cancelButton(), "Abbrechen");
-    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Suchen in:");
-    EXPECT_EQ(QCoreApplication::translate("HDRProgressWindow", "Fortfahren"), "Fortfahren");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:").toStdString(), "Suchen in:");
+    EXPECT_EQ(QCoreApplication::translate("HDRProgressWindow", "Fortfahren").toStdString(), "Fortfahren");
 
     struct Case {
         const char* locale;
@@ -258,8 +258,8 @@ TEST(Options, QtTextsFollowTheLanguage)
         options->SetLocale(c.locale);
         options->init();
         EXPECT_EQ(cancelButton(), c.cancel);
-        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), c.lookIn);
-        EXPECT_EQ(QCoreApplication::translate("HDRProgressWindow", "Fortfahren"), c.continueText);
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:").toStdString(), c.lookIn);
+        EXPECT_EQ(QCoreApplication::translate("HDRProgressWindow", "Fortfahren").toStdString(), c.continueText);
         EXPECT_EQ(options->GetQtTranslator()->isEmpty(), QString(c.locale).startsWith("en_"));
     }
     COptions::destroy();
