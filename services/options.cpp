@@ -115,9 +115,19 @@ void COptions::SetLocale(const QString& strLocale)
 void COptions::InstallTranslator()
 {
     if (m_bTranslatorInstalled || !QCoreApplication::instance()) return;
-    m_bTranslatorInstalled = QCoreApplication::installTranslator(&m_Translator);
-    if (m_bTranslatorInstalled && !m_QtTranslator.isEmpty())
-        m_bQtTranslatorInstalled = QCoreApplication::installTranslator(&m_QtTranslator);
+    // Qt keeps an empty translator in its list too (and answers false): it is in the
+    // application either way, until the options take it out.
+    QCoreApplication::installTranslator(&m_Translator);
+    m_bTranslatorInstalled = true;
+    InstallQtTranslator();
+}
+
+void COptions::InstallQtTranslator()
+{
+    if (!m_bTranslatorInstalled || m_bQtTranslatorInstalled || m_QtTranslator.isEmpty() || !QCoreApplication::instance())
+        return;
+    QCoreApplication::installTranslator(&m_QtTranslator);
+    m_bQtTranslatorInstalled = true;
 }
 
 void COptions::LoadQtTranslation(const QString& strLocale)
@@ -140,8 +150,7 @@ void COptions::LoadQtTranslation(const QString& strLocale)
         return;
     }
     m_QtTranslationData = std::move(*data);
-    if (m_bTranslatorInstalled && QCoreApplication::instance())
-        m_bQtTranslatorInstalled = QCoreApplication::installTranslator(&m_QtTranslator);
+    InstallQtTranslator();
 }
 
 void COptions::init()

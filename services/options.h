@@ -63,8 +63,10 @@ private:
 
     static COptions* m_pInstance;
 
-    // Loads Qt's translation of the locale, or empties it; in the application only with one.
+    // Loads Qt's translation of the locale, or empties it; in the application only with one,
+    // once the program's translator is.
     void LoadQtTranslation(const QString& strLocale);
+    void InstallQtTranslator();
 
     QString m_strLocale;
     QTranslator m_Translator;
