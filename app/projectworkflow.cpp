@@ -129,6 +129,11 @@ ProjectWorkflow::SProjectPaths ProjectWorkflow::ProjectPaths(const QString& strP
 
 bool ProjectWorkflow::SaveProjectFile()
 {
+    return WriteProject(ProjectPath());
+}
+
+bool ProjectWorkflow::WriteProject(const QString& strPath)
+{
     const std::shared_ptr<void> busy = m_Session.Busy();
     HDRProgressThread progress(1, 0);
     HDRProgressThread::OpenCategory(eProgressSaveProject, false);
@@ -140,13 +145,13 @@ bool ProjectWorkflow::SaveProjectFile()
                                       eMessageError);
     };
 
-    const SProjectPaths paths = ProjectPaths(ProjectPath());
+    const SProjectPaths paths = ProjectPaths(strPath);
     QDir folder(paths.strFolder);
     // The project file is replaced only when it is a regular file (a link to one keeps the
     // link) or missing: never a folder, pipe or device, named directly or through a link.
-    const QString strProjectTarget = SafeFile::WriteTarget(ProjectPath());
-    if (ProjectPath().isEmpty() || !folder.exists() || strProjectTarget.isEmpty()) {
-        fileError(ProjectPath());
+    const QString strProjectTarget = SafeFile::WriteTarget(strPath);
+    if (strPath.isEmpty() || !folder.exists() || strProjectTarget.isEmpty()) {
+        fileError(strPath);
         return false;
     }
     // The data folder first: without it nothing is touched.
@@ -170,7 +175,7 @@ bool ProjectWorkflow::SaveProjectFile()
     {
         QSettings settings(stagingIni.fileName(), QSettings::IniFormat);
         if (!settings.isWritable()) {
-            fileError(ProjectPath());
+            fileError(strPath);
             return false;
         }
         settings.clear();
@@ -181,7 +186,7 @@ bool ProjectWorkflow::SaveProjectFile()
         bSaved = bSaved && settings.status() == QSettings::NoError;
     }
     if (!bSaved) {
-        fileError(ProjectPath());
+        fileError(strPath);
         return false;
     }
 
@@ -201,7 +206,7 @@ bool ProjectWorkflow::SaveProjectFile()
     if (!SafeFile::Replace(stagingIni.fileName(), strProjectTarget)) {
         Rename(paths.strDataFolder, staging.path());
         Rename(oldData.path(), paths.strDataFolder);
-        fileError(ProjectPath());
+        fileError(strPath);
         return false;
     }
     stagingIni.setAutoRemove(false);
@@ -231,8 +236,10 @@ void ProjectWorkflow::SaveProjectAs()
                          : QFileDialog::getSaveFileName(m_Services.pParent, tr("Projekt speichern"), strStart, *m_Services.pProjectFilter);
     if (strAnswer.isEmpty()) return;
     if (!bOptionsFolder) FolderMemory::pathToFolderSettings(strAnswer, "lastDialogPath", true);
-    m_Session.SetProjectPath(strAnswer.endsWith(g_strProjectEnding) ? strAnswer : strAnswer + g_strProjectEnding);
-    SaveProjectFile();
+    // The project takes the new name only once it stands there: a failed save keeps the old
+    // path, title and modified flag, and the next save does not try the new name again.
+    const QString strPath = strAnswer.endsWith(g_strProjectEnding) ? strAnswer : strAnswer + g_strProjectEnding;
+    if (WriteProject(strPath)) m_Session.SetProjectPath(strPath);
 }
 
 void ProjectWorkflow::SaveProject()
@@ -418,11 +425,20 @@ bool ProjectWorkflow::OpenProjectFile()
     if (!IProject::Ignored().isEmpty()) pProgress->HoldForReading();
     pProgress.reset();
     damaged = Series()->m_DamagedFiles;
-    // Nothing unusable stays open; nothing here was changed by the user.
-    auto refuse = [this, &incomplete] {
+    // Nothing unusable stays open; nothing here was changed by the user. Missing or damaged
+    // data files make the project incomplete; a value the load refused leaves every file in
+    // place, and the progress log has said which one and why.
+    auto refuse = [this, &incomplete, &damaged, &strProjectPath] {
         m_Session.SetModified(false);
         NewProject();
-        incomplete();
+        if (!damaged.isEmpty()) {
+            incomplete();
+        } else {
+            HDRMessageBox box(m_Services.pParent, QMessageBox::Warning, tr("Warnung"), tr("Projekt konnte nicht geladen werden."),
+                              QString(), tr("Ok"));
+            box.setInformativeText(QDir::toNativeSeparators(strProjectPath));
+            ModalAnswer::Exec(box);
+        }
         return false;
     };
     if (Series()->m_Exposures.isEmpty()) return refuse();

@@ -109,6 +109,9 @@ private:
     bool ConfirmDiscard();
     // Forgets the series and resets the window to its start page.
     void TearDown();
+    // Writes the open project to strPath; on success the project counts as saved (its path
+    // is the caller's to set).
+    bool WriteProject(const QString& strPath);
 
     CProjectSession& m_Session;
     SActions m_Actions;

@@ -803,10 +803,9 @@ void CSeriesProjectStore::ReadShare(QSettings& settings, QString const& strDataF
         const int chosen = (int)m_Series.m_Exposures.indexOf(m_Series.m_pMaster);
         std::printf("Project: stored master invalid, exposure %d chosen\n", chosen);
         std::fflush(stdout);
-        SeriesProgress::Message(eProgressLoadProject,
-                                QCoreApplication::translate("CExposureSeries", "Die Masterbelichtung des Projekts war ungültig; sie wurde neu gewählt: %1")
-                                    .arg(m_Series.m_pMaster ? m_Series.m_pMaster->m_strFileName : QString()),
-                                eMessageWarning);
+        // Said as a warning the progress window holds until it was read.
+        IProject::ReportIgnored(settings, QCoreApplication::translate("CExposureSeries", "Die Masterbelichtung des Projekts war ungültig; sie wurde neu gewählt: %1")
+                                              .arg(m_Series.m_pMaster ? m_Series.m_pMaster->m_strFileName : QString()));
     } else {
         m_Series.UpdateSynthetics();
     }

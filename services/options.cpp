@@ -2,10 +2,13 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include "services/bundlepaths.h"
 #include "calc/safefile.h"
@@ -49,6 +52,8 @@ COptions::~COptions()
 {
     if (m_bTranslatorInstalled && QCoreApplication::instance())
         QCoreApplication::removeTranslator(&m_Translator);
+    if (m_bQtTranslatorInstalled && QCoreApplication::instance())
+        QCoreApplication::removeTranslator(&m_QtTranslator);
 }
 
 const QStringList& COptions::Locales()
@@ -65,6 +70,13 @@ QString COptions::LanguageFilePath()
 QString COptions::TranslationFilePath(const QString& strLocale)
 {
     return BundlePaths::Folder("translations") + "brivanto_" + strLocale;
+}
+
+QString COptions::QtTranslationFilePath(const QString& strLocale)
+{
+    const QString strLanguage = strLocale.section('_', 0, 0);
+    if (strLanguage.isEmpty() || strLanguage == QLatin1String("en")) return QString();
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" + strLanguage + ".qm";
 }
 
 QString COptions::SystemLocaleName()
@@ -103,7 +115,42 @@ void COptions::SetLocale(const QString& strLocale)
 void COptions::InstallTranslator()
 {
     if (m_bTranslatorInstalled || !QCoreApplication::instance()) return;
-    m_bTranslatorInstalled = QCoreApplication::installTranslator(&m_Translator);
+    // Qt keeps an empty translator in its list too (and answers false): it is in the
+    // application either way, until the options take it out.
+    QCoreApplication::installTranslator(&m_Translator);
+    m_bTranslatorInstalled = true;
+    InstallQtTranslator();
+}
+
+void COptions::InstallQtTranslator()
+{
+    if (!m_bTranslatorInstalled || m_bQtTranslatorInstalled || m_QtTranslator.isEmpty() || !QCoreApplication::instance())
+        return;
+    QCoreApplication::installTranslator(&m_QtTranslator);
+    m_bQtTranslatorInstalled = true;
+}
+
+void COptions::LoadQtTranslation(const QString& strLocale)
+{
+    // Out of the application before its bytes change; an empty translator stays out.
+    if (m_bQtTranslatorInstalled && QCoreApplication::instance()) QCoreApplication::removeTranslator(&m_QtTranslator);
+    m_bQtTranslatorInstalled = false;
+    m_QtTranslator.load(nullptr, 0);
+    m_QtTranslationData.clear();
+
+    const QString strPath = QtTranslationFilePath(strLocale);
+    if (strPath.isEmpty()) return;
+    // Qt's own file, read whole like any other: only a regular file, of a size a translation has.
+    constexpr qint64 kMaxQtTranslationBytes = 16 * 1024 * 1024;
+    std::optional<QByteArray> data = SafeFile::ReadAll(strPath, kMaxQtTranslationBytes);
+    if (!data || !m_QtTranslator.load(reinterpret_cast<const uchar*>(data->constData()), int(data->size()))) {
+        // A load that failed half way may point into the bytes that go now.
+        m_QtTranslator.load(nullptr, 0);
+        std::printf("Qt translation not loaded: %s\n", QFile::encodeName(strPath).constData());
+        return;
+    }
+    m_QtTranslationData = std::move(*data);
+    InstallQtTranslator();
 }
 
 void COptions::init()
@@ -131,6 +178,8 @@ void COptions::init()
             }
         }
     }
+
+    LoadQtTranslation(strLocale);
 
     std::printf("Selected Locale: %s\n", strLocale.toLocal8Bit().constData());
     std::fflush(stdout);

@@ -1,7 +1,9 @@
 // The process-wide options: preview mode and real-time mode of the HDR phase, the display
-// locale and the translator that supplies every visible text.
+// locale and the translators that supply every visible text: the program's own and Qt's
+// (file dialogs, standard buttons).
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -26,9 +28,12 @@ public:
 
     QString GetLocale() const { return m_strLocale; }
     QTranslator* GetTranslator() { return &m_Translator; }
+    // Qt's own translation of the locale in use; empty for English, which Qt's texts are in.
+    QTranslator* GetQtTranslator() { return &m_QtTranslator; }
 
-    // Installs the translator in the application, once; later init() calls reload it in
-    // place, so the installed translator follows them.
+    // Installs the translators in the application, once; later init() calls reload them in
+    // place, so the installed translators follow them. Qt's is in the application only while
+    // it holds a translation.
     void InstallTranslator();
 
     // The six supported locales, in preference order.
@@ -37,6 +42,9 @@ public:
     // ".qm" suffix, which QTranslator adds).
     static QString LanguageFilePath();
     static QString TranslationFilePath(const QString& strLocale);
+    // Qt's translation file of a locale in Qt's installation ("qtbase_de.qm"); empty for
+    // English.
+    static QString QtTranslationFilePath(const QString& strLocale);
 
     // The system locale's name ("de_DE"); tests can replace it, an empty text restores it.
     static QString SystemLocaleName();
@@ -55,7 +63,16 @@ private:
 
     static COptions* m_pInstance;
 
+    // Loads Qt's translation of the locale, or empties it; in the application only with one,
+    // once the program's translator is.
+    void LoadQtTranslation(const QString& strLocale);
+    void InstallQtTranslator();
+
     QString m_strLocale;
     QTranslator m_Translator;
     bool m_bTranslatorInstalled = false;
+    // The translator reads from these bytes for as long as it holds them.
+    QByteArray m_QtTranslationData;
+    QTranslator m_QtTranslator;
+    bool m_bQtTranslatorInstalled = false;
 };

@@ -1414,6 +1414,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Projekt konnte nicht geladen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1414,6 +1414,10 @@
         <translation>Project files are not compatible.</translation>
     </message>
     <message>
+        <source>Projekt konnte nicht geladen werden.</source>
+        <translation>Project could not be loaded.</translation>
+    </message>
+    <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
         <translation>Really delete the current weights and replace them with an automatic ghost removal?</translation>
     </message>

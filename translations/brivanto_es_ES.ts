@@ -1414,6 +1414,10 @@
         <translation>Los archivos del proyecto no son compatibles.</translation>
     </message>
     <message>
+        <source>Projekt konnte nicht geladen werden.</source>
+        <translation>No se pudo cargar el proyecto.</translation>
+    </message>
+    <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
         <translation>¿Borrar los pesos actuales y sustituirlos por una corrección automática de imágenes fantasma?</translation>
     </message>

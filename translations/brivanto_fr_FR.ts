@@ -1414,6 +1414,10 @@
         <translation>Les fichiers du projet ne sont pas compatibles.</translation>
     </message>
     <message>
+        <source>Projekt konnte nicht geladen werden.</source>
+        <translation>Le projet n&apos;a pas pu être chargé.</translation>
+    </message>
+    <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
         <translation>Supprimer les pondérations actuelles et les remplacer par une correction automatique des images fantômes ?</translation>
     </message>

@@ -1414,6 +1414,10 @@
         <translation>I file del progetto non sono compatibili.</translation>
     </message>
     <message>
+        <source>Projekt konnte nicht geladen werden.</source>
+        <translation>Impossibile caricare il progetto.</translation>
+    </message>
+    <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
         <translation>Eliminare davvero i pesi attuali e sostituirli con una correzione automatica delle immagini fantasma?</translation>
     </message>

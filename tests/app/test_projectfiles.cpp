@@ -543,6 +543,78 @@ private slots:
         QCOMPARE(pFresh->Session().Series()->m_Exposures.size(), 3);
     }
 
+    // "Projekt speichern unter..." into a place that cannot take the project, for a saved
+    // project and for an untitled one that "Projekt speichern" sends there: the file error
+    // names the target, and the path, the title and the modified flag stay exactly as they
+    // were, so the next "Projekt speichern" writes the old file or asks again.
+    void failedSaveAsKeepsTheProjectAsItWas_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("titled");
+        QTest::addColumn<QString>("named");  // what the file error names, in the folder
+        QTest::newRow("parent is a regular file") << "parent" << true << "plain/new.Brivanto";
+        QTest::newRow("data folder is a file") << "datafile" << true << "new.data";
+        QTest::newRow("link to a FIFO") << "fifo" << true << "new.Brivanto";
+        QTest::newRow("untitled, parent is a regular file") << "parent" << false << "plain/new.Brivanto";
+        QTest::newRow("untitled, link to a FIFO") << "fifo" << false << "new.Brivanto";
+    }
+
+    void failedSaveAsKeepsTheProjectAsItWas()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, titled);
+        QFETCH(QString, named);
+        QStringList holds;
+        ModalAnswer::Install({nullptr, [&holds](const QString& strLog) { holds << strLog; }});
+        const auto uninstall = qScopeGuard([] { ModalAnswer::Install({}); });
+        HDRMainWindow* pWindow = LoadedWindow();
+        QVERIFY(pWindow);
+        const QString strFolder = Folder("saveasfailed");
+        const QString strKept = strFolder + "/kept.Brivanto";
+        if (titled) QVERIFY(SaveAs(pWindow, strKept));
+        pWindow->MarkProjectModified();
+        QString strTarget = strFolder + "/new.Brivanto";
+        if (how == "parent") {
+            QFile file(strFolder + "/plain");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            strTarget = strFolder + "/plain/new.Brivanto";
+        } else if (how == "datafile") {
+            QFile file(strFolder + "/new.data");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(::mkfifo(QFile::encodeName(strFolder + "/fifo").constData(), 0644) == 0);
+            QVERIFY(::symlink(QFile::encodeName(strFolder + "/fifo").constData(), QFile::encodeName(strTarget).constData()) == 0);
+        }
+        const QString strPathBefore = pWindow->Session().ProjectPath();
+        const QString strTitleBefore = pWindow->windowTitle();
+        QCOMPARE(strPathBefore, titled ? strKept : QString());
+        int iAsked = 0;
+        QString strAnswer = strTarget;
+        pWindow->m_SaveFileDialog = [&](const QString&, const QString&, const QString&, QString&) {
+            ++iAsked;
+            return strAnswer;
+        };
+        if (titled)
+            pWindow->saveProjectAs();
+        else
+            pWindow->saveProject();
+        QCOMPARE(iAsked, 1);
+        QVERIFY2(holds.join('\n').contains(QDir::toNativeSeparators(strFolder + "/" + named)), qPrintable(holds.join('\n')));
+        QCOMPARE(pWindow->Session().ProjectPath(), strPathBefore);
+        QCOMPARE(pWindow->windowTitle(), strTitleBefore);
+        QVERIFY(pWindow->Session().IsModified());
+        QVERIFY(pWindow->saveProjectAct->isEnabled());
+
+        // The next "Projekt speichern": the old file without a question, or the question again.
+        strAnswer = strFolder + "/second.Brivanto";
+        pWindow->saveProject();
+        QCOMPARE(iAsked, titled ? 1 : 2);
+        QCOMPARE(pWindow->Session().ProjectPath(), titled ? strKept : strAnswer);
+        QVERIFY(!pWindow->Session().IsModified());
+        QVERIFY(QFileInfo(pWindow->Session().ProjectPath()).isFile());
+        QVERIFY(!QFileInfo::exists(strFolder + "/new.Brivanto") || QFileInfo(strFolder + "/new.Brivanto").isSymLink());
+    }
+
     void openFailuresOpenNothing_data()
     {
         QTest::addColumn<QString>("version");  // "-" removes the key
@@ -723,7 +795,8 @@ private slots:
             ini.setValue("ExposureSeries/Width", 4000000000.0);
             ini.setValue("ExposureSeries/Size", -5);
         }
-        m_pAnswerer->m_strAnswer = QApplication::translate("QPlatformTheme", "Cancel");
+        // Every file is there: the box claims none missing.
+        m_pAnswerer->m_strAnswer = "Ok";
         m_pAnswerer->m_Texts.clear();
         pFresh = FreshWindow();
         pFresh->openProject(strProject);
@@ -731,7 +804,7 @@ private slots:
         QVERIFY(pFresh->Session().ProjectPath().isEmpty());
         QVERIFY(!pFresh->saveProjectAsAct->isEnabled());
         QCOMPARE(m_pAnswerer->m_Texts,
-                 QStringList({"Projektdateien unvollständig.|" + QDir::toNativeSeparators(strProject)}));
+                 QStringList({"Projekt konnte nicht geladen werden.|" + QDir::toNativeSeparators(strProject)}));
     }
 
     // A project path that names no regular file (a FIFO, a link loop, a folder) opens nothing
@@ -844,7 +917,9 @@ private slots:
     }
 
     // A damaged project is refused with an error in the progress window that names the project
-    // file, the key (or data file), its value and what was expected; nothing opens.
+    // file, the key (or data file), its value and what was expected; nothing opens. The box
+    // that follows calls the project incomplete only when a data file is missing; a refused
+    // value leaves every file in place.
     void refusalsSayWhy_data()
     {
         QTest::addColumn<QStringList>("edits");  // key=value; "-key" removes, "rm:name" deletes a data file
@@ -877,7 +952,12 @@ private slots:
         QFETCH(QStringList, named);
         QStringList holds;
         QList<SLogLine> lines;
-        ModalAnswer::Install({nullptr, [&](const QString& strLog) {
+        QStringList boxes;
+        ModalAnswer::Install({[&boxes](QMessageBox& box) {
+                                  boxes << box.text() + "|" + box.informativeText();
+                                  return box.buttons().value(0);
+                              },
+                              [&](const QString& strLog) {
                                   holds << strLog;
                                   lines = HeldLog(strLog);
                               }});
@@ -912,6 +992,12 @@ private slots:
         QCOMPARE(reasons.first().type, unsigned(eMessageError));
         for (const QString& part : named) QVERIFY2(reasons.first().text.contains(part), qPrintable(reasons.first().text));
         QVERIFY2(reasons.first().text.contains("erwartet"), qPrintable(reasons.first().text));
+        QString strBox = "Projekt konnte nicht geladen werden.|" + QDir::toNativeSeparators(strProject);
+        for (const QString& edit : edits)
+            if (edit.startsWith("rm:"))
+                strBox = "Projektdateien unvollständig.|" + QDir::toNativeSeparators(strProject) + "\n" +
+                         QDir::toNativeSeparators(strFolder + "/p.data/" + edit.mid(3));
+        QCOMPARE(boxes, QStringList{strBox});
     }
 
     // A project that opens with something left out says what, as a warning in the progress
@@ -925,6 +1011,7 @@ private slots:
         QTest::newRow("compression header that lies") << "header" << QStringList{"CMap0000.dat", "komprimierte Daten", "übergangen"};
         QTest::newRow("low bits beside a raw picture") << "lowbits" << QStringList{"CLow0000.dat", "übergangen"};
         QTest::newRow("duplicate key") << "duplicate" << QStringList{"Exposure0000/Active", "mehrmals", "„true“"};
+        QTest::newRow("no exposure marked master") << "master" << QStringList{"Masterbelichtung", "neu gewählt"};
         QTest::newRow("preset copy naming an unknown kernel")
             << "kernel" << QStringList{"pp_v2_04_natural_bright.ini", "Operator_000001", "KQ_calcPixelNoSuchFilter", "übergangen"};
     }
@@ -964,10 +1051,16 @@ private slots:
             QVERIFY(SaveAs(pWindow, strProject));
             pWindow->Session().SetModified(false);
             const QString strPicture = strFolder + "/p.data/CMap0000.dat";
-            if (how == "gap" || how == "beyond") {
+            if (how == "gap" || how == "beyond" || how == "master") {
                 QSettings ini(strProject, QSettings::IniFormat);
-                if (how == "gap") ini.remove("Exposure0001");
+                if (how == "gap") {
+                    // The gap is not the master's: an invalid master is a warning of its own.
+                    if (ini.value("Exposure0001/Master").toBool()) ini.setValue("Exposure0000/Master", true);
+                    ini.remove("Exposure0001");
+                }
                 if (how == "beyond") ini.setValue("Exposure0007/FileName", "x.tif");
+                if (how == "master")
+                    for (int k = 0; k < 3; ++k) ini.setValue(QString::asprintf("Exposure%04i/Master", k), false);
             } else if (how == "header") {
                 // A raw picture that begins as the compressed form does: its length, then a
                 // zlib header.

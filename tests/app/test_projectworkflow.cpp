@@ -3,9 +3,11 @@
 // session. No main window.
 #include <QAction>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +19,7 @@
 #include "app/projectworkflow.h"
 #include "calc/KQ_calc.h"
 #include "panels/hdrinfodockwidget.h"
+#include "services/options.h"
 #include "series/exposureseries.h"
 #include "session/projectsession.h"
 #include "sessionlog.h"
@@ -193,6 +196,50 @@ private slots:
             QCOMPARE(f.session.Series(), pSeries);
             QVERIFY(f.session.IsModified());
             QCOMPARE(f.calls, (QStringList{"newProject", "endPainting"}));
+        }
+    }
+
+    // A language chosen in the options window is stored and shown from the next new project
+    // on: Qt's own texts (standard buttons, file dialogs) follow it as the program's do.
+    void newProjectShowsQtTextsInTheChosenLanguage()
+    {
+        for (const char* locale : {"de_DE", "fr_FR"})
+            if (!QFileInfo(COptions::QtTranslationFilePath(locale)).isFile())
+                QSKIP(qPrintable("Qt's translation is not installed: " + COptions::QtTranslationFilePath(locale)));
+        // The stored language goes to a home of its own.
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        const auto restore = qScopeGuard([&oldHome] {
+            COptions::destroy();
+            qputenv("HOME", oldHome);
+        });
+        auto cancelText = [] {
+            QMessageBox box(QMessageBox::Warning, "t", "x", QMessageBox::Cancel);
+            return box.button(QMessageBox::Cancel)->text();
+        };
+        COptions* pOptions = COptions::getInstance();
+        pOptions->SetLocale("de_DE");
+        pOptions->init();
+        pOptions->InstallTranslator();
+        QCOMPARE(cancelText(), QStringLiteral("Abbrechen"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Suchen in:"));
+
+        SFixture f;
+        const struct {
+            const char* locale;
+            const char* cancel;
+        } cases[] = {{"en_GB", "Cancel"}, {"fr_FR", "Annuler"}, {"de_DE", "Abbrechen"}};
+        QString strShown = "Abbrechen";
+        for (const auto& c : cases) {
+            f.session.NewSeries();
+            pOptions->SetLocale(c.locale);
+            // Stored, not shown yet.
+            QCOMPARE(cancelText(), strShown);
+            QVERIFY(f.pWorkflow->NewProject());
+            strShown = QString::fromUtf8(c.cancel);
+            QCOMPARE(cancelText(), strShown);
         }
     }
 

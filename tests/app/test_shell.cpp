@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
 #include <QTemporaryDir>
@@ -211,6 +214,57 @@ TEST(Options, InitResetsModesAndReloadsTheInstalledTranslator)
     EXPECT_EQ(COptions::getInstancePtr(), nullptr);
     // The destroyed options took their translator out of the application.
     EXPECT_EQ(QCoreApplication::translate("HDRProgressWindow", "Fortfahren"), "Fortfahren");
+}
+
+// Qt's own texts (standard buttons, file dialogs) speak the program's language: Qt's
+// translation is installed beside the program's at the start and follows every switch;
+// English has none.
+TEST(Options, QtTextsFollowTheLanguage)
+{
+    App();
+    for (const char* locale : {"de_DE", "fr_FR", "it_IT", "es_ES"}) {
+        const QString strPath = COptions::QtTranslationFilePath(locale);
+        if (!QFileInfo(strPath).isFile()) GTEST_SKIP() << "Qt's translation is not installed: " << strPath.toStdString();
+    }
+    EXPECT_TRUE(COptions::QtTranslationFilePath("en_GB").isEmpty());
+    EXPECT_TRUE(COptions::QtTranslationFilePath("en_US").isEmpty());
+    TempHome home;
+    TempBundle bundle;
+    for (const QString& l : kAll) bundle.AddReal(l);
+    auto cancelButton = [] {
+        QMessageBox box(QMessageBox::Warning, "t", "x", QMessageBox::Cancel);
+        return box.button(QMessageBox::Cancel)->text().toStdString();
+    };
+    COptions* options = COptions::getInstance();
+    // The start under German.
+    options->SetLocale("de_DE");
+    options->init();
+    options->InstallTranslator();
+    EXPECT_EQ(cancelButton(), "Abbrechen");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:").toStdString(), "Suchen in:");
+    EXPECT_EQ(QCoreApplication::translate("HDRProgressWindow", "Fortfahren").toStdString(), "Fortfahren");
+
+    struct Case {
+        const char* locale;
+        const char* cancel;
+        const char* lookIn;
+        const char* continueText;  // the program's own text beside Qt's
+    } cases[] = {{"en_GB", "Cancel", "Look in:", "Continue"},    {"fr_FR", "Annuler", "Voir dans :", "Continuer"},
+                 {"it_IT", "Annulla", "Cerca in:", "Continua"},   {"es_ES", "Cancelar", "Ver en:", "Continuar"},
+                 {"en_US", "Cancel", "Look in:", "Continue"},     {"de_DE", "Abbrechen", "Suchen in:", "Fortfahren"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        // A switch is stored at once and shown from the next init on, Qt's texts as the program's.
+        options->SetLocale(c.locale);
+        options->init();
+        EXPECT_EQ(cancelButton(), c.cancel);
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:").toStdString(), c.lookIn);
+        EXPECT_EQ(QCoreApplication::translate("HDRProgressWindow", "Fortfahren").toStdString(), c.continueText);
+        EXPECT_EQ(options->GetQtTranslator()->isEmpty(), QString(c.locale).startsWith("en_"));
+    }
+    COptions::destroy();
+    // The destroyed options took Qt's translator out of the application too.
+    EXPECT_EQ(cancelButton(), "Cancel");
 }
 
 namespace {

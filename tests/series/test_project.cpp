@@ -530,6 +530,8 @@ TEST_F(ProjectTest, MasterFromTheKeys)
         for (const CExposure* e : loaded.m_Exposures) masters += e->m_bMaster ? 1 : 0;
         EXPECT_EQ(masters, 1);
         EXPECT_EQ(log.CountContaining("neu gewählt", eMessageWarning), c.chosenAgain ? 1 : 0);
+        // Left for the progress window to hold until it was read.
+        EXPECT_EQ(IProject::Ignored().size(), c.chosenAgain ? 1 : 0);
     }
 }
 
@@ -743,7 +745,13 @@ TEST_F(ProjectTest, LeftOutPartsAreWarnings)
         Write(path, bytes);
     };
     const Case cases[] = {
-        {"slot gap", true, [this] { QSettings(m_strIni, QSettings::IniFormat).remove("Exposure0001"); },
+        {"slot gap", true,
+         [this] {
+             // The gap is not the master's: a master chosen again is a warning of its own.
+             QSettings settings(m_strIni, QSettings::IniFormat);
+             if (settings.value("Exposure0001/Master").toBool()) settings.setValue("Exposure0000/Master", true);
+             settings.remove("Exposure0001");
+         },
          {"die Gruppe Exposure0001 fehlt", "ExposureSeries/Size ist 3"}},
         {"group beyond the size", true,
          [this] { QSettings(m_strIni, QSettings::IniFormat).setValue("Exposure0009/FileName", "x.tif"); },
