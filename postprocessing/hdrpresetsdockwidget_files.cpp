@@ -81,7 +81,7 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, QString const& strDa
         copy.SetSettingsPath(strCopy);
         copy.FromSettings();
         if (name.startsWith(QLatin1String("pp_vu_"))) {
-            std::printf("%s", qPrintable(name));
+            std::printf("%s\n", qPrintable(name));
             std::fflush(stdout);
             const quint32 uiStamp = copy.TimeStamp;
             // The user tile with this file name and stamp; else the only user tile with the stamp.
