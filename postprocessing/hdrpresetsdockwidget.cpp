@@ -226,8 +226,14 @@ void HDRPresetsDockWidget::NoteRefusedSteps(const CPostProcessing& chain)
 
 void HDRPresetsDockWidget::ShowPresetWarnings()
 {
+    if (m_PendingWarnings.isEmpty()) return;
+    // An operation pumping events (the start's open request loading pictures) has the one
+    // current progress window; ours follows when it has ended.
+    if (HDRProgressThread::HasCurrent()) {
+        QTimer::singleShot(200, this, &HDRPresetsDockWidget::ShowPresetWarnings);
+        return;
+    }
     const QStringList warnings = std::exchange(m_PendingWarnings, QStringList());
-    if (warnings.isEmpty()) return;
     HDRProgressThread progress(1, tr("Voreinstellungen"), 0);
     for (const QString& strText : warnings)
         KQProgress::Message(eProgressMessages, strText.toUtf8().constData(), eMessageWarning);

@@ -120,8 +120,9 @@ private:
     bool RenderPreview(const QString& key);
     void StartPreviewTimer();
     // Says once, when the gallery reads a preset, which of its steps name no operator: on
-    // standard output at once, and as warnings in a progress window held for reading as soon
-    // as control returns to the event loop (never in the middle of building the gallery).
+    // standard output at once, and as warnings in a progress window of its own held for
+    // reading, once control is back in the event loop (never in the middle of building the
+    // gallery) and no other operation's progress window is open.
     void NoteRefusedSteps(const CPostProcessing& chain);
     void ShowPresetWarnings();
 

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "services/bundlepaths.h"
@@ -34,6 +35,7 @@
 #include "series/exposureseries.h"
 #include "session/projectsession.h"
 #include "widgets/hdrexposurelabel.h"
+#include "widgets/hdrprogresswindow.h"
 #include "widgets/modalanswer.h"
 #include "scopedumask.h"
 
@@ -671,6 +673,29 @@ private slots:
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         QCOMPARE(m_Holds.size(), 1);
+    }
+
+    // The window's start may load pictures before control returns to the event loop, with a
+    // progress window of its own that pumps events: the gallery's warnings wait until it has
+    // ended instead of taking its place as the current one.
+    void refusedStepsWaitForARunningOperation()
+    {
+        WriteSteps(m_User + "pp_vu_000001.ini", "Kaputt", "user", 42, {"KQ_calcPixelXFlip"});
+        auto pOperation = std::make_unique<HDRProgressThread>(1, 600000);  // never shows on its own
+        HDRPresetsDockWidget dock("Voreinstellungen", nullptr, {});
+        QVERIFY(HDRProgressThread::HasCurrent());
+        // What the operation posts while it pumps events.
+        HDRProgressThread::AddMessage(eProgressLoad, QStringLiteral("Bild geladen"), eMessageInfo);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(m_Holds.isEmpty());
+        QVERIFY(HDRProgressThread::HasCurrent());
+        pOperation.reset();
+        QVERIFY(!HDRProgressThread::HasCurrent());
+        QTRY_COMPARE(m_Holds.size(), 1);
+        QVERIFY2(m_Holds.first().contains("Operator_000000 nennt „KQ_calcPixelXFlip“"), qPrintable(m_Holds.first()));
+        QVERIFY(!m_Holds.first().contains("Bild geladen"));
+        QVERIFY(!HDRProgressThread::HasCurrent());
     }
 
     // A project's copy of a preset: a step naming no operator is said as the load's warning
