@@ -52,6 +52,28 @@ bool CPostProcessing::IsShownInCatalogue(QStringView visible, QStringView versio
     return visible == QLatin1String("1") && version.toInt() <= 2;
 }
 
+QString CPostProcessing::VisibleText(const QString& text)
+{
+    QString visible;
+    visible.reserve(text.size());
+    for (const QChar c : text) {
+        // C0, DEL and C1: all below U+0100, so two hex digits name each.
+        if (c.category() == QChar::Other_Control)
+            visible += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            visible += c;
+    }
+    return visible;
+}
+
+QVector<int> CPostProcessing::RefusedSteps() const
+{
+    QVector<int> refused;
+    for (int i = 0; i < Operators.size(); ++i)
+        if (!OffersKernel(Operators[i].Kernel)) refused << i;
+    return refused;
+}
+
 QString CPostProcessing::GetDisplayName() const
 {
     if (Category == QLatin1String("user")) return DisplayName;

@@ -106,6 +106,11 @@ public:
     // True when the catalogue of post-processing operators (the operator list the panel shows)
     // offers the kernel.
     static bool OffersKernel(const QString& kernel);
+    // Indices of the steps whose kernel the catalogue does not offer: steps a run passes over.
+    QVector<int> RefusedSteps() const;
+    // A text read from a file as a message shows it: every control character as \xNN (a NUL as
+    // \x00), so that a name is neither cut nor changed by what it holds.
+    static QString VisibleText(const QString& text);
     // Runs film type and active steps in place over the preview or result buffer; w, h are the
     // full size of the HDR result. Nothing happens while that buffer is not filled. A step whose
     // kernel the catalogue does not offer is not run: the picture passes it unchanged and the

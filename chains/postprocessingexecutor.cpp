@@ -381,14 +381,17 @@ void CPostProcessing::RunPass(const char* name, unsigned short* pBuffer, QSize b
 
 void CPostProcessing::RefuseStep(const SOperator& op)
 {
-    std::printf("CPostProcessing: %s is no post-processing operator, step not run\n", qPrintable(op.Kernel));
+    // The name in full and visible: a NUL in it would end the C strings below and show another
+    // operator's name.
+    const QString strKernel = VisibleText(op.Kernel);
+    std::printf("CPostProcessing: %s is no post-processing operator, step not run\n", strKernel.toUtf8().constData());
     std::fflush(stdout);
     // In the progress window of the run (of a preview too), which holds until it was read;
     // without a progress window nothing more is said.
     KQProgress::Message(
         kProgressCategory,
         QCoreApplication::translate("CPostProcessing", "Schritt nicht ausgeführt: %1 ist kein Post-Processing-Operator.")
-            .arg(op.Kernel.left(200))
+            .arg(strKernel)
             .toUtf8()
             .constData(),
         eMessageError);

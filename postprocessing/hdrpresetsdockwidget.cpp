@@ -15,7 +15,9 @@
 
 #include <climits>
 #include <cstdio>
+#include <utility>
 
+#include "calc/KQ_progress.h"
 #include "calc/safefile.h"
 #include "services/afterpaint.h"
 #include "services/bundlepaths.h"
@@ -26,6 +28,7 @@
 #include "chains/postprocessing.h"
 #include "widgets/hdrdialogs.h"
 #include "widgets/hdrexposurelabel.h"
+#include "widgets/hdrprogresswindow.h"
 
 HDRPresetsDockWidget* g_pHDRPresetsDockWidget = nullptr;
 unsigned int HDRPresetTimerStopHelper::m_uiRefCnt = 0;
@@ -189,6 +192,7 @@ HDRPresetGroupBox* HDRPresetsDockWidget::CreateHDRPresetGroupBox(const QString& 
     pTile->SetSession(m_pSession);
     pTile->setToolTip(QStringLiteral("<qt>") + tr("tooltip Preset Groupbox") + QStringLiteral("</qt>"));
     pTile->SetSettingsPath(path);
+    NoteRefusedSteps(*pTile->m_pPostProcessing);
     connect(pTile, qOverload<HDRPresetGroupBox*>(&HDRPresetGroupBox::labelClicked), this,
             &HDRPresetsDockWidget::labelClicked);
     connect(pTile, qOverload<HDRPresetGroupBox*>(&HDRPresetGroupBox::labelClicked), this,
@@ -199,6 +203,41 @@ HDRPresetGroupBox* HDRPresetsDockWidget::CreateHDRPresetGroupBox(const QString& 
     pTile->hide();
     m_PresetGroupBoxes.append(pTile);
     return pTile;
+}
+
+void HDRPresetsDockWidget::NoteRefusedSteps(const CPostProcessing& chain)
+{
+    const bool bScheduled = !m_PendingWarnings.isEmpty();
+    for (const int i : chain.RefusedSteps()) {
+        const QString strText =
+            tr("Voreinstellung „%1“ (%2): der Schritt Operator_%3 nennt „%4“, keinen Post-Processing-Operator; er wird "
+               "übergangen.")
+                .arg(CPostProcessing::VisibleText(chain.GetDisplayName()),
+                     CPostProcessing::VisibleText(QDir::toNativeSeparators(chain.SettingsPath)),
+                     QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')),
+                     CPostProcessing::VisibleText(chain.Operators[i].Kernel));
+        std::printf("%s\n", strText.toUtf8().constData());
+        m_PendingWarnings << strText;
+    }
+    std::fflush(stdout);
+    if (!bScheduled && !m_PendingWarnings.isEmpty())
+        QTimer::singleShot(0, this, &HDRPresetsDockWidget::ShowPresetWarnings);
+}
+
+void HDRPresetsDockWidget::ShowPresetWarnings()
+{
+    if (m_PendingWarnings.isEmpty()) return;
+    // An operation pumping events (the start's open request loading pictures) has the one
+    // current progress window; ours follows when it has ended.
+    if (HDRProgressThread::HasCurrent()) {
+        QTimer::singleShot(200, this, &HDRPresetsDockWidget::ShowPresetWarnings);
+        return;
+    }
+    const QStringList warnings = std::exchange(m_PendingWarnings, QStringList());
+    HDRProgressThread progress(1, tr("Voreinstellungen"), 0);
+    for (const QString& strText : warnings)
+        KQProgress::Message(eProgressMessages, strText.toUtf8().constData(), eMessageWarning);
+    progress.HoldForReading();
 }
 
 HDRPresetGroupBox* HDRPresetsDockWidget::GetPresetGroupBox(unsigned int uiIndex) const

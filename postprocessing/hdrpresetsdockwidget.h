@@ -119,6 +119,12 @@ private:
     void ScrollToActivePreset();
     bool RenderPreview(const QString& key);
     void StartPreviewTimer();
+    // Says once, when the gallery reads a preset, which of its steps name no operator: on
+    // standard output at once, and as warnings in a progress window of its own held for
+    // reading, once control is back in the event loop (never in the middle of building the
+    // gallery) and no other operation's progress window is open.
+    void NoteRefusedSteps(const CPostProcessing& chain);
+    void ShowPresetWarnings();
 
     QWidget* m_pTitleWidget = nullptr;
     QVarLengthArray<_QPushButton*, 256> m_FilterButtons;
@@ -132,6 +138,7 @@ private:
     bool m_bAutoSelect = true;
     unsigned m_uiPreviewRound = 0;  // a later CreateAllPreviews or ClearAllPreviews drops the chosen tile's pending render
     QTimer* m_pPreviewTimer = nullptr;
+    QStringList m_PendingWarnings;  // noted, not shown yet
 };
 
 // Held by the main window around each of its post-processing operations: the first holder

@@ -76,10 +76,14 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, QString const& strDa
     for (const QString& name : names) {
         const QString strCopy = dir.filePath(name);
         HDRPresetGroupBox* pTarget = nullptr;
+        // The copy as it stands, for its stamp and for the name a report gives it.
+        CPostProcessing copy;
+        copy.SetSettingsPath(strCopy);
+        copy.FromSettings();
         if (name.startsWith(QLatin1String("pp_vu_"))) {
-            std::printf("%s", qPrintable(name));
+            std::printf("%s\n", qPrintable(name));
             std::fflush(stdout);
-            const quint32 uiStamp = SafeSettings(strCopy).Settings().value("TimeStamp").toUInt();
+            const quint32 uiStamp = copy.TimeStamp;
             // The user tile with this file name and stamp; else the only user tile with the stamp.
             HDRPresetGroupBox* pOnly = nullptr;
             int iStampMatches = 0;
@@ -102,7 +106,16 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, QString const& strDa
                     break;
                 }
         }
-        if (!pTarget) continue;
+        const QString strCopyName = CPostProcessing::VisibleText(QDir::toNativeSeparators(strCopy));
+        if (!pTarget) {
+            // The edits of a preset this gallery does not hold (deleted, or a stamp no tile
+            // carries) have nowhere to go.
+            IProject::ReportIgnored(settings, tr("die Kopie %1 der Voreinstellung „%2“ (Zeitstempel %3) passt zu keiner "
+                                                 "Voreinstellung der Galerie; sie wird übergangen")
+                                                  .arg(strCopyName, CPostProcessing::VisibleText(copy.GetDisplayName()),
+                                                       QString::number(copy.TimeStamp)));
+            continue;
+        }
         CPostProcessing* pChain = pTarget->m_pPostProcessing;
         const QString strOwn = pChain->SettingsPath;
         pChain->SetSettingsPath(strCopy);
@@ -110,16 +123,12 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, QString const& strDa
         pChain->SetSettingsPath(strOwn);
         // A step that names no operator of the catalogue is not run; the user hears of it now,
         // not at every run.
-        for (int i = 0; i < pChain->Operators.size(); ++i) {
-            const QString& strKernel = pChain->Operators[i].Kernel;
-            if (CPostProcessing::OffersKernel(strKernel)) continue;
-            std::printf("Preset copy %s: Operator_%06d names %s, no post-processing operator; not run\n", qPrintable(strCopy), i,
-                        qPrintable(strKernel.left(200)));
-            IProject::ReportIgnored(settings, tr("die Kopie der Voreinstellung %1 nennt im Schritt Operator_%2 den Filter „%3“, "
-                                                 "den es nicht gibt; der Schritt wird übergangen")
-                                                  .arg(QDir::toNativeSeparators(strCopy),
-                                                       QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), strKernel.left(200)));
-        }
+        for (const int i : pChain->RefusedSteps())
+            IProject::ReportIgnored(settings, tr("die Kopie %1 der Voreinstellung „%2“ nennt im Schritt Operator_%3 den "
+                                                 "Filter „%4“, den es nicht gibt; der Schritt wird übergangen")
+                                                  .arg(strCopyName, CPostProcessing::VisibleText(pChain->GetDisplayName()),
+                                                       QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')),
+                                                       CPostProcessing::VisibleText(pChain->Operators[i].Kernel)));
         pTarget->m_pReloadButton->setEnabled(true);
         pTarget->m_pSaveButton->setEnabled(true);
     }

@@ -2777,7 +2777,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>die Kopie der Voreinstellung %1 nennt im Schritt Operator_%2 den Filter „%3“, den es nicht gibt; der Schritt wird übergangen</source>
+        <source>Voreinstellung „%1“ (%2): der Schritt Operator_%3 nennt „%4“, keinen Post-Processing-Operator; er wird übergangen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Kopie %1 der Voreinstellung „%2“ (Zeitstempel %3) passt zu keiner Voreinstellung der Galerie; sie wird übergangen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Kopie %1 der Voreinstellung „%2“ nennt im Schritt Operator_%3 den Filter „%4“, den es nicht gibt; der Schritt wird übergangen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

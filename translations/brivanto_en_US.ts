@@ -2777,8 +2777,20 @@
         <translation>The preset could not be saved: %1</translation>
     </message>
     <message>
-        <source>die Kopie der Voreinstellung %1 nennt im Schritt Operator_%2 den Filter „%3“, den es nicht gibt; der Schritt wird übergangen</source>
-        <translation>the copy of the preset %1 names in step Operator_%2 the filter “%3”, which does not exist; the step is ignored</translation>
+        <source>Voreinstellung „%1“ (%2): der Schritt Operator_%3 nennt „%4“, keinen Post-Processing-Operator; er wird übergangen.</source>
+        <translation>Preset “%1” (%2): step Operator_%3 names “%4”, which is no post-processing operator; the step is ignored.</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>die Kopie %1 der Voreinstellung „%2“ (Zeitstempel %3) passt zu keiner Voreinstellung der Galerie; sie wird übergangen</source>
+        <translation>the copy %1 of the preset “%2” (time stamp %3) matches no preset of the gallery; it is ignored</translation>
+    </message>
+    <message>
+        <source>die Kopie %1 der Voreinstellung „%2“ nennt im Schritt Operator_%3 den Filter „%4“, den es nicht gibt; der Schritt wird übergangen</source>
+        <translation>the copy %1 of the preset “%2” names in step Operator_%3 the filter “%4”, which does not exist; the step is ignored</translation>
     </message>
 </context>
 <context>

@@ -2777,8 +2777,20 @@
         <translation>No se pudo guardar el ajuste: %1</translation>
     </message>
     <message>
-        <source>die Kopie der Voreinstellung %1 nennt im Schritt Operator_%2 den Filter „%3“, den es nicht gibt; der Schritt wird übergangen</source>
-        <translation>la copia del ajuste %1 nombra en el paso Operator_%2 el filtro «%3», que no existe; el paso se ignora</translation>
+        <source>Voreinstellung „%1“ (%2): der Schritt Operator_%3 nennt „%4“, keinen Post-Processing-Operator; er wird übergangen.</source>
+        <translation>Preajuste «%1» (%2): el paso Operator_%3 nombra «%4», que no es un operador de posprocesado; el paso se omite.</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Preajustes</translation>
+    </message>
+    <message>
+        <source>die Kopie %1 der Voreinstellung „%2“ (Zeitstempel %3) passt zu keiner Voreinstellung der Galerie; sie wird übergangen</source>
+        <translation>la copia %1 del preajuste «%2» (marca de tiempo %3) no corresponde a ningún preajuste de la galería; se omite</translation>
+    </message>
+    <message>
+        <source>die Kopie %1 der Voreinstellung „%2“ nennt im Schritt Operator_%3 den Filter „%4“, den es nicht gibt; der Schritt wird übergangen</source>
+        <translation>la copia %1 del preajuste «%2» nombra en el paso Operator_%3 el filtro «%4», que no existe; el paso se omite</translation>
     </message>
 </context>
 <context>

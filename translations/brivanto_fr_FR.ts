@@ -2777,8 +2777,20 @@
         <translation>Impossible d&apos;enregistrer le préréglage : %1</translation>
     </message>
     <message>
-        <source>die Kopie der Voreinstellung %1 nennt im Schritt Operator_%2 den Filter „%3“, den es nicht gibt; der Schritt wird übergangen</source>
-        <translation>la copie du préréglage %1 nomme à l&apos;étape Operator_%2 le filtre « %3 », qui n&apos;existe pas ; l&apos;étape est ignorée</translation>
+        <source>Voreinstellung „%1“ (%2): der Schritt Operator_%3 nennt „%4“, keinen Post-Processing-Operator; er wird übergangen.</source>
+        <translation>Préréglage « %1 » (%2) : l&apos;étape Operator_%3 nomme « %4 », qui n&apos;est pas un opérateur de post-traitement ; l&apos;étape est ignorée.</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>die Kopie %1 der Voreinstellung „%2“ (Zeitstempel %3) passt zu keiner Voreinstellung der Galerie; sie wird übergangen</source>
+        <translation>la copie %1 du préréglage « %2 » (horodatage %3) ne correspond à aucun préréglage de la galerie ; elle est ignorée</translation>
+    </message>
+    <message>
+        <source>die Kopie %1 der Voreinstellung „%2“ nennt im Schritt Operator_%3 den Filter „%4“, den es nicht gibt; der Schritt wird übergangen</source>
+        <translation>la copie %1 du préréglage « %2 » nomme à l&apos;étape Operator_%3 le filtre « %4 », qui n&apos;existe pas ; l&apos;étape est ignorée</translation>
     </message>
 </context>
 <context>

@@ -2777,8 +2777,20 @@
         <translation>Impossibile salvare la preimpostazione: %1</translation>
     </message>
     <message>
-        <source>die Kopie der Voreinstellung %1 nennt im Schritt Operator_%2 den Filter „%3“, den es nicht gibt; der Schritt wird übergangen</source>
-        <translation>la copia del preset %1 indica nel passo Operator_%2 il filtro «%3», che non esiste; il passo viene ignorato</translation>
+        <source>Voreinstellung „%1“ (%2): der Schritt Operator_%3 nennt „%4“, keinen Post-Processing-Operator; er wird übergangen.</source>
+        <translation>Preimpostazione «%1» (%2): il passo Operator_%3 nomina «%4», che non è un operatore di post-elaborazione; il passo viene ignorato.</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Preimpostazioni</translation>
+    </message>
+    <message>
+        <source>die Kopie %1 der Voreinstellung „%2“ (Zeitstempel %3) passt zu keiner Voreinstellung der Galerie; sie wird übergangen</source>
+        <translation>la copia %1 della preimpostazione «%2» (marca temporale %3) non corrisponde a nessuna preimpostazione della galleria; viene ignorata</translation>
+    </message>
+    <message>
+        <source>die Kopie %1 der Voreinstellung „%2“ nennt im Schritt Operator_%3 den Filter „%4“, den es nicht gibt; der Schritt wird übergangen</source>
+        <translation>la copia %1 della preimpostazione «%2» nomina nel passo Operator_%3 il filtro «%4», che non esiste; il passo viene ignorato</translation>
     </message>
 </context>
 <context>

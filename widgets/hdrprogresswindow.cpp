@@ -576,6 +576,12 @@ void HDRProgressThread::SetTitle(const QString& title)
     emit pThis->repaintWindow();
 }
 
+bool HDRProgressThread::HasCurrent()
+{
+    QMutexLocker instanceLock(&s_InstanceMutex);
+    return s_pInstance != nullptr;
+}
+
 void HDRProgressThread::ForcedQuit()
 {
     HDRProgressThread* pThis = nullptr;

@@ -142,6 +142,8 @@ public:
     static void PostMessage(unsigned uiCategory, const QString& text, unsigned type);
     static void SetTitle(const QString& title);
     static void ForcedQuit();
+    // True while a reporter is current: an operation is under way and its window takes the posts.
+    static bool HasCurrent();
 
     HDRProgressWindow* m_pWindow = nullptr;
 

@@ -257,6 +257,10 @@ def chainfile():
     # the fusion's pre-pass, a name of no kernel; the catalogue steps around them still run.
     put(t, "kernel_not_offered", head + op(0) + op(1, "KQ_calcPixelXFlip") + op(2, "KQ_calcPixelCombinedPrePass")
         + op(3, "KQ_calcPixelNoSuchKernel") + op(4, "KQ_calcPixelBasicTools"))
+    # Names with control characters: the sharpen operator's name with more behind a NUL, an
+    # escape sequence and a tab; none of them is an operator.
+    put(t, "kernel_control_characters", head + op(0) + op(1, "KQ_calcPixelSharpen\\0tail")
+        + op(2, "KQ_calcPixel\\x1b[31mRed\\t") + op(3, "KQ_calcPixelBasicTools"))
     put(t, "timestamp_huge", "[General]\nTimeStamp=-1\nDisplayName=\xff\nCategory=../../x\n")
 
 
@@ -328,7 +332,7 @@ def operatordock():
 def ppoperators():
     t = "ppoperators"
     xml_common(t, "operators")
-    with open(os.path.join(REPO, "postprocessing", "operators", "PPOperators.xml"), "rb") as f:
+    with open(os.path.join(REPO, "chains", "operators", "PPOperators.xml"), "rb") as f:
         good = f.read()
     put(t, "good", good)
     truncations(t, "shipped", good, [len(good) // 2])

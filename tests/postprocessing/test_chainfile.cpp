@@ -487,3 +487,46 @@ TEST(ChainModel, InitialValues)
     EXPECT_EQ(chain.GetFilmTyp(), 0);
     EXPECT_EQ(CPostProcessing::CatalogueId("KQ_calcPixelSharpen"), (quint32)qHash(QString("KQ_calcPixelSharpen")));
 }
+
+// Names from files in messages: every control character as \xNN, everything else as it is.
+TEST(ChainNames, ControlCharactersShowAsHexEscapes)
+{
+    struct SCase {
+        QString text;
+        const char* shown;
+    };
+    const SCase cases[] = {
+        {"KQ_calcPixelSharpen", "KQ_calcPixelSharpen"},
+        {QString("KQ_calcPixelSharpen") + QChar(0) + "tail", "KQ_calcPixelSharpen\\x00tail"},
+        {QString(QChar(0)), "\\x00"},
+        {"a\tb\nc\rd", "a\\x09b\\x0ac\\x0dd"},
+        {QString("esc") + QChar(0x1b) + "[31m", "esc\\x1b[31m"},
+        {QString("del") + QChar(0x7f) + QChar(0x85) + QChar(0x9f), "del\\x7f\\x85\\x9f"},
+        {QString::fromUtf8("Weiß „Ä“ ~ \\"), "Weiß „Ä“ ~ \\"},
+        {"", ""},
+    };
+    for (const SCase& c : cases) EXPECT_EQ(CPostProcessing::VisibleText(c.text), QString::fromUtf8(c.shown)) << c.shown;
+}
+
+// Steps naming no operator of the catalogue, also after a trip through the file: a NUL in a
+// name stays in it and does not make it the operator its first part names.
+TEST(ChainFile, RefusedStepsAfterTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pp_vu_000001.ini");
+    CPostProcessing chain;
+    chain.SetCategory("user");
+    const QString nul = QString("KQ_calcPixelSharpen") + QChar(0) + "tail";
+    for (const QString& kernel : {QString("KQ_calcPixelSharpen"), nul, QString(), QString("KQ_calcPixelXFlip"),
+                                  QString("KQ_calcPixelTMfattal"), QString("kq_calcpixelsharpen")})
+        chain.Operators.append(MakeStep(kernel, {0.5f}));
+    EXPECT_EQ(chain.RefusedSteps(), (QVector<int>{1, 2, 3, 5}));
+    ASSERT_TRUE(chain.ToSettings(path));
+    CPostProcessing read;
+    read.SetSettingsPath(path);
+    read.FromSettings();
+    ASSERT_EQ(read.Operators.size(), 6);
+    EXPECT_EQ(read.Operators[1].Kernel, nul);
+    EXPECT_EQ(read.RefusedSteps(), (QVector<int>{1, 2, 3, 5}));
+    EXPECT_TRUE(CPostProcessing().RefusedSteps().isEmpty());
+}

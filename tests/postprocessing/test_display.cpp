@@ -137,15 +137,24 @@ TEST_F(DisplayTest, ProgressOfARun)
 }
 
 // A chain from a file may name any kernel of the library: only those the catalogue offers
-// run; the others (the mirror, the fusion's pre-pass, a test kernel, a name of no kernel) are
-// passed over, each named in the run's progress window, and the steps after them still run.
+// run; the others (the mirror, the fusion's pre-pass, a test kernel, a name of no kernel, the
+// sharpen operator's name with more behind a NUL) are passed over, each named in full in the
+// run's progress window, and the steps after them still run.
 TEST_F(DisplayTest, OnlyTheCatalogueKernelsRun)
 {
     CPostProcessing::SetCatalogue({});  // the program's catalogue
     EXPECT_TRUE(CPostProcessing::OffersKernel("KQ_calcPixelSharpen"));
     EXPECT_TRUE(CPostProcessing::OffersKernel("KQ_calcPixelTMfattal"));
-    const char* refused[] = {"KQ_calcPixelXFlip", "KQ_calcPixelCombinedPrePass", kDevice, "KQ_calcPixelNoSuchKernel"};
-    for (const char* szKernel : refused) EXPECT_FALSE(CPostProcessing::OffersKernel(szKernel)) << szKernel;
+    // Each name and how the window shows it.
+    const std::pair<QString, QString> refused[] = {
+        {"KQ_calcPixelXFlip", "KQ_calcPixelXFlip"},
+        {"KQ_calcPixelCombinedPrePass", "KQ_calcPixelCombinedPrePass"},
+        {kDevice, kDevice},
+        {"KQ_calcPixelNoSuchKernel", "KQ_calcPixelNoSuchKernel"},
+        {QString("KQ_calcPixelSharpen") + QChar(0) + "tail", "KQ_calcPixelSharpen\\x00tail"},
+        {QString("KQ_calcPixel") + QChar(0x1b) + "Gone\n", "KQ_calcPixel\\x1bGone\\x0a"},
+    };
+    for (const auto& [kernel, shown] : refused) EXPECT_FALSE(CPostProcessing::OffersKernel(kernel)) << shown.toStdString();
 
     QStringList holds;
     ModalAnswer::Install({nullptr, [&holds](const QString& strLog) { holds << strLog; }});
@@ -156,8 +165,9 @@ TEST_F(DisplayTest, OnlyTheCatalogueKernelsRun)
         Fill(16, 8, bPreview);
         CPostProcessing chain;
         chain.Operators.append(Step("KQ_calcPixelSharpen", 0.5f));
-        for (const char* szKernel : refused) {
-            SOperator op = Step(szKernel, 0.5f);
+        for (const auto& [kernel, shown] : refused) {
+            SOperator op = Step("", 0.5f);
+            op.Kernel = kernel;
             op.iprecalcSmooth = 40;  // nor its pre-smoothing
             op.bCalcBW = true;       // nor its passes after the kernel
             chain.Operators.append(op);
@@ -173,8 +183,8 @@ TEST_F(DisplayTest, OnlyTheCatalogueKernelsRun)
         EXPECT_EQ(names, (std::vector<std::string>{"KQ_calcPixelSharpen", "KQ_calcPixelBasicTools"}));
         // The error holds the window: its log names every refused kernel.
         ASSERT_EQ(holds.size(), 1);
-        for (const char* szKernel : refused)
-            EXPECT_TRUE(holds.first().contains(QString("Schritt nicht ausgeführt: %1 ist kein Post-Processing-Operator.").arg(szKernel)))
+        for (const auto& [kernel, shown] : refused)
+            EXPECT_TRUE(holds.first().contains(QString("Schritt nicht ausgeführt: %1 ist kein Post-Processing-Operator.").arg(shown)))
                 << holds.first().toStdString();
     }
     ModalAnswer::Install({});

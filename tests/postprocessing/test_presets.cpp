@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "services/bundlepaths.h"
@@ -34,6 +35,8 @@
 #include "series/exposureseries.h"
 #include "session/projectsession.h"
 #include "widgets/hdrexposurelabel.h"
+#include "widgets/hdrprogresswindow.h"
+#include "widgets/modalanswer.h"
 #include "scopedumask.h"
 
 namespace {
@@ -61,6 +64,27 @@ void WritePreset(const QString& path, const QString& name, const QString& catego
     chain.Operators << op;
     QVERIFY(chain.ToSettings(path));
 }
+
+// A chain file of steps with these kernels, each active.
+void WriteSteps(const QString& path, const QString& name, const QString& category, quint32 stamp, const QStringList& kernels)
+{
+    CPostProcessing chain;
+    chain.SetDisplayName(name);
+    chain.SetCategory(category);
+    chain.TimeStamp = stamp;
+    for (const QString& kernel : kernels) {
+        SOperator op;
+        op.Kernel = kernel;
+        op.bActive = true;
+        op.Parameters << SParameter();
+        chain.Operators << op;
+    }
+    QVERIFY(chain.ToSettings(path));
+}
+
+// The sharpen operator's name with more behind a NUL: no operator, however it is cut.
+const QString kNulKernel = QString("KQ_calcPixelSharpen") + QChar(0) + "tail";
+const QString kNulShown = "KQ_calcPixelSharpen\\x00tail";
 
 // A 64 x 48 gradient as the series result.
 struct SFakeResult {
@@ -129,6 +153,7 @@ class TestPresets : public QObject
     QTemporaryDir m_Bundle;
     QString m_User, m_Factory;
     QStringList m_Reports;
+    QStringList m_Holds;  // logs of the progress windows held for reading
 
     void Reset()
     {
@@ -137,6 +162,7 @@ class TestPresets : public QObject
             QDir().mkpath(folder);
         }
         m_Reports.clear();
+        m_Holds.clear();
     }
     void ThreeFactoryTwoUser()
     {
@@ -176,10 +202,15 @@ private slots:
         qRegisterMetaType<CPostProcessing*>();
         qRegisterMetaType<HDRPresetGroupBox*>();
         HDRPresetGroupBox::s_ReportHook = [this](const QString& text) { m_Reports << text; };
+        ModalAnswer::Install({nullptr, [this](const QString& strLog) { m_Holds << strLog; }});
         KQ_UI_Init(nullptr, QThread::idealThreadCount());
         QIcon::setThemeName("silk");
     }
-    void cleanupTestCase() { KQ_UI_Release(); }
+    void cleanupTestCase()
+    {
+        ModalAnswer::Install({});
+        KQ_UI_Release();
+    }
     void init() { Reset(); }
 
     void numbering_data()
@@ -577,8 +608,154 @@ private slots:
         SFakeResult result;
         dock.SetSession(&result.session);
         QVERIFY(dock.GetPresetGroupBox(0)->UpdatePostProcessingInternal());
+        // The two steps naming no operator are said once each, in one window (the rotation is
+        // an operator of the catalogue).
+        QTRY_COMPARE(m_Holds.size(), 1);
+        QCOMPARE(m_Holds.first().count(", keinen Post-Processing-Operator; er wird übergangen."), 2);
+        QCOMPARE(m_Holds.first().count("Operator_000000 nennt „KQ_calcPixelHDRlinear“"), 1);
+        QCOMPARE(m_Holds.first().count("Operator_000001 nennt „no such kernel“"), 1);
     }
 
+
+    // A step naming no operator is said once, when the gallery reads its preset: the preset's
+    // name, its file and the step's name in full with a NUL shown, as a warning in a progress
+    // window held for reading. Rendering, picking or resetting the tile says nothing more.
+    void refusedStepsAreSaidOnceAtLoad_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("factory preset") << "factory";
+        QTest::newRow("user preset") << "user";
+        QTest::newRow("imported preset") << "import";
+    }
+    void refusedStepsAreSaidOnceAtLoad()
+    {
+        QFETCH(QString, source);
+        ThreeFactoryTwoUser();
+        QTemporaryDir outside;
+        const QString strWritten = source == "factory" ? m_Factory + "pp_v2_04_d.ini"
+                                   : source == "user"  ? m_User + "pp_vu_000005.ini"
+                                                       : outside.filePath("fremd.ini");
+        WriteSteps(strWritten, "Kaputt", source == "factory" ? "natural" : "user", 42,
+                   {"KQ_calcPixelSharpen", kNulKernel, "KQ_calcPixelXFlip", "KQ_calcPixelTMfattal"});
+        HDRPresetsDockWidget dock("Voreinstellungen", nullptr, {});
+        QString strTile = strWritten;
+        if (source == "import") {
+            QVERIFY(m_Holds.isEmpty());
+            QVERIFY(dock.ImportFiles({strWritten}).startsWith("Importierte Presets:"));
+            strTile = m_User + "pp_vu_000008.ini";
+        }
+        QTRY_COMPARE(m_Holds.size(), 1);
+        const QString strLog = m_Holds.first();
+        const QString strHead = "Voreinstellung „Kaputt“ (" + QDir::toNativeSeparators(strTile) + "): der Schritt ";
+        QCOMPARE(strLog.count(strHead), 2);
+        QCOMPARE(strLog.count(strHead + "Operator_000001 nennt „" + kNulShown +
+                              "“, keinen Post-Processing-Operator; er wird übergangen."), 1);
+        QCOMPARE(strLog.count(strHead + "Operator_000002 nennt „KQ_calcPixelXFlip“, keinen Post-Processing-Operator; "
+                                        "er wird übergangen."), 1);
+        // No other preset of the gallery is named.
+        QCOMPARE(strLog.count("Voreinstellung „"), 2);
+
+        HDRPresetGroupBox* pTile = nullptr;
+        for (HDRPresetGroupBox* pEach : dock.PresetGroupBoxes())
+            if (pEach->m_pPostProcessing->SettingsPath == strTile) pTile = pEach;
+        QVERIFY(pTile);
+        QCOMPARE(pTile->m_pPostProcessing->Operators.size(), 4);
+        SFakeResult result;
+        dock.SetSession(&result.session);
+        QSignalSpy applied(&dock, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing));
+        QVERIFY(pTile->UpdatePostProcessingInternal());
+        pTile->labelClicked();
+        pTile->m_pReloadButton->setEnabled(true);
+        pTile->m_pReloadButton->click();
+        QCOMPARE(applied.size(), 2);
+        QVERIFY(pTile->UpdatePostProcessingInternal());
+        // A report due would be on its way now: the gallery's are sent from the event loop.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(m_Holds.size(), 1);
+    }
+
+    // The window's start may load pictures before control returns to the event loop, with a
+    // progress window of its own that pumps events: the gallery's warnings wait until it has
+    // ended instead of taking its place as the current one.
+    void refusedStepsWaitForARunningOperation()
+    {
+        WriteSteps(m_User + "pp_vu_000001.ini", "Kaputt", "user", 42, {"KQ_calcPixelXFlip"});
+        auto pOperation = std::make_unique<HDRProgressThread>(1, 600000);  // never shows on its own
+        HDRPresetsDockWidget dock("Voreinstellungen", nullptr, {});
+        QVERIFY(HDRProgressThread::HasCurrent());
+        // What the operation posts while it pumps events.
+        HDRProgressThread::AddMessage(eProgressLoad, QStringLiteral("Bild geladen"), eMessageInfo);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(m_Holds.isEmpty());
+        QVERIFY(HDRProgressThread::HasCurrent());
+        pOperation.reset();
+        QVERIFY(!HDRProgressThread::HasCurrent());
+        QTRY_COMPARE(m_Holds.size(), 1);
+        QVERIFY2(m_Holds.first().contains("Operator_000000 nennt „KQ_calcPixelXFlip“"), qPrintable(m_Holds.first()));
+        QVERIFY(!m_Holds.first().contains("Bild geladen"));
+        QVERIFY(!HDRProgressThread::HasCurrent());
+    }
+
+    // A project's copy of a preset: a step naming no operator is said as the load's warning
+    // naming the copy, the preset and the step in full; a copy that no preset of the gallery
+    // takes (a stamp of 0, a stamp no user preset carries, a factory preset that is gone) is
+    // said too instead of being dropped. The rule that matches a copy stays as it was.
+    void projectCopiesSayWhatIsLeftOut_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<quint32>("stamp");
+        QTest::addColumn<QStringList>("kernels");
+        QTest::addColumn<int>("applied");       // the tile the copy goes to, -1 none
+        QTest::addColumn<QStringList>("said");  // parts of the one warning; empty: no warning
+        const QStringList good{"KQ_calcPixelSharpen"};
+        QTest::newRow("user copy") << "pp_vu_000003.ini" << 1000003u << good << 3 << QStringList{};
+        QTest::newRow("user copy under another name") << "pp_vu_000011.ini" << 1000007u << good << 4 << QStringList{};
+        QTest::newRow("user copy with a refused step")
+            << "pp_vu_000003.ini" << 1000003u << QStringList{"KQ_calcPixelSharpen", kNulKernel} << 3
+            << QStringList{"die Kopie ", "pp_vu_000003.ini der Voreinstellung „Kopie“ nennt im Schritt Operator_000001 den Filter „" +
+                               kNulShown + "“, den es nicht gibt; der Schritt wird übergangen"};
+        QTest::newRow("factory copy with a refused step")
+            << "pp_v2_02_b.ini" << 0u << QStringList{"KQ_calcPixelXFlip"} << 1
+            << QStringList{"pp_v2_02_b.ini der Voreinstellung „Kopie“ nennt im Schritt Operator_000000 den Filter "
+                           "„KQ_calcPixelXFlip“"};
+        QTest::newRow("user copy of stamp 0")
+            << "pp_vu_000003.ini" << 0u << good << -1
+            << QStringList{"die Kopie ", "pp_vu_000003.ini der Voreinstellung „Kopie“ (Zeitstempel 0) passt zu keiner "
+                                         "Voreinstellung der Galerie; sie wird übergangen"};
+        QTest::newRow("user copy of a stamp no preset carries")
+            << "pp_vu_000050.ini" << 12345u << good << -1
+            << QStringList{"pp_vu_000050.ini der Voreinstellung „Kopie“ (Zeitstempel 12345) passt zu keiner"};
+        QTest::newRow("factory copy of a preset that is gone")
+            << "pp_v2_99_weg.ini" << 0u << good << -1
+            << QStringList{"pp_v2_99_weg.ini der Voreinstellung „Kopie“ (Zeitstempel 0) passt zu keiner"};
+    }
+    void projectCopiesSayWhatIsLeftOut()
+    {
+        QFETCH(QString, name);
+        QFETCH(quint32, stamp);
+        QFETCH(QStringList, kernels);
+        QFETCH(int, applied);
+        QFETCH(QStringList, said);
+        ThreeFactoryTwoUser();
+        QTemporaryDir data;
+        WriteSteps(data.filePath(name), "Kopie", name.startsWith("pp_vu_") ? "user" : "surreal", stamp, kernels);
+        HDRPresetsDockWidget dock("Voreinstellungen", nullptr, {});
+        QSettings project(data.filePath("project.ini"), QSettings::IniFormat);
+        QVERIFY(IProject::Load(project, data.path()));
+        for (int i = 0; i < dock.GetPresetCount(); ++i)
+            QCOMPARE(dock.GetPresetGroupBox(i)->m_pReloadButton->isEnabled(), i == applied);
+        if (applied >= 0)
+            QCOMPARE(dock.GetPresetGroupBox(applied)->m_pPostProcessing->Operators.size(), kernels.size());
+        const QStringList ignored = IProject::Ignored();
+        QCOMPARE(ignored.size(), said.isEmpty() ? 0 : 1);
+        for (const QString& part : said) QVERIFY2(ignored.first().contains(part), qPrintable(ignored.first()));
+        if (!said.isEmpty()) QVERIFY2(ignored.first().contains(QDir::toNativeSeparators(data.filePath(name))), qPrintable(ignored.first()));
+        // The gallery itself read nothing wrong.
+        QCoreApplication::processEvents();
+        QVERIFY(m_Holds.isEmpty());
+    }
 
     void factoryPresetsLookRight()
     {
