@@ -1,5 +1,5 @@
 # Every test has a HOME of its own, <build>/testhome/<test>, emptied and made anew by a fixture
-# test ("home:<test>") just before the test runs, so that tests running side by side never see
+# test ("home:<test>") before the test runs, so that tests running side by side never see
 # each other's settings. PoCL's kernel cache stays shared: each home's ~/.cache/pocl links to
 # <build>/testhome/.cache/pocl (where POCL_CACHE_DIR is set, as scripts/test.sh does, PoCL
 # uses that instead). The XDG folders of the caller's environment are dropped, so that they

@@ -2,6 +2,7 @@
 # be EXPECTED. FRESH: it holds nothing but the link .cache/pocl to the shared kernel cache, and
 # no XDG folder of the caller's environment is left. Then a settings file is written there,
 # which a fresh home of the next run must not hold.
+cmake_minimum_required(VERSION 3.25)  # the glob lists the link, never what it leads to
 if(NOT "$ENV{HOME}" STREQUAL "${EXPECTED}")
   message(FATAL_ERROR "HOME is '$ENV{HOME}', expected '${EXPECTED}'")
 endif()
