@@ -94,6 +94,37 @@ FIBITMAP* LoadMaster(const QString& strMasterPath)
     return SafeFile::LoadImage(eFif, path.constData(), iFlags);
 }
 
+// FreeImage's file stream, which remembers a failed write: the TIFF, PNG and PFM writers
+// report success after a write failed (a full disk, a size limit), and FreeImage_Save never
+// looks at the stream's last flush.
+struct SWriteStream {
+    FILE* pFile;
+    bool bFailed = false;
+};
+
+unsigned DLL_CALLCONV StreamRead(void* pBuffer, unsigned uiSize, unsigned uiCount, fi_handle handle)
+{
+    return unsigned(std::fread(pBuffer, uiSize, uiCount, static_cast<SWriteStream*>(handle)->pFile));
+}
+
+unsigned DLL_CALLCONV StreamWrite(void* pBuffer, unsigned uiSize, unsigned uiCount, fi_handle handle)
+{
+    SWriteStream* pStream = static_cast<SWriteStream*>(handle);
+    const size_t uiWritten = std::fwrite(pBuffer, uiSize, uiCount, pStream->pFile);
+    if (uiWritten != uiCount) pStream->bFailed = true;
+    return unsigned(uiWritten);
+}
+
+int DLL_CALLCONV StreamSeek(fi_handle handle, long iOffset, int iOrigin)
+{
+    return std::fseek(static_cast<SWriteStream*>(handle)->pFile, iOffset, iOrigin);
+}
+
+long DLL_CALLCONV StreamTell(fi_handle handle)
+{
+    return std::ftell(static_cast<SWriteStream*>(handle)->pFile);
+}
+
 unsigned Opaque(size_t)
 {
     return 65535u;
@@ -200,10 +231,17 @@ void ResultWriter::AddTags(FIBITMAP* pBitmap)
 
 bool ResultWriter::SaveBitmapReplacing(FIBITMAP* pBitmap, FREE_IMAGE_FORMAT eFif, int iFlags, const QString& strPath)
 {
-    // FreeImage writes the new file through its descriptor's name: what it opens is that very
-    // file, whatever the temporary's path names by then.
+    // The new file is opened through its descriptor's name: what opens is that very file,
+    // whatever the temporary's path names by then.
     SafeFile::CReplacement file(strPath);
-    return file.IsOpen() && FreeImage_Save(eFif, pBitmap, file.DescriptorPath().constData(), iFlags) && file.Commit();
+    if (!file.IsOpen()) return false;
+    SWriteStream stream{std::fopen(file.DescriptorPath().constData(), "w+b")};
+    if (!stream.pFile) return false;
+    FreeImageIO io{StreamRead, StreamWrite, StreamSeek, StreamTell};
+    const bool bSaved = FreeImage_SaveToHandle(eFif, pBitmap, &io, &stream, iFlags);
+    const bool bFlushed = std::fflush(stream.pFile) == 0 && !std::ferror(stream.pFile);
+    const bool bClosed = std::fclose(stream.pFile) == 0;
+    return bSaved && bFlushed && bClosed && !stream.bFailed && file.Commit();
 }
 
 bool ResultWriter::SaveImageFile(const QString& strPath, const unsigned short* pPicture, int iWidth, int iHeight,

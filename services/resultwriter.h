@@ -57,7 +57,7 @@ void AddTag(FREE_IMAGE_MDMODEL eModel, FIBITMAP* pBitmap, const char* szKey, con
 // Saves the bitmap under a temporary name in the target's folder and renames it over the
 // target on success, as every writer does (SafeFile::CReplacement): only a regular file or a
 // missing one is replaced, with the permissions of the file it replaces or of a new file.
-// False leaves the target as it was.
+// False, also for a write that failed midway (a full disk), leaves the target as it was.
 bool SaveBitmapReplacing(FIBITMAP* pBitmap, FREE_IMAGE_FORMAT eFif, int iFlags, const QString& strPath);
 
 }  // namespace ResultWriter

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/resultsaving.h"
@@ -22,6 +23,7 @@
 #include "services/resultwriter.h"
 #include "session/projectsession.h"
 #include "widgets/modalanswer.h"
+#include "filelimit.h"
 #include "foldersnapshot.h"
 
 namespace {
@@ -259,35 +261,52 @@ private slots:
         QVERIFY(QDir(Results()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }
 
-    // A refused write and a chain without a picture are reported (the refusal with the file's
-    // name); neither leaves a file behind.
+    // A refused write, a write over an earlier result that fails halfway (the file-size limit
+    // stops it) and a chain without a picture are reported (the failed writes with the file's
+    // name); none leaves a file behind, and the earlier result keeps every byte.
     void failuresAreReported_data()
     {
-        QTest::addColumn<bool>("bTargetIsFolder");
+        QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("expectedText");
-        QTest::newRow("target is a folder") << true << QString();
-        QTest::newRow("chain without picture") << false << QString("Kein Post-Processing gewählt: es wurde nichts gespeichert.");
+        QTest::newRow("target is a folder") << "folder" << QString();
+        QTest::newRow("earlier result, write cut short") << "earlier result" << QString();
+        QTest::newRow("chain without picture") << "" << QString("Kein Post-Processing gewählt: es wurde nichts gespeichert.");
     }
     void failuresAreReported()
     {
-        QFETCH(bool, bTargetIsFolder);
+        QFETCH(QString, target);
         QFETCH(QString, expectedText);
         SFixture f;
         QVERIFY(bracketseries::Load(f.session, m_Images));
         const QString strTarget = Results() + "/result.tiff";
-        if (bTargetIsFolder) {
+        f.bServeChain = target != "folder";  // served; without a picture unless one is given below
+        if (target == "folder") {
             QVERIFY(QDir().mkpath(strTarget + "/kept"));
             expectedText = ResultWriter::FileErrorText(strTarget);
-        } else {
-            f.bServeChain = true;  // served, but the chain has no picture
+        } else if (target == "earlier result") {
+            f.iChainWidth = 160;
+            f.iChainHeight = 120;
+            f.chainPicture.assign(size_t(f.iChainWidth) * size_t(f.iChainHeight) * 3, 4000);
+            f.pSaving->SaveResultImage(strTarget, false);
+            QVERIFY2(f.holds.isEmpty(), qPrintable(f.holds.join('\n')));
+            for (size_t i = 0; i < f.chainPicture.size(); ++i) f.chainPicture[i] = (unsigned short)(i * 977u + 13u);
+            expectedText = ResultWriter::FileErrorText(strTarget);
         }
-
+        const QMap<QString, QByteArray> before = Snapshot(Results());
+        std::optional<kqtest::FileSizeLimit> limit;
+        if (target == "earlier result") {
+            limit.emplace(rlim_t(QFileInfo(strTarget).size() / 2));
+            QVERIFY(limit->Active());
+        }
         f.pSaving->SaveResultImage(strTarget, false);
+        limit.reset();
 
         QCOMPARE(f.holds.size(), 1);
         QVERIFY2(f.holds.first().contains(expectedText), qPrintable(f.holds.first()));
-        QCOMPARE(QFileInfo(strTarget).isDir(), bTargetIsFolder);
-        QVERIFY(QDir(strTarget + "/kept").exists() == bTargetIsFolder);
+        QCOMPARE(QFileInfo(strTarget).isDir(), target == "folder");
+        QVERIFY(QDir(strTarget + "/kept").exists() == (target == "folder"));
+        // The earlier result as it was, and no temporary beside it.
+        QCOMPARE(Snapshot(Results()), before);
         QVERIFY(!f.session.IsBusy());
     }
 };

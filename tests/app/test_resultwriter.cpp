@@ -33,6 +33,7 @@
 #include "services/resultwriter.h"
 #include "calc/KQ_calc.h"
 #include "calc/KQ_progress.h"
+#include "filelimit.h"
 #include "scopedumask.h"
 #include "testutil.h"
 #include "foldersnapshot.h"
@@ -86,6 +87,12 @@ QJsonArray Exiftool(const QStringList& args, QString* pError)
         return {};
     }
     return QJsonDocument::fromJson(process.readAllStandardOutput()).array();
+}
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 std::vector<unsigned short> Picture(int w, int h)
@@ -205,6 +212,60 @@ TEST_F(ResultWriterTest, ATargetThatCannotBeReplacedFailsNamesItAndStaysAsItWas)
     EXPECT_TRUE(ResultWriter::SaveImageFile(file, picture.data(), w, h, QString()));
     EXPECT_EQ(log.Count("Speichern erfolgreich", eMessageInfo), 1);
     EXPECT_GT(QFile(file).size(), (qint64)w * h * 6);
+}
+
+// A save over an earlier result that fails halfway through the new file (the file-size limit
+// stops it at half its full length): the earlier result keeps every byte and no temporary is
+// left beside it. Every format of the table and the exposure export; each write the same call
+// does in full without the limit.
+TEST_F(ResultWriterTest, ASaveThatFailsHalfwayKeepsTheEarlierResult)
+{
+    const int w = 192, h = 128;
+    const std::vector<unsigned short> earlier = Picture(w, h), picture = kqtest::MakePicture(w, h, 11);
+    using Write = std::function<bool(const QString&, const std::vector<unsigned short>&)>;
+    std::vector<std::pair<QString, Write>> writes;
+    for (const ResultWriter::SFormat& format : ResultWriter::Formats())
+        writes.push_back({QString("result") + format.szEnding, [&](const QString& path, const auto& pixels) {
+                              return ResultWriter::SaveImageFile(path, pixels.data(), w, h, QString());
+                          }});
+    for (const char* ending : {".tif", ".tiff"})
+        writes.push_back({QString("exposure") + ending, [&](const QString& path, const auto& pixels) {
+                              return ResultWriter::ExportExposureFile(path, pixels.data(), nullptr, nullptr, w, h, 0);
+                          }});
+    ASSERT_EQ(writes.size(), ResultWriter::Formats().size() + 2);
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name.toStdString());
+        // The full length of the new file, written elsewhere.
+        const QString folder = m_Dir.filePath(name + ".d"), full = m_Dir.filePath(name);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(write(full, picture));
+        const qint64 iFullBytes = QFileInfo(full).size();
+        ASSERT_GT(iFullBytes, 8192) << "both halves larger than a stream buffer";
+
+        const QString target = folder + "/" + name;
+        ASSERT_TRUE(write(target, earlier));
+        const QMap<QString, QByteArray> before = Snapshot(folder);
+        ASSERT_EQ(before.size(), 1);
+        ASSERT_NE(before.first(), Bytes(full));
+        {
+            PostLog log;
+            bool bSaved = true;
+            {
+                const kqtest::FileSizeLimit limit(rlim_t(iFullBytes / 2));
+                ASSERT_TRUE(limit.Active());
+                bSaved = write(target, picture);
+            }
+            EXPECT_FALSE(bSaved);
+            EXPECT_EQ(log.Count(ResultWriter::FileErrorText(target), eMessageError), 1);
+            EXPECT_EQ(log.Count("Speichern erfolgreich", eMessageInfo), 0);
+        }
+        // The earlier result byte for byte, and nothing else in its folder.
+        EXPECT_EQ(Snapshot(folder), before);
+
+        // Without the limit the same call replaces it.
+        ASSERT_TRUE(write(target, picture));
+        EXPECT_EQ(Bytes(target), Bytes(full));
+    }
 }
 
 // A smooth picture (JPEG stays close to it) whose channels differ, whose rows differ and whose

@@ -80,6 +80,16 @@ const SCase s_Cases[] = {
      QRect(2000, 100, 800, 600)},
     {"straddling, centre on the second", QRect(1700, 100, 800, 600), kNoFrame, {kPrimary, kRight}, QSize(), kNormal,
      QRect(1920, 100, 800, 600)},
+    // Maximised or full screen with the centre on the second screen: it stays there, and the
+    // rectangle it returns to is fitted to that screen, not to the primary.
+    {"on the second screen, maximised", QRect(2000, 100, 800, 600), kNoFrame, {kPrimary, kRight}, QSize(), kMax,
+     QRect(2000, 100, 800, 600)},
+    {"on the second screen, full screen, framed", QRect(2000, 100, 800, 600), kFrame, {kPrimary, kRight}, QSize(),
+     kFull, QRect(2000, 100, 800, 600)},
+    {"straddling, centre on the second, maximised", QRect(1700, 100, 800, 600), kNoFrame, {kPrimary, kRight}, QSize(),
+     kMax, QRect(1920, 100, 800, 600)},
+    {"larger than the second screen, maximised, framed", QRect(1900, -100, 1400, 1300), kFrame, {kPrimary, kRight},
+     QSize(), kMax, QRect(1924, 30, 1272, 990)},
     {"straddling, centre on the primary", QRect(1500, 100, 800, 600), kNoFrame, {kPrimary, kRight}, QSize(), kNormal,
      QRect(1120, 100, 800, 600)},
     {"taller than the second screen, full screen", QRect(2000, -500, 1200, 2000), kFrame, {kPrimary, kRight}, QSize(),
