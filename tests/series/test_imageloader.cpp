@@ -839,7 +839,9 @@ TEST_F(LoaderTest, DamagedPictureLoadsWithAWarningThatSaysWhatIsMissing)
             SCOPED_TRACE(std::string(c.name) + " cut at " + std::to_string(cut.size));
             const QString path = WriteBytes(m_Dir, c.name, c.bytes.left(cut.size));
             MessageLog log;
+            testing::internal::CaptureStdout();
             FIBITMAP* loaded = LoadOne(path, c.bPictures);
+            const std::string out = testing::internal::GetCapturedStdout();
             const auto damage = [&log] {
                 std::vector<SMessage> found;
                 for (const SMessage& m : log.Texts(eMessageWarning, eProgressLoad))
@@ -869,6 +871,9 @@ TEST_F(LoaderTest, DamagedPictureLoadsWithAWarningThatSaysWhatIsMissing)
             ASSERT_EQ(damage.size(), 1u);
             EXPECT_TRUE(damage[0].text.startsWith(QString(c.name) + ": ")) << damage[0].text.toStdString();
             EXPECT_TRUE(damage[0].text.contains(QString::fromUtf8(c.text))) << damage[0].text.toStdString();
+            // The console has it too, with the whole path.
+            const QString line = path + ": " + damage[0].text.mid(damage[0].text.indexOf(": ") + 2) + "\n";
+            EXPECT_NE(out.find(line.toStdString()), std::string::npos) << out;
         }
     }
 }
