@@ -472,7 +472,11 @@ void CLoadThread::run()
     std::fflush(stdout);
 }
 
-CImageLoader::CImageLoader() : m_iMaxThreads(QThread::idealThreadCount()) {}
+CImageLoader::CImageLoader() : m_iMaxThreads(QThread::idealThreadCount())
+{
+    // Set before any of its threads starts, so that they read the handlers set.
+    DecoderMessages::InstallRouters();
+}
 
 CImageLoader::~CImageLoader()
 {
