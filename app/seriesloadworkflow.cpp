@@ -156,6 +156,8 @@ void SeriesLoadWorkflow::LoadExposureLatitudeVecSExp(VecSExp& vSExp)
         HDRProgressThread progress(3 + AlignmentCategories(), 0);
         Series()->RememberState();
         m_Services.addSeries(*Series(), vSExp);
+        // A picture that loaded damaged is said in the log, which stays until it was read.
+        if (!Series()->m_DamagedPictures.isEmpty()) progress.HoldForReading();
     }
     if (!Series()->m_Exposures.isEmpty()) {
         PostLoad(false, false);

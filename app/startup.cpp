@@ -10,15 +10,13 @@
 #include <QTimer>
 
 #include <fcntl.h>
-#include <tiffio.h>
 #include <unistd.h>
 
-#include <cstdarg>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 
 #include "calc/KQ_calc.h"
+#include "calc/decodermessages.h"
 #include "calc/safefile.h"
 #include "services/bundlepaths.h"
 #include "services/globalstate.h"
@@ -94,27 +92,12 @@ void FreeImageErrorHandler(FREE_IMAGE_FORMAT fif, const char* szMessage)
     }
 }
 
-namespace {
-
-void TiffMessage(const char* szModule, const char* szFormat, va_list args)
-{
-    char szText[1024];
-    std::vsnprintf(szText, sizeof szText, szFormat ? szFormat : "", args);
-    // FreeImage looks up each EXIF tag it reads or writes in libtiff's table of the current
-    // directory, where EXIF tags are not: the answer "unknown tag" is about that lookup, not
-    // about the file.
-    if (szModule && std::strcmp(szModule, "TIFFFieldWithTag") == 0 && std::strstr(szText, "unknown tag")) return;
-    QByteArray text = szModule ? QByteArray(szModule) + ": " : QByteArray();
-    text += szText;
-    FreeImageErrorHandler(FIF_TIFF, text.constData());
-}
-
-}  // namespace
-
 void RouteTiffMessages()
 {
-    TIFFSetWarningHandler(TiffMessage);
-    TIFFSetErrorHandler(TiffMessage);
+    // The routers keep what a loading thread's decoder says for that load and pass every
+    // message on to the console as before.
+    DecoderMessages::SetConsoleSink(FreeImageErrorHandler);
+    DecoderMessages::InstallRouters();
 }
 
 CBrivantoStartup::CBrivantoStartup(int& argc, char** argv)
@@ -177,8 +160,7 @@ CBrivantoStartup::CBrivantoStartup(int& argc, char** argv)
     std::cout << g_szSeparator << std::endl;
     std::cout << "OpenCL initialisation finished" << std::endl;
 
-    // FreeImage's messages.
-    FreeImage_SetOutputMessage(FreeImageErrorHandler);
+    // FreeImage's and libtiff's messages.
     RouteTiffMessages();
 
     // The main window interprets the pending request last.

@@ -26,8 +26,9 @@ bool IsLogging();
 
 // FreeImage's message callback: always to the console, never into the start-up log.
 void FreeImageErrorHandler(FREE_IMAGE_FORMAT fif, const char* szMessage);
-// libtiff's warnings and errors (process-wide, from any thread) through that callback, one
-// message at a time; nothing of libtiff reaches standard error.
+// FreeImage's messages and libtiff's warnings and errors (process-wide, from any thread)
+// through the decoder routers (calc/decodermessages.h) to that callback, one message at a
+// time; nothing of libtiff reaches standard error.
 void RouteTiffMessages();
 
 // "Brivanto 200-3BF7CE82".

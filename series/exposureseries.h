@@ -137,6 +137,8 @@ public:
     void LoadProject(QSettings& settings, QString const& strDataFolder) override;
     // The data files the last project load found damaged or unreadable, each once, in order.
     QStringList m_DamagedFiles;
+    // The picture files the last AddSeries loaded damaged (each with a warning posted), in order.
+    QStringList m_DamagedPictures;
 
     // One data file, as the project store writes and reads it (CSeriesProjectStore).
     static int SaveDataBuffer(const char* pData, qint64 iLength, QString const& strPath)

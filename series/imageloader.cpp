@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include <jerror.h>
 
 #include "calc/KQ_calc.h"
+#include "calc/decodermessages.h"
 #include "calc/safefile.h"
 #include "series/seriesoptions.h"
 #include "series/seriesprogress.h"
@@ -32,6 +34,13 @@
 #include "series/exposure.h"
 
 namespace {
+
+// Where a direct decode met the first fault in the data: the first row (from 0) the fault may
+// have touched, or -1 when it does not know or saw none. The decode still leaves such a file
+// to FreeImage, whose picture is what loads; this only says where the damage begins.
+struct SDecodeFault {
+    long long iFirstRow = -1;
+};
 
 // Carriers handed out and not yet taken or released, with their pictures.
 QMutex g_CarrierMutex;
@@ -60,7 +69,7 @@ FIBITMAP* Carry(kqscratch::Buffer<unsigned short> picture, const QString& strPat
 // kind, and for a file libtiff cannot decode whole (FreeImage then has its say, so what
 // loads and what is refused stays as it was). The file is opened only as a regular file,
 // never blocking, and read without mapping it (a file cut short while mapped would fault).
-FIBITMAP* DecodeTiffPicture(const QString& strPath)
+FIBITMAP* DecodeTiffPicture(const QString& strPath, SDecodeFault& fault)
 {
     QFile file;
     if (!SafeFile::OpenForReading(file, strPath) || file.handle() < 0) return nullptr;
@@ -113,7 +122,10 @@ FIBITMAP* DecodeTiffPicture(const QString& strPath)
         const uint32_t first = s * rows;
         const uint32_t count = std::min(rows, height - first);
         const tmsize_t bytes = (tmsize_t)((size_t)count * rowValues * 2);
-        if (TIFFReadEncodedStrip(tif, s, picture.get() + (size_t)first * rowValues, bytes) != bytes) return nullptr;
+        if (TIFFReadEncodedStrip(tif, s, picture.get() + (size_t)first * rowValues, bytes) != bytes) {
+            fault.iFirstRow = first;
+            return nullptr;
+        }
     }
     return Carry(std::move(picture), strPath, FIF_TIFF, 0, FIT_RGB16, 48, width, height);
 }
@@ -164,9 +176,13 @@ void JpegTermSource(j_decompress_ptr) {}
 
 // Errors jump back to the decode, which then leaves the file to FreeImage; libjpeg's default
 // would end the process. Messages stay silent: FreeImage, decoding the file again, says them.
+// The first warning met while the scan data is read (a single scan, decoded row by row) marks
+// the first row of the block row being read then: from there on rows lack data.
 struct SJpegErrors {
     jpeg_error_mgr mgr;
     std::jmp_buf jump;
+    bool bRows = false;
+    long long iFaultRow = -1;
 };
 
 [[noreturn]] void JpegErrorExit(j_common_ptr cinfo)
@@ -175,6 +191,18 @@ struct SJpegErrors {
 }
 
 void JpegSilent(j_common_ptr) {}
+
+void JpegEmitMessage(j_common_ptr cinfo, int level)
+{
+    if (level >= 0) return;  // trace lines
+    auto* errors = reinterpret_cast<SJpegErrors*>(cinfo->err);
+    if (errors->mgr.num_warnings == 0 && errors->bRows) {
+        auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
+        // One block row spans max_v_samp_factor blocks of DCTSIZE rows at full scale.
+        errors->iFaultRow = (long long)d->input_iMCU_row * d->max_v_samp_factor * DCTSIZE;
+    }
+    ++errors->mgr.num_warnings;
+}
 
 // The steps between the jumps hold no object with a destructor (a longjmp would skip it).
 bool JpegCreate(j_decompress_ptr cinfo)
@@ -229,7 +257,7 @@ bool JpegReadRows(j_decompress_ptr cinfo, unsigned short* picture)
 // bitmap) decoded with FreeImage's own settings straight into a picture in a carrier; null for
 // any other JPEG (grey, CMYK), and for one the library reports the least fault in: FreeImage
 // then decodes it, so what loads and how stays as it was.
-FIBITMAP* DecodeJpegPicture(const QString& strPath, int flags)
+FIBITMAP* DecodeJpegPicture(const QString& strPath, int flags, SDecodeFault& fault)
 {
     QFile file;
     if (!SafeFile::OpenForReading(file, strPath) || file.handle() < 0) return nullptr;
@@ -241,6 +269,7 @@ FIBITMAP* DecodeJpegPicture(const QString& strPath, int flags)
     cinfo.err = jpeg_std_error(&errors.mgr);
     errors.mgr.error_exit = JpegErrorExit;
     errors.mgr.output_message = JpegSilent;
+    errors.mgr.emit_message = JpegEmitMessage;
     std::unique_ptr<SJpegSource> source(new (std::nothrow) SJpegSource);
     if (!source) return nullptr;
     // Destroying a decoder whose creation failed is harmless: it holds no memory manager.
@@ -263,14 +292,66 @@ FIBITMAP* DecodeJpegPicture(const QString& strPath, int flags)
         cinfo.image_width == 0 || cinfo.image_height == 0 || cinfo.image_width > (1u << 20) ||
         cinfo.image_height > (1u << 20) || cinfo.err->num_warnings != 0)
         return nullptr;
-    if (!JpegStart(&cinfo) || cinfo.output_components != 3 || cinfo.output_width != cinfo.image_width ||
+    // A progressive file is read whole at the start: its rows carry every scan that arrived.
+    errors.bRows = !jpeg_has_multiple_scans(&cinfo);
+    const bool bStarted = JpegStart(&cinfo);
+    if (errors.iFaultRow >= 0) fault.iFirstRow = errors.iFaultRow;
+    if (!bStarted || cinfo.output_components != 3 || cinfo.output_width != cinfo.image_width ||
         cinfo.output_height != cinfo.image_height || cinfo.rec_outbuf_height < 1 || cinfo.err->num_warnings != 0)
         return nullptr;
     const uint32_t width = cinfo.output_width, height = cinfo.output_height;
     kqscratch::Buffer<unsigned short> picture = kqscratch::Allocate<unsigned short>((size_t)width * height * 3);
     if (!picture) return nullptr;
-    if (!JpegReadRows(&cinfo, picture.get())) return nullptr;
+    const bool bRead = JpegReadRows(&cinfo, picture.get());
+    if (errors.iFaultRow >= 0) fault.iFirstRow = errors.iFaultRow;
+    if (!bRead) return nullptr;
     return Carry(std::move(picture), strPath, FIF_JPEG, flags, FIT_BITMAP, 24, width, height);
+}
+
+// A float picture in which no colour component is a number: FreeImage reads it, and the
+// conversion makes it black.
+bool AllComponentsNaN(FIBITMAP* pBitmap)
+{
+    if (!pBitmap || IsBitmapMarker(pBitmap) || !FreeImage_HasPixels(pBitmap)) return false;
+    unsigned step = 0, components = 0;
+    switch (FreeImage_GetImageType(pBitmap)) {
+    case FIT_FLOAT: step = components = 1; break;
+    case FIT_RGBF: step = components = 3; break;
+    case FIT_RGBAF: step = 4; components = 3; break;  // alpha is no colour
+    default: return false;
+    }
+    const unsigned width = FreeImage_GetWidth(pBitmap), height = FreeImage_GetHeight(pBitmap);
+    if (width == 0 || height == 0) return false;
+    for (unsigned y = 0; y < height; ++y) {
+        const float* row = reinterpret_cast<const float*>(FreeImage_GetScanLine(pBitmap, (int)y));
+        for (unsigned x = 0; x < width; ++x)
+            for (unsigned c = 0; c < components; ++c)
+                if (!std::isnan(row[(size_t)x * step + c])) return false;
+    }
+    return true;
+}
+
+// What the user reads about a picture that loaded damaged; empty for a sound one. The direct
+// roads know the row where the data failed; otherwise the decoders' own words say what.
+QString DamageText(const SDecodeFault& fault, const DecoderMessages::CCapture& capture, FIBITMAP* pBitmap)
+{
+    if (!pBitmap || IsBitmapMarker(pBitmap)) return QString();
+    const long long height = FreeImage_GetHeight(pBitmap);
+    if (fault.iFirstRow >= 0 && fault.iFirstRow < height)
+        return QCoreApplication::translate("CLoadThread",
+                                           "Die Bilddaten ab Zeile %1 von %2 fehlen oder sind beschädigt; das Bild "
+                                           "wird mit den lesbaren Daten geladen.")
+            .arg(fault.iFirstRow + 1)
+            .arg(height);
+    if (capture.FaultReported())
+        return QCoreApplication::translate("CLoadThread",
+                                           "Die Bilddaten sind unvollständig oder beschädigt (%1); das Bild wird mit "
+                                           "den lesbaren Daten geladen.")
+            .arg(capture.FaultText());
+    if (AllComponentsNaN(pBitmap))
+        return QCoreApplication::translate("CLoadThread",
+                                           "Das Bild enthält keinen gültigen Farbwert (nur NaN) und erscheint schwarz.");
+    return QString();
 }
 
 }  // namespace
@@ -343,16 +424,26 @@ void CLoadThread::run()
     case EImageHeader::eUnreadable:
         break;
     }
+    // What the decoders say while this file's pixels are decoded; the loader's routers catch
+    // it also where the program's start-up did not run (tests, tools).
+    DecoderMessages::InstallRouters();
+    DecoderMessages::CCapture capture;
+    SDecodeFault fault;
     if (fif == FIF_JPEG) {
         SeriesProgress::Message(eProgressLoad, strName + ": " + tr("Bild ist verlustbehaftet"), eMessageWarning);
         const double start = KQ_UI_GetActualTime();
-        if (m_bDecodePicture) m_pBitmap = DecodeJpegPicture(m_strPath, JPEG_ACCURATE);
+        if (m_bDecodePicture) m_pBitmap = DecodeJpegPicture(m_strPath, JPEG_ACCURATE, fault);
         if (!m_pBitmap) m_pBitmap = SafeFile::LoadImage(FIF_JPEG, path.constData(), JPEG_ACCURATE);
         std::printf("%6.2f ms Load: %s\n", KQ_UI_CalcTimeDifference(start), path.constData());
     } else if (fif == FIF_RAW) {
         // The camera's own rendering (embedded preview) tells how bright the developed
         // picture should be.
-        FIBITMAP* pPreview = SafeFile::LoadImage(FIF_RAW, path.constData(), RAW_PREVIEW);
+        FIBITMAP* pPreview = nullptr;
+        {
+            // What the preview's decode says is not about the picture that loads.
+            DecoderMessages::CCapture previewCapture;
+            pPreview = SafeFile::LoadImage(FIF_RAW, path.constData(), RAW_PREVIEW);
+        }
         if (pPreview) {
             const unsigned width = FreeImage_GetWidth(pPreview);
             const unsigned height = FreeImage_GetHeight(pPreview);
@@ -369,19 +460,30 @@ void CLoadThread::run()
         m_pBitmap = SafeFile::LoadImage(FIF_RAW, path.constData(), RAW_DEFAULT);
         std::printf("%6.2f ms Load: %s\n", KQ_UI_CalcTimeDifference(start), path.constData());
     } else {
-        if (fif == FIF_TIFF && m_bDecodePicture) m_pBitmap = DecodeTiffPicture(m_strPath);
+        if (fif == FIF_TIFF && m_bDecodePicture) m_pBitmap = DecodeTiffPicture(m_strPath, fault);
         if (!m_pBitmap) m_pBitmap = SafeFile::LoadImage(fif, path.constData(), 0);
+    }
+    // The picture loads as it was decoded; the user is told that part of it is missing.
+    m_strDamage = DamageText(fault, capture, m_pBitmap);
+    if (!m_strDamage.isEmpty()) {
+        SeriesProgress::Message(eProgressLoad, strName + ": " + m_strDamage, eMessageWarning);
+        std::printf("%s: %s\n", path.constData(), m_strDamage.toUtf8().constData());
     }
     std::fflush(stdout);
 }
 
-CImageLoader::CImageLoader() : m_iMaxThreads(QThread::idealThreadCount()) {}
+CImageLoader::CImageLoader() : m_iMaxThreads(QThread::idealThreadCount())
+{
+    // Set before any of its threads starts, so that they read the handlers set.
+    DecoderMessages::InstallRouters();
+}
 
 CImageLoader::~CImageLoader()
 {
     DestroyThreads();
     m_vecBitmaps.clear();
     m_vecLuminances.clear();
+    m_vecDamage.clear();
 }
 
 void CImageLoader::Enqueue(QString const& strPath, bool bLoad)
@@ -432,6 +534,7 @@ void CImageLoader::Load()
         kq::TsanAcquire(pThread);
         m_vecBitmaps.append(pThread->m_pBitmap);
         m_vecLuminances.append(pThread->m_fPreviewLuminance);
+        m_vecDamage.append(pThread->m_strDamage);
     }
     DestroyThreads();
 }
@@ -448,6 +551,7 @@ void CImageLoader::LoadNext()
         kq::TsanAcquire(pThread);
         m_vecBitmaps.append(pThread->m_pBitmap);
         m_vecLuminances.append(pThread->m_fPreviewLuminance);
+        m_vecDamage.append(pThread->m_strDamage);
         delete pThread;
         pThread = nullptr;
         UpdateProgressBar();

@@ -42,6 +42,9 @@ public:
     FIBITMAP* m_pBitmap = nullptr;
     // Average luminance 0..1 of a RAW file's embedded preview; -1 when there is none.
     float m_fPreviewLuminance = -1.0f;
+    // What is wrong with a picture that loaded damaged (data cut or undecodable from a row on,
+    // a decoder's fault, no valid value at all), as posted in the warning; empty otherwise.
+    QString m_strDamage;
 
 protected:
     void run() override;
@@ -73,4 +76,6 @@ public:
     QVector<CLoadThread*> m_vecThreads;
     QVector<FIBITMAP*> m_vecBitmaps;
     QVector<float> m_vecLuminances;
+    // Beside each result: the damage its warning reported, empty for a sound picture.
+    QVector<QString> m_vecDamage;
 };

@@ -38,6 +38,7 @@ void CSeriesLoader::AddSeries(VecSExp& files)
     }
 
     bool bHeld = true;
+    m_Series.m_DamagedPictures.clear();
     CImageLoader loader;
     loader.m_bDecodePictures = true;  // every result goes to Add (or is released here)
     const int before = (int)m_Series.m_Exposures.size();
@@ -59,6 +60,7 @@ void CSeriesLoader::AddSeries(VecSExp& files)
             file.pBitmap = loader.m_vecBitmaps[next];
             file.fPreviewLuminance = loader.m_vecLuminances[next];
             loader.m_vecBitmaps[next] = nullptr;
+            if (!loader.m_vecDamage[next].isEmpty()) m_Series.m_DamagedPictures << file.strPath;
         }
         ++next;
         bFull = Add(file);

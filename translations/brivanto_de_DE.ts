@@ -301,6 +301,18 @@
         <source>Bild ist verlustbehaftet</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die Bilddaten ab Zeile %1 von %2 fehlen oder sind beschädigt; das Bild wird mit den lesbaren Daten geladen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Bilddaten sind unvollständig oder beschädigt (%1); das Bild wird mit den lesbaren Daten geladen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bild enthält keinen gültigen Farbwert (nur NaN) und erscheint schwarz.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPostProcessing</name>

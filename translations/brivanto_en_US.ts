@@ -301,6 +301,18 @@
         <source>Bild ist verlustbehaftet</source>
         <translation>Image uses lossy compression</translation>
     </message>
+    <message>
+        <source>Die Bilddaten ab Zeile %1 von %2 fehlen oder sind beschädigt; das Bild wird mit den lesbaren Daten geladen.</source>
+        <translation>Image data from row %1 of %2 on are missing or damaged; the image is loaded with the data that could be read.</translation>
+    </message>
+    <message>
+        <source>Die Bilddaten sind unvollständig oder beschädigt (%1); das Bild wird mit den lesbaren Daten geladen.</source>
+        <translation>The image data are incomplete or damaged (%1); the image is loaded with the data that could be read.</translation>
+    </message>
+    <message>
+        <source>Das Bild enthält keinen gültigen Farbwert (nur NaN) und erscheint schwarz.</source>
+        <translation>The image holds no valid color value (only NaN) and appears black.</translation>
+    </message>
 </context>
 <context>
     <name>CPostProcessing</name>

@@ -301,6 +301,18 @@
         <source>Bild ist verlustbehaftet</source>
         <translation>La imagen usa compresión con pérdida</translation>
     </message>
+    <message>
+        <source>Die Bilddaten ab Zeile %1 von %2 fehlen oder sind beschädigt; das Bild wird mit den lesbaren Daten geladen.</source>
+        <translation>Faltan o están dañados los datos de la imagen a partir de la fila %1 de %2; la imagen se carga con los datos legibles.</translation>
+    </message>
+    <message>
+        <source>Die Bilddaten sind unvollständig oder beschädigt (%1); das Bild wird mit den lesbaren Daten geladen.</source>
+        <translation>Los datos de la imagen están incompletos o dañados (%1); la imagen se carga con los datos legibles.</translation>
+    </message>
+    <message>
+        <source>Das Bild enthält keinen gültigen Farbwert (nur NaN) und erscheint schwarz.</source>
+        <translation>La imagen no contiene ningún valor de color válido (solo NaN) y aparece negra.</translation>
+    </message>
 </context>
 <context>
     <name>CPostProcessing</name>

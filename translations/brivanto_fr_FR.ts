@@ -301,6 +301,18 @@
         <source>Bild ist verlustbehaftet</source>
         <translation>L&apos;image utilise une compression avec pertes</translation>
     </message>
+    <message>
+        <source>Die Bilddaten ab Zeile %1 von %2 fehlen oder sind beschädigt; das Bild wird mit den lesbaren Daten geladen.</source>
+        <translation>Les données de l’image à partir de la ligne %1 sur %2 manquent ou sont endommagées ; l’image est chargée avec les données lisibles.</translation>
+    </message>
+    <message>
+        <source>Die Bilddaten sind unvollständig oder beschädigt (%1); das Bild wird mit den lesbaren Daten geladen.</source>
+        <translation>Les données de l’image sont incomplètes ou endommagées (%1) ; l’image est chargée avec les données lisibles.</translation>
+    </message>
+    <message>
+        <source>Das Bild enthält keinen gültigen Farbwert (nur NaN) und erscheint schwarz.</source>
+        <translation>L’image ne contient aucune valeur de couleur valide (uniquement NaN) et apparaît noire.</translation>
+    </message>
 </context>
 <context>
     <name>CPostProcessing</name>

@@ -301,6 +301,18 @@
         <source>Bild ist verlustbehaftet</source>
         <translation>L&apos;immagine usa una compressione con perdita</translation>
     </message>
+    <message>
+        <source>Die Bilddaten ab Zeile %1 von %2 fehlen oder sind beschädigt; das Bild wird mit den lesbaren Daten geladen.</source>
+        <translation>I dati dell’immagine dalla riga %1 di %2 in poi mancano o sono danneggiati; l’immagine viene caricata con i dati leggibili.</translation>
+    </message>
+    <message>
+        <source>Die Bilddaten sind unvollständig oder beschädigt (%1); das Bild wird mit den lesbaren Daten geladen.</source>
+        <translation>I dati dell’immagine sono incompleti o danneggiati (%1); l’immagine viene caricata con i dati leggibili.</translation>
+    </message>
+    <message>
+        <source>Das Bild enthält keinen gültigen Farbwert (nur NaN) und erscheint schwarz.</source>
+        <translation>L’immagine non contiene alcun valore di colore valido (solo NaN) e appare nera.</translation>
+    </message>
 </context>
 <context>
     <name>CPostProcessing</name>

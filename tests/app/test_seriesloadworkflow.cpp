@@ -4,6 +4,7 @@
 // test stands in for the project workflow's answer to a new project). No main window.
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +35,8 @@ struct SFixture : SPreviewParts {
     std::function<QStringList(const QString&, const QString&, const QString&)> openDialog;
     int iAddSeries = 0;
     QStringList roadFiles;  // what reached the loading road
+    // The series' own loading road runs after the record when set.
+    bool bRealRoad = false;
     QStringList holds;  // the progress logs that held for the user
     // What the workflow asked of the window and the session, in order; a new project closes
     // the series as the project workflow does, unless the test refuses it.
@@ -62,6 +65,11 @@ struct SFixture : SPreviewParts {
             Q_UNUSED(series);
             ++iAddSeries;
             for (const SExposure& exposure : files) roadFiles << exposure.strPath;
+            if (bRealRoad) {
+                // No operator dock hands its kernel in here.
+                series.m_KernelName = "KQ_calcPixelHDRaverage";
+                series.AddSeries(files);
+            }
         };
         services.alignAndOptimizeFromDialog = [this](CExposureSeries&, CExposure*) { calls << "align"; };
         pWorkflow = std::make_unique<SeriesLoadWorkflow>(session, actions, std::move(services));
@@ -284,6 +292,53 @@ private slots:
 
     // The return to exposure editing shows the series again; the result is asked for only when
     // the window was outside the HDR phase, and the exposure phase comes last.
+    // A picture cut inside its data loads on the series' own road, alone (with its synthetic
+    // exposures) or beside a whole one, and the warning that names it and the rows that are
+    // missing holds the progress log until it was read; a sound load holds nothing.
+    void damagedPictureHoldsTheLogForReading_data()
+    {
+        QTest::addColumn<bool>("bCut");
+        QTest::addColumn<bool>("bSingle");
+        QTest::newRow("cut, single picture") << true << true;
+        QTest::newRow("cut, in a series") << true << false;
+        QTest::newRow("whole, single picture") << false << true;
+    }
+    void damagedPictureHoldsTheLogForReading()
+    {
+        QFETCH(bool, bCut);
+        QFETCH(bool, bSingle);
+        const QString strWhole = m_Dir.filePath("ganz.jpg");
+        const QString strOther = m_Dir.filePath("andere.jpg");
+        QVERIFY(bracketscene::Write(strWhole.toStdString(), "jpg", 640, 512, 0.0));
+        QVERIFY(bracketscene::Write(strOther.toStdString(), "jpg", 640, 512, 1.0));
+        QString strPath = strWhole;
+        if (bCut) {
+            QFile whole(strWhole);
+            QVERIFY(whole.open(QIODevice::ReadOnly));
+            const QByteArray bytes = whole.readAll();
+            strPath = m_Dir.filePath("kaputt.jpg");
+            QFile cut(strPath);
+            QVERIFY(cut.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            cut.write(bytes.left(bytes.size() * 6 / 10));
+        }
+        SFixture f;
+        f.bRealRoad = true;
+        if (bSingle)
+            f.pWorkflow->LoadImage(strPath);
+        else
+            f.pWorkflow->LoadExposureLatitude({strPath, strOther});
+        QVERIFY(f.session.Series());
+        // One or two pictures take synthetic exposures up to three.
+        QCOMPARE(f.session.Series()->m_Exposures.size(), 3);
+        if (!bCut) {
+            QVERIFY2(f.holds.isEmpty(), qPrintable(f.holds.join('\n')));
+            return;
+        }
+        QCOMPARE(f.holds.size(), 1);
+        QVERIFY2(f.holds.first().contains("kaputt.jpg: Die Bilddaten ab Zeile "), qPrintable(f.holds.first()));
+        QVERIFY(!f.session.IsBusy());
+    }
+
     void returnToExposureEditing_data()
     {
         QTest::addColumn<int>("iPhase");

@@ -396,6 +396,37 @@ private slots:
         QVERIFY(COptions::getInstance()->m_bPreviewMode);
     }
 
+    // A picture of a series cut inside its data after the scan: the run loads what is there,
+    // writes the series and says in its log, beside that series, which file lacks which rows.
+    void damagedPictureIsLoggedBesideItsSeries()
+    {
+        SFixture f(1);
+        QVERIFY(f.Scanned());
+        auto series = f.Series();
+        QCOMPARE(series.size(), 1);
+        series[0]->setTitle(QStringLiteral("reihe"));
+        const QString strJpeg = f.target.path() + "/ganz.jpg";
+        QVERIFY(bracketscene::Write(strJpeg.toStdString(), "jpg", kWidth, kHeight, 0.0));
+        const QByteArray whole = ReadAll(strJpeg);
+        QVERIFY(QFile::remove(strJpeg));
+        // The middle exposure: a JPEG cut at 60 %, under its old name.
+        const QString strDamaged = f.source.path() + "/S0_1.tif";
+        QFile damaged(strDamaged);
+        QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write(whole.left(whole.size() * 6 / 10));
+        damaged.close();
+
+        f.window.startClicked();
+        QVERIFY(f.RunEnds());
+        QCOMPARE(f.Outputs(), QStringList{"reihe.jpg"});
+        const QStringList texts = f.log.Texts();
+        QCOMPARE(f.log.Count("S0_1.tif: Die Bilddaten ab Zeile ", eMessageWarning), 1);
+        const int iSeries = texts.indexOf("HDR Berechnung: reihe");
+        const int iDamage = texts.indexOf(QRegularExpression("^S0_1\\.tif: Die Bilddaten ab Zeile \\d+ von 600 .*"));
+        const int iDone = texts.indexOf("1/1 abgeschlossen");
+        QVERIFY2(iSeries >= 0 && iSeries < iDamage && iDamage < iDone, qPrintable(texts.join(" | ")));
+    }
+
     // The target folder disappears after the start: one file error, no file anywhere.
     void targetRemovedAfterStart()
     {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <jpeglib.h>
+#include <tiffio.h>
 
 #include "services/options.h"
 #include "calc/KQ_calc.h"
@@ -198,6 +199,88 @@ void ExpectPictureAsFreeImage(const QString& path, int w, int h, bool decoded, F
     }
     std::free(picture);
     ReleaseLoadedBitmap(carrier);
+}
+
+// An RGB TIFF whose directory comes first and whose strips (rowsPerStrip rows each, encoded by
+// libtiff) follow it, as cameras and many editors write them: cut anywhere after the
+// directory, the header stays whole and the data ends early. pDataStart: where the strips
+// begin; pStripBytes: the size of the first strip.
+QByteArray TiffDirectoryFirst(const QTemporaryDir& dir, int w, int h, int bits, uint16_t compression, int rowsPerStrip,
+                              qint64* pDataStart = nullptr, qint64* pStripBytes = nullptr)
+{
+    const QByteArray encoded = QFile::encodeName(dir.filePath("encoder.tif"));
+    TIFF* out = TIFFOpen(encoded.constData(), "w");
+    if (!out) return {};
+    TIFFSetField(out, TIFFTAG_IMAGEWIDTH, (uint32_t)w);
+    TIFFSetField(out, TIFFTAG_IMAGELENGTH, (uint32_t)h);
+    TIFFSetField(out, TIFFTAG_BITSPERSAMPLE, (uint16_t)bits);
+    TIFFSetField(out, TIFFTAG_SAMPLESPERPIXEL, (uint16_t)3);
+    TIFFSetField(out, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(out, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(out, TIFFTAG_COMPRESSION, compression);
+    TIFFSetField(out, TIFFTAG_ROWSPERSTRIP, (uint32_t)rowsPerStrip);
+    std::vector<unsigned char> row((size_t)w * 3 * bits / 8);
+    for (int y = 0; y < h; ++y) {
+        for (size_t i = 0; i < row.size(); ++i) row[i] = (unsigned char)((i * 7 + (size_t)y * 13) % 251 + 1);
+        TIFFWriteScanline(out, row.data(), (uint32_t)y, 0);
+    }
+    TIFFClose(out);
+    TIFF* in = TIFFOpen(encoded.constData(), "r");
+    if (!in) return {};
+    std::vector<QByteArray> strips(TIFFNumberOfStrips(in));
+    for (uint32_t s = 0; s < strips.size(); ++s) {
+        strips[s].resize((qsizetype)TIFFRawStripSize(in, s));
+        TIFFReadRawStrip(in, s, strips[s].data(), strips[s].size());
+    }
+    TIFFClose(in);
+
+    QByteArray bytes;
+    auto put16 = [&bytes](uint32_t v) { bytes.append((char)(v & 0xFF)).append((char)(v >> 8 & 0xFF)); };
+    auto put32 = [&](uint32_t v) { put16(v & 0xFFFF); put16(v >> 16); };
+    const uint32_t n = (uint32_t)strips.size(), entries = 10;
+    const uint32_t bitsAt = 8 + 2 + entries * 12 + 4, offsetsAt = bitsAt + 6, countsAt = offsetsAt + 4 * n;
+    const uint32_t dataAt = countsAt + 4 * n;
+    bytes = QByteArray("II*\0", 4);
+    put32(8);
+    put16(entries);
+    auto entry = [&](uint16_t tag, uint16_t type, uint32_t count, uint32_t value) {
+        put16(tag), put16(type), put32(count);
+        if (type == 3 && count == 1) put16(value), put16(0);
+        else put32(value);
+    };
+    entry(256, 4, 1, (uint32_t)w);
+    entry(257, 4, 1, (uint32_t)h);
+    entry(258, 3, 3, bitsAt);
+    entry(259, 3, 1, compression);
+    entry(262, 3, 1, PHOTOMETRIC_RGB);
+    entry(273, 4, n, n == 1 ? dataAt : offsetsAt);
+    entry(277, 3, 1, 3);
+    entry(278, 4, 1, (uint32_t)rowsPerStrip);
+    entry(279, 4, n, n == 1 ? (uint32_t)strips[0].size() : countsAt);
+    entry(284, 3, 1, PLANARCONFIG_CONTIG);
+    put32(0);
+    for (int i = 0; i < 3; ++i) put16((uint32_t)bits);
+    uint32_t at = dataAt;
+    for (const QByteArray& strip : strips) put32(at), at += (uint32_t)strip.size();
+    for (const QByteArray& strip : strips) put32((uint32_t)strip.size());
+    for (const QByteArray& strip : strips) bytes += strip;
+    if (pDataStart) *pDataStart = dataAt;
+    if (pStripBytes) *pStripBytes = strips.empty() ? 0 : strips[0].size();
+    return bytes;
+}
+
+// A float picture of FreeImage's that holds NaN in every component, but for one value.
+QString WriteFloat(const QTemporaryDir& dir, const QString& name, FREE_IMAGE_FORMAT fif, bool bOneNumber)
+{
+    const QString path = dir.filePath(name);
+    Bitmap bitmap(FreeImage_AllocateT(FIT_RGBF, 40, 30));
+    for (int y = 0; y < 30; ++y) {
+        float* line = reinterpret_cast<float*>(FreeImage_GetScanLine(bitmap.get(), y));
+        for (int i = 0; i < 40 * 3; ++i) line[i] = std::nanf("");
+    }
+    if (bOneNumber) reinterpret_cast<float*>(FreeImage_GetScanLine(bitmap.get(), 7))[5] = 0.25f;
+    EXPECT_TRUE(Save(fif, bitmap.get(), path)) << name.toStdString();
+    return path;
 }
 
 class LoaderTest : public ::testing::Test {
@@ -710,5 +793,150 @@ TEST_F(LoaderTest, ExposureFromADecodedPictureEqualsOneFromTheBitmap)
         ASSERT_EQ(probes.size(), 2u);
         EXPECT_EQ(probes[1].result, carrier);
         for (const auto& probe : probes) EXPECT_EQ(probe.unloads, 1);
+    }
+}
+
+// A picture whose data ends early or fails to decode in part still loads, as FreeImage decodes
+// it, on every road, with one warning that names the file and says what is missing: the row
+// where the direct roads met the first fault, the decoders' own words elsewhere. A cut header
+// is still refused without that warning; a whole file loads without it. A float picture
+// without a single number loads black and is reported too.
+TEST_F(LoaderTest, DamagedPictureLoadsWithAWarningThatSaysWhatIsMissing)
+{
+    qint64 tiffData = 0, tiffStrip = 0;
+    const QByteArray jpeg = ReadBytes(WriteJpegKind(m_Dir, "ganz.jpg", 96, 160, SJpegKind{3, 2, 2}));
+    const QByteArray grey = ReadBytes(WriteJpegKind(m_Dir, "grau.jpg", 96, 160, SJpegKind{1, 1, 1}));
+    const QByteArray progressive = ReadBytes(WriteJpegKind(m_Dir, "prog.jpg", 96, 160, SJpegKind{3, 2, 2, true}));
+    const QByteArray tiff16 = TiffDirectoryFirst(m_Dir, 90, 120, 16, COMPRESSION_NONE, 8, &tiffData, &tiffStrip);
+    const QByteArray lzw8 = TiffDirectoryFirst(m_Dir, 90, 120, 8, COMPRESSION_LZW, 120);
+    const QByteArray deflate16 = TiffDirectoryFirst(m_Dir, 90, 120, 16, COMPRESSION_ADOBE_DEFLATE, 16);
+    ASSERT_GT(tiffStrip, 0);
+    enum EExpect { eRefused, eSound, eDamaged };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool bPictures;     // the loader of a series (direct roads) or FreeImage alone
+        const char* text;   // what the warning says of a damaged file
+    };
+    const qint64 tiffCut = tiffData + 5 * tiffStrip + tiffStrip / 2;  // inside the sixth strip
+    const Case cases[] = {
+        {"direkt.jpg", jpeg, true, "fehlen oder sind beschädigt"},
+        {"freeimage.jpg", jpeg, false, "(Premature end of JPEG file)"},
+        {"grau.jpg", grey, true, "(Premature end of JPEG file)"},
+        {"progressiv.jpg", progressive, true, "(Premature end of JPEG file)"},
+        {"direkt16.tif", tiff16, true, "ab Zeile 41 von 120 fehlen oder sind beschädigt"},
+        {"lzw8.tif", lzw8, true, "Read error at scanline"},
+        {"deflate16.tif", deflate16, false, "Read error at scanline"},
+    };
+    for (const Case& c : cases) {
+        const bool bTiff = QByteArray(c.name).endsWith(".tif");
+        const qint64 dataCut = QByteArray(c.name) == "direkt16.tif" ? tiffCut : c.bytes.size() / 2;
+        const struct {
+            qint64 size;
+            EExpect expect;
+        } cuts[] = {{bTiff ? 60 : 150, eRefused}, {dataCut, eDamaged}, {c.bytes.size(), eSound}};
+        for (const auto& cut : cuts) {
+            SCOPED_TRACE(std::string(c.name) + " cut at " + std::to_string(cut.size));
+            const QString path = WriteBytes(m_Dir, c.name, c.bytes.left(cut.size));
+            MessageLog log;
+            testing::internal::CaptureStdout();
+            FIBITMAP* loaded = LoadOne(path, c.bPictures);
+            const std::string out = testing::internal::GetCapturedStdout();
+            const auto damage = [&log] {
+                std::vector<SMessage> found;
+                for (const SMessage& m : log.Texts(eMessageWarning, eProgressLoad))
+                    if (m.text.contains("Bilddaten")) found.push_back(m);
+                return found;
+            }();
+            if (cut.expect == eRefused) {
+                EXPECT_EQ(loaded, nullptr);
+                EXPECT_TRUE(damage.empty());
+                continue;
+            }
+            ASSERT_NE(loaded, nullptr);
+            // FreeImage's own decode of the very same file gives the same bytes.
+            Bitmap own(FreeImage_Load(bTiff ? FIF_TIFF : FIF_JPEG, Path8(path).constData(), bTiff ? 0 : JPEG_ACCURATE));
+            ASSERT_TRUE(own);
+            unsigned short* picture = TakeDecodedPicture(loaded);
+            const std::vector<unsigned short> expected = Converted(own.get());
+            const std::vector<unsigned short> got =
+                picture ? std::vector<unsigned short>(picture, picture + expected.size()) : Converted(loaded);
+            EXPECT_EQ(got, expected);
+            std::free(picture);
+            ReleaseLoadedBitmap(loaded);
+            if (cut.expect == eSound) {
+                EXPECT_TRUE(damage.empty()) << damage.front().text.toStdString();
+                continue;
+            }
+            ASSERT_EQ(damage.size(), 1u);
+            EXPECT_TRUE(damage[0].text.startsWith(QString(c.name) + ": ")) << damage[0].text.toStdString();
+            EXPECT_TRUE(damage[0].text.contains(QString::fromUtf8(c.text))) << damage[0].text.toStdString();
+            // The console has it too, with the whole path.
+            const QString line = path + ": " + damage[0].text.mid(damage[0].text.indexOf(": ") + 2) + "\n";
+            EXPECT_NE(out.find(line.toStdString()), std::string::npos) << out;
+        }
+    }
+}
+
+// The row the direct JPEG road names is where the cut picture leaves the whole one: the rows
+// above it are decoded as in the whole file (but for the last block row, whose upsampling
+// reaches into the next), and below it the picture differs.
+TEST_F(LoaderTest, DirectJpegNamesTheRowWhereTheDataEnds)
+{
+    const int w = 96, h = 160;
+    const QByteArray whole = ReadBytes(WriteJpegKind(m_Dir, "ganz.jpg", w, h, SJpegKind{3, 2, 2}));
+    Bitmap sound(FreeImage_Load(FIF_JPEG, Path8(m_Dir.filePath("ganz.jpg")).constData(), JPEG_ACCURATE));
+    const std::vector<unsigned short> soundPicture = Converted(sound.get());
+    ASSERT_EQ(soundPicture.size(), (size_t)w * h * 3);
+    for (double share : {0.3, 0.6, 0.9}) {
+        SCOPED_TRACE(share);
+        const QString path = WriteBytes(m_Dir, "kaputt.jpg", whole.left((qsizetype)(whole.size() * share)));
+        MessageLog log;
+        CImageLoader loader;
+        loader.m_bDecodePictures = true;
+        loader.Enqueue(path, true);
+        loader.Load();
+        ASSERT_EQ(loader.m_vecDamage.size(), 1);
+        const QString text = loader.m_vecDamage[0];
+        const int at = text.indexOf("ab Zeile ");
+        ASSERT_GE(at, 0) << text.toStdString();
+        const int row = text.mid(at + 9).section(' ', 0, 0).toInt() - 1;
+        ASSERT_GT(row, 0);
+        ASSERT_LT(row, h);
+        EXPECT_TRUE(text.contains(QString(" von %1 ").arg(h)));
+        const std::vector<unsigned short> cut = Converted(loader.m_vecBitmaps[0]);
+        ReleaseAll(loader);
+        ASSERT_EQ(cut.size(), soundPicture.size());
+        const size_t rowValues = (size_t)w * 3;
+        const size_t sameRows = (size_t)std::max(0, row - 16);
+        EXPECT_TRUE(std::equal(cut.begin(), cut.begin() + sameRows * rowValues, soundPicture.begin()));
+        EXPECT_FALSE(std::equal(cut.begin() + (size_t)row * rowValues, cut.end(), soundPicture.begin() + (size_t)row * rowValues));
+    }
+}
+
+TEST_F(LoaderTest, FloatPictureWithoutANumberLoadsWithAWarning)
+{
+    struct Case {
+        const char* name;
+        FREE_IMAGE_FORMAT fif;
+        bool bOneNumber;
+    };
+    const Case cases[] = {{"nan.tif", FIF_TIFF, false}, {"nan.pfm", FIF_PFM, false}, {"nan.exr", FIF_EXR, false},
+                          {"eine.tif", FIF_TIFF, true}, {"eine.pfm", FIF_PFM, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = WriteFloat(m_Dir, c.name, c.fif, c.bOneNumber);
+        MessageLog log;
+        CImageLoader loader;
+        loader.m_bDecodePictures = true;
+        loader.Enqueue(path, true);
+        loader.Load();
+        ASSERT_EQ(loader.m_vecBitmaps.size(), 1);
+        ASSERT_NE(loader.m_vecBitmaps[0], nullptr);
+        ReleaseAll(loader);
+        const int warnings =
+            log.CountContaining(QString(c.name) + ": Das Bild enthält keinen gültigen Farbwert (nur NaN)", eMessageWarning);
+        EXPECT_EQ(warnings, c.bOneNumber ? 0 : 1);
+        EXPECT_EQ(loader.m_vecDamage.value(0).isEmpty(), c.bOneNumber);
     }
 }
