@@ -235,11 +235,13 @@ void ProjectWorkflow::SaveProjectAs()
         *m_Services.pSaveFileDialog ? (*m_Services.pSaveFileDialog)(tr("Projekt speichern"), strStart, *m_Services.pProjectFilter, strSelected)
                          : QFileDialog::getSaveFileName(m_Services.pParent, tr("Projekt speichern"), strStart, *m_Services.pProjectFilter);
     if (strAnswer.isEmpty()) return;
-    if (!bOptionsFolder) FolderMemory::pathToFolderSettings(strAnswer, "lastDialogPath", true);
     // The project takes the new name only once it stands there: a failed save keeps the old
-    // path, title and modified flag, and the next save does not try the new name again.
+    // path, title and modified flag, the dialogs' folder, and the next save does not try the
+    // new name again.
     const QString strPath = strAnswer.endsWith(g_strProjectEnding) ? strAnswer : strAnswer + g_strProjectEnding;
-    if (WriteProject(strPath)) m_Session.SetProjectPath(strPath);
+    if (!WriteProject(strPath)) return;
+    if (!bOptionsFolder) FolderMemory::pathToFolderSettings(strAnswer, "lastDialogPath", true);
+    m_Session.SetProjectPath(strPath);
 }
 
 void ProjectWorkflow::SaveProject()
@@ -394,6 +396,8 @@ bool ProjectWorkflow::OpenProjectFile()
     };
     if (ProjectPath().isEmpty() || !SafeFile::IsRegular(ProjectPath()) || !QFileInfo(paths.strDataFolder).isDir()) {
         pProgress.reset();
+        // The box names what is missing: the data folder beside a project file that is there.
+        if (!ProjectPath().isEmpty() && SafeFile::IsRegular(ProjectPath())) damaged << paths.strDataFolder;
         incomplete();
         m_Session.SetProjectPath(QString());
         return false;

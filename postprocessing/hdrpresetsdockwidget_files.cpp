@@ -76,14 +76,11 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, QString const& strDa
     for (const QString& name : names) {
         const QString strCopy = dir.filePath(name);
         HDRPresetGroupBox* pTarget = nullptr;
-        // The copy as it stands, for its stamp and for the name a report gives it.
-        CPostProcessing copy;
-        copy.SetSettingsPath(strCopy);
-        copy.FromSettings();
+        // The copy is read whole once, into the tile it belongs to; matching needs its stamp only.
         if (name.startsWith(QLatin1String("pp_vu_"))) {
             std::printf("%s\n", qPrintable(name));
             std::fflush(stdout);
-            const quint32 uiStamp = copy.TimeStamp;
+            const quint32 uiStamp = SafeSettings(strCopy).Settings().value("TimeStamp").toUInt();
             // The user tile with this file name and stamp; else the only user tile with the stamp.
             HDRPresetGroupBox* pOnly = nullptr;
             int iStampMatches = 0;
@@ -110,6 +107,9 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, QString const& strDa
         if (!pTarget) {
             // The edits of a preset this gallery does not hold (deleted, or a stamp no tile
             // carries) have nowhere to go.
+            CPostProcessing copy;
+            copy.SetSettingsPath(strCopy);
+            copy.FromSettings();
             IProject::ReportIgnored(settings, tr("die Kopie %1 der Voreinstellung „%2“ (Zeitstempel %3) passt zu keiner "
                                                  "Voreinstellung der Galerie; sie wird übergangen")
                                                   .arg(strCopyName, CPostProcessing::VisibleText(copy.GetDisplayName()),

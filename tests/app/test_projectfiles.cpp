@@ -587,6 +587,7 @@ private slots:
         }
         const QString strPathBefore = pWindow->Session().ProjectPath();
         const QString strTitleBefore = pWindow->windowTitle();
+        const QString strDialogFolderBefore = pWindow->pathfromFolderSettings("lastDialogPath");
         QCOMPARE(strPathBefore, titled ? strKept : QString());
         int iAsked = 0;
         QString strAnswer = strTarget;
@@ -602,6 +603,8 @@ private slots:
         QVERIFY2(holds.join('\n').contains(QDir::toNativeSeparators(strFolder + "/" + named)), qPrintable(holds.join('\n')));
         QCOMPARE(pWindow->Session().ProjectPath(), strPathBefore);
         QCOMPARE(pWindow->windowTitle(), strTitleBefore);
+        // The dialogs do not start next time in a folder that took nothing (or is no folder).
+        QCOMPARE(pWindow->pathfromFolderSettings("lastDialogPath"), strDialogFolderBefore);
         QVERIFY(pWindow->Session().IsModified());
         QVERIFY(pWindow->saveProjectAct->isEnabled());
 
@@ -656,7 +659,11 @@ private slots:
         QVERIFY(!pFresh->Session().Series());
         QVERIFY(pFresh->Session().ProjectPath().isEmpty());
         // The German text as it stands, the file as the box's informative text.
-        QCOMPARE(m_pAnswerer->m_Texts, QStringList({message + "|" + QDir::toNativeSeparators(strProject)}));
+        // The box names the missing data folder too.
+        const QString strNamed = dataFolder ? QDir::toNativeSeparators(strProject)
+                                            : QDir::toNativeSeparators(strProject) + "\n" +
+                                                  QDir::toNativeSeparators(strFolder + "/p.data");
+        QCOMPARE(m_pAnswerer->m_Texts, QStringList({message + "|" + strNamed}));
     }
 
     // A damaged data file. A participant's own file, or an exposure's weight map (it counts as
