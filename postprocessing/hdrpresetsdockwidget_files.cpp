@@ -76,6 +76,9 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, QString const& strDa
     for (const QString& name : names) {
         const QString strCopy = dir.filePath(name);
         HDRPresetGroupBox* pTarget = nullptr;
+        // A tile of the copy's preset that already carries edits (of this load, or kept from
+        // before it) takes no copy; that is no copy without a preset.
+        bool bPresetHeld = false;
         // The copy is read whole once, into the tile it belongs to; matching needs its stamp only.
         if (name.startsWith(QLatin1String("pp_vu_"))) {
             std::printf("%s\n", qPrintable(name));
@@ -85,8 +88,9 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, QString const& strDa
             HDRPresetGroupBox* pOnly = nullptr;
             int iStampMatches = 0;
             for (HDRPresetGroupBox* pTile : m_PresetGroupBoxes) {
-                if (!pTile->m_bUserPreset || pTile->m_pReloadButton->isEnabled()) continue;
-                if (pTile->m_pPostProcessing->TimeStamp != uiStamp) continue;
+                if (!pTile->m_bUserPreset || pTile->m_pPostProcessing->TimeStamp != uiStamp) continue;
+                bPresetHeld = bPresetHeld || uiStamp != 0;
+                if (pTile->m_pReloadButton->isEnabled()) continue;
                 if (FileName(pTile->m_pPostProcessing->SettingsPath) == name) {
                     pTarget = pTile;
                     break;
@@ -96,14 +100,16 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, QString const& strDa
             }
             if (!pTarget && iStampMatches == 1 && uiStamp != 0) pTarget = pOnly;
         } else {
-            for (HDRPresetGroupBox* pTile : m_PresetGroupBoxes)
-                if (!pTile->m_bUserPreset && !pTile->m_pReloadButton->isEnabled() &&
-                    FileName(pTile->m_pPostProcessing->SettingsPath) == name) {
-                    pTarget = pTile;
-                    break;
-                }
+            for (HDRPresetGroupBox* pTile : m_PresetGroupBoxes) {
+                if (pTile->m_bUserPreset || FileName(pTile->m_pPostProcessing->SettingsPath) != name) continue;
+                bPresetHeld = true;
+                if (pTile->m_pReloadButton->isEnabled()) continue;
+                pTarget = pTile;
+                break;
+            }
         }
         const QString strCopyName = CPostProcessing::VisibleText(QDir::toNativeSeparators(strCopy));
+        if (!pTarget && bPresetHeld) continue;
         if (!pTarget) {
             // The edits of a preset this gallery does not hold (deleted, or a stamp no tile
             // carries) have nowhere to go.

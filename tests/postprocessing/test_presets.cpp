@@ -709,27 +709,32 @@ private slots:
         QTest::addColumn<QStringList>("kernels");
         QTest::addColumn<int>("applied");       // the tile the copy goes to, -1 none
         QTest::addColumn<QStringList>("said");  // parts of the one warning; empty: no warning
+        QTest::addColumn<int>("held");          // a tile that carries edits before the load, -1 none
         const QStringList good{"KQ_calcPixelSharpen"};
-        QTest::newRow("user copy") << "pp_vu_000003.ini" << 1000003u << good << 3 << QStringList{};
-        QTest::newRow("user copy under another name") << "pp_vu_000011.ini" << 1000007u << good << 4 << QStringList{};
+        QTest::newRow("user copy") << "pp_vu_000003.ini" << 1000003u << good << 3 << QStringList{} << -1;
+        QTest::newRow("user copy under another name") << "pp_vu_000011.ini" << 1000007u << good << 4 << QStringList{} << -1;
         QTest::newRow("user copy with a refused step")
             << "pp_vu_000003.ini" << 1000003u << QStringList{"KQ_calcPixelSharpen", kNulKernel} << 3
             << QStringList{"die Kopie ", "pp_vu_000003.ini der Voreinstellung „Kopie“ nennt im Schritt Operator_000001 den Filter „" +
-                               kNulShown + "“, den es nicht gibt; der Schritt wird übergangen"};
+                               kNulShown + "“, den es nicht gibt; der Schritt wird übergangen"} << -1;
         QTest::newRow("factory copy with a refused step")
             << "pp_v2_02_b.ini" << 0u << QStringList{"KQ_calcPixelXFlip"} << 1
             << QStringList{"pp_v2_02_b.ini der Voreinstellung „Kopie“ nennt im Schritt Operator_000000 den Filter "
-                           "„KQ_calcPixelXFlip“"};
+                           "„KQ_calcPixelXFlip“"} << -1;
         QTest::newRow("user copy of stamp 0")
             << "pp_vu_000003.ini" << 0u << good << -1
             << QStringList{"die Kopie ", "pp_vu_000003.ini der Voreinstellung „Kopie“ (Zeitstempel 0) passt zu keiner "
-                                         "Voreinstellung der Galerie; sie wird übergangen"};
+                                         "Voreinstellung der Galerie; sie wird übergangen"} << -1;
         QTest::newRow("user copy of a stamp no preset carries")
             << "pp_vu_000050.ini" << 12345u << good << -1
-            << QStringList{"pp_vu_000050.ini der Voreinstellung „Kopie“ (Zeitstempel 12345) passt zu keiner"};
+            << QStringList{"pp_vu_000050.ini der Voreinstellung „Kopie“ (Zeitstempel 12345) passt zu keiner"} << -1;
         QTest::newRow("factory copy of a preset that is gone")
             << "pp_v2_99_weg.ini" << 0u << good << -1
-            << QStringList{"pp_v2_99_weg.ini der Voreinstellung „Kopie“ (Zeitstempel 0) passt zu keiner"};
+            << QStringList{"pp_v2_99_weg.ini der Voreinstellung „Kopie“ (Zeitstempel 0) passt zu keiner"} << -1;
+        // The tile keeps its edits, as the load takes no second copy into one tile; the copy has
+        // a preset, so nothing claims it has none.
+        QTest::newRow("factory copy of a tile already edited") << "pp_v2_02_b.ini" << 0u << good << -1 << QStringList{} << 1;
+        QTest::newRow("user copy of a tile already edited") << "pp_vu_000003.ini" << 1000003u << good << -1 << QStringList{} << 3;
     }
     void projectCopiesSayWhatIsLeftOut()
     {
@@ -738,14 +743,16 @@ private slots:
         QFETCH(QStringList, kernels);
         QFETCH(int, applied);
         QFETCH(QStringList, said);
+        QFETCH(int, held);
         ThreeFactoryTwoUser();
         QTemporaryDir data;
         WriteSteps(data.filePath(name), "Kopie", name.startsWith("pp_vu_") ? "user" : "surreal", stamp, kernels);
         HDRPresetsDockWidget dock("Voreinstellungen", nullptr, {});
+        if (held >= 0) dock.GetPresetGroupBox(held)->m_pReloadButton->setEnabled(true);
         QSettings project(data.filePath("project.ini"), QSettings::IniFormat);
         QVERIFY(IProject::Load(project, data.path()));
         for (int i = 0; i < dock.GetPresetCount(); ++i)
-            QCOMPARE(dock.GetPresetGroupBox(i)->m_pReloadButton->isEnabled(), i == applied);
+            QCOMPARE(dock.GetPresetGroupBox(i)->m_pReloadButton->isEnabled(), i == applied || i == held);
         if (applied >= 0)
             QCOMPARE(dock.GetPresetGroupBox(applied)->m_pPostProcessing->Operators.size(), kernels.size());
         const QStringList ignored = IProject::Ignored();
