@@ -424,9 +424,8 @@ void CLoadThread::run()
     case EImageHeader::eUnreadable:
         break;
     }
-    // What the decoders say while this file's pixels are decoded; the loader's routers catch
-    // it also where the program's start-up did not run (tests, tools).
-    DecoderMessages::InstallRouters();
+    // What the decoders say while this file's pixels are decoded (the loader has installed
+    // the routers, also where the program's start-up did not run: tests, tools).
     DecoderMessages::CCapture capture;
     SDecodeFault fault;
     if (fif == FIF_JPEG) {

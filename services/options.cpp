@@ -132,13 +132,19 @@ void COptions::InstallQtTranslator()
 
 void COptions::LoadQtTranslation(const QString& strLocale)
 {
+    // Every new project reads the options anew: the same language keeps the translation it
+    // has, without reading the file again and retranslating every widget twice.
+    const QString strPath = QtTranslationFilePath(strLocale);
+    if (strPath == m_strQtTranslationPath && (strPath.isEmpty() || !m_QtTranslator.isEmpty())) {
+        InstallQtTranslator();
+        return;
+    }
+    m_strQtTranslationPath = strPath;
     // Out of the application before its bytes change; an empty translator stays out.
     if (m_bQtTranslatorInstalled && QCoreApplication::instance()) QCoreApplication::removeTranslator(&m_QtTranslator);
     m_bQtTranslatorInstalled = false;
     m_QtTranslator.load(nullptr, 0);
     m_QtTranslationData.clear();
-
-    const QString strPath = QtTranslationFilePath(strLocale);
     if (strPath.isEmpty()) return;
     // Qt's own file, read whole like any other: only a regular file, of a size a translation has.
     constexpr qint64 kMaxQtTranslationBytes = 16 * 1024 * 1024;

@@ -73,6 +73,7 @@ private:
     bool m_bTranslatorInstalled = false;
     // The translator reads from these bytes for as long as it holds them.
     QByteArray m_QtTranslationData;
+    QString m_strQtTranslationPath;  // the file the translation was last asked from
     QTranslator m_QtTranslator;
     bool m_bQtTranslatorInstalled = false;
 };
